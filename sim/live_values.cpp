@@ -1,0 +1,7 @@
+#include "logger_model.h"
+
+namespace sim {
+
+std::unique_ptr<Feature> MakeLiveValues() { return nullptr; }
+
+}  // namespace sim

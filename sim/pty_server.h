@@ -1,0 +1,51 @@
+#pragma once
+#include "logger_model.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+
+class QSocketNotifier;
+class QTimer;
+
+namespace sim {
+
+// Serves a LoggerModel on a pseudo-terminal: the tool opens the slave side
+// as if it were the logger's serial adapter.
+class PtyServer : public QObject {
+    Q_OBJECT
+public:
+    explicit PtyServer(LoggerModel& model, QObject* parent = nullptr);
+    ~PtyServer() override;
+
+    // Opens the pair; false with errorString() set on failure.
+    bool start();
+    QString slavePath() const { return slavePath_; }
+    QString errorString() const { return error_; }
+    // Links <folder>/ports/COM<n> to the slave side.
+    bool linkAs(const QString& programFolder, int portNumber);
+    // Closes both sides: to the tool the adapter is gone.
+    void stop();
+
+    int responseMs = 20;
+    bool wireTime = false;  // replies byte by byte at the baud rate
+    int baud = 9600;
+    bool verbose = false;
+
+private:
+    void onReadable();
+    void processBuffer();
+    void sendReply(const QByteArray& reply);
+
+    LoggerModel& model_;
+    int master_ = -1;
+    int slave_ = -1;
+    QString slavePath_;
+    QString error_;
+    QByteArray buffer_;
+    QSocketNotifier* notifier_ = nullptr;
+    QTimer* silence_ = nullptr;
+    QElapsedTimer clock_;
+};
+
+}  // namespace sim

@@ -1,0 +1,32 @@
+#include "platform/disk_files.h"
+#include "platform/qt_dialogs.h"
+#include "platform/qt_serial_port.h"
+#include "platform/system_clock.h"
+#include "ui/form_logic.h"
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTimer>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("logger-tool"));
+    app.setWindowIcon(QIcon(QStringLiteral(":/logger-tool.svg")));
+
+    // Settings files, ports/ and the record files live beside the executable.
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    platform::QtSerialPort port(programFolder);
+    platform::SystemClock clock;
+    platform::QtDialogs dialogs;
+    platform::DiskFiles files;
+    ui::FormLogic form({port, clock, dialogs, files, programFolder});
+    ui::MainWindow window(form);
+    dialogs.setParent(&window);
+    if (const QScreen* screen = window.screen())
+        window.move(screen->availableGeometry().center() - window.rect().center());
+    window.show();
+    QTimer::singleShot(0, &form, &ui::FormLogic::load);
+    return app.exec();
+}

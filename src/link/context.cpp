@@ -1,0 +1,32 @@
+#include "context.h"
+
+#include "platform/dialogs.h"
+#include "platform/files.h"
+
+namespace bus {
+
+QString Context::path(const QString& name) const { return platform::Join(programFolder, name); }
+
+void Context::tell(const QString& text, const QString& title) const
+{
+    dialogs.message(text, title, platform::Buttons::Ok, platform::Icon::Exclamation);
+}
+
+std::optional<quint8> Context::station() const
+{
+    const auto value = check(CheckNumber(shared.txtStationID.text(), QStringLiteral("设备地址"), 0, 255));
+    if (!value)
+        return std::nullopt;
+    return quint8(*value);
+}
+
+std::optional<int> Context::check(const FieldValue& value) const
+{
+    if (!value) {
+        tell(value.error);
+        return std::nullopt;
+    }
+    return *value;
+}
+
+}  // namespace bus

@@ -1,0 +1,112 @@
+#include "link.h"
+
+#include "hex.h"
+#include "platform/clock.h"
+#include "platform/serial_port.h"
+
+namespace bus {
+
+Link::Link(platform::SerialPort& port, platform::Clock& clock, QObject* parent)
+    : QObject(parent), port_(port), clock_(clock)
+{
+    connect(&port_, &platform::SerialPort::bytesArrived, this, [this] { clock_.notify(); });
+    connect(&port_, &platform::SerialPort::lost, this, [this] {
+        notice.setText(QStringLiteral("串口已断开，请检查连接后重新选择串口。"));
+        clock_.notify();
+        emit portLost();
+    });
+}
+
+void Link::setLamp(Lamp lamp)
+{
+    if (lamp == lamp_)
+        return;
+    lamp_ = lamp;
+    emit lampChanged(lamp_);
+}
+
+void Link::Lease::release()
+{
+    if (link_) {
+        link_->busy_ = false;
+        emit std::exchange(link_, nullptr)->busyChanged(false);
+    }
+}
+
+std::optional<Link::Lease> Link::begin(bool quiet)
+{
+    if (busy_) {
+        if (!quiet)
+            notice.setText(QStringLiteral("通讯忙：上一个操作尚未结束，本次命令未发送。"));
+        return std::nullopt;
+    }
+    busy_ = true;
+    if (!quiet && notice.text().startsWith(QStringLiteral("通讯忙")))
+        notice.setText({});
+    emit busyChanged(true);
+    return Lease(this);
+}
+
+void Link::clearEcho()
+{
+    SentFrameText.clear();
+    txtState.setText({});
+    txtCommand.setText({});
+}
+
+CycleResult Link::run(const Cycle& cycle)
+{
+    SentFrameText.clear();
+    txtCommand.setText({});
+    if (cycle.emptyState)
+        txtState.setText({});
+    if (!port_.isOpen()) {
+        if (cycle.redLampWhenClosed)
+            setLamp(Lamp::NotConnected);
+        return {};
+    }
+    setLamp(Lamp::Yellow);
+    port_.clear();
+
+    const QByteArray& request = cycle.request;
+    if (cycle.replyThreshold == -1 && request.size() > 5)
+        ReplyThreshold = quint8(request[5]) * 2 + 5;
+    else if (cycle.replyThreshold >= 0)
+        ReplyThreshold = cycle.replyThreshold;
+    port_.setReceiveThreshold(ReplyThreshold);
+
+    port_.write(request);
+    SentFrameText = FrameEcho(request);
+    txtCommand.setText(SentFrameText);
+
+    // The wait ends early when the port goes away, or once the reply is complete.
+    QByteArray received;
+    const std::function<bool()> until = [&] {
+        if (!port_.isOpen())
+            return true;
+        if (!cycle.complete)
+            return false;
+        received += port_.readAll();
+        return cycle.complete(received);
+    };
+    if (cycle.greenAfterMs >= 0) {
+        const bool finished = clock_.waitFor(cycle.greenAfterMs, until);
+        if (port_.isOpen())
+            setLamp(Lamp::Connected);
+        if (!finished)
+            clock_.waitFor(cycle.waitMs - cycle.greenAfterMs, until);
+    } else {
+        clock_.waitFor(cycle.waitMs, until);
+    }
+    received += port_.readAll();
+
+    if (cycle.showReply)
+        txtState.setText(ShowHex(received));
+    return {true, received};
+}
+
+void Link::pause(int ms) { clock_.waitFor(ms); }
+
+void Link::OpenOnComm() { port_.setReceiveThreshold(1); }
+
+}  // namespace bus

@@ -1,0 +1,36 @@
+#pragma once
+#include "field.h"
+
+#include <QObject>
+#include <QVector>
+
+namespace bus {
+
+// State that several subsystems read: the Modbus fields of the live page,
+// the point count in use and the settings read at start-up.
+class Shared : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    Field txtStationID{QStringLiteral("2")};   // "设备地址": the station of most commands
+    Field txtStartID{QStringLiteral("1")};     // "起始地址"
+    Field txtFunID{QStringLiteral("3")};       // "功能号"
+    Field txtDataLength{QStringLiteral("16")}; // "数据长度"
+    Field txtSetValues_11{QStringLiteral("2")};// parameter 11: points in use on the logger
+
+    int PointCount = 2;          // measuring points in use, 0..64
+    int StationAddress = 2;
+    QVector<int> SensorKind = QVector<int>(32, 0);
+
+    // Record size: two marker bytes, six time bytes, two bytes a point.
+    int recordSize() const { return PointCount * 2 + 8; }
+
+    // Asks the live poll to stop cycling (the serial commands do so).
+    void requestStopPoll() { emit stopPollRequested(); }
+
+signals:
+    void stopPollRequested();
+};
+
+}  // namespace bus

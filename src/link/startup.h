@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+
+namespace bus {
+
+struct Context;
+class PointGrid;
+class PortSettings;
+
+// Register 161, parameter 11: the number of measuring points in use, into
+// txtSetValues_11. Ends silently with the port closed or an unchecked reply.
+void ReadPointCount(Context& ctx);
+
+// Copies a point-count text into txtDataLength and PointCount and lays out
+// the grid. A text that is not a whole number 0..64 changes nothing; the
+// sentence saying so is returned (empty on success).
+QString ApplyPointCount(Context& ctx, PointGrid& grid, const QString& text);
+
+// The start-up sequence run when the window loads: settings files, port,
+// point count, grid. Problems with the settings files are told once.
+void RunStartup(Context& ctx, PortSettings& ports, PointGrid& grid);
+
+}  // namespace bus

@@ -1,0 +1,24 @@
+#pragma once
+#include "dialogs.h"
+
+class QWidget;
+
+namespace platform {
+
+// QMessageBox and Qt's own file dialog (not the native one).
+class QtDialogs final : public Dialogs {
+public:
+    void setParent(QWidget* parent) { parent_ = parent; }
+    Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
+    QString openFile(const QString& title, const QString& filter, const QString& initialDir) override;
+    QString saveFile(const QString& title, const QString& filter, const QString& initialDir,
+                     bool promptOverwrite) override;
+
+private:
+    QWidget* parent_ = nullptr;
+};
+
+// "label|pattern|label|pattern" to Qt's "label (pattern);;label (pattern)".
+QString QtFilter(const QString& filter);
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+#include "serial_port.h"
+
+#include <QSerialPort>
+
+namespace platform {
+
+// COMn on Linux: a link "ports/COM<n>" in the program folder when there is
+// one, otherwise COM1..COM4 are /dev/ttyS0..3 and COM5..COM25 /dev/ttyUSB0..20.
+QString ResolvePortDevice(const QString& programFolder, int portNumber);
+
+class QtSerialPort final : public SerialPort {
+    Q_OBJECT
+public:
+    explicit QtSerialPort(QString programFolder, QObject* parent = nullptr);
+
+    OpenResult open(int portNumber) override;
+    void close() override;
+    bool isOpen() const override;
+    bool applySettings(const QString& settings) override;
+    void write(const QByteArray& bytes) override;
+    qint64 bytesAvailable() override;
+    QByteArray readAll() override;
+    void clear() override;
+    void setReceiveThreshold(int bytes) override;
+    QString deviceFor(int portNumber) const override;
+    bool deviceExists(int portNumber) const override;
+
+private:
+    void onError(QSerialPort::SerialPortError error);
+
+    QString programFolder_;
+    QSerialPort port_;
+    qint32 baud_ = 9600;
+};
+
+}  // namespace platform

@@ -1,0 +1,7 @@
+#include "records.h"
+
+namespace records {
+
+Records::Records(bus::Context& ctx, QObject* parent) : QObject(parent), ctx_(ctx) {}
+
+}  // namespace records

@@ -1,0 +1,90 @@
+#include "bind.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace ui {
+namespace {
+
+void BindLook(QWidget* widget, bus::Field& field, bool colorText)
+{
+    widget->setVisible(field.isVisible());
+    QObject::connect(&field, &bus::Field::visibleChanged, widget, &QWidget::setVisible);
+    if (!colorText)
+        return;
+    const auto paint = [widget](const QColor& color) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Text, color);
+        palette.setColor(QPalette::WindowText, color);
+        widget->setPalette(palette);
+    };
+    if (field.color() != Qt::black)
+        paint(field.color());
+    QObject::connect(&field, &bus::Field::colorChanged, widget, paint);
+}
+
+}  // namespace
+
+void BindEdit(QLineEdit* edit, bus::Field& field)
+{
+    edit->setText(field.text());
+    QObject::connect(&field, &bus::Field::textChanged, edit, [edit](const QString& text) {
+        if (edit->text() != text)
+            edit->setText(text);
+    });
+    QObject::connect(edit, &QLineEdit::textEdited, &field, &bus::Field::setText);
+    BindLook(edit, field, true);
+}
+
+void BindLabel(QLabel* label, bus::Field& field)
+{
+    label->setText(field.text());
+    QObject::connect(&field, &bus::Field::textChanged, label, &QLabel::setText);
+    BindLook(label, field, true);
+}
+
+void BindButton(QAbstractButton* button, bus::Field& field)
+{
+    button->setText(field.text());
+    QObject::connect(&field, &bus::Field::textChanged, button, &QAbstractButton::setText);
+    BindLook(button, field, false);
+}
+
+void BindPlain(QPlainTextEdit* edit, bus::Field& field)
+{
+    edit->setPlainText(field.text());
+    QObject::connect(&field, &bus::Field::textChanged, edit, [edit](const QString& text) {
+        if (edit->toPlainText() != text)
+            edit->setPlainText(text);
+    });
+    QObject::connect(edit, &QPlainTextEdit::textChanged, &field, [edit, &field] { field.setText(edit->toPlainText()); });
+    BindLook(edit, field, true);
+}
+
+void BindRich(QTextEdit* edit, bus::RichField& field)
+{
+    edit->setPlainText(field.text());
+    QObject::connect(&field, &bus::RichField::reset, edit, [edit, &field] { edit->setPlainText(field.text()); });
+    QObject::connect(&field, &bus::RichField::appended, edit, [edit](const QString& text) {
+        QTextCursor cursor(edit->document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(text);
+    });
+    QObject::connect(&field, &bus::RichField::formatted, edit, [edit](const bus::RichField::Format& f) {
+        QTextCursor cursor(edit->document());
+        cursor.setPosition(f.start);
+        cursor.setPosition(f.start + f.length, QTextCursor::KeepAnchor);
+        QTextCharFormat format;
+        if (f.bold)
+            format.setFontWeight(*f.bold ? QFont::Bold : QFont::Normal);
+        if (f.color)
+            format.setForeground(*f.color);
+        cursor.mergeCharFormat(format);
+    });
+}
+
+}  // namespace ui

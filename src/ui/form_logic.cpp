@@ -1,0 +1,22 @@
+#include "form_logic.h"
+
+#include "link/startup.h"
+
+namespace ui {
+
+FormLogic::FormLogic(const Services& services, QObject* parent)
+    : QObject(parent),
+      link(services.port, services.clock),
+      ctx{services.port, services.clock, services.dialogs, services.files, services.programFolder, link, shared},
+      ports(ctx),
+      polling(ctx, grid),
+      device(ctx, grid),
+      records(ctx),
+      exporting(ctx, records),
+      sensors(ctx, grid)
+{
+}
+
+void FormLogic::load() { bus::RunStartup(ctx, ports, grid); }
+
+}  // namespace ui

@@ -1,0 +1,45 @@
+#pragma once
+#include "config/device_config.h"
+#include "export/exporting.h"
+#include "link/context.h"
+#include "link/port_settings.h"
+#include "live/grid.h"
+#include "live/polling.h"
+#include "records/records.h"
+#include "sensors/sensors.h"
+
+#include <QObject>
+
+namespace ui {
+
+struct Services {
+    platform::SerialPort& port;
+    platform::Clock& clock;
+    platform::Dialogs& dialogs;
+    platform::Files& files;
+    QString programFolder;
+};
+
+// Everything behind the window, without a widget: the shared state, the link
+// and the operations of every page. The window binds to it; tests drive it.
+class FormLogic : public QObject {
+    Q_OBJECT
+public:
+    explicit FormLogic(const Services& services, QObject* parent = nullptr);
+
+    bus::Shared shared;
+    bus::Link link;
+    bus::Context ctx;
+    bus::PortSettings ports;
+    live::Grid grid;
+    live::Polling polling;
+    config::DeviceConfig device;
+    records::Records records;
+    exporter::Exporting exporting;
+    sensors::Sensors sensors;
+
+    // Loading of frmMain: the start-up sequence.
+    void load();
+};
+
+}  // namespace ui

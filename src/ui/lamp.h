@@ -1,0 +1,12 @@
+#pragma once
+#include "link/link.h"
+
+#include <QWidget>
+
+namespace ui {
+
+// The status lamp: imgNotConnected, ImgYellow and imgConnected stacked in one
+// borderless picture box; the one last brought to the front is the one seen.
+QWidget* BuildLamp(bus::Link& link, QWidget* parent);
+
+}  // namespace ui

@@ -1,0 +1,45 @@
+#include "main_window.h"
+
+#include "bind.h"
+#include "form_logic.h"
+#include "pages.h"
+#include "widgets.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace ui {
+
+MainWindow::MainWindow(FormLogic& form, QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("TL4100KX-17  温度记录仪-Quenmarot"));
+    resize(Twips(14685), Twips(11220));
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    tabs_ = new QTabWidget(central);
+    tabs_->setObjectName(QStringLiteral("SSTab1"));
+    tabs_->addTab(BuildLivePage(form), QStringLiteral("实时采集"));
+    tabs_->addTab(BuildRecordsPage(form), QStringLiteral("记录操作"));
+    tabs_->addTab(BuildDevicePage(form), QStringLiteral("设备设置"));
+    tabs_->addTab(BuildPointsPage(form), QStringLiteral("测点设置"));
+    tabs_->setCurrentIndex(3);
+    layout->addWidget(tabs_, 1);
+    layout->addWidget(BuildFrame1(form));
+    setCentralWidget(central);
+
+    auto* status = MakeLabel({}, this, QStringLiteral("lblStatus"));
+    BindLabel(status, form.link.notice);
+    status->setVisible(true);
+    statusBar()->addWidget(status, 1);
+    auto* busy = MakeLabel(QStringLiteral("通讯中…"), this, QStringLiteral("lblBusy"));
+    busy->setVisible(false);
+    statusBar()->addPermanentWidget(busy);
+    connect(&form.link, &bus::Link::busyChanged, busy, &QWidget::setVisible);
+}
+
+}  // namespace ui

@@ -1,0 +1,126 @@
+#include "bind.h"
+#include "form_logic.h"
+#include "lamp.h"
+#include "pages.h"
+#include "widgets.h"
+#include "platform/serial_port.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ui {
+namespace {
+
+QGroupBox* BuildFrame10(FormLogic& form)
+{
+    auto* frame = MakeFrame(QStringLiteral("Frame10"), QStringLiteral("MODBUS-RTU设置"));
+    auto* grid = new QGridLayout(frame);
+    const struct {
+        const char* name;
+        const char* label;
+        bus::Field& field;
+    } rows[] = {
+        {"txtStationID", "设备地址", form.shared.txtStationID},
+        {"txtStartID", "起始地址", form.shared.txtStartID},
+        {"txtFunID", "功能号", form.shared.txtFunID},
+        {"txtDataLength", "数据长度", form.shared.txtDataLength},
+    };
+    int row = 0;
+    for (const auto& r : rows) {
+        auto* edit = MakeEdit(QString::fromLatin1(r.name), frame);
+        BindEdit(edit, r.field);
+        grid->addWidget(MakeLabel(QString::fromUtf8(r.label), frame), row, 0);
+        grid->addWidget(edit, row, 1);
+        ++row;
+    }
+    return frame;
+}
+
+QGroupBox* BuildFrame6(FormLogic& form)
+{
+    auto* frame = MakeFrame(QStringLiteral("Frame6"), QStringLiteral("采集状态"));
+    auto* layout = new QHBoxLayout(frame);
+    layout->addWidget(BuildLamp(form.link, frame));
+    auto* cicle = MakeLabel({}, frame, QStringLiteral("lblCicle"));
+    BindLabel(cicle, form.polling.lblCicle);
+    auto* counter = MakeLabel({}, frame, QStringLiteral("lblCounter"));
+    BindLabel(counter, form.polling.lblCounter);
+    layout->addWidget(cicle);
+    layout->addWidget(counter);
+    layout->addStretch();
+    return frame;
+}
+
+QGroupBox* BuildFrame5(FormLogic& form)
+{
+    auto* frame = MakeFrame(QStringLiteral("Frame5"), QStringLiteral("串口设置"));
+    auto* grid = new QGridLayout(frame);
+    auto* ports = new QComboBox(frame);
+    ports->setObjectName(QStringLiteral("Combo1"));
+    ports->addItems(bus::PortSettings::PortEntries());
+    ports->setPlaceholderText(QStringLiteral("COM4"));
+    auto* bauds = new QComboBox(frame);
+    bauds->setObjectName(QStringLiteral("Combo2"));
+    bauds->addItems(bus::PortSettings::BaudEntries());
+    bauds->setPlaceholderText(QStringLiteral("9600"));
+    auto* save = MakeButton(QStringLiteral("cmdCom"), QStringLiteral("保存"), frame);
+
+    bus::PortSettings& settings = form.ports;
+    ports->setCurrentIndex(settings.combo1Index());
+    bauds->setCurrentIndex(settings.combo2Index());
+    QObject::connect(&settings, &bus::PortSettings::combo1IndexChanged, ports, &QComboBox::setCurrentIndex);
+    QObject::connect(&settings, &bus::PortSettings::combo2IndexChanged, bauds, &QComboBox::setCurrentIndex);
+    QObject::connect(ports, &QComboBox::activated, &settings, &bus::PortSettings::pick);
+    QObject::connect(bauds, &QComboBox::activated, &settings, &bus::PortSettings::selectBaud);
+    QObject::connect(save, &QPushButton::clicked, &settings, &bus::PortSettings::cmdCom);
+    // The device behind each entry, and which of them are there now.
+    const auto describe = [ports, &form] {
+        for (int i = 0; i < ports->count(); ++i) {
+            const QString device = form.ctx.port.deviceFor(i + 1);
+            ports->setItemData(i, device.isEmpty() ? QString() : device, Qt::ToolTipRole);
+            ports->setItemText(i, QStringLiteral("COM%1%2").arg(i + 1).arg(form.ctx.port.deviceExists(i + 1) ? QStringLiteral(" ●") : QString()));
+        }
+    };
+    describe();
+    QObject::connect(ports, &QComboBox::highlighted, ports, [describe](int) { describe(); });
+
+    grid->addWidget(MakeLabel(QStringLiteral("串口号"), frame), 0, 0);
+    grid->addWidget(ports, 0, 1);
+    grid->addWidget(MakeLabel(QStringLiteral("波特率"), frame), 1, 0);
+    grid->addWidget(bauds, 1, 1);
+    grid->addWidget(save, 2, 1);
+    return frame;
+}
+
+}  // namespace
+
+QWidget* BuildLivePage(FormLogic& form)
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("pageLive"));
+    auto* layout = new QHBoxLayout(page);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(BuildFrame10(form));
+    side->addWidget(BuildFrame6(form));
+    side->addWidget(BuildFrame5(form));
+    side->addStretch();
+    auto* readAll = MakeButton(QStringLiteral("cmdReadAllpage"), QStringLiteral("一键读取所有记录"), page);
+    side->addWidget(readAll);
+    layout->addLayout(side);
+
+    auto* centre = new QVBoxLayout;
+    centre->addWidget(BuildPointGrid(form), 1);
+    centre->addWidget(BuildFrame11(form));
+    centre->addWidget(BuildPointCountRow(form));
+    layout->addLayout(centre, 1);
+    return page;
+}
+
+}  // namespace ui

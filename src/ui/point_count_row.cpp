@@ -1,0 +1,27 @@
+#include "bind.h"
+#include "form_logic.h"
+#include "pages.h"
+#include "widgets.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace ui {
+
+QWidget* BuildPointCountRow(FormLogic& form)
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->addWidget(MakeLabel(QStringLiteral("实际使用测点总数"), row));
+    auto* box = MakeEdit(QStringLiteral("txtSetValues_11"), row);
+    BindEdit(box, form.shared.txtSetValues_11);
+    layout->addWidget(box);
+    layout->addWidget(MakeButton(QStringLiteral("cmdReadSet_11"), QStringLiteral("读取"), row));
+    layout->addWidget(MakeButton(QStringLiteral("cmdSetNum"), QStringLiteral("设置"), row));
+    layout->addStretch();
+    return row;
+}
+
+}  // namespace ui

@@ -1,0 +1,43 @@
+#include "bind.h"
+#include "form_logic.h"
+#include "pages.h"
+#include "widgets.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace ui {
+
+// Picture3_0: 4 columns of 16 rows, placed in twips as the logger's manual draws them.
+QWidget* BuildPointGrid(FormLogic& form)
+{
+    auto* picture = new QWidget;
+    picture->setObjectName(QStringLiteral("Picture3_0"));
+    QFont font(QStringLiteral("宋体"));
+    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("WenQuanYi Micro Hei"),
+                      QStringLiteral("Noto Sans CJK SC")});
+    font.setPointSizeF(14.25);
+    const int captionX[] = {480, 3120, 6240, 8880};
+    const int valueX[] = {960, 3600, 6840, 9480};
+    const int unitX[] = {2280, 4920, 8160, 10800};
+    for (int k = 0; k < live::Grid::kPoints; ++k) {
+        const int column = k / 16, y = Twips(120 + 360 * (k % 16));
+        auto* caption = MakeLabel({}, picture, QStringLiteral("lblValue_%1").arg(k));
+        caption->setFont(font);
+        caption->setGeometry(Twips(captionX[column]), y, Twips(495), Twips(255));
+        BindLabel(caption, form.grid.lblValue(k));
+        auto* value = MakeEdit(QStringLiteral("txtValue1_%1").arg(k), picture);
+        value->setFont(font);
+        value->setGeometry(Twips(valueX[column]), y, Twips(1215), Twips(315));
+        BindEdit(value, form.grid.txtValue1(k));
+        auto* unit = MakeLabel({}, picture, QStringLiteral("lblUnit_%1").arg(k));
+        unit->setFont(font);
+        unit->setGeometry(Twips(unitX[column]), y, Twips(1095), Twips(255));
+        BindLabel(unit, form.grid.lblUnit(k));
+    }
+    picture->setMinimumSize(Twips(12000), Twips(120 + 360 * 16));
+    return picture;
+}
+
+}  // namespace ui
