@@ -2,6 +2,9 @@
 
 namespace records {
 
-Records::Records(bus::Context& ctx, QObject* parent) : QObject(parent), ctx_(ctx) {}
+Records::Records(bus::Context& ctx, QObject* parent) : QObject(parent), ctx_(ctx)
+{
+    PicCounter.setVisible(false);
+}
 
 }  // namespace records
