@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The built program in a program folder of its own, against logger-sim on a
+# pseudo-terminal: the logger must receive the start-up read of the point count.
+set -euo pipefail
+tool="$1"; sim="$2"
+dir=$(mktemp -d)
+trap 'kill ${simpid:-} ${toolpid:-} 2>/dev/null || true; rm -rf "$dir"' EXIT
+cp "$tool" "$dir/logger-tool"
+printf '4,9600\r\n' > "$dir/comm.set"
+printf '0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2\r\n' > "$dir/ModSet.set"
+"$sim" --folder "$dir" --port 4 --points 5 --verbose --ready-file "$dir/ready" 2> "$dir/sim.log" &
+simpid=$!
+for _ in $(seq 100); do [ -s "$dir/ready" ] && break; sleep 0.05; done
+QT_QPA_PLATFORM=offscreen "$dir/logger-tool" > "$dir/tool.log" 2>&1 &
+toolpid=$!
+for _ in $(seq 100); do grep -q "<- 02 03 00 A1 00 01 D5 DB" "$dir/sim.log" && break; sleep 0.05; done
+grep -q "<- 02 03 00 A1 00 01 D5 DB" "$dir/sim.log" || { echo "no start-up read"; cat "$dir/sim.log" "$dir/tool.log"; exit 1; }
+grep -q -- "-> 02 03 02 00 05" "$dir/sim.log" || { echo "no reply"; cat "$dir/sim.log"; exit 1; }
+sleep 1
+kill -0 "$toolpid" || { echo "the tool ended"; cat "$dir/tool.log"; exit 1; }
+echo "1 passed, 0 failed"

@@ -1,0 +1,236 @@
+#include "rig.h"
+
+#include "link/port_settings.h"
+#include "link/settings_files.h"
+#include "link/startup.h"
+#include "live/grid.h"
+
+#include <QtTest>
+
+using namespace bus;
+
+namespace {
+
+const QByteArray kModSet = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2\r\n";
+
+int VisiblePoints(live::Grid& grid)
+{
+    int n = 0;
+    for (int k = 0; k < live::Grid::kPoints; ++k)
+        n += grid.txtValue1(k).isVisible();
+    return n;
+}
+
+// Files whose writes fail, as on a full disk.
+class FullDisk final : public platform::Files {
+public:
+    explicit FullDisk(platform::Files& inner) : inner_(inner) {}
+    bool exists(const QString& p) const override { return inner_.exists(p); }
+    bool isDir(const QString& p) const override { return inner_.isDir(p); }
+    bool makePath(const QString& d) override { return inner_.makePath(d); }
+    std::optional<QByteArray> readAll(const QString& p) override { return inner_.readAll(p); }
+    bool writeAll(const QString&, const QByteArray&) override { return false; }
+    bool append(const QString&, const QByteArray&) override { return false; }
+    bool rename(const QString&, const QString&) override { return false; }
+    bool remove(const QString&) override { return false; }
+    QString lastError() const override { return QStringLiteral("No space left on device"); }
+
+private:
+    platform::Files& inner_;
+};
+
+}  // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void parsesSettingsFiles_data()
+    {
+        QTest::addColumn<QByteArray>("comm");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<int>("baud");
+        QTest::addColumn<bool>("wellFormed");
+        QTest::newRow("plain") << QByteArray("4,9600\r\n") << 4 << 9600 << true;
+        QTest::newRow("blank separated") << QByteArray("25 38400") << 25 << 38400 << true;
+        QTest::newRow("line break separated") << QByteArray("7\r\n19200\r\n") << 7 << 19200 << true;
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF" "5,19200\r\n") << 5 << 19200 << true;
+        QTest::newRow("empty") << QByteArray() << 4 << 9600 << false;
+        QTest::newRow("port only") << QByteArray("6\r\n") << 6 << 9600 << false;
+        QTest::newRow("not numbers") << QByteArray("COM4,fast") << 4 << 9600 << false;
+        QTest::newRow("port too large") << QByteArray("99999,9600") << 4 << 9600 << false;
+    }
+    void parsesSettingsFiles()
+    {
+        QFETCH(QByteArray, comm);
+        const CommParse parse = ParseCommSet(comm);
+        QTEST(parse.settings.PortNumber, "port");
+        QTEST(parse.settings.BaudRate, "baud");
+        QTEST(parse.wellFormed, "wellFormed");
+    }
+
+    void modSetTakesKindsAndStation()
+    {
+        ModParse parse = ParseModSet("2 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 9");
+        QVERIFY(parse.wellFormed);
+        QCOMPARE(parse.settings.SensorKind[0], 2);
+        QCOMPARE(parse.settings.SensorKind[1], 1);
+        QCOMPARE(*parse.settings.StationAddress, 9);
+        parse = ParseModSet("3,4");
+        QVERIFY(!parse.wellFormed);
+        QCOMPARE(parse.settings.SensorKind[1], 4);
+        QVERIFY(!parse.settings.StationAddress);
+        QVERIFY(!ParseModSet("0,0,70000").wellFormed);
+    }
+
+    void startupOpensStoredPortAndReadsPointCount()
+    {
+        testing::Rig rig;
+        rig.writeFile("comm.set", "25,38400\r\n");
+        rig.writeFile("ModSet.set", kModSet);
+        rig.model.setReg(161, 5);
+        live::Grid grid;
+        PortSettings ports(rig.ctx);
+        RunStartup(rig.ctx, ports, grid);
+        QCOMPARE(ports.combo1Index(), 24);
+        QCOMPARE(ports.combo2Index(), 2);
+        QCOMPARE(rig.port.openedPort, 25);
+        QCOMPARE(rig.port.lastSettings, QStringLiteral("38400,N,8,1"));
+        QCOMPARE(rig.sent(), QStringList{QStringLiteral("02 03 00 A1 00 01 D5 DB ")});
+        QCOMPARE(rig.shared.txtSetValues_11.text(), QStringLiteral("5"));
+        QCOMPARE(rig.shared.txtDataLength.text(), QStringLiteral("5"));
+        QCOMPARE(rig.shared.PointCount, 5);
+        QCOMPARE(VisiblePoints(grid), 5);
+        QCOMPARE(grid.lblValue(4).text(), QStringLiteral("5"));
+        QVERIFY(rig.dialogs.asked.isEmpty());
+    }
+
+    void stationZeroBecomesOneAndKindOfPointOne()
+    {
+        testing::Rig rig;
+        rig.writeFile("comm.set", "4,9600\r\n");
+        QByteArray mod = kModSet;
+        mod[0] = '2';
+        mod.replace(",2\r\n", ",0\r\n");
+        rig.writeFile("ModSet.set", mod);
+        live::Grid grid;
+        PortSettings ports(rig.ctx);
+        RunStartup(rig.ctx, ports, grid);
+        QCOMPARE(rig.shared.txtStationID.text(), QStringLiteral("1"));
+        QCOMPARE(rig.sent().value(0).left(3), QStringLiteral("01 "));
+        QCOMPARE(grid.lblValue(0).text(), QStringLiteral("环境湿度"));
+        QCOMPARE(grid.lblUnit(0).text(), QStringLiteral("%RH"));
+        QCOMPARE(grid.lblValue(1).text(), QStringLiteral("2"));
+        QCOMPARE(grid.lblUnit(1).text(), QStringLiteral("℃"));
+    }
+
+    void noMatchingPortKeepsTwoPoints()
+    {
+        testing::Rig rig;
+        rig.writeFile("comm.set", "30,9600\r\n");
+        rig.writeFile("ModSet.set", kModSet);
+        live::Grid grid;
+        PortSettings ports(rig.ctx);
+        RunStartup(rig.ctx, ports, grid);
+        QVERIFY(!rig.port.isOpen());
+        QVERIFY(rig.port.written.isEmpty());
+        QCOMPARE(ports.combo1Index(), -1);
+        QCOMPARE(rig.shared.txtSetValues_11.text(), QStringLiteral("2"));
+        QCOMPARE(VisiblePoints(grid), 2);
+    }
+
+    void missingFilesStartWithInitialChoicesAndSaySoOnce()
+    {
+        testing::Rig rig;
+        rig.writeFile("ModSet.set", "garbage");
+        live::Grid grid;
+        PortSettings ports(rig.ctx);
+        RunStartup(rig.ctx, ports, grid);
+        QCOMPARE(rig.port.openedPort, 4);
+        QCOMPARE(rig.port.lastSettings, QStringLiteral("9600,N,8,1"));
+        QCOMPARE(rig.shared.txtStationID.text(), QStringLiteral("2"));
+        const QStringList messages = rig.dialogs.messages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages[0].contains(QStringLiteral("comm.set")));
+        QVERIFY(messages[0].contains(QStringLiteral("ModSet.set")));
+        QVERIFY(!rig.files.exists(rig.ctx.path("comm.set")));  // never written at start-up
+    }
+
+    void pointCountOutOfRangeKeepsGrid()
+    {
+        testing::Rig rig;
+        rig.writeFile("comm.set", "4,9600\r\n");
+        rig.writeFile("ModSet.set", kModSet);
+        rig.model.setReg(161, 100);
+        live::Grid grid;
+        PortSettings ports(rig.ctx);
+        RunStartup(rig.ctx, ports, grid);
+        QCOMPARE(rig.shared.txtSetValues_11.text(), QStringLiteral("100"));
+        QCOMPARE(rig.shared.PointCount, 2);
+        QCOMPARE(rig.shared.txtDataLength.text(), QStringLiteral("16"));
+        QCOMPARE(VisiblePoints(grid), 2);
+        QCOMPARE(rig.dialogs.messages().size(), 1);
+        QVERIFY(rig.dialogs.messages()[0].contains(QStringLiteral("100")));
+    }
+
+    void saveWritesCommSetAndSettings()
+    {
+        testing::Rig rig;
+        PortSettings ports(rig.ctx);
+        ports.pick(5);
+        ports.selectBaud(1);
+        ports.cmdCom();
+        QCOMPARE(rig.readFile("comm.set"), QByteArray("6,19200\r\n"));
+        QCOMPARE(rig.port.lastSettings, QStringLiteral("19200,N,8,1"));
+        QCOMPARE(rig.port.openedPort, 6);
+        QCOMPARE(rig.dialogs.asked.last().text, QStringLiteral("Save successfully"));
+        QCOMPARE(rig.dialogs.asked.last().title, QStringLiteral("System Prompted"));
+    }
+
+    void pickDoesNotSave()
+    {
+        testing::Rig rig;
+        rig.writeFile("comm.set", "4,9600\r\n");
+        PortSettings ports(rig.ctx);
+        ports.pick(7);
+        QCOMPARE(rig.port.openedPort, 8);
+        QCOMPARE(rig.readFile("comm.set"), QByteArray("4,9600\r\n"));
+    }
+
+    void saveThatCannotWriteSaysSo()
+    {
+        testing::Rig rig;
+        FullDisk full(rig.files);
+        Context ctx{rig.port, rig.clock, rig.dialogs, full, rig.folder.path(), rig.link, rig.shared};
+        PortSettings ports(ctx);
+        ports.pick(3);
+        ports.cmdCom();
+        const QStringList messages = rig.dialogs.messages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages[0].contains(ctx.path("comm.set")));
+        QVERIFY(!messages.contains(QStringLiteral("Save successfully")));
+    }
+
+    void portOpenFailures_data()
+    {
+        QTest::addColumn<bool>("inUse");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("held by another program") << true << QStringLiteral("Selected serial port has been used by other devices!");
+        QTest::newRow("no permission") << false << QStringLiteral("dialout");
+    }
+    void portOpenFailures()
+    {
+        QFETCH(bool, inUse);
+        QFETCH(QString, expected);
+        testing::Rig rig;
+        (inUse ? rig.port.inUse : rig.port.noPermission) << 3;
+        PortSettings ports(rig.ctx);
+        ports.pick(2);
+        QVERIFY(!rig.port.isOpen());
+        QCOMPARE(rig.dialogs.asked.size(), 1);
+        QVERIFY(rig.dialogs.asked[0].text.contains(expected));
+        QCOMPARE(rig.dialogs.asked[0].title, QStringLiteral("System Information"));
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "test_startup.moc"
