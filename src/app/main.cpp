@@ -1,3 +1,4 @@
+#include "app_icon.h"
 #include "platform/disk_files.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_serial_port.h"
@@ -13,7 +14,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("logger-tool"));
-    app.setWindowIcon(QIcon(QStringLiteral(":/logger-tool.svg")));
+    app.setWindowIcon(AppIcon());
 
     // Settings files, ports/ and the record files live beside the executable.
     const QString programFolder = QCoreApplication::applicationDirPath();
