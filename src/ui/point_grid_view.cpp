@@ -15,8 +15,10 @@ QWidget* BuildPointGrid(FormLogic& form)
     auto* picture = new QWidget;
     picture->setObjectName(QStringLiteral("Picture3_0"));
     QFont font(QStringLiteral("宋体"));
-    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("WenQuanYi Micro Hei"),
-                      QStringLiteral("Noto Sans CJK SC")});
+    // Linux rarely has 宋体; DejaVu Sans comes before WenQuanYi because the
+    // latter's ℃ glyph is blank, and the Chinese captions fall back to it.
+    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC"),
+                      QStringLiteral("DejaVu Sans"), QStringLiteral("WenQuanYi Micro Hei")});
     font.setPointSizeF(14.25);
     const int captionX[] = {480, 3120, 6240, 8880};
     const int valueX[] = {960, 3600, 6840, 9480};

@@ -1,0 +1,82 @@
+// page-shots: opens the tool's window against the simulated logger on a
+// pseudo-terminal, lets it start up and poll, and saves a picture of each
+// page: page-1.png .. page-4.png in the folder given.
+#include "pty_server.h"
+
+#include "platform/disk_files.h"
+#include "platform/qt_dialogs.h"
+#include "platform/qt_serial_port.h"
+#include "platform/system_clock.h"
+#include "ui/form_logic.h"
+#include "ui/main_window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+void Click(QWidget& window, const char* name)
+{
+    if (auto* button = window.findChild<QAbstractButton*>(QString::fromLatin1(name)))
+        button->click();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(out);
+
+    QTemporaryDir folder;
+    WriteFile(folder.filePath("comm.set"), "4,9600\r\n");
+    WriteFile(folder.filePath("ModSet.set"), "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2\r\n");
+    sim::LoggerModel model;
+    sim::InstallStandardFeatures(model);
+    model.setReg(161, 12);
+    sim::PtyServer server(model);
+    if (!server.start() || !server.linkAs(folder.path(), 4)) {
+        fprintf(stderr, "page-shots: no pseudo-terminal: %s\n", qPrintable(server.errorString()));
+        return 1;
+    }
+
+    platform::QtSerialPort port(folder.path());
+    platform::SystemClock clock;
+    platform::QtDialogs dialogs;
+    platform::DiskFiles files;
+    ui::FormLogic form({port, clock, dialogs, files, folder.path()});
+    ui::MainWindow window(form);
+    window.show();
+    form.load();
+    Click(window, "comDoOnce");  // one live poll fills the grid
+    Click(window, "cmdTimeRead");
+    Click(window, "cmdReadSensorID");
+
+    int failures = 0;
+    for (int page = 0; page < window.tabs()->count(); ++page) {
+        window.tabs()->setCurrentIndex(page);
+        clock.waitFor(200, {});
+        const QString path = QDir(out).filePath(QStringLiteral("page-%1.png").arg(page + 1));
+        if (!window.grab().save(path)) {
+            fprintf(stderr, "page-shots: cannot write %s\n", qPrintable(path));
+            ++failures;
+        } else {
+            printf("%s\n", qPrintable(path));
+        }
+    }
+    return failures ? 1 : 0;
+}
