@@ -1,3 +1,4 @@
+#include "failing_files.h"
 #include "rig.h"
 
 #include "link/port_settings.h"
@@ -20,24 +21,6 @@ int VisiblePoints(live::Grid& grid)
         n += grid.txtValue1(k).isVisible();
     return n;
 }
-
-// Files whose writes fail, as on a full disk.
-class FullDisk final : public platform::Files {
-public:
-    explicit FullDisk(platform::Files& inner) : inner_(inner) {}
-    bool exists(const QString& p) const override { return inner_.exists(p); }
-    bool isDir(const QString& p) const override { return inner_.isDir(p); }
-    bool makePath(const QString& d) override { return inner_.makePath(d); }
-    std::optional<QByteArray> readAll(const QString& p) override { return inner_.readAll(p); }
-    bool writeAll(const QString&, const QByteArray&) override { return false; }
-    bool append(const QString&, const QByteArray&) override { return false; }
-    bool rename(const QString&, const QString&) override { return false; }
-    bool remove(const QString&) override { return false; }
-    QString lastError() const override { return QStringLiteral("No space left on device"); }
-
-private:
-    platform::Files& inner_;
-};
 
 }  // namespace
 
@@ -199,7 +182,8 @@ private slots:
     void saveThatCannotWriteSaysSo()
     {
         testing::Rig rig;
-        FullDisk full(rig.files);
+        testing::FailingFiles full(rig.files);
+        full.failing << QStringLiteral("comm.set");
         Context ctx{rig.port, rig.clock, rig.dialogs, full, rig.folder.path(), rig.link, rig.shared};
         PortSettings ports(ctx);
         ports.pick(3);
