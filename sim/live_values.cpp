@@ -1,7 +1,46 @@
 #include "logger_model.h"
 
-namespace sim {
+#include <QtMath>
 
-std::unique_ptr<Feature> MakeLiveValues() { return nullptr; }
+namespace sim {
+namespace {
+
+constexpr int kPointCountRegister = 161;
+constexpr int kMaxPoints = 64;
+constexpr int kNegativePoint = 1;  // point 2: a probe in a freezer
+constexpr int kAbsentPoint = 2;    // point 3: no sensor on its place
+constexpr double kPeriodMs = 10 * 60 * 1000.0;
+
+// The measured values of the points in use, refreshed whenever the poll
+// registers are read. The device keeps one register file, so with more than
+// 24 points in use these values lie over its other registers (24..27, 41/42,
+// 56/57); that is how the device behaves.
+class LiveValues final : public Feature {
+public:
+    void beforeRead(LoggerModel& model, int addr, int count, qint64 nowMs) override
+    {
+        const int points = qMin<int>(model.reg(kPointCountRegister), kMaxPoints);
+        const int first = qMax(addr, 0);
+        const int last = qMin(addr + count, points);  // one past
+        for (int k = first; k < last; ++k)
+            model.setReg(k, Measured(k, nowMs));
+    }
+
+private:
+    // A slow curve a point, in tenths of a degree, as the device sends it.
+    static quint16 Measured(int k, qint64 nowMs)
+    {
+        if (k == kAbsentPoint)
+            return 0xFFFF;
+        const double phase = 2 * M_PI * (double(nowMs) / kPeriodMs + k / 7.0);
+        const double base = k == kNegativePoint ? -180.0 : 200.0 + 5.0 * k;
+        const int tenths = qRound(base + 30.0 * qSin(phase));
+        return quint16(tenths < 0 ? tenths + 65536 : tenths);
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Feature> MakeLiveValues() { return std::make_unique<LiveValues>(); }
 
 }  // namespace sim

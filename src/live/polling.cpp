@@ -1,7 +1,118 @@
 #include "polling.h"
 
-namespace live {
+#include "poll_fields.h"
+#include "read_module.h"
+#include "platform/clock.h"
+#include "platform/serial_port.h"
 
-Polling::Polling(bus::Context& ctx, Grid& grid, QObject* parent) : QObject(parent), ctx_(ctx), grid_(grid) {}
+#include <cmath>
+
+namespace live {
+namespace {
+
+// The cycle interval: a whole number of milliseconds the timer can take.
+std::optional<int> CheckInterval(const QString& text)
+{
+    const auto number = bus::ParseNumber(text);
+    if (number && *number == std::trunc(*number) && *number >= 1 && *number <= 65535)
+        return int(*number);
+    return std::nullopt;
+}
+
+}  // namespace
+
+Polling::Polling(bus::Context& ctx, Grid& grid, QObject* parent)
+    : QObject(parent), ctx_(ctx), grid_(grid), timer2_(ctx.clock.createTimer())
+{
+    timer2_->setEnabled(false);
+    timer2_->setInterval(3000);
+    connect(timer2_.get(), &platform::Timer::tick, this, &Polling::Timer2Tick);
+    connect(&ctx_.shared, &bus::Shared::stopPollRequested, this, [this] { timer2_->setEnabled(false); });
+}
+
+Polling::~Polling() = default;
+
+void Polling::poll(const PollRequest& request)
+{
+    ReadModule(ctx_.link, grid_, {lblCounter, lblCicle}, request.station, request.function, request.start,
+               request.count, 0);
+}
+
+void Polling::comDoOnce()
+{
+    auto lease = ctx_.link.begin();
+    if (!lease)
+        return;
+    const PollFields fields = ReadPollFields(ctx_.shared);
+    if (!fields.request) {
+        ctx_.link.clearEcho();
+        ctx_.tell(fields.error);
+        return;
+    }
+    poll(*fields.request);
+}
+
+void Polling::cmdOneM()
+{
+    const auto interval = CheckInterval(txtTimerSet_0.text());
+    if (!interval) {
+        ctx_.tell(QStringLiteral("“定时(ms)”中的“%1”无效，应为 1 到 65535 之间的整数毫秒数。循环采集未启动。")
+                      .arg(txtTimerSet_0.text()));
+        return;
+    }
+    lblCounter.setText(QStringLiteral("0"));
+    lblCicle.setText(QStringLiteral("0"));
+    timer2_->setInterval(*interval);
+    timer2_->setEnabled(true);
+}
+
+void Polling::cmdStopOnce()
+{
+    timer2_->setEnabled(false);
+    lblCounter.setText(QStringLiteral("0"));
+}
+
+void Polling::Timer2Tick()
+{
+    // A tick that falls while a poll (or any other exchange) is waiting is skipped.
+    auto lease = ctx_.link.begin(true);
+    if (!lease)
+        return;
+    const PollFields fields = ReadPollFields(ctx_.shared);
+    if (!fields.request) {
+        // Every tick tries again; the status line says why nothing goes out.
+        ctx_.link.clearEcho();
+        tickProblem_ = fields.error;
+        ctx_.link.notice.setText(tickProblem_);
+        return;
+    }
+    if (!tickProblem_.isEmpty() && ctx_.link.notice.text() == tickProblem_)
+        ctx_.link.notice.setText({});
+    tickProblem_.clear();
+    if (lblCounter.text().toLongLong() > 65535)
+        lblCounter.setText(QStringLiteral("0"));
+    poll(*fields.request);
+}
+
+void Polling::cmdWaitMode()
+{
+    auto lease = ctx_.link.begin();
+    if (!lease)
+        return;
+    WaitMode();
+}
+
+// Prepares the port for data the logger sends on its own: nothing is sent or read.
+void Polling::WaitMode()
+{
+    bus::Link& link = ctx_.link;
+    link.clearEcho();
+    if (!ctx_.port.isOpen())
+        return;
+    link.setLamp(bus::Lamp::Yellow);
+    ctx_.port.clear();
+    link.ReplyThreshold = 5;
+    ctx_.port.setReceiveThreshold(5);
+}
 
 }  // namespace live

@@ -3,8 +3,15 @@
 #include "link/context.h"
 
 #include <QObject>
+#include <memory>
+
+namespace platform {
+class Timer;
+}
 
 namespace live {
+
+struct PollRequest;
 
 // Frame11 "数据实时采集操作": one poll, cyclic polling with Timer2, stop,
 // and the active-upload preparation.
@@ -12,14 +19,29 @@ class Polling : public QObject {
     Q_OBJECT
 public:
     Polling(bus::Context& ctx, Grid& grid, QObject* parent = nullptr);
+    ~Polling() override;
 
     bus::Field lblCounter{QStringLiteral("0")};     // polls sent
     bus::Field lblCicle{QStringLiteral("0")};       // replies decoded
     bus::Field txtTimerSet_0{QStringLiteral("1000")};  // "定时(ms)"
 
+    const platform::Timer& Timer2() const { return *timer2_; }
+
+public slots:
+    void comDoOnce();    // "单次"
+    void cmdOneM();      // "循环"
+    void cmdStopOnce();  // "停止"
+    void cmdWaitMode();  // "主动上传模式"
+    void Timer2Tick();
+
 private:
+    void poll(const PollRequest& request);
+    void WaitMode();
+
     bus::Context& ctx_;
     Grid& grid_;
+    std::unique_ptr<platform::Timer> timer2_;
+    QString tickProblem_;  // what the last refused tick put on the status line
 };
 
 }  // namespace live

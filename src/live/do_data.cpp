@@ -1,0 +1,43 @@
+#include "do_data.h"
+
+#include "grid.h"
+#include "link/frame.h"
+
+#include <cstdlib>
+
+namespace live {
+
+int PointValue(int v)
+{
+    if (v == 0xFFFF)
+        return 0;
+    if (v > 40000)
+        return v - 65536;
+    return v;
+}
+
+QString FormatTenths(int tenths)
+{
+    const int size = std::abs(tenths);
+    return QStringLiteral("%1%2.%3")
+        .arg(tenths < 0 ? QStringLiteral("-") : QString())
+        .arg(size / 10, 2, 10, QLatin1Char('0'))
+        .arg(size % 10);
+}
+
+DecodedReply DoData(const QByteArray& inx, int MaxLength)
+{
+    DecodedReply decoded;
+    if (inx.size() < 6)
+        return decoded;
+    // The last two bytes are the CRC; they never stand for a value, even when
+    // the reply holds fewer registers than asked for.
+    const int complete = int(inx.size() - 5) / 2;
+    const int shown = qMin(qMin(MaxLength, complete), Grid::kPoints);
+    for (int k = 0; k < shown; ++k)
+        decoded.values.append({k, FormatTenths(PointValue(bus::RegisterAt(inx, 3 + 2 * k)))});
+    decoded.counted = true;
+    return decoded;
+}
+
+}  // namespace live
