@@ -82,18 +82,14 @@ public:
     void beforeRead(LoggerModel& m, int addr, int count, qint64 nowMs) override
     {
         if (Overlaps(addr, count, kClock, 4)) {
-            const qint64 seconds = (nowMs - setAtMs_) / 1000;
-            const QDateTime now = clock_.at.addSecs(seconds);
+            const QDateTime now = clockAt(nowMs);
             const qint64 days = clock_.at.date().daysTo(now.date());
             WriteLayout(m, kClock, now, int((clock_.weekday - 1 + days) % 7) + 1);
         }
-        if (Overlaps(addr, count, kSecondsToStart, 2)) {
-            qint64 left = 0;
-            if (startAt_) {
-                const QDateTime now = clock_.at.addSecs((nowMs - setAtMs_) / 1000);
-                left = std::clamp<qint64>(now.secsTo(*startAt_), 0, 65535);
-            }
-            m.setReg(kSecondsToStart, quint16(left));
+        // Once a start time has been set the monitor counts down to it.
+        if (startAt_ && Overlaps(addr, count, kSecondsToStart, 2)) {
+            const qint64 left = clockAt(nowMs).secsTo(*startAt_);
+            m.setReg(kSecondsToStart, quint16(std::clamp<qint64>(left, 0, 65535)));
             m.setReg(kRecordingInterval, m.reg(kRecordIntervalParameter));
         }
     }
@@ -121,6 +117,8 @@ public:
     }
 
 private:
+    QDateTime clockAt(qint64 nowMs) const { return clock_.at.addSecs((nowMs - setAtMs_) / 1000); }
+
     ClockValue clock_{QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC), 2};  // a Monday
     qint64 setAtMs_ = 0;
     std::optional<QDateTime> startAt_;
