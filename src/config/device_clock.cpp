@@ -110,7 +110,7 @@ void ReadTime(bus::Context& ctx, const TimeRegisters& where, const TimeBoxes& bo
     if (!station)
         return;
     bus::Cycle cycle;
-    cycle.request = bus::BuildRequest(*station, 0x03, 0x00, where.first, 0x00, 0x04);
+    cycle.request = bus::BuildRequest(*station, 0x03, 0x00, where.readFrom, 0x00, 0x04);
     cycle.replyThreshold = 13;
     cycle.waitMs = where.readWaitMs;
     cycle.showReply = false;  // shown once the boxes are filled
@@ -140,7 +140,7 @@ void WriteTime(bus::Context& ctx, const TimeRegisters& where, const TimeBoxes& b
         quint8 low;
     } registers[4] = {{kCentury, b[Year]}, {b[Weekday], b[Month]}, {b[Day], b[Hour]}, {b[Minute], b[Second]}};
     for (int r = 0; r < 4; ++r) {
-        bus::ModbusSetReg(ctx.link, *station, 0x00, quint8(where.first + 3 - r), registers[r].high, registers[r].low);
+        bus::ModbusSetReg(ctx.link, *station, 0x00, quint8(where.writeTo + 3 - r), registers[r].high, registers[r].low);
         ctx.link.pause(kPauseAfterRegisterMs);
     }
     bus::ModbusSetCoil(ctx.link, *station, 0x00, where.coil, 1);

@@ -16,17 +16,17 @@ using TimeTexts = std::array<QString, kTimeBoxes>;
 using ClockBytes = std::array<quint8, kTimeBoxes>;  // BCD, indexed like the boxes
 
 // Where a time lives in the logger: four registers R..R+3 (minute:second,
-// day:hour, weekday:month, century:year), and the coil that makes it take a
-// new value after a write.
+// day:hour, weekday:month, century:year) read from one place, written to
+// another, and the coil that makes the logger take a written value.
 struct TimeRegisters {
-    quint8 first;
+    quint8 readFrom;
+    quint8 writeTo;
     quint8 coil;
     int readWaitMs;
     bool readsWeekday;
 };
-inline constexpr TimeRegisters kClockRead{145, 0, 400, true};
-inline constexpr TimeRegisters kClockWrite{134, 8, 0, true};
-inline constexpr TimeRegisters kStartTime{24, 10, 200, false};
+inline constexpr TimeRegisters kDeviceClock{145, 134, 8, 400, true};
+inline constexpr TimeRegisters kStartTime{24, 24, 10, 200, false};
 
 // Fills the boxes from a function-3 reply for four clock-layout registers,
 // one after the other, as far as the reply goes; the century is not shown.

@@ -85,14 +85,14 @@ void DeviceConfig::cmdTimeRead()
 {
     const auto lease = ctx_.link.begin();
     if (lease)
-        ReadTime(ctx_, kClockRead, timeBoxes());
+        ReadTime(ctx_, kDeviceClock, timeBoxes());
 }
 
 void DeviceConfig::cmdTimeWrite()
 {
     const auto lease = ctx_.link.begin();
     if (lease)
-        WriteTime(ctx_, kClockWrite, timeBoxes());
+        WriteTime(ctx_, kDeviceClock, timeBoxes());
 }
 
 void DeviceConfig::cmdCurrent()
