@@ -8,7 +8,11 @@ namespace sim {
 
 LoggerModel::LoggerModel() : registers_(65536, 0), coils_(65536, false) {}
 
-void LoggerModel::addFeature(std::unique_ptr<Feature> feature) { features_.push_back(std::move(feature)); }
+void LoggerModel::addFeature(std::unique_ptr<Feature> feature)
+{
+    feature->install(*this);
+    features_.push_back(std::move(feature));
+}
 
 QByteArray LoggerModel::ReadReply(quint8 st, quint8 function, const QVector<quint16>& values)
 {

@@ -26,6 +26,8 @@ class LoggerModel;
 class Feature {
 public:
     virtual ~Feature() = default;
+    // Once, when the feature is added: the device's power-on state.
+    virtual void install(LoggerModel&) {}
     // A whole request of a function the core does not know (0x22, 0x25, 4 ...),
     // already checked for its CRC; nullopt when the feature does not take it.
     // An empty reply means the device stays silent.

@@ -1,4 +1,5 @@
 #pragma once
+#include "device_clock.h"
 #include "link/context.h"
 #include "link/point_grid.h"
 
@@ -7,13 +8,70 @@
 namespace config {
 
 // Page "设备设置" and the point-count row: working parameters, device
-// address, clock, recording schedule and scale factors.
+// address, clock, recording schedule and scale factors. Every click that
+// talks to the logger holds the link for its whole sequence.
 class DeviceConfig : public QObject {
     Q_OBJECT
 public:
     DeviceConfig(bus::Context& ctx, bus::PointGrid& grid, QObject* parent = nullptr);
 
+    // "重要参数": parameter i in register 150 + i. Parameter 11 is the shared
+    // point count of the live page (bus::Shared::txtSetValues_11).
+    bus::Field txtSetValues_0{QStringLiteral("0")};
+    bus::Field txtSetValues_1{QStringLiteral("0")};
+    bus::Field txtSetValues_2{QStringLiteral("0")};
+    bus::Field txtSetValues_3{QStringLiteral("0")};
+    bus::Field txtSetValues_4{QStringLiteral("0")};
+    bus::Field txtSetValues_5{QStringLiteral("8542")};
+    bus::Field txtSetValues_6{QStringLiteral("23389")};
+    bus::Field txtSetValues_7{QStringLiteral("5")};
+    bus::Field txtSetValues_8{QStringLiteral("2")};
+    bus::Field txtSetValues_9{QStringLiteral("2")};
+    bus::Field txtSetValues_10{QStringLiteral("2")};
+    bus::Field txtSetValues_12{QStringLiteral("2")};
+    bus::Field txtSetValues_13{QStringLiteral("2")};
+    bus::Field txtSetValues_14{QStringLiteral("2")};
+    bus::Field& txtSetValues(int i);
+
+    // "设备地址操作": change address txtSetID_0 to txtSetID_1.
+    bus::Field txtSetID_0{QStringLiteral("1")};
+    bus::Field txtSetID_1{QStringLiteral("1")};
+    bus::Field& txtSetID(int i) { return i == 0 ? txtSetID_0 : txtSetID_1; }
+
+    // "设备时钟": second, minute, hour, weekday (hidden), day, month, year.
+    bus::Field txtTime_0, txtTime_1, txtTime_2, txtTime_3, txtTime_4, txtTime_5, txtTime_6;
+    bus::Field& txtTime(int k) { return *timeBoxes()[k]; }
+
+    // The hidden schedule controls.
+    bus::Field txtRecInt{QStringLiteral("1")};
+    bus::Field lblMinuterCount{QStringLiteral("0")};
+    bus::Field lblStartCount{QStringLiteral("0")};
+
+    // "水位量程校准" (hidden).
+    bus::Field txtScaleValue_0{QStringLiteral("1")};
+    bus::Field txtScaleValue_1{QStringLiteral("1")};
+    bus::Field& txtScaleValue(int i) { return i == 0 ? txtScaleValue_0 : txtScaleValue_1; }
+
+public slots:
+    void cmdReadSet(int i);  // 0..14
+    void cmdSetV(int i);     // 0..14 but 11, which has cmdSetNum instead
+    void cmdSetNum();        // applies parameter 11 to the live page; sends nothing
+    void cmdReadAdd();
+    void cmdChangeID();
+    void cmdTimeRead();
+    void cmdTimeWrite();
+    void cmdCurrent();       // the PC's time into the boxes; sends nothing
+    void cmdReadInterv();
+    void cmdSetRecInt();
+    void cmdRecStart();
+    void cmdSetRecTime();
+    void cmdStartMonitor();
+    void cmdReadScale(int i);
+    void cmdSetScale(int i);
+
 private:
+    TimeBoxes timeBoxes();
+
     bus::Context& ctx_;
     bus::PointGrid& grid_;
 };

@@ -18,8 +18,13 @@ QWidget* BuildPointCountRow(FormLogic& form)
     auto* box = MakeEdit(QStringLiteral("txtSetValues_11"), row);
     BindEdit(box, form.shared.txtSetValues_11);
     layout->addWidget(box);
-    layout->addWidget(MakeButton(QStringLiteral("cmdReadSet_11"), QStringLiteral("读取"), row));
-    layout->addWidget(MakeButton(QStringLiteral("cmdSetNum"), QStringLiteral("设置"), row));
+    auto* read = MakeButton(QStringLiteral("cmdReadSet_11"), QStringLiteral("读取"), row);
+    auto* apply = MakeButton(QStringLiteral("cmdSetNum"), QStringLiteral("设置"), row);
+    config::DeviceConfig& device = form.device;
+    QObject::connect(read, &QPushButton::clicked, &device, [&device] { device.cmdReadSet(11); });
+    QObject::connect(apply, &QPushButton::clicked, &device, &config::DeviceConfig::cmdSetNum);
+    layout->addWidget(read);
+    layout->addWidget(apply);
     layout->addStretch();
     return row;
 }

@@ -1,0 +1,37 @@
+#include "schedule.h"
+
+#include "parameters.h"
+
+#include "link/frame.h"
+
+namespace config {
+
+void ReadRecordInterval(bus::Context& ctx, bus::Field& txtRecInt)
+{
+    ReadRegisterInto(ctx, kRecordIntervalRegister, 600, txtRecInt);
+}
+
+void WriteRecordInterval(bus::Context& ctx, const bus::Field& txtRecInt)
+{
+    WriteRegisterFrom(ctx, kRecordIntervalRegister, txtRecInt.text(), QStringLiteral("记录时间间隔"));
+}
+
+void ReadStorageMonitor(bus::Context& ctx, bus::Field& lblStartCount, bus::Field& lblMinuterCount)
+{
+    const auto station = ctx.station();
+    if (!station)
+        return;
+    bus::Cycle cycle;
+    cycle.request = bus::BuildRequest(*station, 0x03, 0x00, kMonitorRegister, 0x00, 0x02);
+    cycle.replyThreshold = 9;
+    cycle.waitMs = 600;
+    const QByteArray reply = ctx.link.run(cycle).reply;
+    if (reply.size() < 2 || quint8(reply[1]) != 0x03)
+        return;
+    if (const int secondsToStart = bus::RegisterAt(reply, 3); secondsToStart >= 0)
+        lblStartCount.setText(QString::number(secondsToStart));
+    if (const int interval = bus::RegisterAt(reply, 5); interval >= 0)
+        lblMinuterCount.setText(QString::number(interval));
+}
+
+}  // namespace config
