@@ -54,10 +54,13 @@ bus::Cycle MakeCycle(QByteArray request, int waitMs, int greenAfterMs = -1)
     return cycle;
 }
 
+// A whole reply (not an exception) as the reply rule sees it.
 bool Complete(const bus::Cycle& cycle, const QByteArray& reply)
 {
-    return bus::JudgeReply(cycle.request, reply) == bus::ReplyStatus::Complete
-           && reply.size() == bus::ExpectedReplyLength(cycle.request);
+    const int expected = bus::ExpectedReplyLength(cycle.request);
+    if (expected == 0)
+        return bus::JudgeReply(cycle.request, reply) == bus::ReplyStatus::CompleteIfQuiet;
+    return bus::JudgeReply(cycle.request, reply) == bus::ReplyStatus::Complete && reply.size() == expected;
 }
 
 class Bench {
@@ -92,6 +95,8 @@ public:
             {"serial table of 16", MakeCycle(bus::BuildRequest(kStation, 0x22, 2, 1, 0, 16), 1000),
              sim::MakeSerialTables() ? QString() : QStringLiteral("not available: the simulated logger has no serial tables")},
             {standIn ? "block of 100 (fn 3 stand-in)" : "block of 100 (fn 4)", block, {}},
+            {AddressReadStandInNeeded() ? "address read (stand-in reply)" : "address read",
+             MakeCycle(bus::BuildRequest(0xFA, 0x25, 2, 0, 0, 1), 500), {}},
         };
         printf("%-30s %6s %8s %8s %8s %6s %8s  %s\n", "command", "wait", "mean", "max", "line", "ratio",
                "budget", "verdict");
@@ -100,10 +105,11 @@ public:
                 printf("%-30s %6d  %s\n", c.name, c.cycle.waitMs, qPrintable(c.unavailable));
                 continue;
             }
-            const double line = LineMs(int(c.cycle.request.size()) + bus::ExpectedReplyLength(c.cycle.request), baud_);
-            const double budget = line + responseMs_ + kCommandSlackMs;
+            // A reply of unknown length is timed by the bytes that came and
+            // ends after the silence that completes it.
+            const int expected = bus::ExpectedReplyLength(c.cycle.request);
             double total = 0, worst = 0;
-            int incomplete = 0;
+            int incomplete = 0, replyBytes = expected;
             for (int i = 0; i < repeat; ++i) {
                 QElapsedTimer t;
                 t.start();
@@ -112,7 +118,11 @@ public:
                 total += ms;
                 worst = std::max(worst, ms);
                 incomplete += Complete(c.cycle, reply) ? 0 : 1;
+                if (expected == 0)
+                    replyBytes = int(reply.size());
             }
+            const double line = LineMs(int(c.cycle.request.size()) + replyBytes, baud_);
+            const double budget = line + responseMs_ + kCommandSlackMs + (expected == 0 ? bus::SilenceMs(baud_) : 0);
             const double mean = total / repeat;
             printf("%-30s %6d %8.1f %8.1f %8.1f %6.2f %8.1f  %s", c.name, c.cycle.waitMs, mean, worst, line,
                    mean / line, budget, worst <= budget ? "ok" : "OVER");

@@ -3,6 +3,10 @@
 #include <QString>
 #include <QThread>
 
+// True while the simulated logger has no address read of its own: the bench
+// then serves a stand-in for it.
+bool AddressReadStandInNeeded();
+
 // The simulated logger on a pseudo-terminal, in wire-time mode, served from
 // a thread of its own with its own event loop, linked as <folder>/ports/COM<n>.
 class SimThread : public QThread {
