@@ -80,9 +80,17 @@ CycleResult Link::run(const Cycle& cycle)
     SentFrameText = FrameEcho(request);
     txtCommand.setText(SentFrameText);
 
-    // The wait ends early when the port goes away, or once the reply is
-    // complete. A reply whose length the request does not tell is complete
-    // when the line has stayed quiet after bytes that end in a valid CRC.
+    const QByteArray received = waitForReply(cycle);
+    if (cycle.showReply)
+        txtState.setText(ShowHex(received));
+    return {true, received};
+}
+
+// The wait ends early when the port goes away, or once the reply is complete.
+// A reply whose length the request does not tell is complete when the line
+// has stayed quiet after bytes that end in a valid CRC.
+QByteArray Link::waitForReply(const Cycle& cycle)
+{
     QByteArray received;
     ReplyStatus status = ReplyStatus::Incomplete;
     bool quiet = false;
@@ -102,7 +110,7 @@ CycleResult Link::run(const Cycle& cycle)
             if (cycle.complete)
                 status = cycle.complete(received) ? ReplyStatus::Complete : ReplyStatus::Incomplete;
             else
-                status = JudgeReply(request, received);
+                status = JudgeReply(cycle.request, received);
             quiet = false;
             silence->setEnabled(false);  // every arrival starts the count again
             silence->setEnabled(status == ReplyStatus::CompleteIfQuiet);
@@ -119,10 +127,7 @@ CycleResult Link::run(const Cycle& cycle)
         clock_.waitFor(cycle.waitMs, until);
     }
     received += port_.readAll();
-
-    if (cycle.showReply)
-        txtState.setText(ShowHex(received));
-    return {true, received};
+    return received;
 }
 
 void Link::pause(int ms) { clock_.waitFor(ms); }

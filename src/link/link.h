@@ -98,6 +98,9 @@ signals:
     void portLost();
 
 private:
+    // Waits for the reply (the poll's green lamp included) and takes what arrived.
+    QByteArray waitForReply(const Cycle& cycle);
+
     platform::SerialPort& port_;
     platform::Clock& clock_;
     Lamp lamp_ = Lamp::NotConnected;
