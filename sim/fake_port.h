@@ -31,11 +31,15 @@ public:
 
     // The device disappears: the port closes and says so.
     void unplug();
+    // Bytes that come in now without being a reply to a request: noise, or a
+    // frame timed by the test itself.
+    void receive(const QByteArray& bytes) { deliver(bytes, generation_); }
 
     platform::OpenResult open(int portNumber) override;
     void close() override;
     bool isOpen() const override { return open_; }
     bool applySettings(const QString& settings) override;
+    int baudRate() const override { return baud_; }
     void write(const QByteArray& bytes) override;
     qint64 bytesAvailable() override { return open_ ? input_.size() : 0; }
     QByteArray readAll() override;

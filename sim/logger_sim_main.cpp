@@ -20,7 +20,7 @@ int main(int argc, char** argv)
     const QCommandLineOption points(QStringLiteral("points"), QStringLiteral("Measuring points in use (default 8)."), QStringLiteral("n"), QStringLiteral("8"));
     const QCommandLineOption records(QStringLiteral("records"), QStringLiteral("Records in memory (default 40)."), QStringLiteral("n"), QStringLiteral("40"));
     const QCommandLineOption response(QStringLiteral("response-ms"), QStringLiteral("Response time in ms (default 20)."), QStringLiteral("ms"), QStringLiteral("20"));
-    const QCommandLineOption wire(QStringLiteral("wire-time"), QStringLiteral("Send replies byte by byte at the baud rate."));
+    const QCommandLineOption wire(QStringLiteral("wire-time"), QStringLiteral("Take the time of the line at --baud: the request's, then the reply byte by byte."));
     const QCommandLineOption baud(QStringLiteral("baud"), QStringLiteral("Baud rate for --wire-time (default 9600)."), QStringLiteral("n"), QStringLiteral("9600"));
     const QCommandLineOption ready(QStringLiteral("ready-file"), QStringLiteral("Write the slave path here once serving."), QStringLiteral("file"));
     const QCommandLineOption verbose(QStringLiteral("verbose"), QStringLiteral("Print every request and reply."));

@@ -102,15 +102,23 @@ void PtyServer::processBuffer()
         if (verbose)
             fprintf(stderr, "logger-sim: <-%s\nlogger-sim: ->%s\n", qPrintable(bus::ShowHex(request)),
                     qPrintable(bus::ShowHex(reply)));
-        if (!reply.isEmpty())
-            QTimer::singleShot(responseMs + delay, Qt::PreciseTimer, this, [this, reply] { sendReply(reply); });
+        if (reply.isEmpty())
+            continue;
+        // In wire-time mode the request is only through once its last bit
+        // has crossed the line; the logger's response time starts then.
+        const qint64 nowUs = clock_.nsecsElapsed() / 1000;
+        const qint64 startUs = nowUs + (wireTime ? qint64(request.size() * charUs()) : 0) + qint64(responseMs + delay) * 1000;
+        QTimer::singleShot(int((startUs - nowUs) / 1000), Qt::PreciseTimer, this,
+                           [this, reply, startUs] { sendReply(reply, startUs); });
     }
     // A partial request that stays incomplete for a while is dropped.
     if (!buffer_.isEmpty())
         silence_->start(50);
 }
 
-void PtyServer::sendReply(const QByteArray& reply)
+double PtyServer::charUs() const { return 10e6 / qMax(1, baud); }  // 10 bits a character on 8N1
+
+void PtyServer::sendReply(const QByteArray& reply, qint64 startUs)
 {
     if (master_ < 0)
         return;
@@ -118,12 +126,10 @@ void PtyServer::sendReply(const QByteArray& reply)
         (void)::write(master_, reply.constData(), size_t(reply.size()));
         return;
     }
-    const double charUs = 10e6 / baud;
-    QElapsedTimer t;
-    t.start();
+    // Each byte goes out when its last bit would have arrived, counted from
+    // the start of the reply, so late timer wake-ups do not add up.
     for (int i = 0; i < reply.size(); ++i) {
-        const qint64 due = qint64((i + 1) * charUs);
-        const qint64 left = due - t.nsecsElapsed() / 1000;
+        const qint64 left = startUs + qint64((i + 1) * charUs()) - clock_.nsecsElapsed() / 1000;
         if (left > 0)
             QThread::usleep(quint64(left));
         (void)::write(master_, reply.constData() + i, 1);

@@ -28,14 +28,16 @@ public:
     void stop();
 
     int responseMs = 20;
-    bool wireTime = false;  // replies byte by byte at the baud rate
+    bool wireTime = false;  // the request's and the reply's time on the line at `baud`
     int baud = 9600;
     bool verbose = false;
 
 private:
     void onReadable();
     void processBuffer();
-    void sendReply(const QByteArray& reply);
+    // Sends the reply; in wire-time mode byte by byte from startUs on.
+    void sendReply(const QByteArray& reply, qint64 startUs);
+    double charUs() const;
 
     LoggerModel& model_;
     int master_ = -1;

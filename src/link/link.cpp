@@ -1,6 +1,7 @@
 #include "link.h"
 
 #include "hex.h"
+#include "reply_rule.h"
 #include "platform/clock.h"
 #include "platform/serial_port.h"
 
@@ -79,15 +80,42 @@ CycleResult Link::run(const Cycle& cycle)
     SentFrameText = FrameEcho(request);
     txtCommand.setText(SentFrameText);
 
-    // The wait ends early when the port goes away, or once the reply is complete.
+    const QByteArray received = waitForReply(cycle);
+    if (cycle.showReply)
+        txtState.setText(ShowHex(received));
+    return {true, received};
+}
+
+// The wait ends early when the port goes away, or once the reply is complete.
+// A reply whose length the request does not tell is complete when the line
+// has stayed quiet after bytes that end in a valid CRC.
+QByteArray Link::waitForReply(const Cycle& cycle)
+{
     QByteArray received;
+    ReplyStatus status = ReplyStatus::Incomplete;
+    bool quiet = false;
+    const std::unique_ptr<platform::Timer> silence = clock_.createTimer();
+    silence->setInterval(SilenceMs(port_.baudRate()));
+    connect(silence.get(), &platform::Timer::tick, this, [&] {
+        silence->setEnabled(false);
+        quiet = true;
+        clock_.notify();
+    });
     const std::function<bool()> until = [&] {
         if (!port_.isOpen())
             return true;
-        if (!cycle.complete)
-            return false;
-        received += port_.readAll();
-        return cycle.complete(received);
+        const QByteArray fresh = port_.readAll();
+        if (!fresh.isEmpty()) {
+            received += fresh;
+            if (cycle.complete)
+                status = cycle.complete(received) ? ReplyStatus::Complete : ReplyStatus::Incomplete;
+            else
+                status = JudgeReply(cycle.request, received);
+            quiet = false;
+            silence->setEnabled(false);  // every arrival starts the count again
+            silence->setEnabled(status == ReplyStatus::CompleteIfQuiet);
+        }
+        return status == ReplyStatus::Complete || (status == ReplyStatus::CompleteIfQuiet && quiet);
     };
     if (cycle.greenAfterMs >= 0) {
         const bool finished = clock_.waitFor(cycle.greenAfterMs, until);
@@ -99,10 +127,7 @@ CycleResult Link::run(const Cycle& cycle)
         clock_.waitFor(cycle.waitMs, until);
     }
     received += port_.readAll();
-
-    if (cycle.showReply)
-        txtState.setText(ShowHex(received));
-    return {true, received};
+    return received;
 }
 
 void Link::pause(int ms) { clock_.waitFor(ms); }

@@ -26,7 +26,8 @@ struct Cycle {
     bool redLampWhenClosed = false;  // the poll, the serial write and the capture show a closed port
     bool emptyState = true;          // the block read keeps txtState as it was
     bool showReply = true;           // txtState <- ShowHex(reply) when the wait ends
-    // Returns true once the bytes received are a complete reply; the wait then ends early.
+    // Returns true once the bytes received are a complete reply; the wait then
+    // ends early. Unset: the reply rule for the request (reply_rule.h).
     std::function<bool(const QByteArray&)> complete;
 };
 
@@ -97,6 +98,9 @@ signals:
     void portLost();
 
 private:
+    // Waits for the reply (the poll's green lamp included) and takes what arrived.
+    QByteArray waitForReply(const Cycle& cycle);
+
     platform::SerialPort& port_;
     platform::Clock& clock_;
     Lamp lamp_ = Lamp::NotConnected;

@@ -18,6 +18,7 @@ public:
     void close() override;
     bool isOpen() const override;
     bool applySettings(const QString& settings) override;
+    int baudRate() const override { return baud_; }
     void write(const QByteArray& bytes) override;
     qint64 bytesAvailable() override;
     QByteArray readAll() override;

@@ -20,6 +20,8 @@ public:
     virtual bool isOpen() const = 0;
     // "<baud>,N,8,1"; false when the text or the baud rate is refused.
     virtual bool applySettings(const QString& settings) = 0;
+    // The baud rate last applied (9600 before any).
+    virtual int baudRate() const = 0;
     virtual void write(const QByteArray& bytes) = 0;
     virtual qint64 bytesAvailable() = 0;
     virtual QByteArray readAll() = 0;

@@ -26,7 +26,6 @@ private slots:
         QCOMPARE(result.reply.size(), 37);
         QCOMPARE(rig.link.txtState.text().left(9), QStringLiteral(" 02 03 20"));
         QCOMPARE(rig.link.lamp(), Lamp::Yellow);
-        QCOMPARE(rig.clock.nowMs(), 500);  // the fixed wait
     }
 
     void lateReplyIsDiscardedByTheNextCycle()
@@ -121,7 +120,15 @@ private slots:
         QVERIFY(sent[0].startsWith(frame));
         QCOMPARE(rig.link.ReplyThreshold, threshold);
         QCOMPARE(rig.link.txtState.text(), QStringLiteral(" ") + sent[0].trimmed());  // the echo reply
-        QCOMPARE(rig.clock.nowMs(), kind == 0 ? 500 : 300);
+
+        // Unanswered, the write waits its longest.
+        rig.model.nextFaults = {sim::Faults{.noReply = true}};
+        const qint64 start = rig.clock.nowMs();
+        if (kind == 0)
+            ModbusSetReg(rig.link, 2, 0, quint8(a), quint8(b), quint8(c));
+        else
+            ModbusSetCoil(rig.link, 2, 0, quint8(a), b);
+        QCOMPARE(rig.clock.nowMs() - start, kind == 0 ? 500 : 300);
     }
 };
 

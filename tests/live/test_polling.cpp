@@ -97,12 +97,13 @@ private slots:
     void intervalBelowPollTime()
     {
         Cycling c;
+        c.rig.port.responseMs = 450;  // a slow logger: each poll lasts longer than the interval
         c.polling.txtTimerSet_0.setText(QStringLiteral("200"));
         c.polling.cmdOneM();
         c.rig.clock.advance(3000);
         QVERIFY(c.sentAt.size() >= 4);
         for (int i = 1; i < c.sentAt.size(); ++i)
-            QVERIFY2(c.sentAt[i] - c.sentAt[i - 1] >= 500, qPrintable(QString::number(c.sentAt[i])));
+            QVERIFY2(c.sentAt[i] - c.sentAt[i - 1] >= 450, qPrintable(QString::number(c.sentAt[i])));
         c.polling.cmdStopOnce();
         c.rig.clock.advance(1000);
         QCOMPARE(c.cicle(), QString::number(c.sentAt.size()));

@@ -1,0 +1,27 @@
+#pragma once
+#include <QByteArray>
+
+namespace bus {
+
+// How far the bytes received so far answer a request.
+enum class ReplyStatus {
+    Incomplete,       // keep waiting
+    Complete,         // a whole reply with a valid CRC
+    CompleteIfQuiet,  // ends in a valid CRC, but its length cannot be told from the request:
+                      // complete once the line has been quiet for SilenceMs
+};
+
+// The length of the reply a request asks for, or 0 when the request does not
+// tell it (the address read 0x25, the serial write 0x22/0x0C, anything unknown).
+int ExpectedReplyLength(const QByteArray& request);
+
+// Judges the bytes received for a request: a reply of the expected length, or
+// an exception reply (function | 0x80) of 5 bytes, carrying the request's
+// function code and a valid CRC, at the front or after one stray byte.
+ReplyStatus JudgeReply(const QByteArray& request, const QByteArray& received);
+
+// 3.5 characters of 10 bits (8N1) at the baud rate, rounded up to whole ms:
+// the silence that ends a frame of unknown length.
+int SilenceMs(int baud);
+
+}  // namespace bus

@@ -1,0 +1,93 @@
+#include "link/crc.h"
+#include "link/frame.h"
+#include "link/reply_rule.h"
+
+#include <QtTest>
+
+using namespace bus;
+
+namespace {
+
+QByteArray Bytes(std::initializer_list<int> values)
+{
+    QByteArray out;
+    for (int v : values)
+        out.append(char(v));
+    return out;
+}
+
+// A reply of `length` bytes: station and function of the request, filler, CRC.
+QByteArray ReplyFor(const QByteArray& request, int length)
+{
+    QByteArray reply = request.left(2);
+    for (int i = 2; i < length - 2; ++i)
+        reply.append(char(i * 37 + 13));
+    return WithCrc(reply);
+}
+
+QByteArray ExceptionFor(const QByteArray& request)
+{
+    return WithCrc(Bytes({quint8(request[0]), quint8(request[1]) | 0x80, 0x02}));
+}
+
+}  // namespace
+
+class TestReplyRule : public QObject {
+    Q_OBJECT
+private slots:
+    // For every kind of request: when the bytes received are a whole reply.
+    // Length 0: the request does not tell, the line's silence decides.
+    void completion_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<int>("length");
+        QTest::newRow("poll of 16 registers") << BuildRequest(2, 3, 0, 0, 0, 16) << 37;
+        QTest::newRow("parameter read") << BuildRequest(2, 3, 0, 150, 0, 1) << 7;
+        QTest::newRow("block of 100, function 4") << BuildRequest(2, 4, 0, 200, 0, 100) << 205;
+        QTest::newRow("read of 127, the most a count byte carries") << BuildRequest(2, 3, 0, 0, 0, 127) << 259;
+        QTest::newRow("read of 128: length unknown") << BuildRequest(2, 3, 0, 0, 0, 128) << 0;
+        QTest::newRow("read of 0: length unknown") << BuildRequest(2, 3, 0, 0, 0, 0) << 0;
+        QTest::newRow("register write") << BuildRequest(2, 6, 0, 150, 0, 180) << 8;
+        QTest::newRow("address change, register 0x0B00") << BuildRequest(1, 6, 0x0B, 0, 0, 5) << 8;
+        QTest::newRow("coil write") << BuildRequest(2, 5, 0, 3, 0xFF, 0) << 8;
+        QTest::newRow("write of 2 registers, function 16")
+            << WithCrc(Bytes({2, 0x10, 0, 0x91, 0, 2, 4, 0x12, 0x34, 0x56, 0x78})) << 8;
+        QTest::newRow("sensor search of 4 channels") << BuildRequest(1, 6, 0x0C, 1, 1, 4) << 13;
+        QTest::newRow("sensor search of 0 channels") << BuildRequest(1, 6, 0x0C, 1, 1, 0) << 5;
+        QTest::newRow("serial table of 16") << BuildRequest(1, 0x22, 2, 1, 0, 16) << 133;
+        QTest::newRow("serial table of 255") << BuildRequest(1, 0x22, 2, 1, 0, 255) << 2045;
+        QTest::newRow("capture") << BuildRequest(1, 0x22, 1, 2, 3, 4) << 13;
+        QTest::newRow("address read") << BuildRequest(0xFA, 0x25, 2, 0, 0, 1) << 0;
+        QTest::newRow("serial write")
+            << WithCrc(Bytes({1, 0x22, 0x0C, 1, 2, 0x28, 0xFF, 0x4C, 0x1A, 0x03, 0x16, 0x04, 0x9E})) << 0;
+    }
+    void completion()
+    {
+        QFETCH(QByteArray, request);
+        QFETCH(int, length);
+        const bool known = length > 0;
+        const ReplyStatus whole = known ? ReplyStatus::Complete : ReplyStatus::CompleteIfQuiet;
+        const QByteArray reply = ReplyFor(request, known ? length : 7);
+
+        QCOMPARE(ExpectedReplyLength(request), length);
+        QCOMPARE(JudgeReply(request, reply), whole);
+        QCOMPARE(JudgeReply(request, QByteArray(1, '\xFF') + reply), whole);
+        QCOMPARE(JudgeReply(request, reply.chopped(1)), ReplyStatus::Incomplete);
+        QCOMPARE(JudgeReply(request, QByteArray(2, '\0') + reply), ReplyStatus::Incomplete);
+        QByteArray badCrc = reply;
+        badCrc[badCrc.size() - 1] = char(badCrc.back() ^ 0x5A);
+        QCOMPARE(JudgeReply(request, badCrc), ReplyStatus::Incomplete);
+        QByteArray otherFunction = reply.left(reply.size() - 2);
+        otherFunction[1] = char(otherFunction[1] ^ 0x40);
+        QCOMPARE(JudgeReply(request, WithCrc(otherFunction)), ReplyStatus::Incomplete);
+
+        const QByteArray exception = ExceptionFor(request);
+        QCOMPARE(JudgeReply(request, exception), ReplyStatus::Complete);
+        QCOMPARE(JudgeReply(request, QByteArray(1, '\0') + exception), ReplyStatus::Complete);
+        QCOMPARE(JudgeReply(request, exception.left(4)), ReplyStatus::Incomplete);
+        QCOMPARE(JudgeReply(request, QByteArray()), ReplyStatus::Incomplete);
+    }
+};
+
+QTEST_MAIN(TestReplyRule)
+#include "test_reply_rule.moc"
