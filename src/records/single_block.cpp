@@ -27,9 +27,10 @@ void Records::Command2()
     const int size = ctx_.shared.recordSize();
     const QVector<ReadRequest> reads = SingleBlockReads(b, size);
     if (!Addressable(reads)) {
-        ctx_.tell(QStringLiteral("第 %1 页从地址 %2 起，超出了请求能表示的起始地址 0 到 65535，未读取。")
+        ctx_.tell(QStringLiteral("第 %1 页（从地址 %2 起 %3 字节）超出了请求能表示的起始地址 0 到 65535，未读取。")
                       .arg(b)
-                      .arg((b - 1) * 3 * size));
+                      .arg((b - 1) * 3 * size)
+                      .arg(3 * size));
         return;
     }
     if (*number < 1)
