@@ -271,7 +271,7 @@ private slots:
     void stopEndsTheBlockLoopAtItsNextStep()
     {
         RecordsRig t(2, 100);
-        t.records.txtRecPages.setText(QStringLiteral("17"));
+        t.records.txtRecPages.setText(QStringLiteral("9"));
         t.rig.model.faultFor = [&](const QByteArray& request) -> std::optional<sim::Faults> {
             if (quint8(request[1]) == 4 && quint8(request[3]) == 0x90)  // block 2, at 400
                 t.rig.clock.schedule(t.rig.clock.nowMs() + 5, [&] { t.records.cmdStopGet(); });
