@@ -58,7 +58,7 @@ std::optional<DecodedRecord> DecodeRecordText(const QString& text, int n, int po
     QString record = TrimBlanks(text);
     if (record.contains(QLatin1String("0D0A")))
         return std::nullopt;
-    record.replace(QStringLiteral("  "), QStringLiteral(" "));  // one pass, as the records were always read
+    record.replace(QStringLiteral("  "), QStringLiteral(" "));  // one pass: three blanks leave two
     const QStringList parts = record.split(QLatin1Char(' '));
     const int last = int(parts.size()) - 1;
     if (last <= 7)

@@ -68,14 +68,26 @@ void ReadFaults::clear()
     silent_.clear();
 }
 
+namespace {
+
+// A long list (a logger that stopped answering) names its first few.
+QString List(const QStringList& labels)
+{
+    constexpr int kNamed = 10;
+    if (labels.size() <= kNamed)
+        return labels.join(QStringLiteral("、"));
+    return QStringLiteral("%1 等 %2 处").arg(labels.mid(0, kNamed).join(QStringLiteral("、"))).arg(labels.size());
+}
+
+}  // namespace
+
 QStringList ReadFaults::describe() const
 {
     QStringList out;
     if (!bad_.isEmpty())
-        out << QStringLiteral("以下数据读了三次仍校验错误，已按最后一次读到的内容保留，请核对：%1。")
-                   .arg(bad_.join(QStringLiteral("、")));
+        out << QStringLiteral("以下数据读了三次仍校验错误，已按最后一次读到的内容保留，请核对：%1。").arg(List(bad_));
     if (!silent_.isEmpty())
-        out << QStringLiteral("以下数据记录仪无应答，未能读取：%1。").arg(silent_.join(QStringLiteral("、")));
+        out << QStringLiteral("以下数据记录仪无应答，未能读取：%1。").arg(List(silent_));
     return out;
 }
 
