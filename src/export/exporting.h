@@ -1,4 +1,6 @@
 #pragma once
+#include "record_decoding.h"
+
 #include "link/context.h"
 #include "records/records.h"
 
@@ -11,6 +13,17 @@ class Exporting : public QObject {
     Q_OBJECT
 public:
     Exporting(bus::Context& ctx, records::Records& records, QObject* parent = nullptr);
+
+    // RecordTop, RecordTimes and RecordValues of the last decoding.
+    Decoding decoded;
+
+    // The decoding of the raw record text into txtHaveDone, with the progress
+    // panel; for callers that already hold the link.
+    void decode();
+
+public slots:
+    void Command3();        // "处理数据"
+    void cmdReadAllpage();  // "一键读取所有记录": record information, block loop, decoding
 
 private:
     bus::Context& ctx_;

@@ -1,7 +1,9 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <functional>
+#include <optional>
 
 namespace exporter {
 
@@ -27,6 +29,19 @@ struct Decoding {
 // stamp and pointCount values. progress(n) is called before record n.
 Decoding DecodeRecords(const QString& raw, int pointCount, const QString& recordLimit,
                        const std::function<void(int n)>& progress = {});
+
+// As above, and hands each record to `decoded` as soon as it is made, so a
+// display can list it at once.
+Decoding DecodeRecords(const QString& raw, int pointCount, const QString& recordLimit,
+                       const std::function<void(int n)>& progress,
+                       const std::function<void(const DecodedRecord&)>& decoded);
+
+// The raw text split at every "5B 5D "; part 0 is what comes before the first
+// marker. An empty text gives no parts.
+QStringList SplitAtMarker(const QString& raw);
+// One record text (what follows its marker): nothing when it holds "0D0A" or
+// fewer than nine parts.
+std::optional<DecodedRecord> DecodeRecordText(const QString& text, int n, int pointCount);
 
 // "00.0": at least two integer digits and one decimal (25.0, 02.5, -20.0).
 QString FormatValue(int tenths);

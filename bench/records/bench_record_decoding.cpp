@@ -1,0 +1,69 @@
+// Prints how long the record decoding takes for the raw text of 41 to 328
+// blocks of 200 bytes (328 is the whole record memory), with records of 2 and
+// of 64 points, and how the time grows with the size.
+#include "record_memory.h"
+
+#include "export/record_decoding.h"
+#include "link/hex.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace {
+
+// The raw text a block loop builds from the simulated logger's memory.
+QString RawText(int points, int blocks)
+{
+    QByteArray memory;
+    for (int r = 0; memory.size() < blocks * 200; ++r)
+        memory += sim::RecordMemory::RecordBytes(r, points);
+    QString raw;
+    for (int k = 0; k < blocks; ++k)
+        raw += bus::ShowHex(memory.mid(k * 200, 200));
+    return raw;
+}
+
+// The decoding and the lines of txtHaveDone; the best of a few runs, in ms.
+double DecodeMs(const QString& raw, int points, qsizetype* records)
+{
+    double best = 1e9;
+    for (int run = 0; run < 5; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        QString shown;
+        const exporter::Decoding decoding =
+            exporter::DecodeRecords(raw, points, QStringLiteral("0"), {},
+                                    [&](const exporter::DecodedRecord& r) { shown += exporter::DecodedLine(r); });
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+        *records = decoding.records.size();
+    }
+    return best;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    out << "points  blocks  records   decode ms   x time for x2 size\n";
+    for (int points : {2, 64}) {
+        double previous = 0;
+        for (int blocks : {41, 82, 164, 328}) {
+            const QString raw = RawText(points, blocks);
+            qsizetype records = 0;
+            const double ms = DecodeMs(raw, points, &records);
+            out << QStringLiteral("%1  %2  %3  %4  %5\n")
+                       .arg(points, 6)
+                       .arg(blocks, 6)
+                       .arg(records, 7)
+                       .arg(ms, 10, 'f', 2)
+                       .arg(previous > 0 ? QString::number(ms / previous, 'f', 2) : QStringLiteral("-"), 8);
+            previous = ms;
+        }
+    }
+    return 0;
+}

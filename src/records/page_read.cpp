@@ -1,0 +1,94 @@
+#include "page_read.h"
+
+#include "record_files.h"
+
+#include "link/context.h"
+#include "link/crc.h"
+#include "link/hex.h"
+#include "platform/serial_port.h"
+
+namespace records {
+
+PageRead ReadRecordPage(bus::Context& ctx, quint8 station, int address, int count)
+{
+    QByteArray request;
+    for (int b : {int(station), 4, address >> 8, address & 0xFF, count >> 8, count & 0xFF})
+        request.append(char(quint8(b)));
+    const int replyLength = 2 * count + 5;
+
+    bus::Cycle cycle;
+    cycle.request = bus::WithCrc(request);
+    cycle.replyThreshold = ctx.link.ReplyThreshold;  // not changed by the block read
+    cycle.waitMs = count >= 100 ? count * 5 : 400;
+    cycle.emptyState = false;
+    cycle.showReply = false;
+    cycle.complete = [replyLength](const QByteArray& reply) { return reply.size() >= replyLength; };
+    const bus::CycleResult result = ctx.link.run(cycle);
+    if (!result.sent)
+        return {};
+
+    const QByteArray& reply = result.reply;
+    const bool crcRight = bus::HasValidCrc(reply);
+    if (crcRight)
+        ctx.link.txtState.setText(bus::ShowHex(reply));
+    PageRead read;
+    read.text = bus::ShowModbusDateHex(reply);
+    AppendQuoted(ctx, QStringLiteral("page.txt"), read.text);
+
+    if (!ctx.port.isOpen())
+        read.status = ReadStatus::PortLost;
+    else if (reply.isEmpty())
+        read.status = ReadStatus::NoReply;
+    else if (crcRight && reply.size() == replyLength && quint8(reply[1]) == 4)
+        read.status = ReadStatus::Good;
+    else
+        read.status = ReadStatus::Bad;
+    return read;
+}
+
+PageRead ReadChecked(bus::Context& ctx, quint8 station, int address, int count)
+{
+    PageRead read = ReadRecordPage(ctx, station, address, count);
+    for (int again = 0; again < 2 && read.status == ReadStatus::Bad; ++again)
+        read = ReadRecordPage(ctx, station, address, count);
+    return read;
+}
+
+void ReadFaults::note(ReadStatus status, const QString& label)
+{
+    if (status == ReadStatus::Bad)
+        bad_ << label;
+    else if (status == ReadStatus::NoReply)
+        silent_ << label;
+}
+
+void ReadFaults::clear()
+{
+    bad_.clear();
+    silent_.clear();
+}
+
+namespace {
+
+// A long list (a logger that stopped answering) names its first few.
+QString List(const QStringList& labels)
+{
+    constexpr int kNamed = 10;
+    if (labels.size() <= kNamed)
+        return labels.join(QStringLiteral("、"));
+    return QStringLiteral("%1 等 %2 处").arg(labels.mid(0, kNamed).join(QStringLiteral("、"))).arg(labels.size());
+}
+
+}  // namespace
+
+QStringList ReadFaults::describe() const
+{
+    QStringList out;
+    if (!bad_.isEmpty())
+        out << QStringLiteral("以下数据读了三次仍校验错误，已按最后一次读到的内容保留，请核对：%1。").arg(List(bad_));
+    if (!silent_.isEmpty())
+        out << QStringLiteral("以下数据记录仪无应答，未能读取：%1。").arg(List(silent_));
+    return out;
+}
+
+}  // namespace records

@@ -1,0 +1,17 @@
+#include "record_files.h"
+
+#include "link/context.h"
+#include "platform/files.h"
+#include "platform/text_codec.h"
+
+namespace records {
+
+QByteArray QuotedLine(const QString& text) { return platform::GbkLine(u'"' + text + u'"'); }
+
+void AppendQuoted(bus::Context& ctx, const QString& fileName, const QString& text)
+{
+    if (!ctx.files.append(ctx.path(fileName), QuotedLine(text)))
+        ctx.link.notice.setText(QStringLiteral("无法写入 %1：%2").arg(fileName, ctx.files.lastError()));
+}
+
+}  // namespace records

@@ -1,0 +1,88 @@
+// Frame14 "有效记录总数（及指针）": record count, pointer, blocks, clearing.
+#include "multi_register_write.h"
+#include "record_format.h"
+#include "records.h"
+
+#include "link/frame.h"
+#include "link/register_writes.h"
+#include "platform/dialogs.h"
+#include "platform/serial_port.h"
+
+#include <algorithm>
+
+namespace records {
+
+void Records::cmdPoint()
+{
+    auto lease = ctx_.link.begin();
+    if (!lease)
+        return;
+    if (const auto station = ctx_.station())
+        readRecordInfo(*station);
+}
+
+void Records::readRecordInfo(quint8 station)
+{
+    ctx_.link.clearEcho();
+    txtRecord.setText({});
+    if (!ctx_.port.isOpen())
+        return;  // the pointer and the blocks stay as they were
+
+    bus::Cycle cycle;
+    cycle.request = bus::BuildRequest(station, 3, 0x00, 0x8A, 0x00, 0x01);
+    cycle.replyThreshold = 7;
+    cycle.waitMs = 500;
+    cycle.complete = [](const QByteArray& reply) { return reply.size() >= 7; };
+    const QByteArray reply = ctx_.link.run(cycle).reply;
+    if (reply.size() >= 5)
+        txtRecord.setText(QString::number(quint8(reply[3]) * 256 + quint8(reply[4])));
+
+    const int size = ctx_.shared.recordSize();
+    if (const auto count = bus::ToWhole(txtRecord.text(), bus::Rounding::WholePart))
+        txtRecPoint.setText(QString::number(RecordPointer(*count, size)));
+    if (const auto pointer = bus::ToWhole(txtRecPoint.text(), bus::Rounding::WholePart))
+        txtRecPages.setText(QString::number(BlockCount(std::max<qint64>(0, *pointer), size)));
+}
+
+void Records::cmdClearRecCount()
+{
+    auto lease = ctx_.link.begin();
+    if (!lease)
+        return;
+    if (const auto station = ctx_.station())
+        ctx_.link.txtState.setText(ModbusSetMultiReg(ctx_.link, *station, 0x008A, 1, QByteArray(2, '\0')));
+}
+
+void Records::cmdWriteREC()
+{
+    auto lease = ctx_.link.begin();
+    if (!lease)
+        return;
+    if (const auto station = ctx_.station())
+        ctx_.link.txtState.setText(ModbusSetMultiReg(ctx_.link, *station, 0x008B, 2, QByteArray(4, '\0')));
+}
+
+void Records::cmdReadAddress()
+{
+    auto lease = ctx_.link.begin();
+    if (!lease)
+        return;
+    const auto station = ctx_.station();
+    if (!station)
+        return;
+    const auto answer = ctx_.dialogs.message(QStringLiteral("确定要清除所有记录嘛?清除后，所有记录将重新开始"), QString(),
+                                             platform::Buttons::YesNo, platform::Icon::None);
+    if (answer == platform::Answer::Yes)
+        bus::ModbusSetCoil(ctx_.link, *station, 0, 3, 1);
+}
+
+void Records::Command1()
+{
+    auto lease = ctx_.link.begin();
+    if (!lease)
+        return;
+    if (const auto station = ctx_.station())
+        bus::ModbusSetCoil(ctx_.link, *station, 0, 0, 1);
+}
+
+}  // namespace records

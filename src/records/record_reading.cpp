@@ -1,0 +1,140 @@
+// Record-by-record reading: "单条", and "按条读取所有记录" paced by Timer3.
+#include "done_data.h"
+#include "field_checks.h"
+#include "record_files.h"
+#include "record_format.h"
+#include "records.h"
+
+#include "platform/serial_port.h"
+
+namespace records {
+
+void Records::cmdReadOneRec() { readOneRecord(false); }
+
+void Records::Timer3_Timer() { readOneRecord(true); }
+
+void Records::cmdRedall()
+{
+    auto lease = ctx_.link.begin();  // not while another operation is reading
+    if (!lease)
+        return;
+    KeepReading = true;
+    txtReceive.clear();
+    txtHaveDone.clear();
+    PicCounter.setVisible(true);
+    timer3_->setInterval(1000);
+    timer3_->setEnabled(true);
+    Label4_3.setText(txtRecord.text());
+    timedRun_ = true;
+    endAfterRead_ = false;
+    runFirst_ = bus::ToWhole(txtRecCount.text(), bus::Rounding::WholePart).value_or(0);
+    runRead_ = 0;
+    runFaults_.clear();
+}
+
+void Records::cmdStopGet()
+{
+    KeepReading = false;
+    endTimedRun();
+}
+
+void Records::endTimedRun(const QString& why)
+{
+    timer3_->setEnabled(false);
+    PicCounter.setVisible(false);
+    if (!timedRun_)
+        return;
+    if (tickReading_) {  // the record being read is still listed; the run ends after it
+        endAfterRead_ = true;
+        endReason_ = why;
+        return;
+    }
+    timedRun_ = false;
+    QStringList report;
+    if (!why.isEmpty())
+        report << why;
+    report << runFaults_.describe();
+    if (!report.isEmpty())
+        ctx_.tell(report.join(QLatin1Char('\n')));
+}
+
+void Records::readOneRecord(bool tick)
+{
+    if (txtRecord.text().isEmpty())
+        return;
+    const bool run = tick && timedRun_;
+    // Bad entries stop a timed run with a word on the status line; a click is told.
+    const auto refuse = [&](const QString& why) {
+        if (tick) {
+            ctx_.link.notice.setText(why);
+            endTimedRun();
+        } else {
+            ctx_.tell(why);
+        }
+    };
+    const bus::FieldValue total = WholeField(txtRecord, QStringLiteral("条数"));
+    if (!total)
+        return refuse(total.error);
+    const bus::FieldValue number = WholeField(txtRecCount, QStringLiteral("读取第"));
+    if (!number)
+        return refuse(number.error);
+    if (!(*total >= *number && *total != 0))
+        return endTimedRun();  // past the last record
+    if (*number < 1)
+        return refuse(QStringLiteral("记录号 %1 无效：记录从第 1 条起。未读取。").arg(*number));
+    const int size = ctx_.shared.recordSize();
+    const ReadRequest request = RecordRead(*number, size);
+    if (request.address > kMaxStartAddress)
+        return refuse(QStringLiteral("第 %1 条记录从地址 %2 起，超出了请求能表示的起始地址 0 到 65535，未读取。")
+                          .arg(*number)
+                          .arg(request.address));
+
+    auto lease = ctx_.link.begin(tick);
+    if (!lease)
+        return;  // a tick while another operation reads is skipped
+    const bus::FieldValue station =
+        bus::CheckNumber(ctx_.shared.txtStationID.text(), QStringLiteral("设备地址"), 0, 255);
+    if (!station)
+        return refuse(station.error);
+
+    const auto lostText = [&] {
+        return QStringLiteral("串口未打开或已断开，逐条读取中止：本次已读取 %1 条（从第 %2 条起），下一条为第 %3 条。")
+            .arg(runRead_)
+            .arg(runFirst_)
+            .arg(*number);
+    };
+    if (run && !ctx_.port.isOpen())
+        return endTimedRun(lostText());
+
+    tickReading_ = run;
+    const PageRead record = ReadChecked(ctx_, quint8(*station), int(request.address), request.registers);
+    tickReading_ = false;
+    if (run && record.status == ReadStatus::PortLost) {
+        endAfterRead_ = false;
+        return endTimedRun(lostText());
+    }
+
+    const QString R = record.text;
+    lblSearchAdd.setText(QString::number(request.address));
+    txtHaveDone.append(DoneData(R, ctx_.shared.PointCount) + QStringLiteral("\r\n"));
+    AppendQuoted(ctx_, QStringLiteral("data.txt"), txtHaveDone.text());
+    lblCountIC.setText(txtRecCount.text());
+    ctx_.link.txtState.setText(R);
+    addToReceive(R);
+    txtRecCount.setText(QString::number(*number + 1));
+
+    const QString label = QStringLiteral("第 %1 条").arg(*number);
+    if (run) {
+        ++runRead_;
+        runFaults_.note(record.status, label);
+        if (std::exchange(endAfterRead_, false))
+            endTimedRun(endReason_);
+    } else {
+        ReadFaults faults;
+        faults.note(record.status, label);
+        if (!faults.isEmpty())
+            ctx_.tell(faults.describe().join(QLatin1Char('\n')));
+    }
+}
+
+}  // namespace records

@@ -1,0 +1,57 @@
+// "单页": three records' length from the block numbered in txtRecCount.
+#include "field_checks.h"
+#include "record_format.h"
+#include "records.h"
+
+namespace records {
+
+void Records::Command2()
+{
+    auto lease = ctx_.link.begin();
+    if (!lease)
+        return;
+    const auto total = ctx_.check(WholeField(txtRecord, QStringLiteral("条数")));
+    if (!total)
+        return;
+    const auto number = ctx_.check(WholeField(txtRecCount, QStringLiteral("读取第")));
+    if (!number)
+        return;
+    if (!(*total >= *number && *total != 0)) {
+        endTimedRun();
+        return;
+    }
+    const auto station = ctx_.station();
+    if (!station)
+        return;
+    const qint64 b = std::max(1, *number);
+    const int size = ctx_.shared.recordSize();
+    const QVector<ReadRequest> reads = SingleBlockReads(b, size);
+    if (!Addressable(reads)) {
+        ctx_.tell(QStringLiteral("第 %1 页（从地址 %2 起 %3 字节）超出了请求能表示的起始地址 0 到 65535，未读取。")
+                      .arg(b)
+                      .arg((b - 1) * 3 * size)
+                      .arg(3 * size));
+        return;
+    }
+    if (*number < 1)
+        txtRecCount.setText(QStringLiteral("1"));
+
+    QString text;
+    ReadFaults faults;
+    for (const ReadRequest& read : reads) {
+        const PageRead part = ReadChecked(ctx_, *station, int(read.address), read.registers);
+        text += part.text;
+        faults.note(part.status, QStringLiteral("地址 %1").arg(read.address));
+        if (part.status == ReadStatus::NotSent || part.status == ReadStatus::PortLost)
+            break;
+    }
+    lblSearchAdd.setText(QString::number((b - 1) * size * 3));
+    lblCountIC.setText(txtRecCount.text());
+    ctx_.link.txtState.setText(text);
+    addToReceive(text);
+    txtRecCount.setText(QString::number(b + 1));
+    if (!faults.isEmpty())
+        ctx_.tell(faults.describe().join(QLatin1Char('\n')));
+}
+
+}  // namespace records

@@ -1,0 +1,150 @@
+// The record decoding and "处理数据".
+#include "records_fixture.h"
+
+#include "export/record_decoding.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace exporter;
+
+namespace {
+
+const QString kExample = QStringLiteral(" 5B 5D 15 12 25 18 30 00 00 FA FF 38");
+const QString kExampleLine = QStringLiteral("2015年12月25日18时30分00秒 25.0 -20.0 @1\r\n");
+
+QString Lines(const Decoding& decoding)
+{
+    QString text;
+    for (const DecodedRecord& record : decoding.records)
+        text += DecodedLine(record);
+    return text;
+}
+
+}  // namespace
+
+class TestRecordDecoding : public QObject {
+    Q_OBJECT
+private slots:
+    void decoding_data()
+    {
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("worked example") << kExample << 2 << "1" << 1 << kExampleLine;
+        QTest::newRow("text before the first marker") << " 00 11" + kExample << 2 << "0" << 1 << kExampleLine;
+        QTest::newRow("unwritten memory after the last record")
+            << kExample + " FF FF FF FF FF FF FF" << 2 << "0" << 1 << kExampleLine;
+        QTest::newRow("two blanks become one") << " 5B 5D 15 12  25 18 30 00 00 FA FF 38" << 2 << "0" << 1
+                                               << kExampleLine;
+        QTest::newRow("high byte 0x30 positive, 0x31 negative")
+            << " 5B 5D 15 12 25 18 30 00 30 39 31 00" << 2 << "0" << 1
+            << "2015年12月25日18时30分00秒 1234.5 -5299.2 @1\r\n";
+        QTest::newRow("marker inside a record cuts it")
+            << " 5B 5D 15 12 25 18 30 00 00 FA 01 5B 5D 00 5B 5D 15 12 25 18 40 00 00 01 00 02 00 03" << 3 << "0" << 3
+            << "2015年12月25日18时30分00秒 25.0 @1\r\n2015年12月25日18时40分00秒 00.1 00.2 00.3 @3\r\n";
+        QTest::newRow("eight parts: skipped") << " 5B 5D 15 12 25 18 30 00 00 FA" << 2 << "0" << 1 << "";
+        QTest::newRow("nine parts: time and one value") << " 5B 5D 15 12 25 18 30 00 00 FA 01" << 2 << "0" << 1
+                                                        << "2015年12月25日18时30分00秒 25.0 @1\r\n";
+        QTest::newRow("0D in a high byte part is dropped") << " 5B 5D 15 12 25 18 30 00 0D12 34 00 05" << 2 << "0" << 1
+                                                           << "2015年12月25日18时30分00秒 466.0 00.5 @1\r\n";
+        QTest::newRow("0D0A in a record skips it")
+            << " 5B 5D 15 12 25 18 30 00 00 FA 0D0A" + kExample << 2 << "0" << 2
+            << "2015年12月25日18时30分00秒 25.0 -20.0 @2\r\n";
+        QTest::newRow("not hexadecimal ends the values") << " 5B 5D 15 12 25 18 30 00 00 FA ZZ 38" << 2 << "0" << 1
+                                                         << "2015年12月25日18时30分00秒 25.0 @1\r\n";
+        QTest::newRow("hex letters in a time part stay") << " 5B 5D 1A 12 25 18 30 00 00 FA FF 38" << 2 << "0" << 1
+                                                         << "201A年12月25日18时30分00秒 25.0 -20.0 @1\r\n";
+        QTest::newRow("limit 3 of five") << kExample.repeated(5) << 2 << "3" << 5
+                                         << kExampleLine + QString(kExampleLine).replace("@1", "@2")
+                                                + QString(kExampleLine).replace("@1", "@3");
+        QTest::newRow("limit not a number: nothing") << kExample << 2 << "abc" << 1 << "";
+        QTest::newRow("empty raw text") << "" << 2 << "0" << -1 << "";
+    }
+    void decoding()
+    {
+        QFETCH(QString, raw);
+        QFETCH(int, points);
+        QFETCH(QString, limit);
+        QFETCH(int, top);
+        QFETCH(QString, lines);
+        const Decoding decoding = DecodeRecords(raw, points, limit);
+        QCOMPARE(decoding.RecordTop, top);
+        QCOMPARE(Lines(decoding), lines);
+        QCOMPARE(decoding.emptySource, top == -1);
+        QCOMPARE(decoding.limitNotANumber, limit == QLatin1String("abc"));
+    }
+
+    void workedExampleArrays()
+    {
+        const Decoding decoding = DecodeRecords(kExample, 2, QStringLiteral("1"));
+        QCOMPARE(decoding.RecordTimes, (QVector<QString>{QString(), QStringLiteral("2015年12月25日18时30分00秒")}));
+        QCOMPARE(decoding.RecordValues.size(), 2);
+        QCOMPARE(decoding.RecordValues[0], (QVector<float>{25.0f, -20.0f, 0.0f}));
+        QCOMPARE(decoding.records[0].tenths, (QVector<int>{250, -200}));
+    }
+
+    void valueFormat_data()
+    {
+        QTest::addColumn<int>("tenths");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("25.0") << 250 << "25.0";
+        QTest::newRow("2.5") << 25 << "02.5";
+        QTest::newRow("-20.0") << -200 << "-20.0";
+        QTest::newRow("0") << 0 << "00.0";
+        QTest::newRow("-0.5") << -5 << "-00.5";
+        QTest::newRow("1234.5") << 12345 << "1234.5";
+    }
+    void valueFormat()
+    {
+        QFETCH(int, tenths);
+        QFETCH(QString, text);
+        QCOMPARE(FormatValue(tenths), text);
+    }
+
+    void command3_data()
+    {
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<bool>("panelShown");
+        QTest::addColumn<QString>("counter");
+        QTest::newRow("three of five records") << kExample.repeated(5) << "3" << 3 << "" << false << "4";
+        QTest::newRow("empty source") << "" << "3" << 0 << "数据源为空，请先读取记录仪数据!" << true << "1";
+        QTest::newRow("条数 not a number: ends without a word") << kExample << "abc" << 0 << "" << false << "1";
+    }
+    void command3()
+    {
+        QFETCH(QString, raw);
+        QFETCH(QString, record);
+        QFETCH(int, lines);
+        QFETCH(QString, told);
+        QFETCH(bool, panelShown);
+        QFETCH(QString, counter);
+        testing::RecordsRig t(2, 0);
+        records::Records& r = t.records;
+        r.txtReceive.setText(raw);
+        r.txtRecord.setText(record);
+        r.txtHaveDone.setText(QStringLiteral("old"));
+        QSignalSpy resets(&r.txtHaveDone, &bus::RichField::reset);
+
+        t.exporting.Command3();
+
+        QCOMPARE(r.txtHaveDone.text().count(QStringLiteral("\r\n")), lines);
+        QCOMPARE(resets.size(), 1);  // emptied once; the lines are appended
+        QCOMPARE(t.rig.dialogs.messages(), told.isEmpty() ? QStringList() : QStringList{told});
+        if (!told.isEmpty())
+            QCOMPARE(t.rig.dialogs.asked[0].title, QStringLiteral("系统提示"));
+        QCOMPARE(r.PicCounter.isVisible(), panelShown);
+        QCOMPARE(r.Label5_0.text(), QStringLiteral("正在处理"));
+        QCOMPARE(r.Label4_3.text(), u'共' + record + u'条');
+        QCOMPARE(r.lblCountIC.text(), counter);
+        QCOMPARE(r.txtReceive.text(), raw);  // can be decoded again
+    }
+};
+
+QTEST_MAIN(TestRecordDecoding)
+#include "test_record_decoding.moc"

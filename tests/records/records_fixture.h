@@ -1,0 +1,47 @@
+#pragma once
+#include "rig.h"
+#include "record_memory.h"
+
+#include "export/exporting.h"
+#include "records/records.h"
+
+#include <QStringList>
+
+namespace testing {
+
+// The record page on the rig, the logger holding `held` records of `points`
+// points. Time has passed the start-up tick of Timer3, which found no
+// records and stopped, as it does when the window opens.
+struct RecordsRig {
+    RecordsRig(int points, int held, bool open = true)
+    {
+        if (open)
+            rig.openPort();
+        rig.shared.PointCount = points;
+        memory = &sim::RecordMemory::Fill(rig.model, points, held);
+        rig.clock.advance(300);
+    }
+
+    // The frames of function 4 sent since the last call of sent(): "02 04 00 C8 00 64 ".
+    QStringList reads()
+    {
+        QStringList out;
+        for (const QString& frame : rig.sent())
+            if (frame.mid(3, 2) == QLatin1String("04"))
+                out << frame.left(18);
+        return out;
+    }
+
+    Rig rig;
+    sim::RecordMemory* memory = nullptr;
+    records::Records records{rig.ctx};
+    exporter::Exporting exporting{rig.ctx, records};
+};
+
+// The time stamp of record r as the decoding writes it.
+inline QString DecodedTime(int r)
+{
+    return sim::RecordMemory::TimeOf(r).toString(QStringLiteral("yyyy年MM月dd日HH时mm分ss秒"));
+}
+
+}  // namespace testing
