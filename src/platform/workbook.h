@@ -18,7 +18,7 @@ public:
 
     virtual ~Workbook() = default;
     virtual Opened open(const QString& path) = 0;
-    // False for a cell outside the sheet.
+    // False for a cell outside the sheet. An empty text empties the cell.
     virtual bool setText(int row, int column, const QString& text) = 0;
     // A number cell shown with the display format "00.0".
     virtual bool setNumber(int row, int column, double value) = 0;

@@ -8,6 +8,11 @@
 #include <QSaveFile>
 
 namespace platform {
+namespace {
+
+bool Inside(int row, int column) { return row >= 1 && row <= kSheetRows && column >= 1 && column <= kSheetColumns; }
+
+}  // namespace
 
 Workbook::Opened XlsWorkbook::open(const QString& path)
 {
@@ -25,13 +30,21 @@ Workbook::Opened XlsWorkbook::open(const QString& path)
 
 bool XlsWorkbook::set(int row, int column, CellValue value)
 {
-    if (row < 1 || row > kSheetRows || column < 1 || column > kSheetColumns)
+    if (!Inside(row, column))
         return false;
     cells_.insert_or_assign(std::make_pair(row - 1, column - 1), std::move(value));
     return true;
 }
 
-bool XlsWorkbook::setText(int row, int column, const QString& text) { return set(row, column, text); }
+bool XlsWorkbook::setText(int row, int column, const QString& text)
+{
+    if (!text.isEmpty())
+        return set(row, column, text);
+    if (!Inside(row, column))
+        return false;
+    cells_.erase(std::make_pair(row - 1, column - 1));
+    return true;
+}
 
 bool XlsWorkbook::setNumber(int row, int column, double value) { return set(row, column, value); }
 
