@@ -1,6 +1,7 @@
 #pragma once
 #include "link/context.h"
 #include "records/records.h"
+#include "spreadsheet_export.h"
 
 #include <QObject>
 
@@ -12,9 +13,13 @@ class Exporting : public QObject {
 public:
     Exporting(bus::Context& ctx, records::Records& records, QObject* parent = nullptr);
 
+public slots:
+    void cmdDoWithData();  // "处理并导出EXCEL"
+
 private:
     bus::Context& ctx_;
     records::Records& records_;
+    SpreadsheetExport spreadsheet_;
 };
 
 }  // namespace exporter

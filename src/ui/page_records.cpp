@@ -10,6 +10,7 @@ QWidget* BuildRecordsPage(FormLogic& form)
     (void)form;
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("pageRecords"));
+    BindExport(form, page);
     return page;
 }
 
