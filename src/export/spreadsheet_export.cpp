@@ -32,6 +32,7 @@ std::optional<Decoding> SpreadsheetExport::run()
         return std::nullopt;
     }
 
+    const QDateTime started = ctx_.clock.localNow();  // names the file, as at the click
     // Everything is decoded before a file is touched, so an export that is
     // refused leaves nothing behind.
     Decoding decoding = decoder_.decode(records_.txtReceive.text(), ctx_.shared.PointCount,
@@ -52,7 +53,7 @@ std::optional<Decoding> SpreadsheetExport::run()
         endWith(QStringLiteral("无法创建文件夹 %1，EXCEL数据表未生成。").arg(QDir::toNativeSeparators(folder)));
         return decoding;
     }
-    const QString path = platform::Join(folder, WorkbookFileName(ctx_.clock.localNow()));
+    const QString path = platform::Join(folder, WorkbookFileName(started));
     const QString shownPath = QDir::toNativeSeparators(path);
     const std::unique_ptr<platform::Workbook> book = makeWorkbook_();
     if (!openWorkbook(*book, path))
