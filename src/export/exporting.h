@@ -3,6 +3,7 @@
 
 #include "link/context.h"
 #include "records/records.h"
+#include "spreadsheet_export.h"
 
 #include <QObject>
 
@@ -24,10 +25,12 @@ public:
 public slots:
     void Command3();        // "处理数据"
     void cmdReadAllpage();  // "一键读取所有记录": record information, block loop, decoding
+    void cmdDoWithData();   // "处理并导出EXCEL"
 
 private:
     bus::Context& ctx_;
     records::Records& records_;
+    SpreadsheetExport spreadsheet_;
 };
 
 }  // namespace exporter

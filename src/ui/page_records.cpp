@@ -166,6 +166,7 @@ QWidget* BuildRecordsPage(FormLogic& form)
     buttons->addStretch();
     centre->addLayout(buttons);
     layout->addLayout(centre, 1);
+    BindExport(form, page);
     return page;
 }
 

@@ -1,0 +1,30 @@
+#include "spreadsheet_layout.h"
+
+#include "platform/workbook.h"
+
+namespace exporter {
+
+int WriteRecordSheet(platform::Workbook& book, const Decoding& decoding, int pointCount)
+{
+    book.setText(1, 1, QStringLiteral("温度数据在线记录系统表"));
+    book.setText(2, 1, QStringLiteral("日期"));
+    book.setText(2, 2, QStringLiteral("数据(单位：℃)"));
+    for (int j = 0; j < pointCount; ++j)
+        book.setText(2, j + 2, QStringLiteral("%1#温度").arg(j / 2 + 1));
+
+    int notWritten = 0;
+    for (const DecodedRecord& record : decoding.records) {
+        const int row = record.number + 2;
+        if (!book.setText(row, 1, record.time + QLatin1Char(' '))) {
+            ++notWritten;
+            continue;
+        }
+        // A double from the tenths, so 25.3 is stored as 25.3 and not as the
+        // single-precision 25.2999992.
+        for (int j = 0; j < record.tenths.size(); ++j)
+            book.setNumber(row, j + 2, record.tenths[j] / 10.0);
+    }
+    return notWritten;
+}
+
+}  // namespace exporter

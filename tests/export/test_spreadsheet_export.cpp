@@ -1,0 +1,274 @@
+#include "canned_decoding.h"
+#include "rig.h"
+
+#include "export/spreadsheet_export.h"
+#include "platform/workbook_reader.h"
+#include "platform/workbook_xls.h"
+
+#include <QDir>
+#include <QtTest>
+
+using exporter::Decoding;
+using platform::CellValue;
+using platform::SheetCells;
+using testing::Decoded;
+using testing::Record;
+
+namespace {
+
+const QString kTime1 = QStringLiteral("2015年12月25日18时30分00秒");
+const QString kTime3 = QStringLiteral("2015年12月25日18时50分00秒");
+
+// The program folder, the records page and the export, at 2024-05-05 09:03.
+struct Fixture {
+    testing::Rig rig;
+    records::Records records{rig.ctx};
+    testing::CannedDecoder canned;
+    exporter::SpreadsheetExport::WorkbookFactory makeWorkbook = platform::MakeXlsWorkbook;
+    exporter::SpreadsheetExport exporter{rig.ctx, records, canned.decoder(), [this] { return makeWorkbook(); }};
+
+    explicit Fixture(int pointCount = 2)
+    {
+        rig.shared.PointCount = pointCount;
+        records.txtReceive.setText(QStringLiteral(" 5B 5D 15 12 25 18 30 00 00 FA FF 38"));
+        records.txtRecord.setText(QStringLiteral("1"));
+    }
+    QString dataFolder() const { return rig.ctx.path(QStringLiteral("data")); }
+    QString workbookPath() const { return QDir(dataFolder()).filePath(QStringLiteral("5-5-9-3.xls")); }
+    SheetCells sheet() const { return platform::ReadFirstSheet(workbookPath()).value_or(SheetCells{}); }
+    QStringList dataFiles() const { return QDir(dataFolder()).entryList(QDir::Files); }
+};
+
+// A cell read back, by row and column from 1.
+std::optional<CellValue> Cell(const SheetCells& sheet, int row, int column)
+{
+    const auto found = sheet.find({row - 1, column - 1});
+    return found == sheet.end() ? std::nullopt : std::optional<CellValue>(found->second);
+}
+std::optional<CellValue> Text(const QString& text) { return CellValue(text); }
+std::optional<CellValue> Number(double value) { return CellValue(value); }
+
+int CellsInRow(const SheetCells& sheet, int row)
+{
+    return int(std::count_if(sheet.begin(), sheet.end(), [&](const auto& cell) { return cell.first.first == row - 1; }));
+}
+
+// Fails every save, as a full disk would.
+class FullDiskWorkbook final : public platform::Workbook {
+public:
+    Opened open(const QString&) override { return Opened::Existing; }
+    bool setText(int, int, const QString&) override { return true; }
+    bool setNumber(int, int, double) override { return true; }
+    bool save() override { return false; }
+    void close() override {}
+    QString lastError() const override { return QStringLiteral("磁盘已满"); }
+};
+
+}  // namespace
+
+class TestSpreadsheetExport : public QObject {
+    Q_OBJECT
+private slots:
+    void recordRows()
+    {
+        Fixture f;
+        // Record 2 was skipped by the decoding; record 3's pairs ran out after one value.
+        f.canned.result = Decoded({Record(1, kTime1, {250, -200}), Record(3, kTime3, {253})});
+        f.canned.result.RecordTop = 4;
+        QVERIFY(f.exporter.run());
+
+        QCOMPARE(f.canned.asked, QStringList{QStringLiteral(" 5B 5D 15 12 25 18 30 00 00 FA FF 38|2|1")});
+        const SheetCells sheet = f.sheet();
+        QCOMPARE(Cell(sheet, 1, 1), Text(QStringLiteral("温度数据在线记录系统表")));
+        QCOMPARE(Cell(sheet, 3, 1), Text(kTime1 + QLatin1Char(' ')));
+        QCOMPARE(Cell(sheet, 3, 2), Number(25.0));
+        QCOMPARE(Cell(sheet, 3, 3), Number(-20.0));
+        QCOMPARE(CellsInRow(sheet, 4), 0);
+        QCOMPARE(Cell(sheet, 5, 1), Text(kTime3 + QLatin1Char(' ')));
+        QCOMPARE(Cell(sheet, 5, 2), Number(25.3));  // the double nearest 25.3, not a float's
+        QCOMPARE(CellsInRow(sheet, 5), 2);
+        QCOMPARE(int(sheet.size()), 1 + 3 + 3 + 2);
+
+        QCOMPARE(f.records.Label4_3.text(), QStringLiteral("共4条"));
+        QCOMPARE(f.records.lblCountIC.text(), QStringLiteral("3"));
+        QCOMPARE(f.records.txtHaveDone.text(), kTime1 + QStringLiteral(" @1\r\n") + kTime3 + QStringLiteral(" @3\r\n"));
+        QVERIFY(!f.records.PicCounter.isVisible());
+        QCOMPARE(f.rig.dialogs.asked.size(), 1);
+        QCOMPARE(f.rig.dialogs.asked[0].text,
+                 QStringLiteral("EXCEL数据表已成功生成，文件所在位置为") + QDir::toNativeSeparators(f.workbookPath()));
+        QCOMPARE(f.rig.dialogs.asked[0].title, QStringLiteral("系统提示"));
+    }
+
+    void headersAndValuesOfEveryPoint_data()
+    {
+        QTest::addColumn<int>("pointCount");
+        QTest::addColumn<QStringList>("headers");  // row 2 from column 2
+        QTest::newRow("no points") << 0 << QStringList{QStringLiteral("数据(单位：℃)")};
+        QTest::newRow("3 points") << 3 << QStringList{QStringLiteral("1#温度"), QStringLiteral("1#温度"), QStringLiteral("2#温度")};
+        QStringList forty, sixtyFour;
+        for (int j = 0; j < 64; ++j)
+            (j < 40 ? forty : sixtyFour) << QStringLiteral("%1#温度").arg(j / 2 + 1);
+        sixtyFour = forty + sixtyFour;
+        QTest::newRow("40 points") << 40 << forty;
+        QTest::newRow("64 points") << 64 << sixtyFour;
+    }
+    void headersAndValuesOfEveryPoint()
+    {
+        QFETCH(int, pointCount);
+        QFETCH(QStringList, headers);
+        Fixture f(pointCount);
+        QVector<int> tenths;
+        for (int j = 0; j < pointCount; ++j)
+            tenths << (j % 2 ? -j * 10 - 5 : j * 10 + 3);
+        f.canned.result = Decoded({Record(1, kTime1, tenths)});
+        QVERIFY(f.exporter.run());
+
+        const SheetCells sheet = f.sheet();
+        QCOMPARE(Cell(sheet, 2, 1), Text(QStringLiteral("日期")));
+        QCOMPARE(CellsInRow(sheet, 2), headers.size() + 1);
+        for (int i = 0; i < headers.size(); ++i)
+            QCOMPARE(Cell(sheet, 2, i + 2), Text(headers[i]));
+        QCOMPARE(CellsInRow(sheet, 3), pointCount + 1);
+        for (int j = 0; j < pointCount; ++j)
+            QCOMPARE(Cell(sheet, 3, j + 2), Number(tenths[j] / 10.0));
+    }
+
+    void exportInTheSameMinuteKeepsRowsItDoesNotReach()
+    {
+        Fixture f(3);
+        f.canned.result = Decoded({Record(1, kTime1, {10, 20, 30}), Record(2, kTime1, {11, 21, 31}),
+                                   Record(3, kTime3, {12, 22, 32})});
+        QVERIFY(f.exporter.run());
+        f.rig.shared.PointCount = 2;
+        f.canned.result = Decoded({Record(1, kTime3, {-50, 60})});
+        f.rig.clock.advance(40'000);  // 09:03:47, the same minute
+        QVERIFY(f.exporter.run());
+
+        QCOMPARE(f.dataFiles(), QStringList{QStringLiteral("5-5-9-3.xls")});
+        const SheetCells sheet = f.sheet();
+        QCOMPARE(Cell(sheet, 2, 4), Text(QStringLiteral("2#温度")));  // the third header stays
+        QCOMPARE(Cell(sheet, 3, 1), Text(kTime3 + QLatin1Char(' ')));
+        QCOMPARE(Cell(sheet, 3, 2), Number(-5.0));
+        QCOMPARE(Cell(sheet, 3, 3), Number(6.0));
+        QCOMPARE(Cell(sheet, 3, 4), Number(3.0));  // beyond the second export's points
+        QCOMPARE(Cell(sheet, 4, 2), Number(1.1));
+        QCOMPARE(Cell(sheet, 5, 1), Text(kTime3 + QLatin1Char(' ')));
+        QCOMPARE(Cell(sheet, 5, 4), Number(3.2));
+
+        f.rig.clock.advance(20'000);  // 09:04:07
+        QVERIFY(f.exporter.run());
+        QCOMPARE(f.dataFiles(), (QStringList{QStringLiteral("5-5-9-3.xls"), QStringLiteral("5-5-9-4.xls")}));
+    }
+
+    void manyDistinctTimeStampsOutgrowOneRecord()
+    {
+        Fixture f(1);
+        QVector<exporter::DecodedRecord> many;
+        for (int n = 1; n <= 1500; ++n)  // 1500 time stamps of 19 wide characters each
+            many << Record(n, QStringLiteral("2016年01月%1日%2时%3分00秒").arg(n % 28 + 1, 2, 10, QLatin1Char('0'))
+                                  .arg(n / 60 % 24, 2, 10, QLatin1Char('0')).arg(n % 60, 2, 10, QLatin1Char('0')),
+                              {n});
+        f.canned.result = Decoded(many);
+        QVERIFY(f.exporter.run());
+        const SheetCells sheet = f.sheet();
+        for (const auto& record : many) {
+            QCOMPARE(Cell(sheet, record.number + 2, 1), Text(record.time + QLatin1Char(' ')));
+            QCOMPARE(Cell(sheet, record.number + 2, 2), Number(record.number / 10.0));
+        }
+    }
+
+    void refusedExportsLeaveNoFile_data()
+    {
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<bool>("marker");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("panelShown");
+        QTest::newRow("marker file") << QStringLiteral(" 5B 5D 15") << QStringLiteral("1") << true
+                                     << QStringLiteral("EXCEL已打开") << false;
+        QTest::newRow("empty source") << QString() << QStringLiteral("1") << false
+                                      << QStringLiteral("数据源为空，请先读取记录仪数据!") << true;
+        QTest::newRow("record count not a number") << QStringLiteral(" 5B 5D 15") << QStringLiteral("十") << false
+                                                   << QStringLiteral("“条数”中的“十”不是数字，EXCEL数据表未生成。") << false;
+    }
+    void refusedExportsLeaveNoFile()
+    {
+        QFETCH(QString, raw);
+        QFETCH(QString, limit);
+        QFETCH(bool, marker);
+        QFETCH(QString, message);
+        QFETCH(bool, panelShown);
+        Fixture f;
+        f.records.txtReceive.setText(raw);
+        f.records.txtRecord.setText(limit);
+        if (marker)
+            f.rig.writeFile(QStringLiteral("excel.bz"), {});
+        // What the decoding reports for these inputs.
+        f.canned.result = Decoded(marker ? QVector{Record(1, kTime1, {250, 260})} : QVector<exporter::DecodedRecord>{});
+        f.canned.result.emptySource = raw.isEmpty();
+        f.canned.result.limitNotANumber = !marker && !raw.isEmpty();
+        if (raw.isEmpty())
+            f.canned.result.RecordTop = -1;
+        f.exporter.run();
+
+        QCOMPARE(f.rig.dialogs.messages(), QStringList{message});
+        QCOMPARE(f.rig.dialogs.asked[0].title, QStringLiteral("系统提示"));
+        QCOMPARE(f.records.PicCounter.isVisible(), panelShown);
+        QVERIFY(!QFileInfo::exists(f.dataFolder()));
+        QCOMPARE(f.canned.asked.isEmpty(), marker);
+    }
+
+    void unwritableWorkbookIsNamedAndNothingWritten()
+    {
+        Fixture f;
+        f.canned.result = Decoded({Record(1, kTime1, {250, 260})});
+        f.rig.writeFile(QStringLiteral("data"), "a file where the folder should be");
+        f.exporter.run();
+        QCOMPARE(f.rig.dialogs.messages(),
+                 QStringList{QStringLiteral("无法创建文件夹 %1，EXCEL数据表未生成。").arg(QDir::toNativeSeparators(f.dataFolder()))});
+        QVERIFY(!f.records.PicCounter.isVisible());
+
+        Fixture full;
+        full.canned.result = f.canned.result;
+        full.makeWorkbook = [] { return std::make_unique<FullDiskWorkbook>(); };
+        full.exporter.run();
+        QCOMPARE(full.rig.dialogs.messages(),
+                 QStringList{QStringLiteral("EXCEL数据表 %1 无法保存：磁盘已满").arg(QDir::toNativeSeparators(full.workbookPath()))});
+    }
+
+    void fileThatIsNoWorkbook_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("empty line of an older export") << QByteArray("\r\n") << false;
+        QTest::newRow("one line of text") << QByteArray("日期 数据") << false;
+        QTest::newRow("two lines") << QByteArray("a\r\nb\r\n") << true;
+        QTest::newRow("damaged workbook") << QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0\0", 11) << true;
+    }
+    void fileThatIsNoWorkbook()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, kept);
+        Fixture f;
+        f.canned.result = Decoded({Record(1, kTime1, {250, 260})});
+        QVERIFY(QDir().mkpath(f.dataFolder()));
+        f.rig.writeFile(QStringLiteral("data/5-5-9-3.xls"), bytes);
+        f.rig.writeFile(QStringLiteral("data/5-5-9-3 (1).xls"), "an earlier one kept");
+        f.exporter.run();
+
+        QCOMPARE(Cell(f.sheet(), 3, 2), Number(25.0));
+        const QString keptName = QStringLiteral("data/5-5-9-3 (2).xls");
+        QCOMPARE(f.rig.readFile(keptName), kept ? bytes : QByteArray());
+        QCOMPARE(f.dataFiles().size(), kept ? 3 : 2);
+        QStringList expected;
+        if (kept)
+            expected << QStringLiteral("%1 不是可读的EXCEL数据表，已改名保留为 %2。")
+                            .arg(QDir::toNativeSeparators(f.workbookPath()),
+                                 QDir::toNativeSeparators(f.rig.ctx.path(keptName)));
+        expected << QStringLiteral("EXCEL数据表已成功生成，文件所在位置为") + QDir::toNativeSeparators(f.workbookPath());
+        QCOMPARE(f.rig.dialogs.messages(), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSpreadsheetExport)
+#include "test_spreadsheet_export.moc"
