@@ -1,6 +1,8 @@
 // "一键读取所有记录" against the simulated logger, on virtual time.
 #include "records_fixture.h"
 
+#include "platform/workbook_reader.h"
+
 #include <QtTest>
 
 using testing::DecodedTime;
@@ -60,6 +62,27 @@ private slots:
         QCOMPARE(lines.last(), exporter::DecodedLine(t.exporting.decoded.records.last()).chopped(2));
         QVERIFY(!t.records.PicCounter.isVisible());
         QVERIFY(t.rig.dialogs.asked.isEmpty());
+        QVERIFY(!t.rig.link.busy());
+    }
+
+    // "处理并导出EXCEL" after a download: the workbook holds exactly the records the logger holds.
+    void downloadThenExport()
+    {
+        RecordsRig t(3, 12);
+        t.exporting.cmdReadAllpage();
+        t.exporting.cmdDoWithData();
+        const QString path = t.rig.ctx.path(QStringLiteral("data/5-5-9-3.xls"));
+        QCOMPARE(t.rig.dialogs.messages().value(0),
+                 QStringLiteral("EXCEL数据表已成功生成，文件所在位置为") + path);
+        const auto cells = platform::ReadFirstSheet(path);
+        QVERIFY(cells);
+        QCOMPARE(std::get<QString>(cells->at({1, 1})), QStringLiteral("1#温度"));
+        for (int r = 0; r < 12; ++r) {
+            QCOMPARE(std::get<QString>(cells->at({r + 2, 0})), DecodedTime(r) + u' ');
+            for (int j = 0; j < 3; ++j)
+                QCOMPARE(std::get<double>(cells->at({r + 2, j + 1})), sim::RecordMemory::Tenths(r, j) / 10.0);
+        }
+        QVERIFY(!cells->count({14, 0}));
         QVERIFY(!t.rig.link.busy());
     }
 
