@@ -5,6 +5,7 @@
 #include "serial_listing.h"
 
 #include "link/frame.h"
+#include "link/hex.h"
 #include "link/shared.h"
 
 namespace sensors {
@@ -45,6 +46,7 @@ void Sensors::cmdAutoInput()
     bus::CycleResult result = exchange(cycle);
     if (result.sent) {
         bus::Realign(result.reply, quint8(*station));
+        ctx_.link.txtState.setText(bus::ShowHex(result.reply));  // the reply as realigned
         Show(txtSn, ListCapture(quint8(*station), *channel, *position, result.reply).listing);
     }
 
@@ -81,6 +83,7 @@ void Sensors::cmdAutoSearch()
     if (!result.sent)
         return;
     bus::Realign(result.reply, quint8(*station));
+    ctx_.link.txtState.setText(bus::ShowHex(result.reply));  // the reply as realigned
     Show(txtSn, ListSearch(quint8(*station), *first, *channels, result.reply));
 }
 

@@ -64,6 +64,7 @@ void Sensors::cmdReadSensorID()
     if (!result.sent)
         return;
     bus::Realign(result.reply, quint8(*station));
+    ctx_.link.txtState.setText(bus::ShowHex(result.reply));  // the reply as realigned
 
     const ReadListing read = ListSerialTable(quint8(*station), *channel, TXTsensorID.text(), *count, result.reply);
     Show(txtSn, read.listing);
