@@ -510,6 +510,32 @@ private slots:
         QCOMPARE(p.txtSensorReadID.text(), sensorBefore);
     }
 
+    // The commands that write or use files stop the cyclic poll; read and search leave it running.
+    void stopsThePoll_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("stops");
+        for (const char* c : {"save", "import", "first", "next", "run", "capture"})
+            QTest::newRow(c) << QString::fromLatin1(c) << true;
+        QTest::newRow("read") << "read" << false;
+        QTest::newRow("search") << "search" << false;
+    }
+    void stopsThePoll()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, stops);
+        Bench b;
+        QSignalSpy spy(&b.rig.shared, &bus::Shared::stopPollRequested);
+        sensors::Sensors& p = b.page;
+        const QMap<QString, void (sensors::Sensors::*)()> clicks = {
+            {"save", &sensors::Sensors::cmdSaveSn}, {"import", &sensors::Sensors::cmdOpenFile},
+            {"first", &sensors::Sensors::cmdFirst}, {"next", &sensors::Sensors::cmdWriteNext},
+            {"run", &sensors::Sensors::cmdWriteAllSn}, {"capture", &sensors::Sensors::cmdAutoInput},
+            {"read", &sensors::Sensors::cmdReadSensorID}, {"search", &sensors::Sensors::cmdAutoSearch}};
+        (p.*clicks[command])();
+        QCOMPARE(spy.size(), stops ? 1 : 0);
+    }
+
     // A channel's table read, saved, imported and written back reads the same.
     void roundTrip()
     {
