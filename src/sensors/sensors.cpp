@@ -1,10 +1,105 @@
 #include "sensors.h"
 
+#include "serial_file.h"
+#include "serial_listing.h"
+
+#include "link/frame.h"
+#include "link/hex.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+
 namespace sensors {
 
 Sensors::Sensors(bus::Context& ctx, bus::PointGrid& grid, QObject* parent)
-    : QObject(parent), ctx_(ctx), grid_(grid)
+    : QObject(parent),
+      ReadSerialList(kReadListSize, QString()),
+      ImportedSerials(kImportListSize, QString()),
+      ctx_(ctx),
+      grid_(grid),
+      timer5_(ctx.clock.createTimer())
 {
+    txtShowID.setVisible(false);
+    txtSenseSn(0).setText(QStringLiteral("40"));
+    for (int i = 1; i < 8; ++i)
+        txtSenseSn(i).setText(QStringLiteral("0"));
+    timer5_->setInterval(0);
+    timer5_->setEnabled(true);
+    connect(timer5_.get(), &platform::Timer::tick, this, &Sensors::Timer5);
+}
+
+Sensors::~Sensors() = default;
+
+bus::CycleResult Sensors::exchange(const bus::Cycle& cycle)
+{
+    bus::CycleResult result = ctx_.link.run(cycle);
+    if (!result.sent) {
+        ctx_.link.SentFrameText = bus::FrameEcho(cycle.request);
+        ctx_.link.txtCommand.setText(ctx_.link.SentFrameText);
+    }
+    return result;
+}
+
+void Sensors::cmdReadSensorID()
+{
+    const auto lease = ctx_.link.begin();
+    if (!lease)
+        return;
+    const auto station = ctx_.check(bus::CheckNumber(txtSta.text(), QStringLiteral("读序列号的地址"), 0, 255, bus::Rounding::HalfEven));
+    if (!station)
+        return;
+    const auto channel = ctx_.check(bus::CheckNumber(txtChnId.text(), QStringLiteral("读序列号的通道号"), 0, 255));
+    if (!channel)
+        return;
+    const auto count = ctx_.check(bus::CheckNumber(TXTsensorID.text(), QStringLiteral("读取总数"), 0, 255, bus::Rounding::HalfEven));
+    if (!count)
+        return;
+
+    const int replyLength = *count * 8 + 5;
+    bus::Cycle cycle;
+    cycle.request = ReadSerialsRequest(quint8(*station), quint8(*channel), quint8(*count));
+    cycle.replyThreshold = replyLength;
+    cycle.waitMs = 1000;
+    cycle.complete = ReplyComplete(quint8(*station), replyLength);
+    bus::CycleResult result = ctx_.link.run(cycle);
+    if (!result.sent)
+        return;
+    bus::Realign(result.reply, quint8(*station));
+    ctx_.link.txtState.setText(bus::ShowHex(result.reply));  // the reply as realigned
+
+    const ReadListing read = ListSerialTable(quint8(*station), *channel, TXTsensorID.text(), *count, result.reply);
+    Show(txtSn, read.listing);
+    ReadSerialCount = qMin(int(read.serials.size()), kReadListSize);
+    for (int k = 0; k < ReadSerialCount; ++k)
+        ReadSerialList[k] = read.serials[k];
+}
+
+void Sensors::cmdSaveSn()
+{
+    ctx_.shared.requestStopPoll();
+    const auto asked = ctx_.check(bus::CheckNumber(TXTsensorID.text(), QStringLiteral("读取总数"), 0, 255));
+    if (!asked)
+        return;
+    const QString folder = ctx_.path(QStringLiteral("txt"));
+    ctx_.files.makePath(folder);  // the dialog opens there; a failure only loses that
+    QString name = ctx_.dialogs.saveFile(QStringLiteral("保存序列号"), QStringLiteral("txt|*.txt"), folder + u'/', true);
+    if (name.isEmpty())
+        return;
+    if (!name.endsWith(QStringLiteral(".txt")))
+        name += QStringLiteral(".txt");
+
+    // Only what the last read brought whole: older entries may belong to
+    // another channel or an earlier read.
+    const int saved = qMin(*asked, ReadSerialCount);
+    if (!ctx_.files.writeAll(name, SerialListFile(ReadSerialList.mid(0, saved)))) {
+        ctx_.tell(QStringLiteral("序列号文件未能保存：%1").arg(ctx_.files.lastError()));
+        return;
+    }
+    if (saved < *asked) {
+        const QString why = *asked > kReadListSize && saved == kReadListSize
+                                ? QStringLiteral("最多可保存%1个").arg(kReadListSize)
+                                : QStringLiteral("上次读取只完整收到%1个").arg(ReadSerialCount);
+        ctx_.tell(QStringLiteral("“读取总数”为%1，只保存了%2个序列号（%3）。").arg(*asked).arg(saved).arg(why));
+    }
 }
 
 }  // namespace sensors

@@ -1,8 +1,15 @@
 #pragma once
+#include "serial_requests.h"
+
 #include "link/context.h"
 #include "link/point_grid.h"
+#include "platform/clock.h"
 
 #include <QObject>
+#include <QStringList>
+#include <QVector>
+#include <array>
+#include <memory>
 
 namespace sensors {
 
@@ -11,11 +18,75 @@ namespace sensors {
 class Sensors : public QObject {
     Q_OBJECT
 public:
+    static constexpr int kReadListSize = 65;
+    static constexpr int kImportListSize = 129;  // entry 0 unused
+
     Sensors(bus::Context& ctx, bus::PointGrid& grid, QObject* parent = nullptr);
+    ~Sensors() override;
+
+    // "状态观察窗"
+    bus::RichField txtSn;
+    bus::Field txtShowID;  // hidden
+
+    // "读传感器序列号"
+    bus::Field txtSta{QStringLiteral("01")};        // "地址"
+    bus::Field txtChnId{QStringLiteral("01")};      // "通道号"
+    bus::Field TXTsensorID{QStringLiteral("16")};   // "读取总数"
+
+    // "批量导入序列号到设备"
+    bus::Field txtInputAddid{QStringLiteral("1")};     // "地址"
+    bus::Field txtObjChannelID{QStringLiteral("01")};  // "通道号"
+    bus::Field txtObjSensorid{QStringLiteral("01")};   // "传感器序号": the write position
+    bus::Field& txtSenseSn(int i) { return txtSenseSn_[std::size_t(i)]; }  // serial bytes 0..7, hex
+    bus::Field txtTimer5{QStringLiteral("600")};       // "定时时长" (ms)
+
+    // "写传感器序列号"
+    bus::Field txtObjStationID{QStringLiteral("1")};  // "地址"
+    bus::Field txtObjChnid{QStringLiteral("1")};      // "通道号"
+    bus::Field txtSensorReadID{QStringLiteral("1")};  // "位置编号"
+
+    // "传感器序列号自动搜索"
+    bus::Field txtSearchAdd{QStringLiteral("1")};      // "地址"
+    bus::Field txtSearchChannel{QStringLiteral("1")};  // "通道号": first channel
+    bus::Field txtSearchNum{QStringLiteral("1")};      // "通道数"
+
+    QStringList ReadSerialList;   // entry k: serial k + 1 of the reads
+    int ReadSerialCount = 0;      // serials the last read brought whole (at most 65)
+    QStringList ImportedSerials;  // entry k: serial k of the last import
+    int ImportedCount = 0;        // serials the last import read
+
+    // The write-all run is going while its interval is above 0.
+    platform::Timer& timer5() { return *timer5_; }
+    bool writeAllRunning() const { return timer5_->interval() > 0; }
+
+public slots:
+    void cmdReadSensorID();  // "读序列号"
+    void cmdSaveSn();        // "保存序列号"
+    void cmdOpenFile();      // "从文件导入"
+    void cmdFirst();         // "第一个"
+    void cmdWriteNext();     // "下一个"
+    void cmdWriteAllSn();    // "自动导入"
+    void cmdStopWrite();     // "停止导入"
+    void Timer5();           // one step of the write-all run
+    void cmdAutoInput();     // "手动读入": capture
+    void cmdAutoSearch();    // "自动搜索"
 
 private:
+    enum class Written { Sent, BadEntry, PortClosed };
+    // The write serial request from the boxes; error says which box is wrong.
+    Written WriteSensorSerial(QString& error);
+    // Boxes 0..7 from ImportedSerials entry; false (boxes untouched) when it has fewer than eight pieces.
+    bool FillSerialBoxes(int entry, QString& error);
+    void tellFinished();  // the run's "操作结束"
+    void endRun();
+    // The reply of a cycle whose request is echoed also with the port closed.
+    bus::CycleResult exchange(const bus::Cycle& cycle);
+
     bus::Context& ctx_;
     bus::PointGrid& grid_;
+    std::array<bus::Field, 8> txtSenseSn_;
+    std::unique_ptr<platform::Timer> timer5_;
+    QVector<int> runWritten_;  // positions the current run has written
 };
 
 }  // namespace sensors

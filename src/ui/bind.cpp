@@ -74,10 +74,12 @@ void BindRich(QTextEdit* edit, bus::RichField& field)
         cursor.movePosition(QTextCursor::End);
         cursor.insertText(text);
     });
-    QObject::connect(&field, &bus::RichField::formatted, edit, [edit](const bus::RichField::Format& f) {
+    QObject::connect(&field, &bus::RichField::formatted, edit, [edit, &field](const bus::RichField::Format& f) {
+        // The document keeps a CR LF pair of the text as one paragraph break.
+        const auto position = [&field](int i) { return i - int(field.text().left(i).count(QStringLiteral("\r\n"))); };
         QTextCursor cursor(edit->document());
-        cursor.setPosition(f.start);
-        cursor.setPosition(f.start + f.length, QTextCursor::KeepAnchor);
+        cursor.setPosition(position(f.start));
+        cursor.setPosition(position(f.start + f.length), QTextCursor::KeepAnchor);
         QTextCharFormat format;
         if (f.bold)
             format.setFontWeight(*f.bold ? QFont::Bold : QFont::Normal);

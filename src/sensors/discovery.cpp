@@ -1,0 +1,90 @@
+// The logger finds sensors itself: capture of one attached sensor into a
+// position, and the search of consecutive channels.
+#include "sensors.h"
+
+#include "serial_listing.h"
+
+#include "link/frame.h"
+#include "link/hex.h"
+#include "link/shared.h"
+
+namespace sensors {
+
+void Sensors::cmdAutoInput()
+{
+    const auto lease = ctx_.link.begin();
+    if (!lease)
+        return;
+    ctx_.shared.requestStopPoll();
+    ctx_.link.txtState.setText({});
+    // The next live poll paints them black again.
+    for (int k = 0; k < ctx_.shared.PointCount; ++k)
+        grid_.setValueColor(k, Qt::red);
+    ctx_.link.SentFrameText.clear();
+
+    const auto channel = ctx_.check(bus::CheckNumber(txtObjChnid.text(), QStringLiteral("手动读入的通道号"), 0, 255));
+    if (!channel)
+        return;
+    if (*channel == 0) {
+        ctx_.tell(QStringLiteral("请指定正确的模块及通道编号"));
+        return;
+    }
+    const auto station = ctx_.check(bus::CheckNumber(txtObjStationID.text(), QStringLiteral("手动读入的地址"), 0, 255));
+    if (!station)
+        return;
+    const auto position = ctx_.check(bus::CheckNumber(txtSensorReadID.text(), QStringLiteral("位置编号"), 0, 255));
+    if (!position)
+        return;
+
+    bus::Cycle cycle;
+    cycle.request = CaptureRequest(quint8(*station), quint8(*channel), quint8(*position));
+    cycle.replyThreshold = 13;
+    cycle.waitMs = 600;
+    cycle.greenAfterMs = 0;
+    cycle.redLampWhenClosed = true;
+    cycle.complete = ReplyComplete(quint8(*station), 13);
+    bus::CycleResult result = exchange(cycle);
+    if (result.sent) {
+        bus::Realign(result.reply, quint8(*station));
+        ctx_.link.txtState.setText(bus::ShowHex(result.reply));  // the reply as realigned
+        Show(txtSn, ListCapture(quint8(*station), *channel, *position, result.reply).listing);
+    }
+
+    // Advanced also when the capture failed or nothing was sent, so that the
+    // operator can attach the next sensor.
+    txtSensorReadID.setText(QString::number(*position >= ctx_.shared.PointCount ? 1 : *position + 1));
+}
+
+void Sensors::cmdAutoSearch()
+{
+    const auto lease = ctx_.link.begin();
+    if (!lease)
+        return;
+    const auto number = [&](const bus::Field& box, const QString& label) {
+        return ctx_.check(bus::CheckNumber(box.text(), label, 0, 255, bus::Rounding::HalfEven));
+    };
+    const auto station = number(txtSearchAdd, QStringLiteral("自动搜索的地址"));
+    if (!station)
+        return;
+    const auto first = number(txtSearchChannel, QStringLiteral("自动搜索的通道号"));
+    if (!first)
+        return;
+    const auto channels = number(txtSearchNum, QStringLiteral("通道数"));
+    if (!channels)
+        return;
+
+    const int replyLength = *channels * 2 + 5;
+    bus::Cycle cycle;
+    cycle.request = SearchRequest(quint8(*station), quint8(*first), quint8(*channels));
+    cycle.replyThreshold = replyLength;
+    cycle.waitMs = 800;
+    cycle.complete = ReplyComplete(quint8(*station), replyLength);
+    bus::CycleResult result = ctx_.link.run(cycle);
+    if (!result.sent)
+        return;
+    bus::Realign(result.reply, quint8(*station));
+    ctx_.link.txtState.setText(bus::ShowHex(result.reply));  // the reply as realigned
+    Show(txtSn, ListSearch(quint8(*station), *first, *channels, result.reply));
+}
+
+}  // namespace sensors

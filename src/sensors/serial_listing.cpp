@@ -1,0 +1,102 @@
+#include "serial_listing.h"
+
+#include "serial_file.h"
+
+#include "link/hex.h"
+
+namespace sensors {
+
+namespace {
+
+const QString kLineBreak = QStringLiteral("\r\n");
+
+QString TwoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QChar(u'0')); }
+
+}  // namespace
+
+void Show(bus::RichField& window, const Listing& listing)
+{
+    window.setText(listing.text);
+    for (const auto& f : listing.formats)
+        window.format(f.start, f.length, f.bold, f.color);
+}
+
+QString SerialText(const QByteArray& bytes)
+{
+    QStringList parts;
+    for (char c : bytes)
+        parts << bus::FormatHex(quint8(c));
+    return parts.join(u' ');
+}
+
+ReadListing ListSerialTable(quint8 station, int channel, const QString& countText, int count,
+                            const QByteArray& reply)
+{
+    ReadListing out;
+    QString& text = out.listing.text;
+    const QString header = TwoDigits(station) + QStringLiteral("#设备,通道") + TwoDigits(channel) + QStringLiteral("下：");
+    text = header + kLineBreak + countText + kLineBreak;
+    out.listing.formats.append({0, int(header.size()), false, QColor(Qt::black)});
+    for (int k = 0; k < count; ++k) {
+        for (int i = 0; i < 8; ++i) {
+            const int p = 3 + 8 * k + i;
+            if (p >= reply.size())
+                return out;  // the unfinished line stays as far as it got
+            text += (i == 0 ? QStringLiteral("\"") : QStringLiteral(" ")) + bus::FormatHex(quint8(reply[p]));
+        }
+        out.serials << SerialText(reply.mid(3 + 8 * k, 8));
+        text += QStringLiteral("\"") + kLineBreak;
+    }
+    return out;
+}
+
+CaptureListing ListCapture(quint8 station, int channel, int position, const QByteArray& reply)
+{
+    CaptureListing out;
+    const quint8 family = reply.size() > 3 ? quint8(reply[3]) : 0;
+    out.success = reply.size() >= 11 && (family == 0x26 || family == 0x28);
+    const QString header = TwoDigits(station) + QStringLiteral("#设备下：");
+    const QString result = out.success ? QStringLiteral("识别  [成功]") : QStringLiteral("识别  [失败]");
+    const QString body = QStringLiteral("通道 ") + TwoDigits(channel) + QStringLiteral(" 编号") + TwoDigits(position)
+                         + QStringLiteral(" ->序列号：") + result + kLineBreak + QStringLiteral("\"")
+                         + SerialText(reply.mid(3, 8)) + QStringLiteral("\"") + kLineBreak;
+    out.listing.text = header + kLineBreak + body;
+    const int bodyStart = int(header.size() + kLineBreak.size());
+    out.listing.formats = {
+        {0, int(out.listing.text.size()), true, std::nullopt},
+        {0, int(header.size()), false, QColor(Qt::black)},
+        {bodyStart, int(body.size()), std::nullopt, QColor(out.success ? Qt::blue : Qt::red)},
+    };
+    return out;
+}
+
+Listing ListSearch(quint8 station, int first, int channels, const QByteArray& reply)
+{
+    Listing out;
+    const QString header = TwoDigits(station) + QStringLiteral("#设备下：") + kLineBreak;
+    out.text = header;
+    for (int i = 0; i < channels && 3 + i < reply.size(); ++i)
+        out.text += QStringLiteral("通道%1 发现传感器个数为：").arg(first + i) + TwoDigits(quint8(reply[3 + i])) + kLineBreak;
+    out.formats = {
+        {0, int(out.text.size()), true, QColor(Qt::black)},
+        {int(header.size()), int(out.text.size() - header.size()), false, QColor(Qt::blue)},
+    };
+    return out;
+}
+
+Listing ListImport(int announced, const QStringList& serials)
+{
+    Listing out;
+    out.text = QStringLiteral("本次共导入%1个序列号").arg(announced) + kLineBreak;
+    for (const QString& serial : serials) {
+        out.text += QStringLiteral("\"") + serial + QStringLiteral("\"");
+        if (!IsValidSerial(serial))
+            out.text += QStringLiteral(" [无效]");
+        out.text += kLineBreak;
+    }
+    if (!serials.isEmpty())
+        out.formats.append({1, int(out.text.size()) - 1, false, QColor(Qt::black)});
+    return out;
+}
+
+}  // namespace sensors

@@ -1,0 +1,252 @@
+// Import of a serial list file and writing its serials to their positions:
+// by hand with First and Next, or paced by Timer5 over all positions.
+#include "sensors.h"
+
+#include "serial_file.h"
+#include "serial_listing.h"
+
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/serial_port.h"
+
+#include <cmath>
+
+namespace sensors {
+
+namespace {
+
+const QString kFormatMessage = QStringLiteral("输入的文件数据格式有误！请检查");
+const QString kImportFirst = QStringLiteral("请按正确的格式，先导入正确的传感器序列号");
+const QString kPositionLabel = QStringLiteral("传感器序号");
+
+bus::FieldValue CheckPosition(const QString& text) { return bus::CheckNumber(text, kPositionLabel, 0, 255); }
+
+// A whole number of milliseconds; a fraction is refused, not cut off.
+bus::FieldValue CheckInterval(const QString& text)
+{
+    const auto number = bus::ParseNumber(text);
+    if (number && *number >= 0 && *number <= 65535 && std::floor(*number) == *number)
+        return {int(*number), {}};
+    return {std::nullopt, bus::FieldError(QStringLiteral("定时时长"), text, QStringLiteral("0 到 65535 之间的整数毫秒数"))};
+}
+
+}  // namespace
+
+void Sensors::cmdOpenFile()
+{
+    ctx_.shared.requestStopPoll();
+    const QString name = ctx_.dialogs.openFile(QStringLiteral("打开文件"),
+                                               QStringLiteral("序列号文件 (*.txt)|*.txt|所有文件（*）|*.*"),
+                                               ctx_.path(QStringLiteral("txt")) + u'/');
+    if (name.isEmpty()) {
+        ctx_.tell(kFormatMessage);
+        return;
+    }
+    const auto bytes = ctx_.files.readAll(name);
+    if (!bytes) {
+        ctx_.tell(QStringLiteral("序列号文件无法读取：%1").arg(ctx_.files.lastError()));
+        return;
+    }
+
+    // The new file replaces the old import as a whole, so that no serial of an
+    // earlier file is ever written in its place.
+    const SerialList list = ParseSerialList(*bytes);
+    txtSn.clear();
+    ImportedSerials = QStringList(kImportListSize, QString());
+    ImportedCount = int(list.serials.size());
+    for (int k = 0; k < ImportedCount; ++k)
+        ImportedSerials[k + 1] = list.serials[k];
+    if (!list.announced) {
+        ctx_.tell(kFormatMessage);
+        return;
+    }
+    Show(txtSn, ListImport(*list.announced, list.serials));
+    QString error;
+    if (!list.complete() || !FillSerialBoxes(1, error))
+        ctx_.tell(kFormatMessage);
+}
+
+bool Sensors::FillSerialBoxes(int entry, QString& error)
+{
+    const QString serial = ImportedSerials.value(entry);
+    const QStringList pieces = SerialPieces(serial);
+    if (pieces.size() < 8) {
+        error = QStringLiteral("导入的第%1个序列号“%2”不足8段，命令未发送。").arg(entry).arg(serial);
+        return false;
+    }
+    for (int i = 0; i < 8; ++i)
+        txtSenseSn(i).setText(pieces[i].trimmed());
+    return true;
+}
+
+Sensors::Written Sensors::WriteSensorSerial(QString& error)
+{
+    const auto number = [&](const bus::Field& box, const QString& label) {
+        return bus::CheckNumber(box.text(), label, 0, 255);
+    };
+    const bus::FieldValue station = number(txtInputAddid, QStringLiteral("批量导入的地址"));
+    const bus::FieldValue channel = number(txtObjChannelID, QStringLiteral("批量导入的通道号"));
+    const bus::FieldValue position = CheckPosition(txtObjSensorid.text());
+    for (const auto* value : {&station, &channel, &position})
+        if (!*value) {
+            error = value->error;
+            return Written::BadEntry;
+        }
+    SerialBytes serial{};
+    for (int i = 0; i < 8; ++i) {
+        const bus::FieldValue byte = bus::CheckHexByte(txtSenseSn(i).text(), QStringLiteral("序列号第%1字节").arg(i + 1));
+        if (!byte) {
+            error = byte.error;
+            return Written::BadEntry;
+        }
+        serial[std::size_t(i)] = quint8(*byte);
+    }
+
+    bus::Cycle cycle;
+    cycle.request = WriteSerialRequest(quint8(*station), quint8(*channel), quint8(*position), serial);
+    cycle.replyThreshold = 14;
+    cycle.waitMs = 300;
+    cycle.greenAfterMs = 0;
+    cycle.redLampWhenClosed = true;
+    const bus::CycleResult result = exchange(cycle);
+    // A port that went away during the wait may have taken the request with it.
+    return result.sent && ctx_.port.isOpen() ? Written::Sent : Written::PortClosed;
+}
+
+void Sensors::cmdFirst()
+{
+    const auto lease = ctx_.link.begin();
+    if (!lease)
+        return;
+    txtObjSensorid.setText(QStringLiteral("1"));
+    ctx_.shared.requestStopPoll();
+    ctx_.link.txtCommand.setText({});
+    if (ImportedSerials.value(1).isEmpty())
+        return;
+    QString error;
+    if (!FillSerialBoxes(1, error) || WriteSensorSerial(error) == Written::BadEntry)
+        ctx_.tell(error);
+}
+
+void Sensors::cmdWriteNext()
+{
+    const auto lease = ctx_.link.begin();
+    if (!lease)
+        return;
+    ctx_.shared.requestStopPoll();
+    const auto current = ctx_.check(CheckPosition(txtObjSensorid.text()));
+    if (!current)
+        return;
+    if (*current > 100) {
+        ctx_.dialogs.message(QStringLiteral("已是最后一个了"), QStringLiteral("系统提示"), platform::Buttons::OkCancel,
+                             platform::Icon::Exclamation);
+        return;
+    }
+    int position = *current + 1;
+    if (position > ctx_.shared.PointCount) {
+        txtObjSensorid.setText(QStringLiteral("1"));
+        return;
+    }
+    txtObjSensorid.setText(QString::number(position));
+    if (ImportedCount <= 0) {
+        ctx_.tell(kImportFirst);
+        return;
+    }
+    // Past the imported serials the position wraps to 1 and serial 1 is written whole.
+    if (position > ImportedCount) {
+        position = 1;
+        txtObjSensorid.setText(QStringLiteral("1"));
+    }
+    QString error;
+    if (!FillSerialBoxes(position, error) || WriteSensorSerial(error) == Written::BadEntry)
+        ctx_.tell(error);
+}
+
+void Sensors::cmdWriteAllSn()
+{
+    const auto lease = ctx_.link.begin();
+    if (!lease)
+        return;
+    const auto interval = ctx_.check(CheckInterval(txtTimer5.text()));
+    if (!interval)
+        return;
+    ctx_.shared.requestStopPoll();
+    txtObjSensorid.setText(QStringLiteral("0"));
+    txtSn.clear();
+    runWritten_.clear();
+    if (ImportedCount <= 0)
+        ctx_.tell(kImportFirst);
+    timer5_->setInterval(*interval);
+}
+
+void Sensors::cmdStopWrite() { timer5_->setInterval(0); }
+
+void Sensors::tellFinished()
+{
+    ctx_.dialogs.message(QStringLiteral("操作结束"), QStringLiteral("系统提示"), platform::Buttons::OkCancel,
+                         platform::Icon::Exclamation);
+}
+
+void Sensors::endRun()
+{
+    timer5_->setInterval(0);
+    tellFinished();
+}
+
+void Sensors::Timer5()
+{
+    // The tick holds the link for its own write only; one that falls inside
+    // another operation is skipped and the next tick takes the same step.
+    const auto lease = ctx_.link.begin(true);
+    if (!lease)
+        return;
+    const bus::FieldValue current = CheckPosition(txtObjSensorid.text());
+    if (!current) {
+        // Without a position the run cannot go on.
+        timer5_->setInterval(0);
+        ctx_.link.notice.setText(current.error);
+        tellFinished();
+        return;
+    }
+    const int pointCount = ctx_.shared.PointCount;
+    if (*current >= pointCount + 1) {
+        endRun();
+        return;
+    }
+    const int position = *current + 1;
+    txtObjSensorid.setText(QString::number(position));
+    if (position >= pointCount + 1)
+        return;  // the next tick ends the run
+    if (position > ImportedCount) {
+        endRun();
+        return;
+    }
+
+    QString error;
+    if (!FillSerialBoxes(position, error)) {
+        ctx_.link.notice.setText(error);
+        tellFinished();  // this position only; the run goes on
+        return;
+    }
+    switch (WriteSensorSerial(error)) {
+    case Written::Sent:
+        runWritten_ << position;
+        break;
+    case Written::BadEntry:
+        ctx_.link.notice.setText(error);
+        tellFinished();
+        break;
+    case Written::PortClosed: {
+        timer5_->setInterval(0);
+        QStringList written;
+        for (int p : runWritten_)
+            written << QString::number(p);
+        ctx_.tell(QStringLiteral("串口未打开或已断开，自动导入已停止。")
+                  + (written.isEmpty() ? QStringLiteral("没有写入任何位置。")
+                                       : QStringLiteral("已写入的位置：%1。").arg(written.join(u'、'))));
+        break;
+    }
+    }
+}
+
+}  // namespace sensors

@@ -1,0 +1,208 @@
+// Frames, listings and the serial list file, without a device.
+#include "sensors/serial_file.h"
+#include "sensors/serial_listing.h"
+#include "sensors/serial_requests.h"
+
+#include "link/crc.h"
+#include "link/frame.h"
+#include "link/hex.h"
+
+#include <QtTest>
+
+using namespace sensors;
+
+namespace {
+
+QByteArray Hex(const char* text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "")); }
+
+// "0+12 regular black; 14+20 - blue": each run's range, weight and colour.
+QString Runs(const Listing& listing)
+{
+    QStringList out;
+    for (const auto& f : listing.formats) {
+        const QString weight = !f.bold ? QStringLiteral("-") : *f.bold ? QStringLiteral("bold") : QStringLiteral("regular");
+        QString color = QStringLiteral("-");
+        if (f.color)
+            color = *f.color == QColor(Qt::black) ? QStringLiteral("black")
+                    : *f.color == QColor(Qt::blue) ? QStringLiteral("blue")
+                    : *f.color == QColor(Qt::red)  ? QStringLiteral("red")
+                                                   : f.color->name();
+        out << QStringLiteral("%1+%2 %3 %4").arg(f.start).arg(f.length).arg(weight, color);
+    }
+    return out.join(QStringLiteral("; "));
+}
+
+const char* kS1 = "28 FF 4C 60 91 16 04 5A";
+const char* kS2 = "28 0A 05 00 00 00 00 C1";
+
+}  // namespace
+
+class TestSerialText : public QObject {
+    Q_OBJECT
+private slots:
+    void requests_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QString>("wire");
+        QTest::newRow("read station 1 channel 1, 16 serials")
+            << ReadSerialsRequest(1, 1, 16) << "01 22 02 01 00 10 A8 79 ";
+        QTest::newRow("capture station 1 channel 2 position 3")
+            << CaptureRequest(1, 2, 3) << "01 22 01 02 03 04 58 C2 ";
+        QTest::newRow("search station 1 from channel 1, 4 channels")
+            << SearchRequest(1, 1, 4) << "01 06 0C 01 01 04 DB 09 ";
+        QTest::newRow("write station 1 channel 1 position 2")
+            << WriteSerialRequest(1, 1, 2, {0x28, 0xFF, 0x4C, 0x60, 0x91, 0x16, 0x04, 0x5A})
+            << "01 22 0C 01 02 28 FF 4C 60 91 16 04 5A C3 91 ";
+    }
+    void requests()
+    {
+        QFETCH(QByteArray, request);
+        QFETCH(QString, wire);
+        QCOMPARE(bus::FrameEcho(request), wire);
+    }
+
+    // The reply goes through the one-byte realignment first, as the read does.
+    void tableListing_data()
+    {
+        QTest::addColumn<QString>("countText");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("whole");
+        const QByteArray two = bus::WithCrc(Hex("01 22 02") + Hex(kS1) + Hex(kS2));
+        const QString header = QStringLiteral("01#设备,通道01下：\r\n");
+        const QString lines = QStringLiteral("\"%1\"\r\n\"%2\"\r\n").arg(QLatin1String(kS1), QLatin1String(kS2));
+        QTest::newRow("full") << "2" << 2 << two << header + "2\r\n" + lines << 2;
+        QTest::newRow("count typed with blanks") << " 2.0" << 2 << two << header + " 2.0\r\n" + lines << 2;
+        QTest::newRow("stray byte before the station")
+            << "2" << 2 << QByteArray(1, char(0xFF)) + two << header + "2\r\n" + lines << 2;
+        // One serial short: the CRC bytes open the unfinished third line.
+        const QString crc = bus::ShowHex(two.right(2)).mid(1);
+        QTest::newRow("short reply")
+            << "3" << 3 << two << header + "3\r\n" + lines + "\"" + crc << 2;
+        QTest::newRow("no reply") << "16" << 16 << QByteArray() << header + "16\r\n" << 0;
+        QTest::newRow("count 0") << "0" << 0 << bus::WithCrc(Hex("01 22 02")) << header + "0\r\n" << 0;
+    }
+    void tableListing()
+    {
+        QFETCH(QString, countText);
+        QFETCH(int, count);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, text);
+        QFETCH(int, whole);
+        bus::Realign(reply, 1);
+        const ReadListing read = ListSerialTable(1, 1, countText, count, reply);
+        QCOMPARE(read.listing.text, text);
+        QCOMPARE(Runs(read.listing), QStringLiteral("0+12 regular black"));
+        QCOMPARE(read.serials.size(), whole);
+        if (whole > 0)
+            QCOMPARE(read.serials[0], QString::fromLatin1(kS1));
+    }
+
+    void discoveryListing_data()
+    {
+        QTest::addColumn<Listing>("listing");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("runs");
+        const QString captured = QStringLiteral("01#设备下：\r\n通道 01 编号01 ->序列号：识别  [%1]\r\n\"%2\"\r\n");
+        const int all = int(captured.arg(QStringLiteral("成功"), QLatin1String(kS2)).size());
+        const QString body = QStringLiteral("9+%1 - ").arg(all - 9);
+        QTest::newRow("capture of a 28 sensor")
+            << ListCapture(1, 1, 1, bus::WithCrc(Hex("01 22 08") + Hex(kS2))).listing
+            << captured.arg(QStringLiteral("成功"), QLatin1String(kS2))
+            << QStringLiteral("0+%1 bold -; 0+7 regular black; ").arg(all) + body + "blue";
+        QTest::newRow("capture of a 26 sensor")
+            << ListCapture(1, 1, 1, bus::WithCrc(Hex("01 22 08 26 0A 05 00 00 00 00 C1"))).listing
+            << captured.arg(QStringLiteral("成功"), QStringLiteral("26 0A 05 00 00 00 00 C1"))
+            << QStringLiteral("0+%1 bold -; 0+7 regular black; ").arg(all) + body + "blue";
+        QTest::newRow("capture without a sensor")
+            << ListCapture(1, 1, 1, bus::WithCrc(Hex("01 22 08 FF FF FF FF FF FF FF FF"))).listing
+            << captured.arg(QStringLiteral("失败"), QStringLiteral("FF FF FF FF FF FF FF FF"))
+            << QStringLiteral("0+%1 bold -; 0+7 regular black; ").arg(all) + body + "red";
+        QTest::newRow("capture reply cut short")
+            << ListCapture(12, 3, 15, Hex("0C 22 08 28 0A")).listing
+            << QStringLiteral("12#设备下：\r\n通道 03 编号15 ->序列号：识别  [失败]\r\n\"28 0A\"\r\n")
+            << QStringLiteral("0+45 bold -; 0+7 regular black; 9+36 - red");
+        QTest::newRow("search of two channels")
+            << ListSearch(1, 1, 2, bus::WithCrc(Hex("01 06 02 03 00 00 00")))
+            << QStringLiteral("01#设备下：\r\n通道1 发现传感器个数为：03\r\n通道2 发现传感器个数为：00\r\n")
+            << QStringLiteral("0+43 bold black; 9+34 regular blue");
+        QTest::newRow("search reply with one count byte")
+            << ListSearch(1, 9, 3, Hex("01 06 03 11"))
+            << QStringLiteral("01#设备下：\r\n通道9 发现传感器个数为：17\r\n")
+            << QStringLiteral("0+26 bold black; 9+17 regular blue");
+    }
+    void discoveryListing()
+    {
+        QFETCH(Listing, listing);
+        QFETCH(QString, text);
+        QFETCH(QString, runs);
+        QCOMPARE(listing.text, text);
+        QCOMPARE(Runs(listing), runs);
+    }
+
+    // A saved list is the file the import reads, byte for byte.
+    void savedFileReadsBack()
+    {
+        const QStringList serials = {QString::fromLatin1(kS1), QStringLiteral("26 00 00 00 00 00 00 01"),
+                                     QString::fromLatin1(kS2)};
+        const QByteArray file = SerialListFile(serials);
+        QCOMPARE(file, QByteArray("3\r\n\"28 FF 4C 60 91 16 04 5A\"\r\n\"26 00 00 00 00 00 00 01\"\r\n"
+                                  "\"28 0A 05 00 00 00 00 C1\"\r\n"));
+        const SerialList read = ParseSerialList(file);
+        QVERIFY(read.complete());
+        QCOMPARE(read.serials, serials);
+        QCOMPARE(SerialListFile(read.serials), file);
+        const Listing listing = ListImport(*read.announced, read.serials);
+        QCOMPARE(listing.text, QStringLiteral("本次共导入3个序列号\r\n\"%1\"\r\n\"26 00 00 00 00 00 00 01\" [无效]\r\n\"%2\"\r\n")
+                                   .arg(QLatin1String(kS1), QLatin1String(kS2)));
+        QCOMPARE(Runs(listing), QStringLiteral("1+%1 regular black").arg(listing.text.size() - 1));
+    }
+
+    void fileReadingRules_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("announced");  // -1: no count
+        QTest::addColumn<QStringList>("serials");
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("unquoted, LF only, blanks before fields")
+            << QByteArray("  2\n   28 01 02 03 04 05 06 07\n28 11\n") << 2
+            << QStringList{"28 01 02 03 04 05 06 07", "28 11"} << true;
+        QTest::newRow("text after a closing quote passed over")
+            << QByteArray("2\r\n\"28 01\" junk,\"28 02\"\r\n") << 2 << QStringList{"28 01", "28 02"} << true;
+        QTest::newRow("comma ends an unquoted serial")
+            << QByteArray("2\r\n28 01,28 02\r\n") << 2 << QStringList{"28 01", "28 02"} << true;
+        QTest::newRow("lines after the count ignored")
+            << QByteArray("1\r\n\"28 01\"\r\n\"28 02\"\r\n") << 1 << QStringList{"28 01"} << true;
+        QTest::newRow("5 announced, 4 there")
+            << QByteArray("5\r\n\"a\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n") << 5 << QStringList{"a", "b", "c", "d"} << false;
+        QTest::newRow("empty file") << QByteArray() << -1 << QStringList() << false;
+        QTest::newRow("count not a number") << QByteArray("abc\r\n\"28 01\"\r\n") << -1 << QStringList() << false;
+        QTest::newRow("signed count") << QByteArray("-1\r\n") << -1 << QStringList() << false;
+        QTest::newRow("count beyond 16 bits") << QByteArray("40000\r\n") << -1 << QStringList() << false;
+        QByteArray many("130\r\n");
+        QStringList first128;
+        for (int k = 1; k <= 130; ++k) {
+            many += "\"" + QByteArray::number(k) + "\"\r\n";
+            if (k <= 128)
+                first128 << QString::number(k);
+        }
+        QTest::newRow("more than 128") << many << 130 << first128 << false;
+    }
+    void fileReadingRules()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, announced);
+        QFETCH(QStringList, serials);
+        QFETCH(bool, complete);
+        const SerialList read = ParseSerialList(file);
+        QCOMPARE(read.announced.value_or(-1), announced);
+        QCOMPARE(read.serials, serials);
+        QCOMPARE(read.complete(), complete);
+    }
+};
+
+Q_DECLARE_METATYPE(sensors::Listing)
+
+QTEST_MAIN(TestSerialText)
+#include "test_serial_text.moc"
