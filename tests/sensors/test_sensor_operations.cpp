@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(sim::Faults)
+
 namespace {
 
 class ColorGrid final : public bus::PointGrid {
@@ -231,7 +233,7 @@ private slots:
         QTest::newRow("8 points, 3 serials") << 8 << 3 << -1 << "w1 w2 w3 end" << "";
         QTest::newRow("nothing imported") << 4 << 0 << -1 << "end" << "";
         QTest::newRow("port lost between ticks") << 4 << 6 << 1700 << "w1 w2 lost" << "已写入的位置：1、2。";
-        QTest::newRow("port lost during the third write") << 4 << 6 << 1900 << "w1 w2 w3+lost" << "已写入的位置：1、2。";
+        QTest::newRow("port lost during the third write") << 4 << 6 << 1810 << "w1 w2 w3+lost" << "已写入的位置：1、2。";
         QTest::newRow("port lost before the first") << 4 << 6 << 100 << "lost" << "没有写入任何位置。";
     }
     void writeAllRun()
@@ -584,7 +586,6 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(sim::Faults)
 
 QTEST_MAIN(TestSensorOperations)
 #include "test_sensor_operations.moc"

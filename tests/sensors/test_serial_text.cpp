@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+Q_DECLARE_METATYPE(sensors::Listing)
+
 using namespace sensors;
 
 namespace {
@@ -202,7 +204,6 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(sensors::Listing)
 
 QTEST_MAIN(TestSerialText)
 #include "test_serial_text.moc"
