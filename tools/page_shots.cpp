@@ -2,9 +2,9 @@
 // pseudo-terminal, lets it start up and poll, and saves a picture of each
 // page: page-1.png .. page-4.png in the folder given.
 #include "pty_server.h"
+#include "scripted_dialogs.h"
 
 #include "platform/disk_files.h"
-#include "platform/qt_dialogs.h"
 #include "platform/qt_serial_port.h"
 #include "platform/system_clock.h"
 #include "ui/form_logic.h"
@@ -48,6 +48,7 @@ int main(int argc, char** argv)
     sim::LoggerModel model;
     sim::InstallStandardFeatures(model);
     model.setReg(161, 12);
+    model.setReg(138, 40);
     sim::PtyServer server(model);
     if (!server.start() || !server.linkAs(folder.path(), 4)) {
         fprintf(stderr, "page-shots: no pseudo-terminal: %s\n", qPrintable(server.errorString()));
@@ -56,19 +57,30 @@ int main(int argc, char** argv)
 
     platform::QtSerialPort port(folder.path());
     platform::SystemClock clock;
-    platform::QtDialogs dialogs;
+    testing::ScriptedDialogs dialogs;  // no modal box may stop the pictures
     platform::DiskFiles files;
     ui::FormLogic form({port, clock, dialogs, files, folder.path()});
     ui::MainWindow window(form);
     window.show();
     form.load();
+    // The serial commands have station boxes of their own.
+    for (bus::Field* station : {&form.sensors.txtSta, &form.sensors.txtInputAddid, &form.sensors.txtObjStationID,
+                                &form.sensors.txtSearchAdd})
+        station->setText(QStringLiteral("02"));
     Click(window, "comDoOnce");  // one live poll fills the grid
+    Click(window, "cmdReadAllpage");
     Click(window, "cmdTimeRead");
+    Click(window, "cmdReadSet_0");
     Click(window, "cmdReadSensorID");
+    for (const auto& asked : dialogs.asked)
+        fprintf(stderr, "page-shots: the tool said: %s\n", qPrintable(asked.text));
 
     int failures = 0;
     for (int page = 0; page < window.tabs()->count(); ++page) {
         window.tabs()->setCurrentIndex(page);
+        if (page == 1)  // the decoded records rather than the raw text
+            if (auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("SSTab2")))
+                tabs->setCurrentIndex(0);
         clock.waitFor(200, {});
         const QString path = QDir(out).filePath(QStringLiteral("page-%1.png").arg(page + 1));
         if (!window.grab().save(path)) {

@@ -60,6 +60,13 @@ void Records::endTimedRun(const QString& why)
 
 void Records::readOneRecord(bool tick)
 {
+    // The timer armed at start-up only ever stops itself; left running (its
+    // first tick skipped while start-up held the link) it would read records
+    // nobody asked for once the count is known.
+    if (tick && !timedRun_) {
+        timer3_->setEnabled(false);
+        return;
+    }
     if (txtRecord.text().isEmpty())
         return;
     const bool run = tick && timedRun_;

@@ -22,6 +22,24 @@ void Press(records::Records& records, const QString& button, int times = 1)
 class TestRecordReading : public QObject {
     Q_OBJECT
 private slots:
+    // The timer armed at start-up stops itself even when its first tick falls
+    // while "读记录信息" has emptied the record count: no record is read that
+    // nobody asked for once the count is known.
+    void startupTimerNeverReadsByItself()
+    {
+        testing::Rig rig;
+        rig.openPort();
+        sim::RecordMemory::Fill(rig.model, 2, 5);
+        records::Records records(rig.ctx);
+        records.txtRecord.setText(QString());
+        rig.clock.advance(300);
+        records.txtRecord.setText(QStringLiteral("5"));
+        rig.clock.advance(3000);
+        QVERIFY(rig.port.written.isEmpty());
+        QVERIFY(!records.Timer3().isEnabled());
+        QCOMPARE(records.txtRecCount.text(), QStringLiteral("1"));
+    }
+
     void readRequests_data()
     {
         QTest::addColumn<int>("points");
