@@ -44,8 +44,9 @@ int main(int argc, char** argv)
 
     QTemporaryDir folder;
     WriteFile(folder.filePath("comm.set"), "4,9600\r\n");
-    WriteFile(folder.filePath("ModSet.set"), "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2\r\n");
+    WriteFile(folder.filePath("ModSet.set"), "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1\r\n");
     sim::LoggerModel model;
+    model.station = 1;  // the default of the sensor serial boxes too
     sim::InstallStandardFeatures(model);
     model.setReg(161, 12);
     model.setReg(138, 40);
@@ -63,10 +64,6 @@ int main(int argc, char** argv)
     ui::MainWindow window(form);
     window.show();
     form.load();
-    // The serial commands have station boxes of their own.
-    for (bus::Field* station : {&form.sensors.txtSta, &form.sensors.txtInputAddid, &form.sensors.txtObjStationID,
-                                &form.sensors.txtSearchAdd})
-        station->setText(QStringLiteral("02"));
     Click(window, "comDoOnce");  // one live poll fills the grid
     Click(window, "cmdReadAllpage");
     Click(window, "cmdTimeRead");
