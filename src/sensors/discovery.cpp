@@ -42,7 +42,6 @@ void Sensors::cmdAutoInput()
     cycle.waitMs = 600;
     cycle.greenAfterMs = 0;
     cycle.redLampWhenClosed = true;
-    cycle.complete = ReplyComplete(quint8(*station), 13);
     bus::CycleResult result = exchange(cycle);
     if (result.sent) {
         bus::Realign(result.reply, quint8(*station));
@@ -78,7 +77,6 @@ void Sensors::cmdAutoSearch()
     cycle.request = SearchRequest(quint8(*station), quint8(*first), quint8(*channels));
     cycle.replyThreshold = replyLength;
     cycle.waitMs = 800;
-    cycle.complete = ReplyComplete(quint8(*station), replyLength);
     bus::CycleResult result = ctx_.link.run(cycle);
     if (!result.sent)
         return;

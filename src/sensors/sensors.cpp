@@ -59,7 +59,6 @@ void Sensors::cmdReadSensorID()
     cycle.request = ReadSerialsRequest(quint8(*station), quint8(*channel), quint8(*count));
     cycle.replyThreshold = replyLength;
     cycle.waitMs = 1000;
-    cycle.complete = ReplyComplete(quint8(*station), replyLength);
     bus::CycleResult result = ctx_.link.run(cycle);
     if (!result.sent)
         return;

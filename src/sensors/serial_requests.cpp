@@ -38,12 +38,4 @@ QByteArray SearchRequest(quint8 station, quint8 first, quint8 channels)
     return bus::BuildRequest(station, 0x06, 0x0C, first, 0x01, channels);
 }
 
-std::function<bool(const QByteArray&)> ReplyComplete(quint8 station, int length)
-{
-    return [station, length](const QByteArray& bytes) {
-        const bool stray = !bytes.isEmpty() && quint8(bytes[0]) != station;
-        return bytes.size() >= length + (stray ? 1 : 0);
-    };
-}
-
 }  // namespace sensors

@@ -1,7 +1,6 @@
 #pragma once
 #include <QByteArray>
 #include <array>
-#include <functional>
 
 namespace sensors {
 
@@ -15,9 +14,5 @@ QByteArray WriteSerialRequest(quint8 station, quint8 channel, quint8 position, c
 QByteArray CaptureRequest(quint8 station, quint8 channel, quint8 position);
 // Function 6 to register 0x0C00 + first with value 0x0100 + channels: search the channels.
 QByteArray SearchRequest(quint8 station, quint8 first, quint8 channels);
-
-// True once `length` reply bytes are in, or one more when the reply starts with
-// a stray byte (byte 0 not the station): the wait for such a reply may end.
-std::function<bool(const QByteArray&)> ReplyComplete(quint8 station, int length);
 
 }  // namespace sensors
