@@ -11,6 +11,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -79,12 +81,22 @@ QGroupBox* BuildFrame5(FormLogic& form)
     QObject::connect(ports, &QComboBox::activated, &settings, &bus::PortSettings::pick);
     QObject::connect(bauds, &QComboBox::activated, &settings, &bus::PortSettings::selectBaud);
     QObject::connect(save, &QPushButton::clicked, &settings, &bus::PortSettings::cmdCom);
-    // The device behind each entry, and which of them are there now.
-    const auto describe = [ports, &form] {
+    // The device behind each entry as its tooltip, and a green dot on the
+    // entries whose device is there now; the entry texts stay "COM1".."COM25".
+    QPixmap dot(10, 10);
+    dot.fill(Qt::transparent);
+    {
+        QPainter painter(&dot);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(QColor(30, 190, 50));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(1, 1, 8, 8);
+    }
+    const auto describe = [ports, &form, present = QIcon(dot)] {
         for (int i = 0; i < ports->count(); ++i) {
             const QString device = form.ctx.port.deviceFor(i + 1);
-            ports->setItemData(i, device.isEmpty() ? QString() : device, Qt::ToolTipRole);
-            ports->setItemText(i, QStringLiteral("COM%1%2").arg(i + 1).arg(form.ctx.port.deviceExists(i + 1) ? QStringLiteral(" ●") : QString()));
+            ports->setItemData(i, device, Qt::ToolTipRole);
+            ports->setItemIcon(i, form.ctx.port.deviceExists(i + 1) ? present : QIcon());
         }
     };
     describe();

@@ -174,6 +174,13 @@ private slots:
         QCOMPARE(window.tabs()->tabText(1), QStringLiteral("记录操作"));
         QCOMPARE(window.tabs()->tabText(2), QStringLiteral("设备设置"));
         QCOMPARE(window.tabs()->tabText(3), QStringLiteral("测点设置"));
+        auto* ports = window.findChild<QComboBox*>(QStringLiteral("Combo1"));
+        QCOMPARE(ports->count(), 25);
+        QCOMPARE(ports->itemText(0), QStringLiteral("COM1"));
+        QCOMPARE(ports->itemText(24), QStringLiteral("COM25"));
+        auto* bauds = window.findChild<QComboBox*>(QStringLiteral("Combo2"));
+        QCOMPARE(bauds->count(), 3);
+        QCOMPARE(bauds->itemText(2), QStringLiteral("38400"));
         auto* records = window.findChild<QTabWidget*>(QStringLiteral("SSTab2"));
         QVERIFY(records);
         QCOMPARE(records->tabText(records->currentIndex()), QStringLiteral("数据源"));
