@@ -94,6 +94,8 @@ QByteArray LoggerModel::answer(const QByteArray& request, qint64 nowMs)
         break;
     }
     case 16: {
+        if (request.size() < 9)  // station, function, address, count, byte count, CRC
+            return {};
         const int addr = word(2), count = word(4);
         if (request.size() != 9 + 2 * count || quint8(request[6]) != 2 * count || count < 1)
             return ExceptionReply(st, fn, 3);

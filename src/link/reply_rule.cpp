@@ -76,8 +76,8 @@ int SilenceMs(int baud)
 {
     if (baud <= 0)
         return 1;
-    // 35 bits in ms, rounded up: 35000 / baud.
-    return (35000 + baud - 1) / baud;
+    // 35 bits in ms, rounded up: 35000 / baud (wide, as the baud rate may be any int).
+    return int((35000 + qint64(baud) - 1) / baud);
 }
 
 }  // namespace bus

@@ -60,6 +60,59 @@ private slots:
         QVERIFY(dialogs.asked.isEmpty());
         QVERIFY(elapsed.elapsed() < 3000);
     }
+
+    // The pseudo-terminal closed under a cyclic poll: the poll goes on with the
+    // red lamp; once a logger is there again and the operator picks the port,
+    // it is answered again.
+    void cyclicPollSurvivesClosedPty()
+    {
+        QTemporaryDir folder;
+        QFile comm(folder.filePath("comm.set"));
+        QVERIFY(comm.open(QIODevice::WriteOnly));
+        comm.write("4,9600\r\n");
+        comm.close();
+
+        sim::LoggerModel model;
+        sim::InstallStandardFeatures(model);
+        auto server = std::make_unique<sim::PtyServer>(model);
+        QVERIFY2(server->start(), qPrintable(server->errorString()));
+        QVERIFY(server->linkAs(folder.path(), 4));
+
+        platform::QtSerialPort port(folder.path());
+        platform::SystemClock clock;
+        testing::ScriptedDialogs dialogs;
+        platform::DiskFiles files;
+        ui::FormLogic form({port, clock, dialogs, files, folder.path()});
+        form.load();
+        dialogs.asked.clear();  // ModSet.set is missing: start-up says so once
+        const auto answered = [&] { return form.polling.lblCicle.text().toInt(); };
+
+        form.polling.txtTimerSet_0.setText(QStringLiteral("200"));
+        form.polling.cmdOneM();
+        QTRY_VERIFY_WITH_TIMEOUT(answered() >= 2, 5000);
+
+        server->stop();
+        QTRY_VERIFY_WITH_TIMEOUT(!port.isOpen(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(form.link.lamp(), bus::Lamp::NotConnected, 2000);
+        const int before = answered();
+        QTest::qWait(1000);  // five ticks on the closed port
+        QVERIFY(form.polling.Timer2().isEnabled());
+        QCOMPARE(answered(), before);
+        QCOMPARE(form.link.lamp(), bus::Lamp::NotConnected);
+        QVERIFY(!form.link.busy());
+        QVERIFY(dialogs.asked.isEmpty());
+
+        server = std::make_unique<sim::PtyServer>(model);
+        QVERIFY2(server->start(), qPrintable(server->errorString()));
+        QVERIFY(server->linkAs(folder.path(), 4));
+        QTRY_VERIFY_WITH_TIMEOUT(!form.link.busy(), 2000);
+        form.ports.pick(3);  // "COM4"
+        QVERIFY(port.isOpen());
+        QTRY_VERIFY_WITH_TIMEOUT(answered() >= before + 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(form.link.lamp(), bus::Lamp::Connected, 2000);
+        form.polling.cmdStopOnce();
+        QVERIFY(dialogs.asked.isEmpty());
+    }
 };
 
 QTEST_MAIN(TestRealPort)

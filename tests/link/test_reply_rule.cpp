@@ -3,6 +3,7 @@
 #include "link/reply_rule.h"
 
 #include <QtTest>
+#include <limits>
 
 using namespace bus;
 
@@ -86,6 +87,23 @@ private slots:
         QCOMPARE(JudgeReply(request, QByteArray(1, '\0') + exception), ReplyStatus::Complete);
         QCOMPARE(JudgeReply(request, exception.left(4)), ReplyStatus::Incomplete);
         QCOMPARE(JudgeReply(request, QByteArray()), ReplyStatus::Incomplete);
+    }
+
+    // comm.set may hold any baud rate the port accepts, up to the largest int.
+    void silenceAtAnyBaudRate_data()
+    {
+        QTest::addColumn<int>("baud");
+        QTest::addColumn<int>("ms");
+        QTest::newRow("9600") << 9600 << 4;
+        QTest::newRow("38400") << 38400 << 1;
+        QTest::newRow("300") << 300 << 117;
+        QTest::newRow("none") << 0 << 1;
+        QTest::newRow("largest int") << std::numeric_limits<int>::max() << 1;
+    }
+    void silenceAtAnyBaudRate()
+    {
+        QFETCH(int, baud);
+        QTEST(SilenceMs(baud), "ms");
     }
 };
 

@@ -41,6 +41,10 @@ private slots:
         QTest::newRow("port only") << QByteArray("6\r\n") << 6 << 9600 << false;
         QTest::newRow("not numbers") << QByteArray("COM4,fast") << 4 << 9600 << false;
         QTest::newRow("port too large") << QByteArray("99999,9600") << 4 << 9600 << false;
+        QTest::newRow("port beyond 64 bits") << QByteArray("99999999999999999999,9600") << 4 << 9600 << false;
+        QTest::newRow("baud beyond int") << QByteArray("4,99999999999") << 4 << 9600 << false;
+        QTest::newRow("binary") << QByteArray("\x00\xFF\x01,\x80\r\n", 7) << 4 << 9600 << false;
+        QTest::newRow("third field") << QByteArray("4,9600,1") << 4 << 9600 << false;
     }
     void parsesSettingsFiles()
     {
@@ -63,6 +67,53 @@ private slots:
         QCOMPARE(parse.settings.SensorKind[1], 4);
         QVERIFY(!parse.settings.StationAddress);
         QVERIFY(!ParseModSet("0,0,70000").wellFormed);
+    }
+
+    // Settings files as editors and full disks leave them: the start-up still
+    // opens a port, reads the point count where it can and says what was wrong.
+    void hostileSettingsFilesStillStart_data()
+    {
+        QTest::addColumn<QByteArray>("comm");
+        QTest::addColumn<QByteArray>("mod");
+        QTest::addColumn<QString>("told");  // in the one message box; empty: no message
+        QTest::addColumn<QString>("station");
+        QTest::addColumn<int>("frames");
+        QByteArray station7 = kModSet;
+        station7.replace(",2\r\n", ",7\r\n");
+        QByteArray station300 = kModSet;
+        station300.replace(",2\r\n", ",300\r\n");
+        QTest::newRow("largest baud rate") << QByteArray("4,2147483647") << kModSet << QString() << "2" << 1;
+        QTest::newRow("negative baud rate") << QByteArray("4,-9600") << kModSet << "-9600" << "2" << 1;
+        QTest::newRow("numbers beyond 64 bits") << QByteArray("99999999999999999999,9600") << kModSet << "comm.set"
+                                                << "2" << 1;
+        QTest::newRow("byte-order mark in ModSet.set") << QByteArray("4,9600\r\n") << "\xEF\xBB\xBF" + station7
+                                                       << QString() << "7" << 1;
+        QTest::newRow("station beyond a byte") << QByteArray("4,9600\r\n") << station300 << QString() << "300" << 0;
+        QTest::newRow("binary in both") << QByteArray("\x00\xFF\xFE", 3) << QByteArray(40, '\xFF') << "ModSet.set"
+                                        << "2" << 1;
+    }
+    void hostileSettingsFilesStillStart()
+    {
+        QFETCH(QByteArray, comm);
+        QFETCH(QByteArray, mod);
+        QFETCH(QString, told);
+        QFETCH(int, frames);
+        testing::Rig rig;
+        rig.writeFile("comm.set", comm);
+        rig.writeFile("ModSet.set", mod);
+        live::Grid grid;
+        PortSettings ports(rig.ctx);
+        RunStartup(rig.ctx, ports, grid);
+        QCOMPARE(rig.port.openedPort, 4);
+        QTEST(rig.shared.txtStationID.text(), "station");
+        QCOMPARE(rig.sent().size(), frames);
+        if (frames == 0)
+            QVERIFY(rig.link.notice.text().contains(QStringLiteral("设备地址")));
+        const QStringList messages = rig.dialogs.messages();
+        QCOMPARE(messages.size(), told.isEmpty() ? 0 : 1);
+        if (!told.isEmpty())
+            QVERIFY2(messages[0].contains(told), qPrintable(messages[0]));
+        QVERIFY(!rig.link.busy());
     }
 
     void startupOpensStoredPortAndReadsPointCount()
