@@ -3,6 +3,7 @@
 #include "canned_decoding.h"
 #include "rig.h"
 
+#include "link/hex.h"
 #include "platform/workbook_xls.h"
 
 #include <QCoreApplication>
@@ -42,5 +43,34 @@ int main(int argc, char** argv)
         std::printf("export of %d records x %d points (%s): %lld ms, %lld bytes\n", kRecords, kPoints, label,
                     static_cast<long long>(ms), static_cast<long long>(file.size()));
     }
+
+    // The whole of "处理并导出EXCEL": the real decoding of the raw text of the
+    // same number of records, then the workbook.
+    QByteArray memory;
+    for (int n = 1; n <= kRecords; ++n) {
+        memory += QByteArray::fromHex("5B5D16010200");
+        memory += char(((n % 60) / 10) << 4 | (n % 10));
+        memory += char(0);
+        for (int j = 0; j < kPoints; ++j) {
+            const int tenths = (n * 7 + j * 13) % 1000;
+            memory += char(tenths >> 8);
+            memory += char(tenths & 0xFF);
+        }
+    }
+    records.txtReceive.setText(bus::ShowHex(memory));
+    records.txtRecord.setText(QString::number(kRecords));
+    exporter::SpreadsheetExport whole(
+        rig.ctx, records,
+        {[](const QString& raw, int points, const QString& limit, const std::function<void(int)>& progress) {
+             return exporter::DecodeRecords(raw, points, limit, progress);
+         },
+         exporter::DecodedLine},
+        platform::MakeXlsWorkbook);
+    QElapsedTimer timer;
+    timer.start();
+    const auto result = whole.run();
+    std::printf("decoding and export of %d records x %d points from the raw text: %lld ms, %d records written\n",
+                kRecords, kPoints, static_cast<long long>(timer.elapsed()),
+                result ? int(result->records.size()) : 0);
     return rig.dialogs.messages().last().startsWith(QStringLiteral("EXCEL数据表已成功生成")) ? 0 : 1;
 }
