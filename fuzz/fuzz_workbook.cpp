@@ -1,0 +1,36 @@
+// Reading back a workbook: any bytes where the export finds an older file.
+#include "platform/workbook_reader.h"
+#include "platform/workbook_xls.h"
+
+#include <QFile>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <unistd.h>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const QString path = QStringLiteral("/tmp/fuzz_workbook_%1.xls").arg(getpid());
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 0;
+        file.write(reinterpret_cast<const char*>(data), qint64(size));
+    }
+    QString error;
+    const auto cells = platform::ReadFirstSheet(path, &error);
+    if (cells) {
+        for (const auto& [at, value] : *cells)
+            if (at.first < 0 || at.first >= platform::kSheetRows || at.second < 0 || at.second >= platform::kSheetColumns)
+                __builtin_trap();
+    } else if (error.isEmpty()) {
+        __builtin_trap();
+    }
+    platform::XlsWorkbook book;
+    const auto opened = book.open(path);
+    if ((opened == platform::Workbook::Opened::Existing) != cells.has_value())
+        __builtin_trap();
+    book.close();
+    return 0;
+}
