@@ -38,7 +38,12 @@ QVector<int> HeldValues(int record, int points)
 
 // The export of the records already downloaded on t, through other files.
 struct ExportThrough {
-    ExportThrough(RecordsRig& t, platform::Files& files) : rig(t.rig), ctx{rig.port, rig.clock, rig.dialogs, files, rig.folder.path(), rig.link, rig.shared}, exporting(ctx, t.records) {}
+    ExportThrough(RecordsRig& t, platform::Files& files)
+        : rig(t.rig),
+          ctx{rig.port, rig.clock, rig.dialogs, files, rig.folder.path(), rig.link, rig.shared},
+          exporting(ctx, t.records)
+    {
+    }
     testing::Rig& rig;
     bus::Context ctx;
     exporter::Exporting exporting;
