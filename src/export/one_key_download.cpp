@@ -1,6 +1,8 @@
 // "一键读取所有记录": record information, the block loop and the decoding, as one operation.
 #include "exporting.h"
 
+#include "platform/serial_port.h"
+
 namespace exporter {
 
 void Exporting::cmdReadAllpage()
@@ -12,6 +14,11 @@ void Exporting::cmdReadAllpage()
     if (!station)
         return;
     records_.readRecordInfo(*station);
+    // Without the count the decoding would list nothing, and say nothing.
+    if (ctx_.port.isOpen() && records_.txtRecord.text().isEmpty()) {
+        ctx_.tell(QStringLiteral("未能读到记录条数（记录仪无应答或应答不完整），未读取记录，请检查连接后重试。"));
+        return;
+    }
     const QString report = records_.blockLoop(*station);
     decode();  // also on what was read before a stop or a lost port
     if (!report.isEmpty())

@@ -50,7 +50,7 @@ QString Records::blockLoop(quint8 station)
             break;
         }
         txtReceive.append(block.text);
-        faults.note(block.status, QStringLiteral("地址 %1").arg(k * kBlockBytes));
+        faults.note(block, QStringLiteral("地址 %1").arg(k * kBlockBytes));
         ++read;
         ctx_.link.pause(600);
     }

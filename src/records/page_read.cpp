@@ -33,24 +33,30 @@ PageRead ReadRecordPage(bus::Context& ctx, quint8 station, int address, int coun
         ctx.link.txtState.setText(bus::ShowHex(reply));
     PageRead read;
     read.text = bus::ShowModbusDateHex(reply);
-    AppendQuoted(ctx, QStringLiteral("page.txt"), read.text);
+    read.pageFileError = AppendQuoted(ctx, QStringLiteral("page.txt"), read.text);
 
-    if (!ctx.port.isOpen())
-        read.status = ReadStatus::PortLost;
-    else if (reply.isEmpty())
-        read.status = ReadStatus::NoReply;
-    else if (crcRight && reply.size() == replyLength && quint8(reply[1]) == 4)
-        read.status = ReadStatus::Good;
-    else
-        read.status = ReadStatus::Bad;
+    read.status = ctx.port.isOpen() ? ReplyStatus(reply, count) : ReadStatus::PortLost;
     return read;
+}
+
+ReadStatus ReplyStatus(const QByteArray& reply, int count)
+{
+    if (reply.isEmpty())
+        return ReadStatus::NoReply;
+    if (bus::HasValidCrc(reply) && reply.size() == 2 * count + 5 && quint8(reply[1]) == 4)
+        return ReadStatus::Good;
+    return ReadStatus::Bad;
 }
 
 PageRead ReadChecked(bus::Context& ctx, quint8 station, int address, int count)
 {
     PageRead read = ReadRecordPage(ctx, station, address, count);
-    for (int again = 0; again < 2 && read.status == ReadStatus::Bad; ++again)
+    for (int again = 0; again < 2 && read.status == ReadStatus::Bad; ++again) {
+        const QString pageFileError = read.pageFileError;
         read = ReadRecordPage(ctx, station, address, count);
+        if (read.pageFileError.isEmpty())
+            read.pageFileError = pageFileError;
+    }
     return read;
 }
 
@@ -62,10 +68,27 @@ void ReadFaults::note(ReadStatus status, const QString& label)
         silent_ << label;
 }
 
+void ReadFaults::note(const PageRead& read, const QString& label)
+{
+    note(read.status, label);
+    if (!read.pageFileError.isEmpty())
+        noteFile(QStringLiteral("page.txt"), read.pageFileError);
+}
+
+void ReadFaults::noteFile(const QString& fileName, const QString& error)
+{
+    if (files_.contains(fileName))
+        return;
+    files_ << fileName;
+    fileErrors_ << error;
+}
+
 void ReadFaults::clear()
 {
     bad_.clear();
     silent_.clear();
+    files_.clear();
+    fileErrors_.clear();
 }
 
 namespace {
@@ -88,6 +111,8 @@ QStringList ReadFaults::describe() const
         out << QStringLiteral("以下数据读了三次仍校验错误，已按最后一次读到的内容保留，请核对：%1。").arg(List(bad_));
     if (!silent_.isEmpty())
         out << QStringLiteral("以下数据记录仪无应答，未能读取：%1。").arg(List(silent_));
+    for (qsizetype i = 0; i < files_.size(); ++i)
+        out << QStringLiteral("无法写入 %1（%2），读到的数据未存入该文件，仍在窗口中。").arg(files_[i], fileErrors_[i]);
     return out;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -19,7 +20,12 @@ enum class ReadStatus {
 struct PageRead {
     ReadStatus status = ReadStatus::NotSent;
     QString text;  // the block text: ShowModbusDateHex of the reply, whatever its CRC
+    QString pageFileError;  // why page.txt did not take the block text; empty when it did
 };
+
+// What a function-4 reply to a read of count registers is, the port being
+// still open: Good only at 2 x count + 5 bytes, function 4 and its CRC right.
+ReadStatus ReplyStatus(const QByteArray& reply, int count);
 
 // ReadRecordPage: one function-4 read of `count` registers from byte
 // `address`. txtCommand shows the request; txtState shows the reply only when
@@ -36,7 +42,11 @@ class ReadFaults {
 public:
     // label names the block or record ("地址 200", "第 3 条").
     void note(ReadStatus status, const QString& label);
-    bool isEmpty() const { return bad_.isEmpty() && silent_.isEmpty(); }
+    // The status and whether page.txt took the block.
+    void note(const PageRead& read, const QString& label);
+    // A file of the program folder that did not take a line (the first reason is kept).
+    void noteFile(const QString& fileName, const QString& error);
+    bool isEmpty() const { return bad_.isEmpty() && silent_.isEmpty() && files_.isEmpty(); }
     void clear();
     // The sentences for the operator, empty when all went well.
     QStringList describe() const;
@@ -44,6 +54,8 @@ public:
 private:
     QStringList bad_;
     QStringList silent_;
+    QStringList files_;       // file names, in the order they failed
+    QStringList fileErrors_;  // the first reason for each
 };
 
 }  // namespace records

@@ -8,10 +8,13 @@ namespace records {
 
 QByteArray QuotedLine(const QString& text) { return platform::GbkLine(u'"' + text + u'"'); }
 
-void AppendQuoted(bus::Context& ctx, const QString& fileName, const QString& text)
+QString AppendQuoted(bus::Context& ctx, const QString& fileName, const QString& text)
 {
-    if (!ctx.files.append(ctx.path(fileName), QuotedLine(text)))
-        ctx.link.notice.setText(QStringLiteral("无法写入 %1：%2").arg(fileName, ctx.files.lastError()));
+    if (ctx.files.append(ctx.path(fileName), QuotedLine(text)))
+        return {};
+    const QString why = ctx.files.lastError();
+    ctx.link.notice.setText(QStringLiteral("无法写入 %1：%2").arg(fileName, why));
+    return why.isEmpty() ? QStringLiteral("写入失败") : why;
 }
 
 }  // namespace records

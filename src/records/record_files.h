@@ -12,7 +12,8 @@ namespace records {
 // read, the whole list of records so far as one quoted item. Both GBK with
 // CR LF, appended, created when missing.
 QByteArray QuotedLine(const QString& text);
-// Appends to the file in the program folder; on failure the status line says why.
-void AppendQuoted(bus::Context& ctx, const QString& fileName, const QString& text);
+// Appends to the file in the program folder. On failure the status line
+// says why and the reason is returned; empty when the line was written.
+QString AppendQuoted(bus::Context& ctx, const QString& fileName, const QString& text);
 
 }  // namespace records

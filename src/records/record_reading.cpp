@@ -124,23 +124,24 @@ void Records::readOneRecord(bool tick)
     const QString R = record.text;
     lblSearchAdd.setText(QString::number(request.address));
     txtHaveDone.append(DoneData(R, ctx_.shared.PointCount) + QStringLiteral("\r\n"));
-    AppendQuoted(ctx_, QStringLiteral("data.txt"), txtHaveDone.text());
+    const QString dataFileError = AppendQuoted(ctx_, QStringLiteral("data.txt"), txtHaveDone.text());
     lblCountIC.setText(txtRecCount.text());
     ctx_.link.txtState.setText(R);
     addToReceive(R);
     txtRecCount.setText(QString::number(*number + 1));
 
-    const QString label = QStringLiteral("第 %1 条").arg(*number);
+    // A timed run tells its faults at its end, a click at once.
+    ReadFaults once;
+    ReadFaults& faults = run ? runFaults_ : once;
+    faults.note(record, QStringLiteral("第 %1 条").arg(*number));
+    if (!dataFileError.isEmpty())
+        faults.noteFile(QStringLiteral("data.txt"), dataFileError);
     if (run) {
         ++runRead_;
-        runFaults_.note(record.status, label);
         if (std::exchange(endAfterRead_, false))
             endTimedRun(endReason_);
-    } else {
-        ReadFaults faults;
-        faults.note(record.status, label);
-        if (!faults.isEmpty())
-            ctx_.tell(faults.describe().join(QLatin1Char('\n')));
+    } else if (!once.isEmpty()) {
+        ctx_.tell(once.describe().join(QLatin1Char('\n')));
     }
 }
 

@@ -41,7 +41,7 @@ void Records::Command2()
     for (const ReadRequest& read : reads) {
         const PageRead part = ReadChecked(ctx_, *station, int(read.address), read.registers);
         text += part.text;
-        faults.note(part.status, QStringLiteral("地址 %1").arg(read.address));
+        faults.note(part, QStringLiteral("地址 %1").arg(read.address));
         if (part.status == ReadStatus::NotSent || part.status == ReadStatus::PortLost)
             break;
     }

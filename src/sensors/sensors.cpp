@@ -8,6 +8,8 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 
+#include <QDir>
+
 namespace sensors {
 
 Sensors::Sensors(bus::Context& ctx, bus::PointGrid& grid, QObject* parent)
@@ -90,7 +92,7 @@ void Sensors::cmdSaveSn()
     // another channel or an earlier read.
     const int saved = qMin(*asked, ReadSerialCount);
     if (!ctx_.files.writeAll(name, SerialListFile(ReadSerialList.mid(0, saved)))) {
-        ctx_.tell(QStringLiteral("序列号文件未能保存：%1").arg(ctx_.files.lastError()));
+        ctx_.tell(QStringLiteral("序列号文件 %1 未能保存：%2").arg(QDir::toNativeSeparators(name), ctx_.files.lastError()));
         return;
     }
     if (saved < *asked) {

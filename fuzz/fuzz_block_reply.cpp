@@ -1,0 +1,37 @@
+// A function-4 reply of any bytes: how the block read judges it, the block
+// text it keeps, and what the two decodings make of that text.
+#include "export/record_decoding.h"
+#include "records/done_data.h"
+#include "records/page_read.h"
+
+#include "link/crc.h"
+#include "link/hex.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 2)
+        return 0;
+    const int count = 1 + data[0] % 100;
+    const int points = data[1] % 65;
+    const QByteArray reply(reinterpret_cast<const char*>(data + 2), qsizetype(size - 2));
+
+    const records::ReadStatus status = records::ReplyStatus(reply, count);
+    if (status == records::ReadStatus::Good && (!bus::HasValidCrc(reply) || reply.size() != 2 * count + 5))
+        __builtin_trap();
+    if ((status == records::ReadStatus::NoReply) != reply.isEmpty())
+        __builtin_trap();
+
+    // The text keeps the data bytes only: three characters each.
+    const QString text = bus::ShowModbusDateHex(reply);
+    if (text.size() != (reply.size() < 6 ? 0 : 3 * (reply.size() - 5)))
+        __builtin_trap();
+    (void)records::DoneData(text, points);
+    const exporter::Decoding d = exporter::DecodeRecords(text, points, QStringLiteral("0"));
+    for (const exporter::DecodedRecord& r : d.records)
+        if (r.tenths.size() > points)
+            __builtin_trap();
+    return 0;
+}

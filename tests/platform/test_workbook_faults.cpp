@@ -1,0 +1,25 @@
+// Reading back workbooks that were not written by the export: a crafted file
+// must not take the program down.
+#include "platform/workbook_reader.h"
+
+#include <QtTest>
+
+class TestWorkbookFaults : public QObject {
+    Q_OBJECT
+private slots:
+    // A workbook whose string claims more bytes than its record holds: the
+    // reading library converts up to 64 KiB past a buffer on its stack. The
+    // program survives and gets a sheet or none; under AddressSanitizer any
+    // part of that read outside the room set aside for it is reported.
+    void craftedStringLength()
+    {
+        const QString path = QFINDTESTDATA("data/string_past_its_record.xls");
+        QVERIFY(!path.isEmpty());
+        QString error;
+        const auto cells = platform::ReadFirstSheet(path, &error);
+        QVERIFY(cells || !error.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWorkbookFaults)
+#include "test_workbook_faults.moc"
