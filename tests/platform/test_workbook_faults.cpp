@@ -8,9 +8,10 @@ class TestWorkbookFaults : public QObject {
     Q_OBJECT
 private slots:
     // A workbook whose string claims more bytes than its record holds: the
-    // reading library converts up to 64 KiB past a buffer on its stack. The
-    // program survives and gets a sheet or none; under AddressSanitizer any
-    // part of that read outside the room set aside for it is reported.
+    // reading library reads past its buffers. The program survives and gets a
+    // sheet or none with a reason; under AddressSanitizer the read ends the
+    // child process that does the reading, and the program is told the file
+    // cannot be read.
     void craftedStringLength()
     {
         const QString path = QFINDTESTDATA("data/string_past_its_record.xls");
