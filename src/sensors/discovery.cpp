@@ -42,12 +42,9 @@ void Sensors::cmdAutoInput()
     cycle.waitMs = 600;
     cycle.greenAfterMs = 0;
     cycle.redLampWhenClosed = true;
-    bus::CycleResult result = exchange(cycle);
-    if (result.sent) {
-        bus::Realign(result.reply, quint8(*station));
-        ctx_.link.txtState.setText(bus::ShowHex(result.reply));  // the reply as realigned
+    const bus::CycleResult result = realignedExchange(cycle, quint8(*station), true);
+    if (result.sent)
         Show(txtSn, ListCapture(quint8(*station), *channel, *position, result.reply).listing);
-    }
 
     // Advanced also when the capture failed or nothing was sent, so that the
     // operator can attach the next sensor.
@@ -77,11 +74,9 @@ void Sensors::cmdAutoSearch()
     cycle.request = SearchRequest(quint8(*station), quint8(*first), quint8(*channels));
     cycle.replyThreshold = replyLength;
     cycle.waitMs = 800;
-    bus::CycleResult result = ctx_.link.run(cycle);
+    const bus::CycleResult result = realignedExchange(cycle, quint8(*station));
     if (!result.sent)
         return;
-    bus::Realign(result.reply, quint8(*station));
-    ctx_.link.txtState.setText(bus::ShowHex(result.reply));  // the reply as realigned
     Show(txtSn, ListSearch(quint8(*station), *first, *channels, result.reply));
 }
 

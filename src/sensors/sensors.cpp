@@ -41,6 +41,16 @@ bus::CycleResult Sensors::exchange(const bus::Cycle& cycle)
     return result;
 }
 
+bus::CycleResult Sensors::realignedExchange(const bus::Cycle& cycle, quint8 station, bool echoWhenClosed)
+{
+    bus::CycleResult result = echoWhenClosed ? exchange(cycle) : ctx_.link.run(cycle);
+    if (result.sent) {
+        bus::Realign(result.reply, station);
+        ctx_.link.txtState.setText(bus::ShowHex(result.reply));
+    }
+    return result;
+}
+
 void Sensors::cmdReadSensorID()
 {
     const auto lease = ctx_.link.begin();
@@ -61,12 +71,9 @@ void Sensors::cmdReadSensorID()
     cycle.request = ReadSerialsRequest(quint8(*station), quint8(*channel), quint8(*count));
     cycle.replyThreshold = replyLength;
     cycle.waitMs = 1000;
-    bus::CycleResult result = ctx_.link.run(cycle);
+    const bus::CycleResult result = realignedExchange(cycle, quint8(*station));
     if (!result.sent)
         return;
-    bus::Realign(result.reply, quint8(*station));
-    ctx_.link.txtState.setText(bus::ShowHex(result.reply));  // the reply as realigned
-
     const ReadListing read = ListSerialTable(quint8(*station), *channel, TXTsensorID.text(), *count, result.reply);
     Show(txtSn, read.listing);
     ReadSerialCount = qMin(int(read.serials.size()), kReadListSize);

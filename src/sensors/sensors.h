@@ -81,6 +81,9 @@ private:
     void endRun();
     // The reply of a cycle whose request is echoed also with the port closed.
     bus::CycleResult exchange(const bus::Cycle& cycle);
+    // A reply taken after the one-byte realignment against the station and
+    // shown so in txtState (the serial read, the capture and the search).
+    bus::CycleResult realignedExchange(const bus::Cycle& cycle, quint8 station, bool echoWhenClosed = false);
 
     bus::Context& ctx_;
     bus::PointGrid& grid_;
