@@ -7,19 +7,16 @@ namespace exporter {
 
 void Exporting::cmdReadAllpage()
 {
-    auto lease = ctx_.link.begin();
-    if (!lease)
+    const auto op = ctx_.beginOperation();
+    if (!op)
         return;
-    const auto station = ctx_.station();
-    if (!station)
-        return;
-    records_.readRecordInfo(*station);
+    records_.readRecordInfo(op->station);
     // Without the count the decoding would list nothing, and say nothing.
     if (ctx_.port.isOpen() && records_.txtRecord.text().isEmpty()) {
         ctx_.tell(QStringLiteral("未能读到记录条数（记录仪无应答或应答不完整），未读取记录，请检查连接后重试。"));
         return;
     }
-    const QString report = records_.blockLoop(*station);
+    const QString report = records_.blockLoop(op->station);
     decode();  // also on what was read before a stop or a lost port
     if (!report.isEmpty())
         ctx_.tell(report);

@@ -20,6 +20,17 @@ std::optional<quint8> Context::station() const
     return quint8(*value);
 }
 
+std::optional<Operation> Context::beginOperation() const
+{
+    auto lease = link.begin();
+    if (!lease)
+        return std::nullopt;
+    const auto byte = station();
+    if (!byte)
+        return std::nullopt;
+    return Operation{std::move(*lease), *byte};
+}
+
 std::optional<int> Context::check(const FieldValue& value) const
 {
     if (!value) {

@@ -12,6 +12,13 @@ class Files;
 
 namespace bus {
 
+// One operation on the link: the link held from its first step to its last,
+// and the station of txtStationID its frames go to.
+struct Operation {
+    Link::Lease lease;
+    quint8 station;
+};
+
 // What every operation works with: the services, the link and the shared state.
 struct Context {
     platform::SerialPort& port;
@@ -28,6 +35,10 @@ struct Context {
     void tell(const QString& text, const QString& title = QStringLiteral("系统提示")) const;
     // The station of txtStationID as a byte, or nothing after telling the operator.
     std::optional<quint8> station() const;
+    // The link and the station for a command, or nothing: another operation
+    // holds the link (the status line says so) or the station field is wrong
+    // (the operator is told).
+    std::optional<Operation> beginOperation() const;
     // Checks one field; on a bad entry tells the operator and returns nothing.
     std::optional<int> check(const FieldValue& value) const;
 };

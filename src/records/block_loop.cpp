@@ -8,13 +8,10 @@ namespace records {
 
 void Records::CmdReadByPage()
 {
-    auto lease = ctx_.link.begin();
-    if (!lease)
+    const auto op = ctx_.beginOperation();
+    if (!op)
         return;
-    const auto station = ctx_.station();
-    if (!station)
-        return;
-    const QString report = blockLoop(*station);
+    const QString report = blockLoop(op->station);
     if (!report.isEmpty())
         ctx_.tell(report);
 }

@@ -14,11 +14,10 @@ namespace records {
 
 void Records::cmdPoint()
 {
-    auto lease = ctx_.link.begin();
-    if (!lease)
+    const auto op = ctx_.beginOperation();
+    if (!op)
         return;
-    if (const auto station = ctx_.station())
-        readRecordInfo(*station);
+    readRecordInfo(op->station);
 }
 
 void Records::readRecordInfo(quint8 station)
@@ -46,43 +45,37 @@ void Records::readRecordInfo(quint8 station)
 
 void Records::cmdClearRecCount()
 {
-    auto lease = ctx_.link.begin();
-    if (!lease)
+    const auto op = ctx_.beginOperation();
+    if (!op)
         return;
-    if (const auto station = ctx_.station())
-        ctx_.link.txtState.setText(ModbusSetMultiReg(ctx_.link, *station, 0x008A, 1, QByteArray(2, '\0')));
+    ctx_.link.txtState.setText(ModbusSetMultiReg(ctx_.link, op->station, 0x008A, 1, QByteArray(2, '\0')));
 }
 
 void Records::cmdWriteREC()
 {
-    auto lease = ctx_.link.begin();
-    if (!lease)
+    const auto op = ctx_.beginOperation();
+    if (!op)
         return;
-    if (const auto station = ctx_.station())
-        ctx_.link.txtState.setText(ModbusSetMultiReg(ctx_.link, *station, 0x008B, 2, QByteArray(4, '\0')));
+    ctx_.link.txtState.setText(ModbusSetMultiReg(ctx_.link, op->station, 0x008B, 2, QByteArray(4, '\0')));
 }
 
 void Records::cmdReadAddress()
 {
-    auto lease = ctx_.link.begin();
-    if (!lease)
-        return;
-    const auto station = ctx_.station();
-    if (!station)
+    const auto op = ctx_.beginOperation();
+    if (!op)
         return;
     const auto answer = ctx_.dialogs.message(QStringLiteral("确定要清除所有记录嘛?清除后，所有记录将重新开始"), QString(),
                                              platform::Buttons::YesNo, platform::Icon::None);
     if (answer == platform::Answer::Yes)
-        bus::ModbusSetCoil(ctx_.link, *station, 0, 3, 1);
+        bus::ModbusSetCoil(ctx_.link, op->station, 0, 3, 1);
 }
 
 void Records::Command1()
 {
-    auto lease = ctx_.link.begin();
-    if (!lease)
+    const auto op = ctx_.beginOperation();
+    if (!op)
         return;
-    if (const auto station = ctx_.station())
-        bus::ModbusSetCoil(ctx_.link, *station, 0, 0, 1);
+    bus::ModbusSetCoil(ctx_.link, op->station, 0, 0, 1);
 }
 
 }  // namespace records
