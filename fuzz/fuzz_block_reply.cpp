@@ -4,8 +4,8 @@
 #include "records/done_data.h"
 #include "records/page_read.h"
 
-#include "link/crc.h"
-#include "link/hex.h"
+#include "bus/crc.h"
+#include "bus/hex.h"
 
 #include <cstddef>
 #include <cstdint>

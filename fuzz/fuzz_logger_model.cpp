@@ -3,7 +3,7 @@
 // whole frames of any length handed straight to the model.
 #include "logger_model.h"
 
-#include "link/crc.h"
+#include "bus/crc.h"
 
 #include <cstddef>
 #include <cstdint>

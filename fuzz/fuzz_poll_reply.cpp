@@ -1,7 +1,7 @@
 // A live poll reply as it comes off the line: any bytes, any station and any
 // register count asked for, through the one-byte realignment and DoData.
-#include "link/frame.h"
-#include "link/hex.h"
+#include "bus/frame.h"
+#include "bus/hex.h"
 #include "live/do_data.h"
 #include "live/grid.h"
 

@@ -1,8 +1,8 @@
 // The rule that ends an exchange early, over any request and any bytes
 // received: it may only call a reply complete when a frame of the bytes
 // carries a valid CRC, checked here by a CRC of its own.
-#include "link/crc.h"
-#include "link/reply_rule.h"
+#include "bus/crc.h"
+#include "bus/reply_rule.h"
 
 #include <cstddef>
 #include <cstdint>

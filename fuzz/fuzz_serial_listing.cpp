@@ -2,7 +2,7 @@
 // commands realign them, and shown in a rich text box.
 #include "sensors/serial_listing.h"
 
-#include "link/frame.h"
+#include "bus/frame.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // comm.set and ModSet.set as anyone may have edited them.
-#include "link/settings_files.h"
+#include "bus/settings_files.h"
 
 #include <cstddef>
 #include <cstdint>

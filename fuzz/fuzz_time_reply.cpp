@@ -1,7 +1,7 @@
 // A clock read's reply from the line into the seven clock boxes, and the
 // register readers the configuration page takes its boxes from.
 #include "config/device_clock.h"
-#include "link/frame.h"
+#include "bus/frame.h"
 
 #include <cstddef>
 #include <cstdint>

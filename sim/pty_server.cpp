@@ -1,6 +1,6 @@
 #include "pty_server.h"
 
-#include "link/hex.h"
+#include "bus/hex.h"
 
 #include <QDir>
 #include <QFile>

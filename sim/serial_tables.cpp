@@ -1,6 +1,6 @@
 #include "serial_tables.h"
 
-#include "link/crc.h"
+#include "bus/crc.h"
 
 namespace sim {
 

@@ -5,9 +5,9 @@
 // time plus the logger's response times plus the pauses between blocks.
 #include "sim_thread.h"
 
-#include "link/frame.h"
-#include "link/link.h"
-#include "link/reply_rule.h"
+#include "bus/frame.h"
+#include "bus/link.h"
+#include "bus/reply_rule.h"
 #include "logger_model.h"
 #include "platform/qt_serial_port.h"
 #include "platform/system_clock.h"

@@ -3,7 +3,7 @@
 #include "logger_model.h"
 #include "pty_server.h"
 
-#include "link/crc.h"
+#include "bus/crc.h"
 
 namespace {
 

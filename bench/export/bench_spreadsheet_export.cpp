@@ -3,7 +3,7 @@
 #include "canned_decoding.h"
 #include "rig.h"
 
-#include "link/hex.h"
+#include "bus/hex.h"
 #include "platform/workbook_xls.h"
 
 #include <QCoreApplication>

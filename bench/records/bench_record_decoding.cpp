@@ -4,7 +4,7 @@
 #include "record_memory.h"
 
 #include "export/record_decoding.h"
-#include "link/hex.h"
+#include "bus/hex.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

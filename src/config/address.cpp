@@ -1,6 +1,6 @@
 #include "address.h"
 
-#include "link/frame.h"
+#include "bus/frame.h"
 
 namespace config {
 

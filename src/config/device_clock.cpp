@@ -1,8 +1,8 @@
 #include "device_clock.h"
 
-#include "link/frame.h"
-#include "link/hex.h"
-#include "link/register_writes.h"
+#include "bus/frame.h"
+#include "bus/hex.h"
+#include "bus/register_writes.h"
 
 #include <QRegularExpression>
 

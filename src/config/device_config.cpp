@@ -5,7 +5,7 @@
 #include "scale.h"
 #include "schedule.h"
 
-#include "link/startup.h"
+#include "bus/startup.h"
 #include "platform/clock.h"
 
 namespace config {

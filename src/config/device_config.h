@@ -1,7 +1,7 @@
 #pragma once
 #include "device_clock.h"
-#include "link/context.h"
-#include "link/point_grid.h"
+#include "bus/context.h"
+#include "bus/point_grid.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #include "parameters.h"
 
-#include "link/frame.h"
-#include "link/register_writes.h"
+#include "bus/frame.h"
+#include "bus/register_writes.h"
 
 namespace config {
 

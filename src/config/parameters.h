@@ -1,5 +1,5 @@
 #pragma once
-#include "link/context.h"
+#include "bus/context.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "parameters.h"
 
-#include "link/frame.h"
+#include "bus/frame.h"
 
 namespace config {
 

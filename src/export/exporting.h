@@ -1,7 +1,7 @@
 #pragma once
 #include "record_decoding.h"
 
-#include "link/context.h"
+#include "bus/context.h"
 #include "records/records.h"
 #include "spreadsheet_export.h"
 

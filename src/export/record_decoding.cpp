@@ -1,6 +1,6 @@
 #include "record_decoding.h"
 
-#include "link/numbers.h"
+#include "bus/numbers.h"
 #include "records/record_values.h"
 
 #include <limits>

@@ -1,7 +1,7 @@
 #include "do_data.h"
 
 #include "grid.h"
-#include "link/frame.h"
+#include "bus/frame.h"
 
 #include <cstdlib>
 

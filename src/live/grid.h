@@ -1,6 +1,6 @@
 #pragma once
-#include "link/field.h"
-#include "link/point_grid.h"
+#include "bus/field.h"
+#include "bus/point_grid.h"
 
 #include <QObject>
 #include <array>

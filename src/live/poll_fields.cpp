@@ -1,6 +1,6 @@
 #include "poll_fields.h"
 
-#include "link/numbers.h"
+#include "bus/numbers.h"
 
 namespace live {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "link/shared.h"
+#include "bus/shared.h"
 
 #include <QString>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 #include "grid.h"
-#include "link/context.h"
+#include "bus/context.h"
 
 #include <QObject>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "read_module.h"
 
 #include "do_data.h"
-#include "link/frame.h"
-#include "link/hex.h"
+#include "bus/frame.h"
+#include "bus/hex.h"
 
 namespace live {
 

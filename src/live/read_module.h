@@ -1,6 +1,6 @@
 #pragma once
 #include "grid.h"
-#include "link/link.h"
+#include "bus/link.h"
 
 namespace live {
 

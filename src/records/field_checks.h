@@ -1,6 +1,6 @@
 #pragma once
-#include "link/field.h"
-#include "link/numbers.h"
+#include "bus/field.h"
+#include "bus/numbers.h"
 
 namespace records {
 

@@ -1,8 +1,8 @@
 #include "multi_register_write.h"
 
-#include "link/crc.h"
-#include "link/hex.h"
-#include "link/link.h"
+#include "bus/crc.h"
+#include "bus/hex.h"
+#include "bus/link.h"
 
 namespace records {
 

@@ -2,9 +2,9 @@
 
 #include "record_files.h"
 
-#include "link/context.h"
-#include "link/crc.h"
-#include "link/hex.h"
+#include "bus/context.h"
+#include "bus/crc.h"
+#include "bus/hex.h"
 #include "platform/serial_port.h"
 
 namespace records {

@@ -1,6 +1,6 @@
 #include "record_files.h"
 
-#include "link/context.h"
+#include "bus/context.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
 

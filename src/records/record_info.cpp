@@ -3,8 +3,8 @@
 #include "record_format.h"
 #include "records.h"
 
-#include "link/frame.h"
-#include "link/register_writes.h"
+#include "bus/frame.h"
+#include "bus/register_writes.h"
 #include "platform/dialogs.h"
 #include "platform/serial_port.h"
 

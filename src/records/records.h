@@ -1,7 +1,7 @@
 #pragma once
 #include "page_read.h"
 
-#include "link/context.h"
+#include "bus/context.h"
 #include "platform/clock.h"
 
 #include <QObject>

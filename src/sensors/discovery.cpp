@@ -4,9 +4,9 @@
 
 #include "serial_listing.h"
 
-#include "link/frame.h"
-#include "link/hex.h"
-#include "link/shared.h"
+#include "bus/frame.h"
+#include "bus/hex.h"
+#include "bus/shared.h"
 
 namespace sensors {
 

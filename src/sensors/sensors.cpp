@@ -3,8 +3,8 @@
 #include "serial_file.h"
 #include "serial_listing.h"
 
-#include "link/frame.h"
-#include "link/hex.h"
+#include "bus/frame.h"
+#include "bus/hex.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 #include "serial_requests.h"
 
-#include "link/context.h"
-#include "link/point_grid.h"
+#include "bus/context.h"
+#include "bus/point_grid.h"
 #include "platform/clock.h"
 
 #include <QObject>

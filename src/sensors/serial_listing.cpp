@@ -2,7 +2,7 @@
 
 #include "serial_file.h"
 
-#include "link/hex.h"
+#include "bus/hex.h"
 
 namespace sensors {
 

@@ -1,7 +1,7 @@
 #include "serial_requests.h"
 
-#include "link/crc.h"
-#include "link/frame.h"
+#include "bus/crc.h"
+#include "bus/frame.h"
 
 namespace sensors {
 

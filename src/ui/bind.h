@@ -1,5 +1,5 @@
 #pragma once
-#include "link/field.h"
+#include "bus/field.h"
 
 class QAbstractButton;
 class QLabel;

@@ -1,6 +1,6 @@
 #include "form_logic.h"
 
-#include "link/startup.h"
+#include "bus/startup.h"
 
 namespace ui {
 

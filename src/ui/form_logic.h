@@ -1,8 +1,8 @@
 #pragma once
 #include "config/device_config.h"
 #include "export/exporting.h"
-#include "link/context.h"
-#include "link/port_settings.h"
+#include "bus/context.h"
+#include "bus/port_settings.h"
 #include "live/grid.h"
 #include "live/polling.h"
 #include "records/records.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "link/link.h"
+#include "bus/link.h"
 
 #include <QWidget>
 

@@ -2,8 +2,8 @@
 
 #include "config/device_clock.h"
 #include "config/device_config.h"
-#include "link/frame.h"
-#include "link/hex.h"
+#include "bus/frame.h"
+#include "bus/hex.h"
 
 #include <QtTest>
 #include <functional>

@@ -7,7 +7,7 @@
 #include "scripted_dialogs.h"
 #include "serial_tables.h"
 
-#include "link/hex.h"
+#include "bus/hex.h"
 #include "platform/disk_files.h"
 #include "platform/qt_serial_port.h"
 #include "platform/system_clock.h"

@@ -1,8 +1,8 @@
 #include "canned_reply.h"
 #include "rig.h"
 
-#include "link/crc.h"
-#include "link/hex.h"
+#include "bus/crc.h"
+#include "bus/hex.h"
 #include "live/grid.h"
 #include "live/polling.h"
 

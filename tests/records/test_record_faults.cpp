@@ -3,7 +3,7 @@
 #include "failing_files.h"
 #include "records_fixture.h"
 
-#include "link/hex.h"
+#include "bus/hex.h"
 #include "records/done_data.h"
 #include "records/record_format.h"
 

@@ -2,7 +2,7 @@
 #include "rig.h"
 
 #include "config/device_config.h"
-#include "link/port_settings.h"
+#include "bus/port_settings.h"
 #include "live/grid.h"
 #include "live/polling.h"
 

@@ -1,6 +1,6 @@
 #include "station.h"
 
-#include "link/startup.h"
+#include "bus/startup.h"
 
 #include <QtTest>
 #include <functional>

@@ -7,7 +7,7 @@
 #include "sensors/serial_listing.h"
 #include "sensors/serial_requests.h"
 
-#include "link/hex.h"
+#include "bus/hex.h"
 
 #include <QDir>
 #include <QtTest>

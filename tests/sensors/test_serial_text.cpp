@@ -3,9 +3,9 @@
 #include "sensors/serial_listing.h"
 #include "sensors/serial_requests.h"
 
-#include "link/crc.h"
-#include "link/frame.h"
-#include "link/hex.h"
+#include "bus/crc.h"
+#include "bus/frame.h"
+#include "bus/hex.h"
 
 #include <QtTest>
 

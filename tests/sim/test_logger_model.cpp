@@ -1,6 +1,6 @@
 #include "logger_model.h"
 
-#include "link/crc.h"
+#include "bus/crc.h"
 
 #include <QtTest>
 

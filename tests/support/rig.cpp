@@ -1,6 +1,6 @@
 #include "rig.h"
 
-#include "link/hex.h"
+#include "bus/hex.h"
 
 #include <QFile>
 

@@ -4,9 +4,9 @@
 #include "manual_clock.h"
 #include "scripted_dialogs.h"
 
-#include "link/context.h"
-#include "link/link.h"
-#include "link/shared.h"
+#include "bus/context.h"
+#include "bus/link.h"
+#include "bus/shared.h"
 #include "platform/disk_files.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "link/crc.h"
-#include "link/frame.h"
-#include "link/reply_rule.h"
+#include "bus/crc.h"
+#include "bus/frame.h"
+#include "bus/reply_rule.h"
 
 #include <QtTest>
 #include <limits>

@@ -2,9 +2,9 @@
 // longest wait when the reply is incomplete or damaged. Virtual time.
 #include "rig.h"
 
-#include "link/crc.h"
-#include "link/frame.h"
-#include "link/hex.h"
+#include "bus/crc.h"
+#include "bus/frame.h"
+#include "bus/hex.h"
 #include "platform/serial_port.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
-#include "link/crc.h"
-#include "link/frame.h"
-#include "link/hex.h"
+#include "bus/crc.h"
+#include "bus/frame.h"
+#include "bus/hex.h"
 
 #include <QtTest>
 

@@ -61,10 +61,18 @@ CycleResult Link::run(const Cycle& cycle)
     txtCommand.setText({});
     if (cycle.emptyState)
         txtState.setText({});
+    Exchange exchange;
+    exchange.time = clock_.localNow();
+    exchange.request = cycle.request;
+    exchange.station = cycle.request.size() > 0 ? quint8(cycle.request[0]) : 0;
+    exchange.function = cycle.request.size() > 1 ? quint8(cycle.request[1]) : 0;
     if (!port_.isOpen()) {
         if (cycle.redLampWhenClosed)
             setLamp(Lamp::NotConnected);
-        return {};
+        emit exchanged(exchange);
+        CycleResult none;
+        none.exchange = exchange;
+        return none;
     }
     setLamp(Lamp::Yellow);
     port_.clear();
@@ -76,6 +84,7 @@ CycleResult Link::run(const Cycle& cycle)
         ReplyThreshold = cycle.replyThreshold;
     port_.setReceiveThreshold(ReplyThreshold);
 
+    const qint64 startMs = clock_.nowMs();
     port_.write(request);
     SentFrameText = FrameEcho(request);
     txtCommand.setText(SentFrameText);
@@ -83,7 +92,13 @@ CycleResult Link::run(const Cycle& cycle)
     const QByteArray received = waitForReply(cycle);
     if (cycle.showReply)
         txtState.setText(ShowHex(received));
-    return {true, received};
+
+    exchange.reply = received;
+    exchange.durationMs = clock_.nowMs() - startMs;
+    const int expected = cycle.expectedLength >= 0 ? cycle.expectedLength : ExpectedReplyLength(request);
+    exchange.outcome = ClassifyReply(request, received, expected, &exchange.exceptionCode);
+    emit exchanged(exchange);
+    return {true, received, exchange};
 }
 
 // The wait ends early when the port goes away, or once the reply is complete.

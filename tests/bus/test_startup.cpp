@@ -1,9 +1,9 @@
 #include "failing_files.h"
 #include "rig.h"
 
-#include "link/port_settings.h"
-#include "link/settings_files.h"
-#include "link/startup.h"
+#include "bus/port_settings.h"
+#include "bus/settings_files.h"
+#include "bus/startup.h"
 #include "live/grid.h"
 
 #include <QtTest>

@@ -1,4 +1,5 @@
 #pragma once
+#include "exchange.h"
 #include "field.h"
 
 #include <QByteArray>
@@ -29,11 +30,15 @@ struct Cycle {
     // Returns true once the bytes received are a complete reply; the wait then
     // ends early. Unset: the reply rule for the request (reply_rule.h).
     std::function<bool(const QByteArray&)> complete;
+    // The reply's length for judging the outcome; -1: as the reply rule
+    // gives it for the request, 0: not known.
+    int expectedLength = -1;
 };
 
 struct CycleResult {
     bool sent = false;  // false: the port was closed and nothing went out
     QByteArray reply;   // every byte received by the end of the wait
+    Exchange exchange;  // the whole exchange and how it ended
 };
 
 // Owns the exchange with the logger: the echo boxes, the status lamp, the
@@ -96,6 +101,8 @@ signals:
     void lampChanged(bus::Lamp lamp);
     void busyChanged(bool busy);
     void portLost();
+    // Every cycle, sent or not, once its wait is over.
+    void exchanged(const bus::Exchange& exchange);
 
 private:
     // Waits for the reply (the poll's green lamp included) and takes what arrived.

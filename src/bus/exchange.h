@@ -1,0 +1,47 @@
+#pragma once
+#include <QByteArray>
+#include <QDateTime>
+#include <QMetaType>
+
+namespace bus {
+
+// How one request/reply cycle ended.
+enum class ExchangeOutcome {
+    NotSent,       // the port was closed: nothing went out
+    Complete,      // a whole reply of the expected station, function, length and CRC
+    StrayDropped,  // complete after one stray leading byte, which was dropped
+    Exception,     // an exception reply (function | 0x80) with its code
+    NoReply,       // nothing came
+    Short,         // fewer bytes than the reply needs
+    CrcError,      // enough bytes, but the CRC does not match
+    Mismatch,      // a frame with a valid CRC from another station or for another function
+};
+
+// One exchange on the line, as the traffic history, the echo boxes and the
+// operations see it.
+struct Exchange {
+    QDateTime time;            // when the request went out
+    quint8 station = 0;        // request byte 0
+    quint8 function = 0;       // request byte 1
+    QByteArray request;        // the whole frame sent
+    QByteArray reply;          // every byte received by the end of the wait
+    ExchangeOutcome outcome = ExchangeOutcome::NotSent;
+    int exceptionCode = -1;    // the code of an exception reply
+    qint64 durationMs = 0;     // from sending to the end of the wait
+
+    bool sent() const { return outcome != ExchangeOutcome::NotSent; }
+    // A reply that passes the reply rule and carries data (not an exception).
+    bool ok() const { return outcome == ExchangeOutcome::Complete || outcome == ExchangeOutcome::StrayDropped; }
+    // The reply frame with a stray leading byte taken off.
+    QByteArray frame() const { return outcome == ExchangeOutcome::StrayDropped ? reply.mid(1) : reply; }
+};
+
+// Judges the bytes received for a request once the wait is over. `expected`
+// is the reply's length, or 0 when the request does not tell it; then a frame
+// whose CRC is valid is taken as complete.
+ExchangeOutcome ClassifyReply(const QByteArray& request, const QByteArray& received, int expected,
+                              int* exceptionCode = nullptr);
+
+}  // namespace bus
+
+Q_DECLARE_METATYPE(bus::Exchange)
