@@ -14,7 +14,7 @@ void CheckFormats(const sensors::Listing& listing)
     for (const auto& f : listing.formats)
         if (f.start < 0 || f.length < 0 || f.start + f.length > listing.text.size())
             __builtin_trap();
-    bus::RichField window;
+    panel::RichField window;
     sensors::Show(window, listing);
     if (window.text() != listing.text)
         __builtin_trap();

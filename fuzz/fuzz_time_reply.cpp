@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool withWeekday = data[0] & 1;
     const QByteArray reply(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
 
-    std::array<bus::Field, config::kTimeBoxes> fields;
+    std::array<panel::Field, config::kTimeBoxes> fields;
     config::TimeBoxes boxes;
     for (int k = 0; k < config::kTimeBoxes; ++k) {
         fields[k].setText(QStringLiteral("old"));

@@ -1,6 +1,6 @@
 #pragma once
 #include "exchange.h"
-#include "field.h"
+#include "panel/field.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -48,9 +48,9 @@ class Link : public QObject {
 public:
     Link(platform::SerialPort& port, platform::Clock& clock, QObject* parent = nullptr);
 
-    Field txtCommand;  // "发送命令": SentFrameText
-    Field txtState;    // "接收命令": the reply as hex text
-    Field notice;      // status line: busy link, refused ticks, lost port
+    panel::Field txtCommand;  // "发送命令": SentFrameText
+    panel::Field txtState;    // "接收命令": the reply as hex text
+    panel::Field notice;      // status line: busy link, refused ticks, lost port
     QString SentFrameText;
     int ReplyThreshold = 0;
 

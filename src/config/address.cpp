@@ -4,7 +4,7 @@
 
 namespace config {
 
-void ReadAddress(bus::Context& ctx, bus::Field& current)
+void ReadAddress(panel::Context& ctx, panel::Field& current)
 {
     bus::Cycle cycle;
     cycle.request = bus::BuildRequest(kAnyLoggerStation, kReadAddressFunction, 0x02, 0x00, 0x00, 0x01);
@@ -16,12 +16,12 @@ void ReadAddress(bus::Context& ctx, bus::Field& current)
     current.setText(QString::number(quint8(reply[5])));
 }
 
-void ChangeAddress(bus::Context& ctx, bus::Field& current, const bus::Field& next)
+void ChangeAddress(panel::Context& ctx, panel::Field& current, const panel::Field& next)
 {
-    const auto from = ctx.check(bus::CheckNumber(current.text(), QStringLiteral("将地址"), 1, 255));
+    const auto from = ctx.check(panel::CheckNumber(current.text(), QStringLiteral("将地址"), 1, 255));
     if (!from)
         return;
-    const auto to = ctx.check(bus::CheckNumber(next.text(), QStringLiteral("改为"), 1, 255));
+    const auto to = ctx.check(panel::CheckNumber(next.text(), QStringLiteral("改为"), 1, 255));
     if (!to)
         return;
     bus::Cycle cycle;

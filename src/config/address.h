@@ -1,5 +1,5 @@
 #pragma once
-#include "bus/context.h"
+#include "panel/context.h"
 
 namespace config {
 
@@ -12,13 +12,13 @@ inline constexpr quint8 kAddressRegisterH = 0x0B;
 inline constexpr quint8 kAddressRegisterL = 0x00;
 
 // The address of the connected logger into current (txtSetID_0).
-void ReadAddress(bus::Context& ctx, bus::Field& current);
+void ReadAddress(panel::Context& ctx, panel::Field& current);
 
 // Asks the logger at current to take the address in next (txtSetID_1).
 // Both boxes must hold 1..255 once the fraction is dropped: station 0 is a
 // broadcast every logger on the line would obey, so it is never sent. The
 // logger confirms by echoing the request from its old address; then current
 // shows the new address.
-void ChangeAddress(bus::Context& ctx, bus::Field& current, const bus::Field& next);
+void ChangeAddress(panel::Context& ctx, panel::Field& current, const panel::Field& next);
 
 }  // namespace config

@@ -44,7 +44,7 @@ QString BoxError(const QString& text, const BoxRule& rule)
     const QString expected = QStringLiteral("%1 到 %2 之间的一到两位数字").arg(rule.min).arg(rule.max);
     if (text.trimmed().isEmpty())
         return QStringLiteral("时间“%1”框是空的，应填%2。命令未发送。").arg(label, expected);
-    return bus::FieldError(QStringLiteral("时间“%1”").arg(label), text, expected);
+    return panel::FieldError(QStringLiteral("时间“%1”").arg(label), text, expected);
 }
 
 }  // namespace
@@ -104,7 +104,7 @@ CheckedTime CheckTimeTexts(const TimeTexts& texts)
     return {bytes, {}};
 }
 
-void ReadTime(bus::Context& ctx, const TimeRegisters& where, const TimeBoxes& boxes)
+void ReadTime(panel::Context& ctx, const TimeRegisters& where, const TimeBoxes& boxes)
 {
     const auto station = ctx.station();
     if (!station)
@@ -121,7 +121,7 @@ void ReadTime(bus::Context& ctx, const TimeRegisters& where, const TimeBoxes& bo
         ctx.link.txtState.setText(bus::ShowHex(result.reply));
 }
 
-void WriteTime(bus::Context& ctx, const TimeRegisters& where, const TimeBoxes& boxes)
+void WriteTime(panel::Context& ctx, const TimeRegisters& where, const TimeBoxes& boxes)
 {
     const auto station = ctx.station();
     if (!station)

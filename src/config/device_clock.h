@@ -1,5 +1,5 @@
 #pragma once
-#include "bus/context.h"
+#include "panel/context.h"
 
 #include <QDateTime>
 #include <array>
@@ -11,7 +11,7 @@ namespace config {
 // week (hidden), day, month, year within the century. Each holds the two
 // BCD digits of its byte as text, so "45" stands for the byte 0x45.
 enum TimeBox { Second, Minute, Hour, Weekday, Day, Month, Year, kTimeBoxes };
-using TimeBoxes = std::array<bus::Field*, kTimeBoxes>;
+using TimeBoxes = std::array<panel::Field*, kTimeBoxes>;
 using TimeTexts = std::array<QString, kTimeBoxes>;
 using ClockBytes = std::array<quint8, kTimeBoxes>;  // BCD, indexed like the boxes
 
@@ -49,10 +49,10 @@ struct CheckedTime {
 CheckedTime CheckTimeTexts(const TimeTexts& texts);
 
 // Function 3 of the four registers into the boxes.
-void ReadTime(bus::Context& ctx, const TimeRegisters& where, const TimeBoxes& boxes);
+void ReadTime(panel::Context& ctx, const TimeRegisters& where, const TimeBoxes& boxes);
 
 // Checks the boxes, then writes R+3 .. R with 500 ms after each and switches
 // the coil on. The values checked at the start are the ones sent.
-void WriteTime(bus::Context& ctx, const TimeRegisters& where, const TimeBoxes& boxes);
+void WriteTime(panel::Context& ctx, const TimeRegisters& where, const TimeBoxes& boxes);
 
 }  // namespace config

@@ -5,19 +5,19 @@
 #include "scale.h"
 #include "schedule.h"
 
-#include "bus/startup.h"
+#include "panel/startup.h"
 #include "platform/clock.h"
 
 namespace config {
 
-DeviceConfig::DeviceConfig(bus::Context& ctx, bus::PointGrid& grid, QObject* parent)
+DeviceConfig::DeviceConfig(panel::Context& ctx, panel::PointGrid& grid, QObject* parent)
     : QObject(parent), ctx_(ctx), grid_(grid)
 {
 }
 
-bus::Field& DeviceConfig::txtSetValues(int i)
+panel::Field& DeviceConfig::txtSetValues(int i)
 {
-    bus::Field* const boxes[kParameterCount] = {
+    panel::Field* const boxes[kParameterCount] = {
         &txtSetValues_0, &txtSetValues_1, &txtSetValues_2,  &txtSetValues_3,          &txtSetValues_4,
         &txtSetValues_5, &txtSetValues_6, &txtSetValues_7,  &txtSetValues_8,          &txtSetValues_9,
         &txtSetValues_10, &ctx_.shared.txtSetValues_11, &txtSetValues_12, &txtSetValues_13, &txtSetValues_14,
@@ -40,7 +40,7 @@ void DeviceConfig::cmdReadSet(int i)
     if (i == kPointCountParameter) {
         // The start-up read; it reports a bad station on the status line, a click gets a message.
         if (ctx_.station())
-            bus::ReadPointCount(ctx_);
+            panel::ReadPointCount(ctx_);
         return;
     }
     ReadRegisterInto(ctx_, ParameterRegister(i), 500, txtSetValues(i));
@@ -62,7 +62,7 @@ void DeviceConfig::cmdSetNum()
     const auto lease = ctx_.link.begin();
     if (!lease)
         return;
-    const QString problem = bus::ApplyPointCount(ctx_, grid_, ctx_.shared.txtSetValues_11.text());
+    const QString problem = panel::ApplyPointCount(ctx_, grid_, ctx_.shared.txtSetValues_11.text());
     if (!problem.isEmpty())
         ctx_.tell(problem);
 }

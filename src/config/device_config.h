@@ -1,7 +1,7 @@
 #pragma once
 #include "device_clock.h"
-#include "bus/context.h"
-#include "bus/point_grid.h"
+#include "panel/context.h"
+#include "panel/point_grid.h"
 
 #include <QObject>
 
@@ -13,44 +13,44 @@ namespace config {
 class DeviceConfig : public QObject {
     Q_OBJECT
 public:
-    DeviceConfig(bus::Context& ctx, bus::PointGrid& grid, QObject* parent = nullptr);
+    DeviceConfig(panel::Context& ctx, panel::PointGrid& grid, QObject* parent = nullptr);
 
     // "重要参数": parameter i in register 150 + i. Parameter 11 is the shared
-    // point count of the live page (bus::Shared::txtSetValues_11).
-    bus::Field txtSetValues_0{QStringLiteral("0")};
-    bus::Field txtSetValues_1{QStringLiteral("0")};
-    bus::Field txtSetValues_2{QStringLiteral("0")};
-    bus::Field txtSetValues_3{QStringLiteral("0")};
-    bus::Field txtSetValues_4{QStringLiteral("0")};
-    bus::Field txtSetValues_5{QStringLiteral("8542")};
-    bus::Field txtSetValues_6{QStringLiteral("23389")};
-    bus::Field txtSetValues_7{QStringLiteral("5")};
-    bus::Field txtSetValues_8{QStringLiteral("2")};
-    bus::Field txtSetValues_9{QStringLiteral("2")};
-    bus::Field txtSetValues_10{QStringLiteral("2")};
-    bus::Field txtSetValues_12{QStringLiteral("2")};
-    bus::Field txtSetValues_13{QStringLiteral("2")};
-    bus::Field txtSetValues_14{QStringLiteral("2")};
-    bus::Field& txtSetValues(int i);
+    // point count of the live page (panel::Shared::txtSetValues_11).
+    panel::Field txtSetValues_0{QStringLiteral("0")};
+    panel::Field txtSetValues_1{QStringLiteral("0")};
+    panel::Field txtSetValues_2{QStringLiteral("0")};
+    panel::Field txtSetValues_3{QStringLiteral("0")};
+    panel::Field txtSetValues_4{QStringLiteral("0")};
+    panel::Field txtSetValues_5{QStringLiteral("8542")};
+    panel::Field txtSetValues_6{QStringLiteral("23389")};
+    panel::Field txtSetValues_7{QStringLiteral("5")};
+    panel::Field txtSetValues_8{QStringLiteral("2")};
+    panel::Field txtSetValues_9{QStringLiteral("2")};
+    panel::Field txtSetValues_10{QStringLiteral("2")};
+    panel::Field txtSetValues_12{QStringLiteral("2")};
+    panel::Field txtSetValues_13{QStringLiteral("2")};
+    panel::Field txtSetValues_14{QStringLiteral("2")};
+    panel::Field& txtSetValues(int i);
 
     // "设备地址操作": change address txtSetID_0 to txtSetID_1.
-    bus::Field txtSetID_0{QStringLiteral("1")};
-    bus::Field txtSetID_1{QStringLiteral("1")};
-    bus::Field& txtSetID(int i) { return i == 0 ? txtSetID_0 : txtSetID_1; }
+    panel::Field txtSetID_0{QStringLiteral("1")};
+    panel::Field txtSetID_1{QStringLiteral("1")};
+    panel::Field& txtSetID(int i) { return i == 0 ? txtSetID_0 : txtSetID_1; }
 
     // "设备时钟": second, minute, hour, weekday (hidden), day, month, year.
-    bus::Field txtTime_0, txtTime_1, txtTime_2, txtTime_3, txtTime_4, txtTime_5, txtTime_6;
-    bus::Field& txtTime(int k) { return *timeBoxes()[k]; }
+    panel::Field txtTime_0, txtTime_1, txtTime_2, txtTime_3, txtTime_4, txtTime_5, txtTime_6;
+    panel::Field& txtTime(int k) { return *timeBoxes()[k]; }
 
     // The hidden schedule controls.
-    bus::Field txtRecInt{QStringLiteral("1")};
-    bus::Field lblMinuterCount{QStringLiteral("0")};
-    bus::Field lblStartCount{QStringLiteral("0")};
+    panel::Field txtRecInt{QStringLiteral("1")};
+    panel::Field lblMinuterCount{QStringLiteral("0")};
+    panel::Field lblStartCount{QStringLiteral("0")};
 
     // "水位量程校准" (hidden).
-    bus::Field txtScaleValue_0{QStringLiteral("1")};
-    bus::Field txtScaleValue_1{QStringLiteral("1")};
-    bus::Field& txtScaleValue(int i) { return i == 0 ? txtScaleValue_0 : txtScaleValue_1; }
+    panel::Field txtScaleValue_0{QStringLiteral("1")};
+    panel::Field txtScaleValue_1{QStringLiteral("1")};
+    panel::Field& txtScaleValue(int i) { return i == 0 ? txtScaleValue_0 : txtScaleValue_1; }
 
 public slots:
     void cmdReadSet(int i);  // 0..14
@@ -72,8 +72,8 @@ public slots:
 private:
     TimeBoxes timeBoxes();
 
-    bus::Context& ctx_;
-    bus::PointGrid& grid_;
+    panel::Context& ctx_;
+    panel::PointGrid& grid_;
 };
 
 }  // namespace config

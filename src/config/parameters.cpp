@@ -18,7 +18,7 @@ QString ParameterName(int i)
     return name.isEmpty() ? QStringLiteral("参数 %1").arg(i) : name;
 }
 
-void ReadRegisterInto(bus::Context& ctx, quint8 address, int waitMs, bus::Field& box)
+void ReadRegisterInto(panel::Context& ctx, quint8 address, int waitMs, panel::Field& box)
 {
     const auto station = ctx.station();
     if (!station)
@@ -33,12 +33,12 @@ void ReadRegisterInto(bus::Context& ctx, quint8 address, int waitMs, bus::Field&
     box.setText(QString::number(bus::RegisterAt(reply, 3)));
 }
 
-void WriteRegisterFrom(bus::Context& ctx, quint8 address, const QString& text, const QString& label)
+void WriteRegisterFrom(panel::Context& ctx, quint8 address, const QString& text, const QString& label)
 {
     const auto station = ctx.station();
     if (!station)
         return;
-    const auto value = ctx.check(bus::CheckNumber(text, label, 0, 65535, bus::Rounding::HalfEven));
+    const auto value = ctx.check(panel::CheckNumber(text, label, 0, 65535, panel::Rounding::HalfEven));
     if (!value)
         return;
     bus::ModbusSetReg(ctx.link, *station, 0x00, address, quint8(*value / 256), quint8(*value % 256));

@@ -1,5 +1,5 @@
 #pragma once
-#include "bus/context.h"
+#include "panel/context.h"
 
 #include <QString>
 
@@ -18,11 +18,11 @@ QString ParameterName(int i);
 
 // Function 3 of one register: threshold 7, the reply checked on function 3;
 // box shows the unsigned value, or keeps its text without a valid reply.
-void ReadRegisterInto(bus::Context& ctx, quint8 address, int waitMs, bus::Field& box);
+void ReadRegisterInto(panel::Context& ctx, quint8 address, int waitMs, panel::Field& box);
 
 // Function 6 of a box text: a number 0..65535 once rounded to the nearest
 // whole number (halves to even), sent high byte first. Anything else is
 // refused with a message naming the box, and nothing is sent.
-void WriteRegisterFrom(bus::Context& ctx, quint8 address, const QString& text, const QString& label);
+void WriteRegisterFrom(panel::Context& ctx, quint8 address, const QString& text, const QString& label);
 
 }  // namespace config

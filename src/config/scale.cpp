@@ -4,12 +4,12 @@
 
 namespace config {
 
-void ReadScale(bus::Context& ctx, int i, bus::Field& txtScaleValue)
+void ReadScale(panel::Context& ctx, int i, panel::Field& txtScaleValue)
 {
     ReadRegisterInto(ctx, ScaleRegister(i), 600, txtScaleValue);
 }
 
-void WriteScale(bus::Context& ctx, int i, const bus::Field& txtScaleValue)
+void WriteScale(panel::Context& ctx, int i, const panel::Field& txtScaleValue)
 {
     WriteRegisterFrom(ctx, ScaleRegister(i), txtScaleValue.text(), QStringLiteral("缩放系数 %1").arg(i));
 }

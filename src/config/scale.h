@@ -1,5 +1,5 @@
 #pragma once
-#include "bus/context.h"
+#include "panel/context.h"
 
 namespace config {
 
@@ -7,7 +7,7 @@ namespace config {
 inline constexpr int kScaleFactors = 2;
 inline constexpr quint8 ScaleRegister(int i) { return quint8(56 + i); }
 
-void ReadScale(bus::Context& ctx, int i, bus::Field& txtScaleValue);
-void WriteScale(bus::Context& ctx, int i, const bus::Field& txtScaleValue);
+void ReadScale(panel::Context& ctx, int i, panel::Field& txtScaleValue);
+void WriteScale(panel::Context& ctx, int i, const panel::Field& txtScaleValue);
 
 }  // namespace config

@@ -6,17 +6,17 @@
 
 namespace config {
 
-void ReadRecordInterval(bus::Context& ctx, bus::Field& txtRecInt)
+void ReadRecordInterval(panel::Context& ctx, panel::Field& txtRecInt)
 {
     ReadRegisterInto(ctx, kRecordIntervalRegister, 600, txtRecInt);
 }
 
-void WriteRecordInterval(bus::Context& ctx, const bus::Field& txtRecInt)
+void WriteRecordInterval(panel::Context& ctx, const panel::Field& txtRecInt)
 {
     WriteRegisterFrom(ctx, kRecordIntervalRegister, txtRecInt.text(), QStringLiteral("记录时间间隔"));
 }
 
-void ReadStorageMonitor(bus::Context& ctx, bus::Field& lblStartCount, bus::Field& lblMinuterCount)
+void ReadStorageMonitor(panel::Context& ctx, panel::Field& lblStartCount, panel::Field& lblMinuterCount)
 {
     const auto station = ctx.station();
     if (!station)

@@ -1,5 +1,5 @@
 #pragma once
-#include "bus/context.h"
+#include "panel/context.h"
 
 namespace config {
 
@@ -10,10 +10,10 @@ namespace config {
 inline constexpr quint8 kRecordIntervalRegister = 160;
 inline constexpr quint8 kMonitorRegister = 41;
 
-void ReadRecordInterval(bus::Context& ctx, bus::Field& txtRecInt);
-void WriteRecordInterval(bus::Context& ctx, const bus::Field& txtRecInt);
+void ReadRecordInterval(panel::Context& ctx, panel::Field& txtRecInt);
+void WriteRecordInterval(panel::Context& ctx, const panel::Field& txtRecInt);
 
 // One read of 41 and 42; the labels do not count down by themselves.
-void ReadStorageMonitor(bus::Context& ctx, bus::Field& lblStartCount, bus::Field& lblMinuterCount);
+void ReadStorageMonitor(panel::Context& ctx, panel::Field& lblStartCount, panel::Field& lblMinuterCount);
 
 }  // namespace config

@@ -4,7 +4,7 @@
 
 namespace exporter {
 
-Exporting::Exporting(bus::Context& ctx, records::Records& records, QObject* parent)
+Exporting::Exporting(panel::Context& ctx, records::Records& records, QObject* parent)
     : QObject(parent),
       ctx_(ctx),
       records_(records),

@@ -1,7 +1,7 @@
 #pragma once
 #include "record_decoding.h"
 
-#include "bus/context.h"
+#include "panel/context.h"
 #include "records/records.h"
 #include "spreadsheet_export.h"
 
@@ -13,7 +13,7 @@ namespace exporter {
 class Exporting : public QObject {
     Q_OBJECT
 public:
-    Exporting(bus::Context& ctx, records::Records& records, QObject* parent = nullptr);
+    Exporting(panel::Context& ctx, records::Records& records, QObject* parent = nullptr);
 
     // RecordTop, RecordTimes and RecordValues of the last decoding.
     Decoding decoded;
@@ -28,7 +28,7 @@ public slots:
     void cmdDoWithData();   // "处理并导出EXCEL"
 
 private:
-    bus::Context& ctx_;
+    panel::Context& ctx_;
     records::Records& records_;
     SpreadsheetExport spreadsheet_;
 };

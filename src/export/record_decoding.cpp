@@ -1,6 +1,6 @@
 #include "record_decoding.h"
 
-#include "bus/numbers.h"
+#include "panel/numbers.h"
 #include "records/record_values.h"
 
 #include <limits>
@@ -116,7 +116,7 @@ Decoding DecodeRecords(const QString& raw, int pointCount, const QString& record
     result.RecordTimes = QVector<QString>(result.RecordTop + 1);
     result.RecordValues = QVector<QVector<float>>(result.RecordTop + 1, QVector<float>(pointCount + 1, 0.0f));
 
-    const auto limit = bus::ToWhole(recordLimit, bus::Rounding::WholePart);
+    const auto limit = panel::ToWhole(recordLimit, panel::Rounding::WholePart);
     for (int n = 1; n <= result.RecordTop; ++n) {
         if (progress)
             progress(n);

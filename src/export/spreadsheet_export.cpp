@@ -11,7 +11,7 @@
 
 namespace exporter {
 
-SpreadsheetExport::SpreadsheetExport(bus::Context& ctx, records::Records& records, Decoder decoder,
+SpreadsheetExport::SpreadsheetExport(panel::Context& ctx, records::Records& records, Decoder decoder,
                                      WorkbookFactory makeWorkbook)
     : ctx_(ctx), records_(records), decoder_(std::move(decoder)), makeWorkbook_(std::move(makeWorkbook))
 {

@@ -1,7 +1,7 @@
 #pragma once
 #include "record_decoding.h"
 
-#include "bus/context.h"
+#include "panel/context.h"
 #include "platform/workbook.h"
 #include "records/records.h"
 
@@ -26,7 +26,7 @@ class SpreadsheetExport {
 public:
     using WorkbookFactory = std::function<std::unique_ptr<platform::Workbook>()>;
 
-    SpreadsheetExport(bus::Context& ctx, records::Records& records, Decoder decoder,
+    SpreadsheetExport(panel::Context& ctx, records::Records& records, Decoder decoder,
                       WorkbookFactory makeWorkbook);
 
     // The decoding made, for the form-level results; nothing when the export
@@ -39,7 +39,7 @@ private:
     bool openWorkbook(platform::Workbook& book, const QString& path);
     void endWith(const QString& message);
 
-    bus::Context& ctx_;
+    panel::Context& ctx_;
     records::Records& records_;
     Decoder decoder_;
     WorkbookFactory makeWorkbook_;

@@ -5,9 +5,9 @@ namespace live {
 Grid::Grid(QObject* parent) : QObject(parent)
 {
     for (int k = 0; k < kPoints; ++k) {
-        lblValue_[k] = std::make_unique<bus::Field>(QStringLiteral("1"));
-        txtValue1_[k] = std::make_unique<bus::Field>(QStringLiteral("0"));
-        lblUnit_[k] = std::make_unique<bus::Field>(QStringLiteral("℃"));
+        lblValue_[k] = std::make_unique<panel::Field>(QStringLiteral("1"));
+        txtValue1_[k] = std::make_unique<panel::Field>(QStringLiteral("0"));
+        lblUnit_[k] = std::make_unique<panel::Field>(QStringLiteral("℃"));
     }
 }
 

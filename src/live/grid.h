@@ -1,6 +1,6 @@
 #pragma once
-#include "bus/field.h"
-#include "bus/point_grid.h"
+#include "panel/field.h"
+#include "panel/point_grid.h"
 
 #include <QObject>
 #include <array>
@@ -10,25 +10,25 @@ namespace live {
 
 // The 64 measuring points of the live page; index k is point k + 1. Each is
 // a caption lblValue, a value box txtValue1 and a unit lblUnit.
-class Grid : public QObject, public bus::PointGrid {
+class Grid : public QObject, public panel::PointGrid {
     Q_OBJECT
 public:
     static constexpr int kPoints = 64;
 
     explicit Grid(QObject* parent = nullptr);
 
-    bus::Field& lblValue(int k) { return *lblValue_[k]; }
-    bus::Field& txtValue1(int k) { return *txtValue1_[k]; }
-    bus::Field& lblUnit(int k) { return *lblUnit_[k]; }
+    panel::Field& lblValue(int k) { return *lblValue_[k]; }
+    panel::Field& txtValue1(int k) { return *txtValue1_[k]; }
+    panel::Field& lblUnit(int k) { return *lblUnit_[k]; }
 
     void layout(int n) override;
     void DivShow(int id, int typeId) override;
     void setValueColor(int k, const QColor& color) override;
 
 private:
-    std::array<std::unique_ptr<bus::Field>, kPoints> lblValue_;
-    std::array<std::unique_ptr<bus::Field>, kPoints> txtValue1_;
-    std::array<std::unique_ptr<bus::Field>, kPoints> lblUnit_;
+    std::array<std::unique_ptr<panel::Field>, kPoints> lblValue_;
+    std::array<std::unique_ptr<panel::Field>, kPoints> txtValue1_;
+    std::array<std::unique_ptr<panel::Field>, kPoints> lblUnit_;
 };
 
 // Caption and unit of a sensor kind code; an empty caption leaves it unchanged,

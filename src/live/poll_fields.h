@@ -1,5 +1,5 @@
 #pragma once
-#include "bus/shared.h"
+#include "panel/shared.h"
 
 #include <QString>
 #include <optional>
@@ -21,6 +21,6 @@ struct PollFields {
 
 // Reads the four fields afresh. Each must hold a number whose whole part is
 // 0..255 (3.9 counts as 3); the start counts from 1, so 0 is refused.
-PollFields ReadPollFields(const bus::Shared& shared);
+PollFields ReadPollFields(const panel::Shared& shared);
 
 }  // namespace live

@@ -13,7 +13,7 @@ namespace {
 // The cycle interval: a whole number of milliseconds the timer can take.
 std::optional<int> CheckInterval(const QString& text)
 {
-    const auto number = bus::ParseNumber(text);
+    const auto number = panel::ParseNumber(text);
     if (number && *number == std::trunc(*number) && *number >= 1 && *number <= 65535)
         return int(*number);
     return std::nullopt;
@@ -21,13 +21,13 @@ std::optional<int> CheckInterval(const QString& text)
 
 }  // namespace
 
-Polling::Polling(bus::Context& ctx, Grid& grid, QObject* parent)
+Polling::Polling(panel::Context& ctx, Grid& grid, QObject* parent)
     : QObject(parent), ctx_(ctx), grid_(grid), timer2_(ctx.clock.createTimer())
 {
     timer2_->setEnabled(false);
     timer2_->setInterval(3000);
     connect(timer2_.get(), &platform::Timer::tick, this, &Polling::Timer2Tick);
-    connect(&ctx_.shared, &bus::Shared::stopPollRequested, this, [this] { timer2_->setEnabled(false); });
+    connect(&ctx_.shared, &panel::Shared::stopPollRequested, this, [this] { timer2_->setEnabled(false); });
 }
 
 Polling::~Polling() = default;

@@ -1,6 +1,6 @@
 #pragma once
 #include "grid.h"
-#include "bus/context.h"
+#include "panel/context.h"
 
 #include <QObject>
 #include <memory>
@@ -18,12 +18,12 @@ struct PollRequest;
 class Polling : public QObject {
     Q_OBJECT
 public:
-    Polling(bus::Context& ctx, Grid& grid, QObject* parent = nullptr);
+    Polling(panel::Context& ctx, Grid& grid, QObject* parent = nullptr);
     ~Polling() override;
 
-    bus::Field lblCounter{QStringLiteral("0")};     // polls sent
-    bus::Field lblCicle{QStringLiteral("0")};       // replies decoded
-    bus::Field txtTimerSet_0{QStringLiteral("1000")};  // "定时(ms)"
+    panel::Field lblCounter{QStringLiteral("0")};     // polls sent
+    panel::Field lblCicle{QStringLiteral("0")};       // replies decoded
+    panel::Field txtTimerSet_0{QStringLiteral("1000")};  // "定时(ms)"
 
     const platform::Timer& Timer2() const { return *timer2_; }
 
@@ -38,7 +38,7 @@ private:
     void poll(const PollRequest& request);
     void WaitMode();
 
-    bus::Context& ctx_;
+    panel::Context& ctx_;
     Grid& grid_;
     std::unique_ptr<platform::Timer> timer2_;
     QString tickProblem_;  // what the last refused tick put on the status line

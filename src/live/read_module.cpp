@@ -6,7 +6,7 @@
 
 namespace live {
 
-void CountOne(bus::Field& counter) { counter.setText(QString::number(counter.text().toLongLong() + 1)); }
+void CountOne(panel::Field& counter) { counter.setText(QString::number(counter.text().toLongLong() + 1)); }
 
 void ReadModule(bus::Link& link, Grid& grid, const PollCounters& counters, quint8 D1, quint8 d2, quint8 d3,
                 quint8 d4, quint8 d5)

@@ -6,12 +6,12 @@ namespace live {
 
 // The two counters of frame Frame6: polls sent and replies decoded.
 struct PollCounters {
-    bus::Field& lblCounter;
-    bus::Field& lblCicle;
+    panel::Field& lblCounter;
+    panel::Field& lblCicle;
 };
 
 // Adds 1 to a counter label; its caption is read as a number.
-void CountOne(bus::Field& counter);
+void CountOne(panel::Field& counter);
 
 // One live poll of d4 registers from register d5 * 256 + d3 of station D1 with
 // function d2: sends the request, waits 100 ms, shows the green lamp, waits

@@ -18,7 +18,7 @@ void Records::CmdReadByPage()
 
 QString Records::blockLoop(quint8 station)
 {
-    const bus::FieldValue blocks = bus::CheckNumber(txtRecPages.text(), QStringLiteral("页数"), 0, kMaxBlocks);
+    const panel::FieldValue blocks = panel::CheckNumber(txtRecPages.text(), QStringLiteral("页数"), 0, kMaxBlocks);
     if (!blocks)
         return blocks.error;
 
@@ -61,7 +61,7 @@ QString Records::blockLoop(quint8 station)
                       .arg(read * kBlockBytes);
     report << faults.describe();
     const int size = ctx_.shared.recordSize();
-    const auto held = bus::ToWhole(txtRecord.text(), bus::Rounding::WholePart);
+    const auto held = panel::ToWhole(txtRecord.text(), panel::Rounding::WholePart);
     if (*blocks == kMaxBlocks && held && *held > ReachableRecords(size))
         report << QStringLiteral("记录仪中有 %1 条记录，按块读取只能读到前 %2 条，其余 %3 条无法读取。")
                       .arg(*held)

@@ -4,12 +4,12 @@
 
 namespace records {
 
-bus::FieldValue WholeField(const bus::Field& field, const QString& label)
+panel::FieldValue WholeField(const panel::Field& field, const QString& label)
 {
-    const auto whole = bus::ToWhole(field.text(), bus::Rounding::WholePart);
+    const auto whole = panel::ToWhole(field.text(), panel::Rounding::WholePart);
     if (whole && *whole >= std::numeric_limits<int>::min() && *whole <= std::numeric_limits<int>::max())
         return {int(*whole), {}};
-    return {std::nullopt, bus::FieldError(label, field.text(), QStringLiteral("整数"))};
+    return {std::nullopt, panel::FieldError(label, field.text(), QStringLiteral("整数"))};
 }
 
 }  // namespace records

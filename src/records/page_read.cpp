@@ -2,14 +2,14 @@
 
 #include "record_files.h"
 
-#include "bus/context.h"
+#include "panel/context.h"
 #include "bus/crc.h"
 #include "bus/hex.h"
 #include "platform/serial_port.h"
 
 namespace records {
 
-PageRead ReadRecordPage(bus::Context& ctx, quint8 station, int address, int count)
+PageRead ReadRecordPage(panel::Context& ctx, quint8 station, int address, int count)
 {
     QByteArray request;
     for (int b : {int(station), 4, address >> 8, address & 0xFF, count >> 8, count & 0xFF})
@@ -48,7 +48,7 @@ ReadStatus ReplyStatus(const QByteArray& reply, int count)
     return ReadStatus::Bad;
 }
 
-PageRead ReadChecked(bus::Context& ctx, quint8 station, int address, int count)
+PageRead ReadChecked(panel::Context& ctx, quint8 station, int address, int count)
 {
     PageRead read = ReadRecordPage(ctx, station, address, count);
     for (int again = 0; again < 2 && read.status == ReadStatus::Bad; ++again) {

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace bus {
+namespace panel {
 struct Context;
 }
 
@@ -31,11 +31,11 @@ ReadStatus ReplyStatus(const QByteArray& reply, int count);
 // `address`. txtCommand shows the request; txtState shows the reply only when
 // its CRC is right. Every read on an open port appends its quoted block text
 // to page.txt. Waits count x 5 ms from 100 registers up, 400 ms below.
-PageRead ReadRecordPage(bus::Context& ctx, quint8 station, int address, int count);
+PageRead ReadRecordPage(panel::Context& ctx, quint8 station, int address, int count);
 
 // ReadRecordPage, read again up to two more times while the reply is not
 // right. A silent logger is not asked again. The last read's text is kept.
-PageRead ReadChecked(bus::Context& ctx, quint8 station, int address, int count);
+PageRead ReadChecked(panel::Context& ctx, quint8 station, int address, int count);
 
 // Reads that did not come back right, told to the operator at the end.
 class ReadFaults {

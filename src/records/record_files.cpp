@@ -1,6 +1,6 @@
 #include "record_files.h"
 
-#include "bus/context.h"
+#include "panel/context.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
 
@@ -8,7 +8,7 @@ namespace records {
 
 QByteArray QuotedLine(const QString& text) { return platform::GbkLine(u'"' + text + u'"'); }
 
-QString AppendQuoted(bus::Context& ctx, const QString& fileName, const QString& text)
+QString AppendQuoted(panel::Context& ctx, const QString& fileName, const QString& text)
 {
     if (ctx.files.append(ctx.path(fileName), QuotedLine(text)))
         return {};

@@ -2,7 +2,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace bus {
+namespace panel {
 struct Context;
 }
 
@@ -14,6 +14,6 @@ namespace records {
 QByteArray QuotedLine(const QString& text);
 // Appends to the file in the program folder. On failure the status line
 // says why and the reason is returned; empty when the line was written.
-QString AppendQuoted(bus::Context& ctx, const QString& fileName, const QString& text);
+QString AppendQuoted(panel::Context& ctx, const QString& fileName, const QString& text);
 
 }  // namespace records

@@ -37,9 +37,9 @@ void Records::readRecordInfo(quint8 station)
         txtRecord.setText(QString::number(quint8(reply[3]) * 256 + quint8(reply[4])));
 
     const int size = ctx_.shared.recordSize();
-    if (const auto count = bus::ToWhole(txtRecord.text(), bus::Rounding::WholePart))
+    if (const auto count = panel::ToWhole(txtRecord.text(), panel::Rounding::WholePart))
         txtRecPoint.setText(QString::number(RecordPointer(*count, size)));
-    if (const auto pointer = bus::ToWhole(txtRecPoint.text(), bus::Rounding::WholePart))
+    if (const auto pointer = panel::ToWhole(txtRecPoint.text(), panel::Rounding::WholePart))
         txtRecPages.setText(QString::number(BlockCount(std::max<qint64>(0, *pointer), size)));
 }
 

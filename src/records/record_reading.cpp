@@ -27,7 +27,7 @@ void Records::cmdRedall()
     Label4_3.setText(txtRecord.text());
     timedRun_ = true;
     endAfterRead_ = false;
-    runFirst_ = bus::ToWhole(txtRecCount.text(), bus::Rounding::WholePart).value_or(0);
+    runFirst_ = panel::ToWhole(txtRecCount.text(), panel::Rounding::WholePart).value_or(0);
     runRead_ = 0;
     runFaults_.clear();
 }
@@ -79,10 +79,10 @@ void Records::readOneRecord(bool tick)
             ctx_.tell(why);
         }
     };
-    const bus::FieldValue total = WholeField(txtRecord, QStringLiteral("条数"));
+    const panel::FieldValue total = WholeField(txtRecord, QStringLiteral("条数"));
     if (!total)
         return refuse(total.error);
-    const bus::FieldValue number = WholeField(txtRecCount, QStringLiteral("读取第"));
+    const panel::FieldValue number = WholeField(txtRecCount, QStringLiteral("读取第"));
     if (!number)
         return refuse(number.error);
     if (!(*total >= *number && *total != 0))
@@ -99,8 +99,8 @@ void Records::readOneRecord(bool tick)
     auto lease = ctx_.link.begin(tick);
     if (!lease)
         return;  // a tick while another operation reads is skipped
-    const bus::FieldValue station =
-        bus::CheckNumber(ctx_.shared.txtStationID.text(), QStringLiteral("设备地址"), 0, 255);
+    const panel::FieldValue station =
+        panel::CheckNumber(ctx_.shared.txtStationID.text(), QStringLiteral("设备地址"), 0, 255);
     if (!station)
         return refuse(station.error);
 

@@ -2,7 +2,7 @@
 
 namespace records {
 
-Records::Records(bus::Context& ctx, QObject* parent)
+Records::Records(panel::Context& ctx, QObject* parent)
     : QObject(parent), ctx_(ctx), timer3_(ctx.clock.createTimer())
 {
     PicCounter.setVisible(false);

@@ -1,7 +1,7 @@
 #pragma once
 #include "page_read.h"
 
-#include "bus/context.h"
+#include "panel/context.h"
 #include "platform/clock.h"
 
 #include <QObject>
@@ -13,21 +13,21 @@ namespace records {
 class Records : public QObject {
     Q_OBJECT
 public:
-    explicit Records(bus::Context& ctx, QObject* parent = nullptr);
+    explicit Records(panel::Context& ctx, QObject* parent = nullptr);
     ~Records() override;
 
     // The fields the record pages share with the decoding and the export.
-    bus::Field txtRecord{QStringLiteral("0")};    // "条数": records the logger holds
-    bus::Field txtRecPoint{QStringLiteral("0")};  // "指针"
-    bus::Field txtRecPages{QStringLiteral("0")};  // "页数" (hidden)
-    bus::Field txtRecCount{QStringLiteral("1")};  // "读取第": next record to read
-    bus::RichField txtReceive;                    // "数据源": the raw record text
-    bus::RichField txtHaveDone;                   // "数据显示": decoded lines
-    bus::Field PicCounter;                        // the progress panel; only its visibility is used
-    bus::Field Label5_0{QStringLiteral("已处理")};
-    bus::Field Label4_3;
-    bus::Field lblCountIC{QStringLiteral("0")};
-    bus::Field lblSearchAdd{QStringLiteral("0")};  // "起始指针": start address of the last record read
+    panel::Field txtRecord{QStringLiteral("0")};    // "条数": records the logger holds
+    panel::Field txtRecPoint{QStringLiteral("0")};  // "指针"
+    panel::Field txtRecPages{QStringLiteral("0")};  // "页数" (hidden)
+    panel::Field txtRecCount{QStringLiteral("1")};  // "读取第": next record to read
+    panel::RichField txtReceive;                    // "数据源": the raw record text
+    panel::RichField txtHaveDone;                   // "数据显示": decoded lines
+    panel::Field PicCounter;                        // the progress panel; only its visibility is used
+    panel::Field Label5_0{QStringLiteral("已处理")};
+    panel::Field Label4_3;
+    panel::Field lblCountIC{QStringLiteral("0")};
+    panel::Field lblSearchAdd{QStringLiteral("0")};  // "起始指针": start address of the last record read
     bool KeepReading = false;
 
     // Paces "按条读取所有记录": armed with 300 ms when the window opens.
@@ -63,7 +63,7 @@ private:
     // The raw text trimmed of blanks at its ends, then the new block text.
     void addToReceive(const QString& blockText);
 
-    bus::Context& ctx_;
+    panel::Context& ctx_;
     std::unique_ptr<platform::Timer> timer3_;
     bool timedRun_ = false;       // "按条读取所有记录" is under way
     bool tickReading_ = false;    // a tick's read is waiting for its reply

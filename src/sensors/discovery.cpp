@@ -6,7 +6,7 @@
 
 #include "bus/frame.h"
 #include "bus/hex.h"
-#include "bus/shared.h"
+#include "panel/shared.h"
 
 namespace sensors {
 
@@ -22,17 +22,17 @@ void Sensors::cmdAutoInput()
         grid_.setValueColor(k, Qt::red);
     ctx_.link.SentFrameText.clear();
 
-    const auto channel = ctx_.check(bus::CheckNumber(txtObjChnid.text(), QStringLiteral("手动读入的通道号"), 0, 255));
+    const auto channel = ctx_.check(panel::CheckNumber(txtObjChnid.text(), QStringLiteral("手动读入的通道号"), 0, 255));
     if (!channel)
         return;
     if (*channel == 0) {
         ctx_.tell(QStringLiteral("请指定正确的模块及通道编号"));
         return;
     }
-    const auto station = ctx_.check(bus::CheckNumber(txtObjStationID.text(), QStringLiteral("手动读入的地址"), 0, 255));
+    const auto station = ctx_.check(panel::CheckNumber(txtObjStationID.text(), QStringLiteral("手动读入的地址"), 0, 255));
     if (!station)
         return;
-    const auto position = ctx_.check(bus::CheckNumber(txtSensorReadID.text(), QStringLiteral("位置编号"), 0, 255));
+    const auto position = ctx_.check(panel::CheckNumber(txtSensorReadID.text(), QStringLiteral("位置编号"), 0, 255));
     if (!position)
         return;
 
@@ -56,8 +56,8 @@ void Sensors::cmdAutoSearch()
     const auto lease = ctx_.link.begin();
     if (!lease)
         return;
-    const auto number = [&](const bus::Field& box, const QString& label) {
-        return ctx_.check(bus::CheckNumber(box.text(), label, 0, 255, bus::Rounding::HalfEven));
+    const auto number = [&](const panel::Field& box, const QString& label) {
+        return ctx_.check(panel::CheckNumber(box.text(), label, 0, 255, panel::Rounding::HalfEven));
     };
     const auto station = number(txtSearchAdd, QStringLiteral("自动搜索的地址"));
     if (!station)

@@ -12,7 +12,7 @@
 
 namespace sensors {
 
-Sensors::Sensors(bus::Context& ctx, bus::PointGrid& grid, QObject* parent)
+Sensors::Sensors(panel::Context& ctx, panel::PointGrid& grid, QObject* parent)
     : QObject(parent),
       ReadSerialList(kReadListSize, QString()),
       ImportedSerials(kImportListSize, QString()),
@@ -56,13 +56,13 @@ void Sensors::cmdReadSensorID()
     const auto lease = ctx_.link.begin();
     if (!lease)
         return;
-    const auto station = ctx_.check(bus::CheckNumber(txtSta.text(), QStringLiteral("读序列号的地址"), 0, 255, bus::Rounding::HalfEven));
+    const auto station = ctx_.check(panel::CheckNumber(txtSta.text(), QStringLiteral("读序列号的地址"), 0, 255, panel::Rounding::HalfEven));
     if (!station)
         return;
-    const auto channel = ctx_.check(bus::CheckNumber(txtChnId.text(), QStringLiteral("读序列号的通道号"), 0, 255));
+    const auto channel = ctx_.check(panel::CheckNumber(txtChnId.text(), QStringLiteral("读序列号的通道号"), 0, 255));
     if (!channel)
         return;
-    const auto count = ctx_.check(bus::CheckNumber(TXTsensorID.text(), QStringLiteral("读取总数"), 0, 255, bus::Rounding::HalfEven));
+    const auto count = ctx_.check(panel::CheckNumber(TXTsensorID.text(), QStringLiteral("读取总数"), 0, 255, panel::Rounding::HalfEven));
     if (!count)
         return;
 
@@ -84,7 +84,7 @@ void Sensors::cmdReadSensorID()
 void Sensors::cmdSaveSn()
 {
     ctx_.shared.requestStopPoll();
-    const auto asked = ctx_.check(bus::CheckNumber(TXTsensorID.text(), QStringLiteral("读取总数"), 0, 255));
+    const auto asked = ctx_.check(panel::CheckNumber(TXTsensorID.text(), QStringLiteral("读取总数"), 0, 255));
     if (!asked)
         return;
     const QString folder = ctx_.path(QStringLiteral("txt"));

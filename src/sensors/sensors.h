@@ -1,8 +1,8 @@
 #pragma once
 #include "serial_requests.h"
 
-#include "bus/context.h"
-#include "bus/point_grid.h"
+#include "panel/context.h"
+#include "panel/point_grid.h"
 #include "platform/clock.h"
 
 #include <QObject>
@@ -21,34 +21,34 @@ public:
     static constexpr int kReadListSize = 65;
     static constexpr int kImportListSize = 129;  // entry 0 unused
 
-    Sensors(bus::Context& ctx, bus::PointGrid& grid, QObject* parent = nullptr);
+    Sensors(panel::Context& ctx, panel::PointGrid& grid, QObject* parent = nullptr);
     ~Sensors() override;
 
     // "状态观察窗"
-    bus::RichField txtSn;
-    bus::Field txtShowID;  // hidden
+    panel::RichField txtSn;
+    panel::Field txtShowID;  // hidden
 
     // "读传感器序列号"
-    bus::Field txtSta{QStringLiteral("01")};        // "地址"
-    bus::Field txtChnId{QStringLiteral("01")};      // "通道号"
-    bus::Field TXTsensorID{QStringLiteral("16")};   // "读取总数"
+    panel::Field txtSta{QStringLiteral("01")};        // "地址"
+    panel::Field txtChnId{QStringLiteral("01")};      // "通道号"
+    panel::Field TXTsensorID{QStringLiteral("16")};   // "读取总数"
 
     // "批量导入序列号到设备"
-    bus::Field txtInputAddid{QStringLiteral("1")};     // "地址"
-    bus::Field txtObjChannelID{QStringLiteral("01")};  // "通道号"
-    bus::Field txtObjSensorid{QStringLiteral("01")};   // "传感器序号": the write position
-    bus::Field& txtSenseSn(int i) { return txtSenseSn_[std::size_t(i)]; }  // serial bytes 0..7, hex
-    bus::Field txtTimer5{QStringLiteral("600")};       // "定时时长" (ms)
+    panel::Field txtInputAddid{QStringLiteral("1")};     // "地址"
+    panel::Field txtObjChannelID{QStringLiteral("01")};  // "通道号"
+    panel::Field txtObjSensorid{QStringLiteral("01")};   // "传感器序号": the write position
+    panel::Field& txtSenseSn(int i) { return txtSenseSn_[std::size_t(i)]; }  // serial bytes 0..7, hex
+    panel::Field txtTimer5{QStringLiteral("600")};       // "定时时长" (ms)
 
     // "写传感器序列号"
-    bus::Field txtObjStationID{QStringLiteral("1")};  // "地址"
-    bus::Field txtObjChnid{QStringLiteral("1")};      // "通道号"
-    bus::Field txtSensorReadID{QStringLiteral("1")};  // "位置编号"
+    panel::Field txtObjStationID{QStringLiteral("1")};  // "地址"
+    panel::Field txtObjChnid{QStringLiteral("1")};      // "通道号"
+    panel::Field txtSensorReadID{QStringLiteral("1")};  // "位置编号"
 
     // "传感器序列号自动搜索"
-    bus::Field txtSearchAdd{QStringLiteral("1")};      // "地址"
-    bus::Field txtSearchChannel{QStringLiteral("1")};  // "通道号": first channel
-    bus::Field txtSearchNum{QStringLiteral("1")};      // "通道数"
+    panel::Field txtSearchAdd{QStringLiteral("1")};      // "地址"
+    panel::Field txtSearchChannel{QStringLiteral("1")};  // "通道号": first channel
+    panel::Field txtSearchNum{QStringLiteral("1")};      // "通道数"
 
     QStringList ReadSerialList;   // entry k: serial k + 1 of the reads
     int ReadSerialCount = 0;      // serials the last read brought whole (at most 65)
@@ -85,9 +85,9 @@ private:
     // shown so in txtState (the serial read, the capture and the search).
     bus::CycleResult realignedExchange(const bus::Cycle& cycle, quint8 station, bool echoWhenClosed = false);
 
-    bus::Context& ctx_;
-    bus::PointGrid& grid_;
-    std::array<bus::Field, 8> txtSenseSn_;
+    panel::Context& ctx_;
+    panel::PointGrid& grid_;
+    std::array<panel::Field, 8> txtSenseSn_;
     std::unique_ptr<platform::Timer> timer5_;
     QVector<int> runWritten_;  // positions the current run has written
 };

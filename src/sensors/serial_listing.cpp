@@ -14,7 +14,7 @@ QString TwoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QChar(u'0')
 
 }  // namespace
 
-void Show(bus::RichField& window, const Listing& listing)
+void Show(panel::RichField& window, const Listing& listing)
 {
     window.setText(listing.text);
     for (const auto& f : listing.formats)

@@ -1,5 +1,5 @@
 #pragma once
-#include "bus/field.h"
+#include "panel/field.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,10 +12,10 @@ namespace sensors {
 // applied in order.
 struct Listing {
     QString text;
-    QVector<bus::RichField::Format> formats;
+    QVector<panel::RichField::Format> formats;
 };
 // Replaces the window's content with the listing.
-void Show(bus::RichField& window, const Listing& listing);
+void Show(panel::RichField& window, const Listing& listing);
 
 // Eight bytes as "28 FF 4C 60 91 16 04 5A": two upper-case digits each, single blanks.
 QString SerialText(const QByteArray& bytes);

@@ -19,15 +19,15 @@ const QString kFormatMessage = QStringLiteral("输入的文件数据格式有误
 const QString kImportFirst = QStringLiteral("请按正确的格式，先导入正确的传感器序列号");
 const QString kPositionLabel = QStringLiteral("传感器序号");
 
-bus::FieldValue CheckPosition(const QString& text) { return bus::CheckNumber(text, kPositionLabel, 0, 255); }
+panel::FieldValue CheckPosition(const QString& text) { return panel::CheckNumber(text, kPositionLabel, 0, 255); }
 
 // A whole number of milliseconds; a fraction is refused, not cut off.
-bus::FieldValue CheckInterval(const QString& text)
+panel::FieldValue CheckInterval(const QString& text)
 {
-    const auto number = bus::ParseNumber(text);
+    const auto number = panel::ParseNumber(text);
     if (number && *number >= 0 && *number <= 65535 && std::floor(*number) == *number)
         return {int(*number), {}};
-    return {std::nullopt, bus::FieldError(QStringLiteral("定时时长"), text, QStringLiteral("0 到 65535 之间的整数毫秒数"))};
+    return {std::nullopt, panel::FieldError(QStringLiteral("定时时长"), text, QStringLiteral("0 到 65535 之间的整数毫秒数"))};
 }
 
 }  // namespace
@@ -81,12 +81,12 @@ bool Sensors::FillSerialBoxes(int entry, QString& error)
 
 Sensors::Written Sensors::WriteSensorSerial(QString& error)
 {
-    const auto number = [&](const bus::Field& box, const QString& label) {
-        return bus::CheckNumber(box.text(), label, 0, 255);
+    const auto number = [&](const panel::Field& box, const QString& label) {
+        return panel::CheckNumber(box.text(), label, 0, 255);
     };
-    const bus::FieldValue station = number(txtInputAddid, QStringLiteral("批量导入的地址"));
-    const bus::FieldValue channel = number(txtObjChannelID, QStringLiteral("批量导入的通道号"));
-    const bus::FieldValue position = CheckPosition(txtObjSensorid.text());
+    const panel::FieldValue station = number(txtInputAddid, QStringLiteral("批量导入的地址"));
+    const panel::FieldValue channel = number(txtObjChannelID, QStringLiteral("批量导入的通道号"));
+    const panel::FieldValue position = CheckPosition(txtObjSensorid.text());
     for (const auto* value : {&station, &channel, &position})
         if (!*value) {
             error = value->error;
@@ -94,7 +94,7 @@ Sensors::Written Sensors::WriteSensorSerial(QString& error)
         }
     SerialBytes serial{};
     for (int i = 0; i < 8; ++i) {
-        const bus::FieldValue byte = bus::CheckHexByte(txtSenseSn(i).text(), QStringLiteral("序列号第%1字节").arg(i + 1));
+        const panel::FieldValue byte = panel::CheckHexByte(txtSenseSn(i).text(), QStringLiteral("序列号第%1字节").arg(i + 1));
         if (!byte) {
             error = byte.error;
             return Written::BadEntry;
@@ -200,7 +200,7 @@ void Sensors::Timer5()
     const auto lease = ctx_.link.begin(true);
     if (!lease)
         return;
-    const bus::FieldValue current = CheckPosition(txtObjSensorid.text());
+    const panel::FieldValue current = CheckPosition(txtObjSensorid.text());
     if (!current) {
         // Without a position the run cannot go on.
         timer5_->setInterval(0);

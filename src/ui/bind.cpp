@@ -10,10 +10,10 @@
 namespace ui {
 namespace {
 
-void BindLook(QWidget* widget, bus::Field& field, bool colorText)
+void BindLook(QWidget* widget, panel::Field& field, bool colorText)
 {
     widget->setVisible(field.isVisible());
-    QObject::connect(&field, &bus::Field::visibleChanged, widget, &QWidget::setVisible);
+    QObject::connect(&field, &panel::Field::visibleChanged, widget, &QWidget::setVisible);
     if (!colorText)
         return;
     const auto paint = [widget](const QColor& color) {
@@ -24,40 +24,40 @@ void BindLook(QWidget* widget, bus::Field& field, bool colorText)
     };
     if (field.color() != Qt::black)
         paint(field.color());
-    QObject::connect(&field, &bus::Field::colorChanged, widget, paint);
+    QObject::connect(&field, &panel::Field::colorChanged, widget, paint);
 }
 
 }  // namespace
 
-void BindEdit(QLineEdit* edit, bus::Field& field)
+void BindEdit(QLineEdit* edit, panel::Field& field)
 {
     edit->setText(field.text());
-    QObject::connect(&field, &bus::Field::textChanged, edit, [edit](const QString& text) {
+    QObject::connect(&field, &panel::Field::textChanged, edit, [edit](const QString& text) {
         if (edit->text() != text)
             edit->setText(text);
     });
-    QObject::connect(edit, &QLineEdit::textEdited, &field, &bus::Field::setText);
+    QObject::connect(edit, &QLineEdit::textEdited, &field, &panel::Field::setText);
     BindLook(edit, field, true);
 }
 
-void BindLabel(QLabel* label, bus::Field& field)
+void BindLabel(QLabel* label, panel::Field& field)
 {
     label->setText(field.text());
-    QObject::connect(&field, &bus::Field::textChanged, label, &QLabel::setText);
+    QObject::connect(&field, &panel::Field::textChanged, label, &QLabel::setText);
     BindLook(label, field, true);
 }
 
-void BindButton(QAbstractButton* button, bus::Field& field)
+void BindButton(QAbstractButton* button, panel::Field& field)
 {
     button->setText(field.text());
-    QObject::connect(&field, &bus::Field::textChanged, button, &QAbstractButton::setText);
+    QObject::connect(&field, &panel::Field::textChanged, button, &QAbstractButton::setText);
     BindLook(button, field, false);
 }
 
-void BindPlain(QPlainTextEdit* edit, bus::Field& field)
+void BindPlain(QPlainTextEdit* edit, panel::Field& field)
 {
     edit->setPlainText(field.text());
-    QObject::connect(&field, &bus::Field::textChanged, edit, [edit](const QString& text) {
+    QObject::connect(&field, &panel::Field::textChanged, edit, [edit](const QString& text) {
         if (edit->toPlainText() != text)
             edit->setPlainText(text);
     });
@@ -65,16 +65,16 @@ void BindPlain(QPlainTextEdit* edit, bus::Field& field)
     BindLook(edit, field, true);
 }
 
-void BindRich(QTextEdit* edit, bus::RichField& field)
+void BindRich(QTextEdit* edit, panel::RichField& field)
 {
     edit->setPlainText(field.text());
-    QObject::connect(&field, &bus::RichField::reset, edit, [edit, &field] { edit->setPlainText(field.text()); });
-    QObject::connect(&field, &bus::RichField::appended, edit, [edit](const QString& text) {
+    QObject::connect(&field, &panel::RichField::reset, edit, [edit, &field] { edit->setPlainText(field.text()); });
+    QObject::connect(&field, &panel::RichField::appended, edit, [edit](const QString& text) {
         QTextCursor cursor(edit->document());
         cursor.movePosition(QTextCursor::End);
         cursor.insertText(text);
     });
-    QObject::connect(&field, &bus::RichField::formatted, edit, [edit, &field](const bus::RichField::Format& f) {
+    QObject::connect(&field, &panel::RichField::formatted, edit, [edit, &field](const panel::RichField::Format& f) {
         // The document keeps a CR LF pair of the text as one paragraph break.
         const auto position = [&field](int i) { return i - int(field.text().left(i).count(QStringLiteral("\r\n"))); };
         QTextCursor cursor(edit->document());

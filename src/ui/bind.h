@@ -1,5 +1,5 @@
 #pragma once
-#include "bus/field.h"
+#include "panel/field.h"
 
 class QAbstractButton;
 class QLabel;
@@ -11,10 +11,10 @@ class QWidget;
 namespace ui {
 
 // Widgets show their field; what the operator types goes back into it.
-void BindEdit(QLineEdit* edit, bus::Field& field);
-void BindLabel(QLabel* label, bus::Field& field);
-void BindButton(QAbstractButton* button, bus::Field& field);
-void BindPlain(QPlainTextEdit* edit, bus::Field& field);
-void BindRich(QTextEdit* edit, bus::RichField& field);
+void BindEdit(QLineEdit* edit, panel::Field& field);
+void BindLabel(QLabel* label, panel::Field& field);
+void BindButton(QAbstractButton* button, panel::Field& field);
+void BindPlain(QPlainTextEdit* edit, panel::Field& field);
+void BindRich(QTextEdit* edit, panel::RichField& field);
 
 }  // namespace ui

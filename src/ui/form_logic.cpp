@@ -1,6 +1,6 @@
 #include "form_logic.h"
 
-#include "bus/startup.h"
+#include "panel/startup.h"
 
 namespace ui {
 
@@ -17,6 +17,6 @@ FormLogic::FormLogic(const Services& services, QObject* parent)
 {
 }
 
-void FormLogic::load() { bus::RunStartup(ctx, ports, grid); }
+void FormLogic::load() { panel::RunStartup(ctx, ports, grid); }
 
 }  // namespace ui

@@ -1,8 +1,8 @@
 #pragma once
 #include "config/device_config.h"
 #include "export/exporting.h"
-#include "bus/context.h"
-#include "bus/port_settings.h"
+#include "panel/context.h"
+#include "panel/port_settings.h"
 #include "live/grid.h"
 #include "live/polling.h"
 #include "records/records.h"
@@ -27,10 +27,10 @@ class FormLogic : public QObject {
 public:
     explicit FormLogic(const Services& services, QObject* parent = nullptr);
 
-    bus::Shared shared;
+    panel::Shared shared;
     bus::Link link;
-    bus::Context ctx;
-    bus::PortSettings ports;
+    panel::Context ctx;
+    panel::PortSettings ports;
     live::Grid grid;
     live::Polling polling;
     config::DeviceConfig device;

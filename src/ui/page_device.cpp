@@ -33,7 +33,7 @@ QLabel* NoteLabel(const QString& text, QWidget* parent)
     return label;
 }
 
-QLineEdit* BoxFor(const QString& name, bus::Field& field, QWidget* parent)
+QLineEdit* BoxFor(const QString& name, panel::Field& field, QWidget* parent)
 {
     auto* edit = MakeEdit(name, parent);
     BindEdit(edit, field);

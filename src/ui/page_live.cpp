@@ -26,7 +26,7 @@ QGroupBox* BuildFrame10(FormLogic& form)
     const struct {
         const char* name;
         const char* label;
-        bus::Field& field;
+        panel::Field& field;
     } rows[] = {
         {"txtStationID", "设备地址", form.shared.txtStationID},
         {"txtStartID", "起始地址", form.shared.txtStartID},
@@ -65,22 +65,22 @@ QGroupBox* BuildFrame5(FormLogic& form)
     auto* grid = new QGridLayout(frame);
     auto* ports = new QComboBox(frame);
     ports->setObjectName(QStringLiteral("Combo1"));
-    ports->addItems(bus::PortSettings::PortEntries());
+    ports->addItems(panel::PortSettings::PortEntries());
     ports->setPlaceholderText(QStringLiteral("COM4"));
     auto* bauds = new QComboBox(frame);
     bauds->setObjectName(QStringLiteral("Combo2"));
-    bauds->addItems(bus::PortSettings::BaudEntries());
+    bauds->addItems(panel::PortSettings::BaudEntries());
     bauds->setPlaceholderText(QStringLiteral("9600"));
     auto* save = MakeButton(QStringLiteral("cmdCom"), QStringLiteral("保存"), frame);
 
-    bus::PortSettings& settings = form.ports;
+    panel::PortSettings& settings = form.ports;
     ports->setCurrentIndex(settings.combo1Index());
     bauds->setCurrentIndex(settings.combo2Index());
-    QObject::connect(&settings, &bus::PortSettings::combo1IndexChanged, ports, &QComboBox::setCurrentIndex);
-    QObject::connect(&settings, &bus::PortSettings::combo2IndexChanged, bauds, &QComboBox::setCurrentIndex);
-    QObject::connect(ports, &QComboBox::activated, &settings, &bus::PortSettings::pick);
-    QObject::connect(bauds, &QComboBox::activated, &settings, &bus::PortSettings::selectBaud);
-    QObject::connect(save, &QPushButton::clicked, &settings, &bus::PortSettings::cmdCom);
+    QObject::connect(&settings, &panel::PortSettings::combo1IndexChanged, ports, &QComboBox::setCurrentIndex);
+    QObject::connect(&settings, &panel::PortSettings::combo2IndexChanged, bauds, &QComboBox::setCurrentIndex);
+    QObject::connect(ports, &QComboBox::activated, &settings, &panel::PortSettings::pick);
+    QObject::connect(bauds, &QComboBox::activated, &settings, &panel::PortSettings::selectBaud);
+    QObject::connect(save, &QPushButton::clicked, &settings, &panel::PortSettings::cmdCom);
     // The device behind each entry as its tooltip, and a green dot on the
     // entries whose device is there now; the entry texts stay "COM1".."COM25".
     QPixmap dot(10, 10);

@@ -18,7 +18,7 @@ namespace {
 struct BoxRow {
     const char* name;
     const char* label;
-    bus::Field& field;
+    panel::Field& field;
 };
 
 // Label and box, one row each.

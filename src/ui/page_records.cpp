@@ -32,7 +32,7 @@ QGroupBox* BuildFrame14(records::Records& records)
     const struct {
         const char* name;
         QString label;
-        bus::Field& field;
+        panel::Field& field;
         bool visible;
     } boxes[] = {
         {"txtRecord", QStringLiteral("条数"), records.txtRecord, true},
@@ -89,7 +89,7 @@ QGroupBox* BuildFrame15(records::Records& records)
     return frame;
 }
 
-QTextEdit* RecordText(const char* name, bus::RichField& field)
+QTextEdit* RecordText(const char* name, panel::RichField& field)
 {
     auto* edit = new QTextEdit;
     edit->setObjectName(QString::fromLatin1(name));
@@ -122,7 +122,7 @@ QFrame* BuildPicCounter(records::Records& records)
     layout->addWidget(MakeLabel(QStringLiteral("系统正在读取并转换数据，请耐心等待..."), panel,
                                 QStringLiteral("Label21")));
     panel->setVisible(records.PicCounter.isVisible());
-    QObject::connect(&records.PicCounter, &bus::Field::visibleChanged, panel, [panel](bool visible) {
+    QObject::connect(&records.PicCounter, &panel::Field::visibleChanged, panel, [panel](bool visible) {
         panel->setVisible(visible);
         if (visible)
             panel->raise();

@@ -11,7 +11,7 @@
 namespace {
 
 // Records how the point count laid out the live grid.
-class GridSpy final : public bus::PointGrid {
+class GridSpy final : public panel::PointGrid {
 public:
     void layout(int n) override { laidOut = n; }
     void DivShow(int, int) override {}
@@ -191,7 +191,7 @@ private slots:
         b.rig.model.nextFaults = {fault};
         b.device.cmdCurrent();
         // Remember every box, then click and compare.
-        QList<bus::Field*> boxes = {&b.device.txtSetValues_3, &b.device.txtRecInt, &b.device.lblStartCount,
+        QList<panel::Field*> boxes = {&b.device.txtSetValues_3, &b.device.txtRecInt, &b.device.lblStartCount,
                                     &b.device.lblMinuterCount, &b.device.txtScaleValue_1, &b.device.txtSetID_0};
         for (int k = 0; k < 7; ++k)
             boxes << &b.device.txtTime(k);
@@ -314,7 +314,7 @@ private slots:
         QFETCH(QByteArray, reply);
         QFETCH(bool, withWeekday);
         QFETCH(QStringList, boxes);
-        std::array<bus::Field, 7> fields;
+        std::array<panel::Field, 7> fields;
         config::TimeBoxes pointers;
         for (int k = 0; k < 7; ++k) {
             fields[k].setText("old");

@@ -45,7 +45,7 @@ struct ExportThrough {
     {
     }
     testing::Rig& rig;
-    bus::Context ctx;
+    panel::Context ctx;
     exporter::Exporting exporting;
 };
 
@@ -130,7 +130,7 @@ private slots:
         RecordsRig t(2, 40);
         testing::FailingFiles files(t.rig.files);
         files.failing = {QStringLiteral("page.txt")};
-        bus::Context ctx{t.rig.port, t.rig.clock, t.rig.dialogs, files, t.rig.folder.path(), t.rig.link, t.rig.shared};
+        panel::Context ctx{t.rig.port, t.rig.clock, t.rig.dialogs, files, t.rig.folder.path(), t.rig.link, t.rig.shared};
         records::Records page(ctx);
         exporter::Exporting exporting(ctx, page);
         exporting.cmdReadAllpage();

@@ -129,7 +129,7 @@ private slots:
         r.txtReceive.setText(raw);
         r.txtRecord.setText(record);
         r.txtHaveDone.setText(QStringLiteral("old"));
-        QSignalSpy resets(&r.txtHaveDone, &bus::RichField::reset);
+        QSignalSpy resets(&r.txtHaveDone, &panel::RichField::reset);
 
         t.exporting.Command3();
 

@@ -193,7 +193,7 @@ private slots:
         sim::RecordMemory::Fill(rig.model, 2, 25);
         testing::FailingFiles files(rig.files);
         files.failing = {file};
-        bus::Context ctx{rig.port, rig.clock, rig.dialogs, files, rig.folder.path(), rig.link, rig.shared};
+        panel::Context ctx{rig.port, rig.clock, rig.dialogs, files, rig.folder.path(), rig.link, rig.shared};
         records::Records page(ctx);
         rig.clock.advance(300);
         page.txtRecord.setText(QStringLiteral("3"));

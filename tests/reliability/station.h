@@ -2,7 +2,7 @@
 #include "rig.h"
 
 #include "config/device_config.h"
-#include "bus/port_settings.h"
+#include "panel/port_settings.h"
 #include "live/grid.h"
 #include "live/polling.h"
 
@@ -26,17 +26,17 @@ struct Station {
     live::Grid grid;
     live::Polling polling{rig.ctx, grid};
     config::DeviceConfig device{rig.ctx, grid};
-    bus::PortSettings ports{rig.ctx};
+    panel::PortSettings ports{rig.ctx};
 
     // Every field an operator sees outside the echo boxes, by control name:
     // its text, and "(hidden)" when it is not shown.
     QMap<QString, QString> fields()
     {
         QMap<QString, QString> out;
-        const auto take = [&](const QString& name, const bus::Field& field) {
+        const auto take = [&](const QString& name, const panel::Field& field) {
             out[name] = field.text() + (field.isVisible() ? QString() : QStringLiteral(" (hidden)"));
         };
-        bus::Shared& shared = rig.shared;
+        panel::Shared& shared = rig.shared;
         take("txtStationID", shared.txtStationID);
         take("txtStartID", shared.txtStartID);
         take("txtFunID", shared.txtFunID);

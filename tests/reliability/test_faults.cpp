@@ -1,6 +1,6 @@
 #include "station.h"
 
-#include "bus/startup.h"
+#include "panel/startup.h"
 
 #include <QtTest>
 #include <functional>
@@ -66,10 +66,10 @@ const QList<Command>& Commands()
              s.rig.writeFile("comm.set", "4,9600\r\n");
              s.rig.writeFile("ModSet.set", kModSet);
              s.rig.model.faults.noReply = true;
-             bus::RunStartup(s.rig.ctx, s.ports, s.grid);
+             panel::RunStartup(s.rig.ctx, s.ports, s.grid);
              s.rig.model.faults = {};
          },
-         [](S s) { bus::RunStartup(s.rig.ctx, s.ports, s.grid); }},
+         [](S s) { panel::RunStartup(s.rig.ctx, s.ports, s.grid); }},
     };
     return commands;
 }

@@ -15,7 +15,7 @@ Q_DECLARE_METATYPE(sim::Faults)
 
 namespace {
 
-class QuietGrid final : public bus::PointGrid {
+class QuietGrid final : public panel::PointGrid {
 public:
     void layout(int) override {}
     void DivShow(int, int) override {}
@@ -49,7 +49,7 @@ const QStringList kFaults = {"late",     "one stray byte",  "two stray bytes", "
 struct Bench {
     testing::Rig rig;
     testing::FailingFiles files{rig.files};
-    bus::Context ctx{rig.port, rig.clock, rig.dialogs, files, rig.folder.path(), rig.link, rig.shared};
+    panel::Context ctx{rig.port, rig.clock, rig.dialogs, files, rig.folder.path(), rig.link, rig.shared};
     QuietGrid grid;
     sensors::Sensors page{ctx, grid};
     QStringList onLogger;

@@ -16,7 +16,7 @@ Q_DECLARE_METATYPE(sim::Faults)
 
 namespace {
 
-class ColorGrid final : public bus::PointGrid {
+class ColorGrid final : public panel::PointGrid {
 public:
     QVector<QColor> colors = QVector<QColor>(64, Qt::black);
     void layout(int) override {}
@@ -487,7 +487,7 @@ private slots:
         b.import(sensors::SerialListFile({serial.join(u' '), MadeSerials(2)[1]}));
         b.rig.dialogs.asked.clear();
         sensors::Sensors& p = b.page;
-        const QMap<QString, bus::Field*> boxes = {
+        const QMap<QString, panel::Field*> boxes = {
             {"txtSta", &p.txtSta}, {"TXTsensorID", &p.TXTsensorID}, {"txtInputAddid", &p.txtInputAddid},
             {"txtObjChannelID", &p.txtObjChannelID}, {"txtObjSensorid", &p.txtObjSensorid},
             {"txtObjStationID", &p.txtObjStationID}, {"txtSensorReadID", &p.txtSensorReadID},
@@ -527,7 +527,7 @@ private slots:
         QFETCH(QString, command);
         QFETCH(bool, stops);
         Bench b;
-        QSignalSpy spy(&b.rig.shared, &bus::Shared::stopPollRequested);
+        QSignalSpy spy(&b.rig.shared, &panel::Shared::stopPollRequested);
         sensors::Sensors& p = b.page;
         const QMap<QString, void (sensors::Sensors::*)()> clicks = {
             {"save", &sensors::Sensors::cmdSaveSn}, {"import", &sensors::Sensors::cmdOpenFile},

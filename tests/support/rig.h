@@ -4,9 +4,9 @@
 #include "manual_clock.h"
 #include "scripted_dialogs.h"
 
-#include "bus/context.h"
+#include "panel/context.h"
 #include "bus/link.h"
-#include "bus/shared.h"
+#include "panel/shared.h"
 #include "platform/disk_files.h"
 
 #include <QStringList>
@@ -26,9 +26,9 @@ public:
     sim::FakePort port{model, clock};
     ScriptedDialogs dialogs;
     platform::DiskFiles files;
-    bus::Shared shared;
+    panel::Shared shared;
     bus::Link link{port, clock};
-    bus::Context ctx{port, clock, dialogs, files, folder.path(), link, shared};
+    panel::Context ctx{port, clock, dialogs, files, folder.path(), link, shared};
 
     // Opens COM4 as start-up would, without reading anything.
     void openPort(int portNumber = 4);

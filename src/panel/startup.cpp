@@ -1,16 +1,16 @@
 #include "startup.h"
 
 #include "context.h"
-#include "frame.h"
+#include "bus/frame.h"
 #include "point_grid.h"
 #include "port_settings.h"
-#include "settings_files.h"
+#include "bus/settings_files.h"
 #include "platform/files.h"
 #include "platform/serial_port.h"
 
 #include <QStringList>
 
-namespace bus {
+namespace panel {
 
 void ReadPointCount(Context& ctx)
 {
@@ -20,15 +20,15 @@ void ReadPointCount(Context& ctx)
         ctx.link.notice.setText(station.error);
         return;
     }
-    Cycle cycle;
-    cycle.request = BuildRequest(quint8(*station), 0x03, 0x00, 0xA1, 0x00, 0x01);
+    bus::Cycle cycle;
+    cycle.request = bus::BuildRequest(quint8(*station), 0x03, 0x00, 0xA1, 0x00, 0x01);
     cycle.replyThreshold = 7;
     cycle.waitMs = 500;
-    const CycleResult result = ctx.link.run(cycle);
+    const bus::CycleResult result = ctx.link.run(cycle);
     const QByteArray& reply = result.reply;
     if (reply.size() < 2 || quint8(reply[1]) != 3)
         return;
-    const int value = RegisterAt(reply, 3);
+    const int value = bus::RegisterAt(reply, 3);
     if (value >= 0)
         ctx.shared.txtSetValues_11.setText(QString::number(value));
 }
@@ -51,17 +51,17 @@ void RunStartup(Context& ctx, PortSettings& ports, PointGrid& grid)
 
     const QString commPath = ctx.path(QStringLiteral("comm.set"));
     const auto commBytes = ctx.files.readAll(commPath);
-    const CommParse comm = ParseCommSet(commBytes.value_or(QByteArray()));
+    const bus::CommParse comm = bus::ParseCommSet(commBytes.value_or(QByteArray()));
     if (!commBytes || !comm.wellFormed)
         problems << QStringLiteral("串口设置文件 %1 %2，已按 COM4、9600 波特率启动。")
                         .arg(commPath, commBytes ? QStringLiteral("内容有误") : QStringLiteral("无法读取"));
-    const CommSettings settings = commBytes && comm.wellFormed ? comm.settings : CommSettings{};
+    const bus::CommSettings settings = commBytes && comm.wellFormed ? comm.settings : bus::CommSettings{};
     ports.PortNumber = settings.PortNumber;
     ports.BaudRate = settings.BaudRate;
 
     const QString modPath = ctx.path(QStringLiteral("ModSet.set"));
     const auto modBytes = ctx.files.readAll(modPath);
-    const ModParse mod = ParseModSet(modBytes.value_or(QByteArray()));
+    const bus::ModParse mod = bus::ParseModSet(modBytes.value_or(QByteArray()));
     if (!modBytes || !mod.wellFormed)
         problems << QStringLiteral("测点设置文件 %1 %2，缺少的传感器类型按 0、设备地址按界面默认值处理。")
                         .arg(modPath, modBytes ? QStringLiteral("内容有误") : QStringLiteral("无法读取"));
@@ -98,4 +98,4 @@ void RunStartup(Context& ctx, PortSettings& ports, PointGrid& grid)
         ctx.tell(problems.join(u'\n'));
 }
 
-}  // namespace bus
+}  // namespace panel

@@ -2,7 +2,7 @@
 #include <QString>
 #include <optional>
 
-namespace bus {
+namespace panel {
 
 // A decimal number as the operator types it: blanks around it, an optional
 // sign, digits with an optional decimal point. Nothing else is a number.
@@ -30,4 +30,4 @@ FieldValue CheckNumber(const QString& text, const QString& label, int min, int m
 FieldValue CheckHexByte(const QString& text, const QString& label);
 QString FieldError(const QString& label, const QString& text, const QString& expected);
 
-}  // namespace bus
+}  // namespace panel

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QStringList>
 
-namespace bus {
+namespace panel {
 
 // Frame5 "串口设置": the port list Combo1, the baud list Combo2 and the save
 // button cmdCom. Also holds PortNumber and BaudRate read from comm.set.
@@ -42,4 +42,4 @@ private:
     int combo2Index_ = -1;
 };
 
-}  // namespace bus
+}  // namespace panel

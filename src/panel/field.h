@@ -5,7 +5,7 @@
 #include <QVector>
 #include <optional>
 
-namespace bus {
+namespace panel {
 
 // The content of one window control as the logic sees it: its text, whether
 // it is shown and its text colour. The window binds a widget to it; tests read
@@ -64,4 +64,4 @@ private:
     QVector<Format> formats_;
 };
 
-}  // namespace bus
+}  // namespace panel

@@ -1,14 +1,15 @@
 #include "failing_files.h"
 #include "rig.h"
 
-#include "bus/port_settings.h"
+#include "panel/port_settings.h"
 #include "bus/settings_files.h"
-#include "bus/startup.h"
+#include "panel/startup.h"
 #include "live/grid.h"
 
 #include <QtTest>
 
 using namespace bus;
+using namespace panel;
 
 namespace {
 

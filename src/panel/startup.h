@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-namespace bus {
+namespace panel {
 
 struct Context;
 class PointGrid;
@@ -20,4 +20,4 @@ QString ApplyPointCount(Context& ctx, PointGrid& grid, const QString& text);
 // point count, grid. Problems with the settings files are told once.
 void RunStartup(Context& ctx, PortSettings& ports, PointGrid& grid);
 
-}  // namespace bus
+}  // namespace panel

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QVector>
 
-namespace bus {
+namespace panel {
 
 // State that several subsystems read: the Modbus fields of the live page,
 // the point count in use and the settings read at start-up.
@@ -33,4 +33,4 @@ signals:
     void stopPollRequested();
 };
 
-}  // namespace bus
+}  // namespace panel

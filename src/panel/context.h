@@ -1,5 +1,5 @@
 #pragma once
-#include "link.h"
+#include "bus/link.h"
 #include "numbers.h"
 #include "shared.h"
 
@@ -10,12 +10,12 @@ class Dialogs;
 class Files;
 }  // namespace platform
 
-namespace bus {
+namespace panel {
 
 // One operation on the link: the link held from its first step to its last,
 // and the station of txtStationID its frames go to.
 struct Operation {
-    Link::Lease lease;
+    bus::Link::Lease lease;
     quint8 station;
 };
 
@@ -26,7 +26,7 @@ struct Context {
     platform::Dialogs& dialogs;
     platform::Files& files;
     QString programFolder;
-    Link& link;
+    bus::Link& link;
     Shared& shared;
 
     // A file in the program folder.
@@ -43,4 +43,4 @@ struct Context {
     std::optional<int> check(const FieldValue& value) const;
 };
 
-}  // namespace bus
+}  // namespace panel

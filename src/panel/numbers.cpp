@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 #include <cmath>
 
-namespace bus {
+namespace panel {
 
 std::optional<double> ParseNumber(const QString& text)
 {
@@ -48,4 +48,4 @@ FieldValue CheckHexByte(const QString& text, const QString& label)
     return {std::nullopt, FieldError(label, text, QStringLiteral("一到两位十六进制数 00 到 FF"))};
 }
 
-}  // namespace bus
+}  // namespace panel

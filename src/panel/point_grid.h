@@ -1,7 +1,7 @@
 #pragma once
 #include <QColor>
 
-namespace bus {
+namespace panel {
 
 // The grid of 64 measuring points as start-up and the point-count setting use it.
 class PointGrid {
@@ -15,4 +15,4 @@ public:
     virtual void setValueColor(int k, const QColor& color) = 0;
 };
 
-}  // namespace bus
+}  // namespace panel

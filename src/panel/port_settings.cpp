@@ -1,11 +1,11 @@
 #include "port_settings.h"
 
-#include "settings_files.h"
+#include "bus/settings_files.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/serial_port.h"
 
-namespace bus {
+namespace panel {
 namespace {
 
 const QString kInUse = QStringLiteral("Selected serial port has been used by other devices!");
@@ -98,7 +98,7 @@ void PortSettings::cmdCom()
     if (!reopen())
         return;
     const QString file = ctx_.path(QStringLiteral("comm.set"));
-    if (!ctx_.files.writeAll(file, CommSetText(PortNumber, BaudRate))) {
+    if (!ctx_.files.writeAll(file, bus::CommSetText(PortNumber, BaudRate))) {
         ctx_.dialogs.message(QStringLiteral("无法保存串口设置文件 %1：%2").arg(file, ctx_.files.lastError()),
                              QStringLiteral("System Information"), platform::Buttons::Ok,
                              platform::Icon::Exclamation);
@@ -108,4 +108,4 @@ void PortSettings::cmdCom()
                          platform::Buttons::Ok, platform::Icon::None);
 }
 
-}  // namespace bus
+}  // namespace panel

@@ -3,7 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 
-namespace bus {
+namespace panel {
 
 QString Context::path(const QString& name) const { return platform::Join(programFolder, name); }
 
@@ -40,4 +40,4 @@ std::optional<int> Context::check(const FieldValue& value) const
     return *value;
 }
 
-}  // namespace bus
+}  // namespace panel

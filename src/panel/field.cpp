@@ -1,6 +1,6 @@
 #include "field.h"
 
-namespace bus {
+namespace panel {
 
 Field::Field(QString text, QObject* parent) : QObject(parent), text_(std::move(text)) {}
 
@@ -52,4 +52,4 @@ void RichField::format(int start, int length, std::optional<bool> bold, std::opt
     emit formatted(f);
 }
 
-}  // namespace bus
+}  // namespace panel
