@@ -4,12 +4,39 @@
 #include <QFile>
 #include <QString>
 
+#include <freexl.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <unistd.h>
 
-// The library's own over-reads are known (freexl.supp); report everything else.
+// The library's own over-reads (freexl.supp) and leaks (freexl_leaks.supp)
+// are known; report everything else.
 extern "C" const char* __asan_default_options() { return "suppressions=" FREEXL_SUPPRESSIONS; }
+extern "C" const char* __lsan_default_options() { return "suppressions=" FREEXL_LEAK_SUPPRESSIONS; }
+
+// The library's leaks are suppressed, so a handle the reader does not close
+// is counted here instead (the reader's calls are wrapped at link time).
+namespace {
+int openHandles = 0;
+}
+
+extern "C" int __real_freexl_open(const char* path, const void** handle);
+extern "C" int __real_freexl_close(const void* handle);
+
+extern "C" int __wrap_freexl_open(const char* path, const void** handle)
+{
+    const int rc = __real_freexl_open(path, handle);
+    if (*handle)
+        ++openHandles;
+    return rc;
+}
+
+extern "C" int __wrap_freexl_close(const void* handle)
+{
+    --openHandles;
+    return __real_freexl_close(handle);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -29,5 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } else if (error.isEmpty()) {
         __builtin_trap();
     }
+    if (openHandles != 0)
+        __builtin_trap();
     return 0;
 }
