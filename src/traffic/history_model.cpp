@@ -86,7 +86,7 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= seqs_.size() || index.column() >= kColumnCount)
         return {};
     const Column column = Column(index.column());
-    if (role == Qt::DisplayRole)
+    if (role == Qt::DisplayRole || (role == Qt::ToolTipRole && (column == Column::Request || column == Column::Reply)))
         return CellText(entryAt(index.row()), column);
     if (role == Qt::TextAlignmentRole && (column == Column::Station || column == Column::Duration))
         return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
