@@ -1,60 +1,40 @@
 // The traffic window opened from "通讯记录" and driven as the operator
 // drives it, offscreen, on virtual time.
-#include "rig.h"
+#include "window_fixture.h"
 
 #include "traffic/row_text.h"
-#include "ui/form_logic.h"
-#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
-#include <QPushButton>
 #include <QTableView>
 #include <QTabWidget>
-#include <QtTest>
 
 namespace {
 
-struct Window {
-    testing::Rig rig;
-    ui::FormLogic form{{rig.port, rig.clock, rig.dialogs, rig.files, rig.folder.path()}};
-    ui::MainWindow window{form};
-    Window()
-    {
-        rig.openPort();
-        window.show();
-        window.tabs()->setCurrentIndex(0);
-    }
-    template <class T>
-    T* find(QWidget* in, const char* name)
-    {
-        T* w = in->findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
-    void click(QWidget* in, const char* name) { QTest::mouseClick(find<QPushButton>(in, name), Qt::LeftButton); }
+// The main window on its first page, and the traffic window as it opens from it.
+struct Traffic : testing::Window {
+    Traffic() { window.tabs()->setCurrentIndex(0); }
     void poll(std::optional<sim::Faults> faults = {})
     {
         if (faults)
             rig.model.nextFaults = {*faults};
-        click(&window, "comDoOnce");
+        click("comDoOnce");
     }
-    QWidget* openTraffic()
+    QWidget* open()
     {
-        click(&window, "cmdTraffic");
-        return find<QWidget>(&window, "frmTraffic");
+        click("cmdTraffic");
+        return find<QWidget>("frmTraffic");
     }
-    QString label(QWidget* traffic, const char* name) { return find<QLabel>(traffic, name)->text(); }
+    QString label(QWidget* traffic, const char* name) { return find<QLabel>(name, traffic)->text(); }
     QString cell(QWidget* traffic, int row, traffic::Column column)
     {
-        const QAbstractItemModel* model = find<QTableView>(traffic, "trafficTable")->model();
+        const QAbstractItemModel* model = find<QTableView>("trafficTable", traffic)->model();
         return model->data(model->index(row, int(column))).toString();
     }
-    int rows(QWidget* traffic) { return find<QTableView>(traffic, "trafficTable")->model()->rowCount(); }
+    int rows(QWidget* traffic) { return find<QTableView>("trafficTable", traffic)->model()->rowCount(); }
 };
 
 }  // namespace
@@ -64,9 +44,9 @@ class TestTrafficWindow : public QObject {
 private slots:
     void buttonOpensAWindowBesideTheMainOneThatFollowsThePolls()
     {
-        Window w;
+        Traffic w;
         w.poll();  // kept before the window was ever opened
-        QWidget* traffic = w.openTraffic();
+        QWidget* traffic = w.open();
         QVERIFY(traffic->isVisible());
         QVERIFY(traffic->isWindow());
         QVERIFY(!traffic->isModal());
@@ -90,7 +70,7 @@ private slots:
         traffic->close();
         QCOMPARE(w.rows(traffic), 0);
         w.poll(sim::Faults{.badCrc = true});
-        QCOMPARE(w.openTraffic(), traffic);
+        QCOMPARE(w.open(), traffic);
         QCOMPARE(w.rows(traffic), 3);
         QCOMPARE(w.cell(traffic, 2, traffic::Column::Outcome), QStringLiteral("CRC错误"));
         QCOMPARE(w.label(traffic, "lblTrafficCrcError"), QStringLiteral("CRC错误 1"));
@@ -98,17 +78,17 @@ private slots:
 
     void filteredRowsAreSavedAsCsvThroughTheSaveDialog()
     {
-        Window w;
+        Traffic w;
         w.poll();
         w.poll(sim::Faults{.noReply = true});
         w.poll();
-        QWidget* traffic = w.openTraffic();
-        auto* filter = w.find<QComboBox>(traffic, "cboTrafficFilter");
+        QWidget* traffic = w.open();
+        auto* filter = w.find<QComboBox>("cboTrafficFilter", traffic);
         filter->setCurrentIndex(filter->findText(QStringLiteral("无应答")));
         QCOMPARE(w.rows(traffic), 1);
 
         w.rig.dialogs.fileNames = {w.rig.folder.filePath(QStringLiteral("line"))};  // the suffix is added
-        w.click(traffic, "cmdTrafficSave");
+        w.click("cmdTrafficSave", traffic);
         QCOMPARE(w.rig.dialogs.asked.last().kind, QStringLiteral("save"));
         QCOMPARE(w.rig.dialogs.asked.last().title,
                  w.rig.folder.filePath(QStringLiteral("通讯记录_20240505_090307.csv")));
@@ -124,30 +104,30 @@ private slots:
 
         // Cancelled, nothing is written; a folder that is not there is named to the operator.
         w.rig.dialogs.fileNames = {QString(), w.rig.folder.filePath(QStringLiteral("missing/line.csv"))};
-        w.click(traffic, "cmdTrafficSave");
+        w.click("cmdTrafficSave", traffic);
         QVERIFY(w.rig.dialogs.messages().isEmpty());
-        w.click(traffic, "cmdTrafficSave");
+        w.click("cmdTrafficSave", traffic);
         QCOMPARE(w.rig.dialogs.messages().size(), 1);
         QVERIFY(w.rig.dialogs.messages()[0].contains(QStringLiteral("未能保存")));
     }
 
     void rowsAreCopiedAndTheHistoryCleared()
     {
-        Window w;
+        Traffic w;
         w.poll();
         w.poll(sim::Faults{.exceptionCode = 2});
         w.poll();
-        QWidget* traffic = w.openTraffic();
+        QWidget* traffic = w.open();
         QCoreApplication::processEvents();  // the window system's activation of the new window
         QVERIFY(traffic->isActiveWindow());
-        auto* table = w.find<QTableView>(traffic, "trafficTable");
+        auto* table = w.find<QTableView>("trafficTable", traffic);
         QGuiApplication::clipboard()->clear();
-        w.click(traffic, "cmdTrafficCopy");
+        w.click("cmdTrafficCopy", traffic);
         QCOMPARE(QGuiApplication::clipboard()->text(), QString());  // nothing chosen, nothing copied
         QCOMPARE(w.label(traffic, "lblTrafficStatus"), QStringLiteral("请先选中要复制的记录。"));
 
         table->selectRow(1);
-        w.click(traffic, "cmdTrafficCopy");
+        w.click("cmdTrafficCopy", traffic);
         const QString row1 = w.cell(traffic, 1, traffic::Column::Time) + QStringLiteral("\t2\t0x03\t02 03 00 00 00 10 44 35\t")
                              + QStringLiteral("02 83 02 30 F1\t异常应答(代码 2)\t20\n");
         QCOMPARE(QGuiApplication::clipboard()->text(), row1);
@@ -160,7 +140,7 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text().split(u'\n').size(), 3);  // rows 0 and 1, in table order
         QVERIFY(QGuiApplication::clipboard()->text().endsWith(row1));
 
-        w.click(traffic, "cmdTrafficClear");
+        w.click("cmdTrafficClear", traffic);
         QCOMPARE(w.rows(traffic), 0);
         QCOMPARE(w.label(traffic, "lblTrafficTotal"), QStringLiteral("总数 0"));
         QCOMPARE(w.label(traffic, "lblTrafficException"), QStringLiteral("异常应答 0"));
