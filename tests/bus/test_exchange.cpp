@@ -2,10 +2,12 @@
 
 #include "bus/frame.h"
 #include "bus/register_writes.h"
+#include "bus/requests.h"
 
 #include <QtTest>
 
 using namespace bus;
+using panel::Lamp;
 
 class TestExchange : public QObject {
     Q_OBJECT
@@ -15,17 +17,15 @@ private slots:
         testing::Rig rig;
         rig.openPort();
         rig.model.setReg(0, 253);
-        Cycle cycle;
-        cycle.request = BuildRequest(2, 3, 0, 0, 0, 0x10);
-        const CycleResult result = rig.link.run(cycle);
+        const CycleResult result = rig.link.run(ReadHoldingRegisters(2, 0, 0x10));
         QVERIFY(result.sent);
         QCOMPARE(rig.link.ReplyThreshold, 37);
         QCOMPARE(rig.port.threshold, 37);
-        QCOMPARE(rig.link.txtCommand.text(), rig.link.SentFrameText);
-        QCOMPARE(rig.link.SentFrameText.size(), 24);
+        QCOMPARE(rig.echo.txtCommand.text(), rig.echo.SentFrameText);
+        QCOMPARE(rig.echo.SentFrameText.size(), 24);
         QCOMPARE(result.reply.size(), 37);
-        QCOMPARE(rig.link.txtState.text().left(9), QStringLiteral(" 02 03 20"));
-        QCOMPARE(rig.link.lamp(), Lamp::Yellow);
+        QCOMPARE(rig.echo.txtState.text().left(9), QStringLiteral(" 02 03 20"));
+        QCOMPARE(rig.echo.lamp(), Lamp::Yellow);
     }
 
     void lateReplyIsDiscardedByTheNextCycle()
@@ -36,7 +36,7 @@ private slots:
         Cycle cycle;
         cycle.request = BuildRequest(2, 3, 0, 0xA1, 0, 1);
         QVERIFY(rig.link.run(cycle).reply.isEmpty());
-        QCOMPARE(rig.link.txtState.text(), QString());
+        QCOMPARE(rig.echo.txtState.text(), QString());
         rig.clock.advance(200);  // the late reply arrives between the cycles
         QVERIFY(rig.port.bytesAvailable() > 0);
         rig.model.setReg(161, 7);
@@ -48,17 +48,14 @@ private slots:
     void closedPortSendsNothing()
     {
         testing::Rig rig;
-        rig.link.txtCommand.setText(QStringLiteral("old"));
-        rig.link.txtState.setText(QStringLiteral("old"));
-        Cycle cycle;
-        cycle.request = BuildRequest(2, 3, 0, 0, 0, 1);
-        cycle.redLampWhenClosed = true;
-        rig.link.setLamp(Lamp::Yellow);
-        QVERIFY(!rig.link.run(cycle).sent);
+        rig.echo.txtCommand.setText(QStringLiteral("old"));
+        rig.echo.txtState.setText(QStringLiteral("old"));
+        rig.echo.setLamp(Lamp::Yellow);
+        QVERIFY(!rig.link.run(LivePoll(2, 3, 0, 1)).sent);
         QVERIFY(rig.port.written.isEmpty());
-        QCOMPARE(rig.link.txtCommand.text(), QString());
-        QCOMPARE(rig.link.txtState.text(), QString());
-        QCOMPARE(rig.link.lamp(), Lamp::NotConnected);
+        QCOMPARE(rig.echo.txtCommand.text(), QString());
+        QCOMPARE(rig.echo.txtState.text(), QString());
+        QCOMPARE(rig.echo.lamp(), Lamp::NotConnected);
     }
 
     void oneOperationAtATime()
@@ -68,7 +65,7 @@ private slots:
         QVERIFY(first);
         QVERIFY(rig.link.busy());
         QVERIFY(!rig.link.begin());
-        QVERIFY(rig.link.notice.text().startsWith(QStringLiteral("通讯忙")));
+        QVERIFY(rig.echo.notice.text().startsWith(QStringLiteral("通讯忙")));
         first.reset();
         QVERIFY(!rig.link.busy());
         QVERIFY(rig.link.begin());
@@ -84,7 +81,7 @@ private slots:
         cycle.request = BuildRequest(2, 3, 0, 0, 0, 1);
         rig.link.run(cycle);
         QCOMPARE(rig.clock.nowMs(), 50);
-        QVERIFY(!rig.link.notice.text().isEmpty());
+        QVERIFY(!rig.echo.notice.text().isEmpty());
     }
 
     void registerAndCoilWrites_data()
@@ -119,7 +116,7 @@ private slots:
         QCOMPARE(sent.size(), 1);
         QVERIFY(sent[0].startsWith(frame));
         QCOMPARE(rig.link.ReplyThreshold, threshold);
-        QCOMPARE(rig.link.txtState.text(), QStringLiteral(" ") + sent[0].trimmed());  // the echo reply
+        QCOMPARE(rig.echo.txtState.text(), QStringLiteral(" ") + sent[0].trimmed());  // the echo reply
 
         // Unanswered, the write waits its longest.
         rig.model.nextFaults = {sim::Faults{.noReply = true}};
