@@ -9,6 +9,9 @@
 using namespace bus;
 using panel::Lamp;
 
+Q_DECLARE_METATYPE(sim::Faults)
+Q_DECLARE_METATYPE(bus::ExchangeOutcome)
+
 class TestExchange : public QObject {
     Q_OBJECT
 private slots:
@@ -26,6 +29,67 @@ private slots:
         QCOMPARE(result.reply.size(), 37);
         QCOMPARE(rig.echo.txtState.text().left(9), QStringLiteral(" 02 03 20"));
         QCOMPARE(rig.echo.lamp(), Lamp::Yellow);
+    }
+
+    // exchanged: once per cycle, with what went out, what came and how it ended.
+    void exchangedOncePerCycle_data()
+    {
+        QTest::addColumn<sim::Faults>("faults");
+        QTest::addColumn<ExchangeOutcome>("outcome");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("early");  // the wait ended with the reply
+        using O = ExchangeOutcome;
+        QTest::newRow("complete") << sim::Faults{} << O::Complete << -1 << true;
+        QTest::newRow("one stray byte") << sim::Faults{.strayBytes = 1} << O::StrayDropped << -1 << true;
+        QTest::newRow("exception 2") << sim::Faults{.exceptionCode = 2} << O::Exception << 2 << true;
+        QTest::newRow("no reply") << sim::Faults{.noReply = true} << O::NoReply << -1 << false;
+        QTest::newRow("too late") << sim::Faults{.delayMs = 600} << O::NoReply << -1 << false;
+        QTest::newRow("one byte short") << sim::Faults{.truncateBy = 1} << O::Short << -1 << false;
+        QTest::newRow("bad CRC") << sim::Faults{.badCrc = true} << O::CrcError << -1 << false;
+        QTest::newRow("two stray bytes") << sim::Faults{.strayBytes = 2} << O::CrcError << -1 << false;
+    }
+    void exchangedOncePerCycle()
+    {
+        QFETCH(sim::Faults, faults);
+        QFETCH(ExchangeOutcome, outcome);
+        QFETCH(int, code);
+        QFETCH(bool, early);
+        testing::Rig rig;
+        rig.openPort();
+        rig.port.wireTime = true;
+        rig.clock.advance(1234);
+        rig.model.nextFaults = {faults};
+        QList<Exchange> seen;
+        connect(&rig.link, &Link::exchanged, &rig.link, [&](const Exchange& e) { seen << e; });
+        const Cycle cycle = ReadHoldingRegisters(2, 0x00A1, 1);
+        const QDateTime start = rig.clock.localNow();
+        const qint64 startMs = rig.clock.nowMs();
+
+        const CycleResult result = rig.link.run(cycle);
+
+        QCOMPARE(seen.size(), 1);
+        const Exchange& e = seen[0];
+        QCOMPARE(e.time, start);
+        QCOMPARE(e.station, quint8(2));
+        QCOMPARE(e.function, quint8(3));
+        QCOMPARE(e.request, cycle.request);
+        QCOMPARE(e.reply, result.reply);
+        QCOMPARE(e.outcome, outcome);
+        QCOMPARE(e.exceptionCode, code);
+        QCOMPARE(e.durationMs, rig.clock.nowMs() - startMs);
+        QVERIFY(early ? e.durationMs < 500 : e.durationMs == 500);
+        QCOMPARE(e.purpose, Purpose::Command);
+        QVERIFY(!e.cyclic);
+        QCOMPARE(result.exchange.outcome, outcome);
+
+        rig.port.close();
+        const CycleResult none = rig.link.run(LivePoll(2, 3, 0, 4));
+        QCOMPARE(seen.size(), 2);
+        QCOMPARE(seen[1].outcome, ExchangeOutcome::NotSent);
+        QCOMPARE(seen[1].purpose, Purpose::LivePoll);
+        QCOMPARE(seen[1].durationMs, 0);
+        QVERIFY(seen[1].reply.isEmpty());
+        QCOMPARE(none.exchange.request, seen[1].request);
     }
 
     void lateReplyIsDiscardedByTheNextCycle()
