@@ -30,6 +30,7 @@ public:
 
     panel::Shared shared;
     bus::Link link;
+    panel::Echo echo;
     traffic::History traffic;  // every exchange of the link, for the traffic window
     panel::Context ctx;
     panel::PortSettings ports;
