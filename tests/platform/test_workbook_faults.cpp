@@ -9,9 +9,8 @@ class TestWorkbookFaults : public QObject {
 private slots:
     // A workbook whose string claims more bytes than its record holds: the
     // reading library reads past its buffers. The program survives and gets a
-    // sheet or none with a reason; under AddressSanitizer the read ends the
-    // child process that does the reading, and the program is told the file
-    // cannot be read.
+    // sheet or none with a reason; when the read ends the reader program (as
+    // under AddressSanitizer), the program is told the file cannot be read.
     void craftedStringLength()
     {
         const QString path = QFINDTESTDATA("data/string_past_its_record.xls");
