@@ -17,8 +17,13 @@
 #include <unistd.h>
 
 // The library's own over-reads (freexl.supp) and leaks (freexl_leaks.supp)
-// are known; report everything else.
-extern "C" const char* __asan_default_options() { return "suppressions=" FREEXL_SUPPRESSIONS; }
+// are known; report everything else. A block of more than 1 GiB is refused,
+// as the reader program's memory bound refuses it: the library then refuses
+// the file, and such a block asked for by our own code ends the run.
+extern "C" const char* __asan_default_options()
+{
+    return "suppressions=" FREEXL_SUPPRESSIONS ":max_allocation_size_mb=1024:allocator_may_return_null=1";
+}
 extern "C" const char* __lsan_default_options() { return "suppressions=" FREEXL_LEAK_SUPPRESSIONS; }
 
 // The library's leaks are suppressed, so a handle the reader does not close

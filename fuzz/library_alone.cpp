@@ -17,14 +17,18 @@
 
 namespace {
 
-// The fuzzer's own memory limit does not see a child: the heap as mapped,
-// red zones included, ends the child past this.
-constexpr std::size_t kHeapLimit = std::size_t(256) << 20;
+// The fuzzer's own memory limit does not see a child: the bytes the child
+// holds end it past this (its resident size is about twice as much, with
+// the sanitizer's red zones, plus what it keeps of freed memory).
+constexpr std::size_t kHeldLimit = std::size_t(128) << 20;
 constexpr unsigned kSeconds = 30;  // the tool's limit for its reader program
 
-void EndPastTheHeapLimit(const volatile void*, std::size_t)
+void EndPastTheHeldLimit(const volatile void*, std::size_t size)
 {
-    if (__sanitizer_get_heap_size() > kHeapLimit)
+    // The count of held bytes is summed over threads: asked only once in a
+    // while, or after a large block.
+    static unsigned blocks = 0;
+    if ((++blocks % 1024 == 0 || size > (std::size_t(1) << 20)) && __sanitizer_get_current_allocated_bytes() > kHeldLimit)
         ::_exit(3);
 }
 
@@ -66,7 +70,7 @@ int WalkWithTheLibraryAlone(const char* path)
     __sanitizer_set_death_callback(nullptr);
     for (int signal : {SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSEGV, SIGALRM})
         std::signal(signal, SIG_DFL);
-    __sanitizer_install_malloc_and_free_hooks(EndPastTheHeapLimit, NothingOnFree);
+    __sanitizer_install_malloc_and_free_hooks(EndPastTheHeldLimit, NothingOnFree);
     char request = 0;
     while (::recv(socket, &request, 1, 0) == 1) {
         ::alarm(kSeconds);
@@ -92,7 +96,7 @@ bool LibraryAlone::comesBack()
     if (ask())
         return true;
     // A child that has read earlier files may end on what they left behind
-    // (its heap only grows): a fresh one has the last word.
+    // (the library's leaks add up): a fresh one has the last word.
     return !fresh && start() && ask();
 }
 
