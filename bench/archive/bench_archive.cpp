@@ -1,7 +1,8 @@
 // Prints the merge time of a full record memory (328 blocks: 5,466 records of
 // 2 points, 483 of 64), and for a year at one record a minute with 64 points
-// (525,600 records): the file size against the raw record bytes, the time to
-// open it (integrity check included), and the time to read it all back.
+// (525,600 records): the file size against the raw record bytes (6 time
+// bytes and 2 per point), the time to open it (integrity check included), to
+// read it all back, and to merge a full memory into it.
 #include "archive/archive.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -125,10 +127,13 @@ void YearFigures()
     for (int repeat = 0; repeat < 2; ++repeat) {
         timer.restart();
         const auto year = a.records({logger, {}, {}, {}});
-        out << QStringLiteral("whole year, all 64 points: %1 records, %2 columns in %3 ms\n")
+        const double ms = timer.nsecsElapsed() / 1e6;
+        const qint64 bytes = year.value.size() * qint64(sizeof(qint64) + 2 + 2 * year.value.points.size());
+        out << QStringLiteral("whole year, all 64 points: %1 records, %2 columns (%3 MB) in %4 ms\n")
                    .arg(year.value.size())
                    .arg(year.value.points.size())
-                   .arg(timer.nsecsElapsed() / 1e6, 0, 'f', 1);
+                   .arg(bytes / 1e6, 0, 'f', 1)
+                   .arg(ms, 0, 'f', 1);
     }
     timer.restart();
     const auto few = a.records({logger, {}, {}, {1, 2, 3}});
@@ -140,6 +145,17 @@ void YearFigures()
     out << QStringLiteral("one day, all 64 points: %1 records in %2 ms\n")
                .arg(day.value.size())
                .arg(timer.nsecsElapsed() / 1e6, 0, 'f', 2);
+    // A full memory merged into the year's archive, after its end.
+    for (const auto& [station, points, count] : {std::tuple{2, 2, 5466}, std::tuple{3, 64, 483}}) {
+        records::RecordSet set = Records(points, count, kStart.addDays(kDays));
+        set.station = quint8(station);
+        timer.restart();
+        const archive::MergeResult merged = a.merge(set, QStringLiteral("bench"));
+        out << QStringLiteral("full memory of %1 points into the year's archive: %2 new in %3 ms\n")
+                   .arg(points)
+                   .arg(merged.added)
+                   .arg(timer.nsecsElapsed() / 1e6, 0, 'f', 2);
+    }
     timer.restart();
     qint64 scanned = 0;
     a.scan({logger, {}, {}, {}}, [&](const archive::StoredRecord&) { return ++scanned, true; });
