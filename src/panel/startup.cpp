@@ -12,6 +12,23 @@
 
 namespace panel {
 
+bus::Cycle PointCountCycle(quint8 station, int waitMs)
+{
+    bus::Cycle cycle;
+    cycle.request = bus::BuildRequest(station, 0x03, 0x00, 0xA1, 0x00, 0x01);
+    cycle.replyThreshold = 7;
+    cycle.waitMs = waitMs;
+    return cycle;
+}
+
+std::optional<int> PointCountOf(const bus::Exchange& exchange)
+{
+    if (!exchange.ok())
+        return std::nullopt;
+    const int value = bus::RegisterAt(exchange.frame(), 3);
+    return value >= 0 ? std::optional<int>(value) : std::nullopt;
+}
+
 void ReadPointCount(Context& ctx)
 {
     const auto station = CheckNumber(ctx.shared.txtStationID.text(), QStringLiteral("设备地址"), 0, 255);
@@ -20,11 +37,7 @@ void ReadPointCount(Context& ctx)
         ctx.link.notice.setText(station.error);
         return;
     }
-    bus::Cycle cycle;
-    cycle.request = bus::BuildRequest(quint8(*station), 0x03, 0x00, 0xA1, 0x00, 0x01);
-    cycle.replyThreshold = 7;
-    cycle.waitMs = 500;
-    const bus::CycleResult result = ctx.link.run(cycle);
+    const bus::CycleResult result = ctx.link.run(PointCountCycle(quint8(*station)));
     const QByteArray& reply = result.reply;
     if (reply.size() < 2 || quint8(reply[1]) != 3)
         return;

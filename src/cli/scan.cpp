@@ -1,0 +1,45 @@
+#include "scan.h"
+
+#include "bus/link.h"
+#include "panel/startup.h"
+#include "platform/serial_port.h"
+
+namespace cli {
+
+int ScanLineTimeMs(int baud)
+{
+    constexpr int kBytes = 8 + 7;  // the read of one register and its reply
+    constexpr int kBitsPerByte = 10;
+    return int((qint64(kBytes) * kBitsPerByte * 1000 + baud - 1) / baud);
+}
+
+int ScanWaitMs(int baud) { return ScanLineTimeMs(baud) + kAnswerAllowanceMs; }
+
+ScanResult ScanStations(bus::Link& link, const QVector<int>& stations, int waitMs, const std::function<bool()>& stop,
+                        const std::function<void(int done)>& progress)
+{
+    ScanResult result;
+    const auto lease = link.begin(true);
+    for (const int station : stations) {
+        if (stop && stop()) {
+            result.stopped = true;
+            break;
+        }
+        const bus::CycleResult cycle = link.run(panel::PointCountCycle(quint8(station), waitMs));
+        if (!cycle.sent || !link.port().isOpen()) {
+            result.portLost = true;
+            break;
+        }
+        ++result.asked;
+        const bus::Exchange& exchange = cycle.exchange;
+        if (const auto points = panel::PointCountOf(exchange))
+            result.found.append({station, *points, exchange.durationMs});
+        else if (exchange.outcome != bus::ExchangeOutcome::NoReply)
+            result.faults.append({station, exchange.outcome, exchange.exceptionCode});
+        if (progress)
+            progress(result.asked);
+    }
+    return result;
+}
+
+}  // namespace cli
