@@ -1,8 +1,8 @@
 #include "scan.h"
 
 #include "bus/link.h"
+#include "bus/requests.h"
 #include "panel/startup.h"
-#include "platform/serial_port.h"
 
 namespace cli {
 
@@ -25,8 +25,10 @@ ScanResult ScanStations(bus::Link& link, const QVector<int>& stations, int waitM
             result.stopped = true;
             break;
         }
-        const bus::CycleResult cycle = link.run(panel::PointCountCycle(quint8(station), waitMs));
-        if (!cycle.sent || !link.port().isOpen()) {
+        bus::Cycle read = bus::ReadHoldingRegisters(quint8(station), panel::kPointCountRegister, 1);
+        read.waitMs = waitMs;
+        const bus::CycleResult cycle = link.run(read);
+        if (!cycle.sent || !link.isOpen()) {
             result.portLost = true;
             break;
         }

@@ -1,5 +1,5 @@
 #pragma once
-#include "bus/link.h"
+#include "bus/exchange.h"
 
 #include <QString>
 #include <optional>
@@ -10,10 +10,10 @@ struct Context;
 class PointGrid;
 class PortSettings;
 
-// Register 161, parameter 11: the number of measuring points in use. The
-// cycle of that read for a station (threshold 7), and the count an exchange
-// of it carries once its reply passes the reply rule.
-bus::Cycle PointCountCycle(quint8 station, int waitMs = 500);
+// Register 161, parameter 11: the number of measuring points in use.
+inline constexpr quint16 kPointCountRegister = 0x00A1;
+// The count an exchange of that read carries, once its reply passes the
+// reply rule; nothing otherwise.
 std::optional<int> PointCountOf(const bus::Exchange& exchange);
 
 // The start-up read of register 161 into txtSetValues_11. Ends silently with

@@ -7,7 +7,8 @@ namespace ui {
 FormLogic::FormLogic(const Services& services, QObject* parent)
     : QObject(parent),
       link(services.port, services.clock),
-      ctx{services.port, services.clock, services.dialogs, services.files, services.programFolder, link, shared},
+      echo(link),
+      ctx{services.port, services.clock, services.dialogs, services.files, services.programFolder, link, echo, shared},
       ports(ctx),
       polling(ctx, grid),
       device(ctx, grid),

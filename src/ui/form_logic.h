@@ -29,6 +29,7 @@ public:
 
     panel::Shared shared;
     bus::Link link;
+    panel::Echo echo;
     panel::Context ctx;
     panel::PortSettings ports;
     live::Grid grid;

@@ -16,12 +16,12 @@ QGroupBox* BuildFrame1(FormLogic& form)
     auto* frame = MakeFrame(QStringLiteral("Frame1"), QStringLiteral("命令状态"));
     auto* grid = new QGridLayout(frame);
     auto* command = MakeEdit(QStringLiteral("txtCommand"), frame, false);
-    BindEdit(command, form.link.txtCommand);
+    BindEdit(command, form.echo.txtCommand);
     auto* state = new QPlainTextEdit(frame);
     state->setObjectName(QStringLiteral("txtState"));
     state->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     state->setMaximumHeight(Twips(700));
-    BindPlain(state, form.link.txtState);
+    BindPlain(state, form.echo.txtState);
     grid->addWidget(MakeLabel(QStringLiteral("发送命令"), frame), 0, 0);
     grid->addWidget(command, 0, 1);
     grid->addWidget(MakeLabel(QStringLiteral("接收命令"), frame), 1, 0, Qt::AlignTop);
