@@ -16,8 +16,10 @@ constexpr int kListedPorts = 25;  // the window's COM1..COM25
 
 QString PortChoice::label() const
 {
-    if (number == 0)
-        return device;
+    if (number == 0) {
+        const QString real = QFileInfo(device).canonicalFilePath();
+        return real.isEmpty() || real == device ? device : QStringLiteral("%1 (%2)").arg(device, real);
+    }
     return device.isEmpty() ? QStringLiteral("COM%1").arg(number) : QStringLiteral("COM%1 (%2)").arg(number).arg(device);
 }
 

@@ -12,7 +12,8 @@ namespace cli {
 struct PortChoice {
     int number = 0;   // n of COMn; 0 when a device path was given
     QString device;   // the device path; empty when COMn maps to none
-    // "COM4 (/dev/ttyUSB0)" or "/dev/ttyUSB0", for messages.
+    // "COM4 (/dev/ttyUSB0)", "/dev/serial/by-id/... (/dev/ttyUSB0)" or
+    // "/dev/ttyUSB0", for messages.
     QString label() const;
 };
 

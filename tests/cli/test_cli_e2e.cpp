@@ -320,11 +320,15 @@ private slots:
         ::kill(pid_t(scan.processId()), SIGINT);
         const ToolRun run = Finish(scan);
         QCOMPARE(run.exitCode, 4);
-        QVERIFY2(run.err.contains(QStringLiteral("stopped after")), qPrintable(run.err));
+        const auto stopped = QRegularExpression(QStringLiteral("stopped after (\\d+) of 60 stations")).match(run.err);
+        QVERIFY2(stopped.hasMatch(), qPrintable(run.err));
         QCOMPARE(run.out.split(u'\n', Qt::SkipEmptyParts).value(1).split(u' ', Qt::SkipEmptyParts).value(0),
                  QStringLiteral("2"));
-        const int asked = int(sim.requests().size());
-        QVERIFY2(asked >= 3 && asked <= 5, qPrintable(QString::number(asked)));
+        // Each request that went out was answered or waited for to its end,
+        // and none went out after the stop.
+        const int asked = stopped.captured(1).toInt();
+        QVERIFY2(asked >= 3 && asked < 60, qPrintable(run.err));
+        QCOMPARE(int(sim.requests().size()), asked);
     }
 
     // Two programs on one port: the second is told it is busy, exits 2 and
@@ -334,9 +338,13 @@ private slots:
         ProgramFolder folder;
         SimLine sim(folder.path(), {});
         QProcess first;
-        StartTool(first, {"scan", "--from", "1", "--to", "20", "--program-folder", folder.path()});
+        StartTool(first, {"scan", "--from", "1", "--to", "40", "--program-folder", folder.path()});
         QVERIFY(sim.hears(ScanRequest(1)));
-        for (const QString& port : {QStringLiteral("COM4"), sim.slave}) {
+        // The same device by another name, as /dev/serial/by-id gives it: a
+        // link to the link in ports/.
+        const QString alias = folder.dir.filePath(QStringLiteral("by-id-adapter"));
+        QVERIFY(QFile::link(folder.dir.filePath(QStringLiteral("ports/COM4")), alias));
+        for (const QString& port : {QStringLiteral("COM4"), sim.slave, alias}) {
             const ToolRun second = Tool({"scan", "--station", "100", "--port", port, "--program-folder", folder.path()});
             QCOMPARE(second.exitCode, 2);
             QVERIFY2(second.err.contains(QStringLiteral("is busy")) && second.err.contains(sim.slave), qPrintable(second.err));
@@ -344,7 +352,7 @@ private slots:
         const ToolRun run = Finish(first);
         QCOMPARE(run.exitCode, 0);
         QStringList expected;
-        for (int s = 1; s <= 20; ++s)
+        for (int s = 1; s <= 40; ++s)
             expected << QStringLiteral("%1 03 00 A1 00 01").arg(s, 2, 16, QLatin1Char('0')).toUpper();
         QStringList heard;
         for (const QString& r : sim.requests())

@@ -202,6 +202,12 @@ private slots:
         QVERIFY(port);
         QCOMPARE(port->device, QStringLiteral("/dev/null"));
         QCOMPARE(port->label(), QStringLiteral("COM4 (/dev/null)"));
+        // A device path that is a link names the device behind it too.
+        const QString alias = folder.filePath(QStringLiteral("alias"));
+        QVERIFY(QFile::link(folder.filePath(QStringLiteral("ports/COM4")), alias));
+        const Checked<PortChoice> byPath = ParsePort(alias, folder.path());
+        QVERIFY(byPath);
+        QCOMPARE(byPath->label(), alias + QStringLiteral(" (/dev/null)"));
     }
 
     void refusedPorts_data()
