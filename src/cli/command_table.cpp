@@ -11,7 +11,8 @@ OptionSpec Value(const char* name, const char* valueName, const char* help)
 
 const OptionSpec kTimeFrom = Value("from", "T", "first moment of the range");
 const OptionSpec kTimeTo = Value("to", "T", "last moment of the range");
-const OptionSpec kArchive = Value("archive", "FILE", "the archive (default: the program folder's)");
+const OptionSpec kArchive =
+    Value("archive", "FILE", "the archive file or a postgresql:// URL (default: archive.sqlite in the program folder)");
 
 QList<CommandSpec> BuildCommands()
 {

@@ -42,10 +42,13 @@ ExitCode RunPoll(Session& session, const PollOptions&)
 //   bus::Outcome<records::RecordSet> records::Download(bus::Link&, quint8 station,
 //       const std::function<bool()>& stop, const std::function<void(int done, int total)>& progress)
 // (progress into session.progress: "station N", blocks)
-// then the archive merge (new, already there, skipped), page.txt/data.txt,
-// export::WriteWorkbook / the analysis page's CSV writer for options.xls /
-// options.csv (ExpandFileName), and only after a faultless download and a
-// committed merge bus::Outcome<bus::Done> records::ClearRecords(bus::Link&, quint8 station).
+// then, unless options.noArchive, archive::Archive::open(options.archive, or
+// archive::DefaultArchivePath(programFolder)) and archive.merge(set, command
+// line): its MergeResult gives new (added), already there (present) and
+// skipped, its problem exit 3 with the path. Then page.txt/data.txt, the
+// workbook / the analysis page's CSV writer for options.xls / options.csv
+// (ExpandFileName), and only after a faultless download and an ok merge
+//   bus::Outcome<bus::Done> records::ClearRecords(bus::Link&, quint8 station).
 ExitCode RunDownload(Session& session, const DownloadOptions&)
 {
     return NotBuilt(session, QStringLiteral("download"), QStringLiteral("the download, archive and export cores"));
@@ -68,12 +71,13 @@ ExitCode RunParam(Session& session, const ParamOptions& options)
                     QStringLiteral("the working-parameter read and write cores"));
 }
 
-// archive export / stats / verify and report: no line. The archive opened at
-// options.archive (or the program folder's), then per station
-//   archive::Store::records(station, range) -> CSV writer (options.file)
-//   analysis::Statistics(series)
-//   archive::Store::verifyChain() -> first entry that does not match (exit 5)
-//   report::WritePdf(records, statistics, options.file)
+// archive export / stats / verify and report: no line. archive::Archive::open
+// at options.archive (or the program folder's archive.sqlite), then per
+// station archive.logger(station) and
+//   archive.records(archive::RecordQuery{logger, range.from, range.to}) -> the CSV writer (options.file)
+//   analysis statistics of those columns -> a table or JSON
+//   the hash chain check -> the first entry that does not match (ExitCode::Tampered)
+//   the PDF report of records and statistics (options.file)
 ExitCode RunArchiveExport(Session& session, const ArchiveOptions&)
 {
     return NotBuilt(session, QStringLiteral("archive export"), QStringLiteral("the archive"));
