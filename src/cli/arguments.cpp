@@ -37,19 +37,19 @@ Checked<Invocation> ParseArguments(const QStringList& arguments)
             return UsageError(QStringLiteral("unknown option %1").arg(token));
         const int equals = token.indexOf(u'=');
         const QString name = token.mid(2, equals < 0 ? -1 : equals - 2);
-        const OptionSpec* spec = FindOption(name);
-        if (!spec)
+        const OptionDef* def = FindOption(name);
+        if (!def)
             return UsageError(QStringLiteral("unknown option --%1").arg(name));
         if (inv.options.contains(name) || (name == u"help" && inv.help))
             return UsageError(QStringLiteral("--%1 is given twice").arg(name));
         QString value;
-        if (spec->takesValue()) {
+        if (def->takesValue()) {
             if (equals >= 0)
                 value = token.mid(equals + 1);
             else if (i + 1 < arguments.size())
                 value = arguments[++i];
             else
-                return UsageError(QStringLiteral("--%1 needs a value: --%1 %2").arg(name, spec->valueName));
+                return UsageError(QStringLiteral("--%1 needs a value: --%1 %2").arg(name, def->valueName));
         } else if (equals >= 0) {
             return UsageError(QStringLiteral("--%1 takes no value").arg(name));
         }

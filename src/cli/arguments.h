@@ -10,7 +10,7 @@ namespace cli {
 
 // A command line split into its command, its arguments and its options.
 struct Invocation {
-    const CommandSpec* command = nullptr;  // none: only --help, --version, or a bare group
+    const CommandDef* command = nullptr;  // none: only --help, --version, or a bare group
     QString group;                         // "param" or "archive" named without its subcommand
     QStringList positionals;               // the command's arguments after its name
     QMap<QString, QString> options;        // long name -> value; "" for a flag

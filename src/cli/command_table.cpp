@@ -3,20 +3,20 @@
 namespace cli {
 namespace {
 
-OptionSpec Flag(const char* name, const char* help) { return {QString::fromLatin1(name), {}, QString::fromUtf8(help)}; }
-OptionSpec Value(const char* name, const char* valueName, const char* help)
+OptionDef Flag(const char* name, const char* help) { return {QString::fromLatin1(name), {}, QString::fromUtf8(help)}; }
+OptionDef Value(const char* name, const char* valueName, const char* help)
 {
     return {QString::fromLatin1(name), QString::fromLatin1(valueName), QString::fromUtf8(help)};
 }
 
-const OptionSpec kTimeFrom = Value("from", "T", "first moment of the range");
-const OptionSpec kTimeTo = Value("to", "T", "last moment of the range");
-const OptionSpec kArchive =
+const OptionDef kTimeFrom = Value("from", "T", "first moment of the range");
+const OptionDef kTimeTo = Value("to", "T", "last moment of the range");
+const OptionDef kArchive =
     Value("archive", "FILE", "the archive file or a postgresql:// URL (default: archive.sqlite in the program folder)");
 
-QList<CommandSpec> BuildCommands()
+QList<CommandDef> BuildCommands()
 {
-    QList<CommandSpec> c;
+    QList<CommandDef> c;
     c.append({CommandId::Ports, QStringLiteral("ports"), {},
               QStringLiteral("the COMn list with the device behind each and whether it is present"),
               QStringLiteral("Lists COM1..COM25 as the window does, and any further ports/COM<n> links of the\n"
@@ -104,9 +104,9 @@ QList<CommandSpec> BuildCommands()
 
 }  // namespace
 
-const QList<OptionSpec>& CommonOptions()
+const QList<OptionDef>& CommonOptions()
 {
-    static const QList<OptionSpec> options{
+    static const QList<OptionDef> options{
         Value("port", "COMn|DEVICE", "COMn as the window maps it, or a device path (default: comm.set)"),
         Value("baud", "RATE", "9600, 19200 or 38400 (default: comm.set)"),
         Value("station", "N", "1..255, a list 1,2,5 or a range 1-8 (default: ModSet.set)"),
@@ -118,40 +118,40 @@ const QList<OptionSpec>& CommonOptions()
     return options;
 }
 
-const QList<CommandSpec>& Commands()
+const QList<CommandDef>& Commands()
 {
-    static const QList<CommandSpec> commands = BuildCommands();
+    static const QList<CommandDef> commands = BuildCommands();
     return commands;
 }
 
 QStringList CommandGroups() { return {QStringLiteral("param"), QStringLiteral("archive")}; }
 
-const CommandSpec* FindCommand(const QString& name)
+const CommandDef* FindCommand(const QString& name)
 {
-    for (const CommandSpec& command : Commands())
+    for (const CommandDef& command : Commands())
         if (command.name == name)
             return &command;
     return nullptr;
 }
 
-const OptionSpec* FindOption(const QString& name)
+const OptionDef* FindOption(const QString& name)
 {
-    for (const OptionSpec& option : CommonOptions())
+    for (const OptionDef& option : CommonOptions())
         if (option.name == name)
             return &option;
-    for (const CommandSpec& command : Commands())
-        for (const OptionSpec& option : command.options)
+    for (const CommandDef& command : Commands())
+        for (const OptionDef& option : command.options)
             if (option.name == name)
                 return &option;
     return nullptr;
 }
 
-bool CommandTakes(const CommandSpec& command, const QString& option)
+bool CommandTakes(const CommandDef& command, const QString& option)
 {
-    for (const OptionSpec& o : CommonOptions())
+    for (const OptionDef& o : CommonOptions())
         if (o.name == option)
             return true;  // every command takes them, and checks them, where it uses them or not
-    for (const OptionSpec& o : command.options)
+    for (const OptionDef& o : command.options)
         if (o.name == option)
             return true;
     return false;

@@ -5,7 +5,7 @@
 
 namespace cli {
 
-struct OptionSpec {
+struct OptionDef {
     QString name;       // the long form without "--"
     QString valueName;  // "N", "FILE"; empty for a flag
     QString help;
@@ -17,26 +17,26 @@ enum class CommandId {
     ArchiveExport, ArchiveStats, ArchiveVerify, Report,
 };
 
-struct CommandSpec {
+struct CommandDef {
     CommandId id;
     QString name;               // as typed: "scan", "param get", "archive export"
     QStringList positionals;    // "N", "VALUE"
     QString summary;            // one line for the command list
     QString details;            // the body of its --help
-    QList<OptionSpec> options;  // its own, besides the common ones
+    QList<OptionDef> options;  // its own, besides the common ones
     bool usesLine = true;       // opens the serial port
     bool usesStation = true;    // runs per --station (default from ModSet.set)
 };
 
 // The options every command takes, then --help and --version.
-const QList<OptionSpec>& CommonOptions();
-const QList<CommandSpec>& Commands();
+const QList<OptionDef>& CommonOptions();
+const QList<CommandDef>& Commands();
 // Words that only lead to a subcommand: "param", "archive".
 QStringList CommandGroups();
 
-const CommandSpec* FindCommand(const QString& name);
+const CommandDef* FindCommand(const QString& name);
 // Any option of any command, or a common one, by its long name.
-const OptionSpec* FindOption(const QString& name);
-bool CommandTakes(const CommandSpec& command, const QString& option);
+const OptionDef* FindOption(const QString& name);
+bool CommandTakes(const CommandDef& command, const QString& option);
 
 }  // namespace cli

@@ -8,10 +8,10 @@
 namespace cli {
 namespace {
 
-QString OptionLines(const QList<OptionSpec>& options)
+QString OptionLines(const QList<OptionDef>& options)
 {
     QString text;
-    for (const OptionSpec& o : options) {
+    for (const OptionDef& o : options) {
         QString head = QStringLiteral("  --") + o.name;
         if (o.takesValue())
             head += u' ' + o.valueName;
@@ -23,7 +23,7 @@ QString OptionLines(const QList<OptionSpec>& options)
     return text;
 }
 
-QString CommandLine(const CommandSpec& c)
+QString CommandLine(const CommandDef& c)
 {
     QString line = QStringLiteral("  ") + c.name;
     if (!c.positionals.isEmpty())
@@ -53,7 +53,7 @@ QString ToolHelp()
         "the serial line. Options may come before or after the command; -- ends them.\n"
         "\n"
         "Commands:\n");
-    for (const CommandSpec& c : Commands())
+    for (const CommandDef& c : Commands())
         text += CommandLine(c);
     text += QStringLiteral("\nOptions every command takes:\n") + OptionLines(CommonOptions());
     text += u'\n' + kTimes + u'\n' + ExitCodeHelp();
@@ -61,7 +61,7 @@ QString ToolHelp()
     return text;
 }
 
-QString CommandHelp(const CommandSpec& c)
+QString CommandHelp(const CommandDef& c)
 {
     QString usage = QStringLiteral("Usage: logger-tool ") + c.name;
     if (!c.positionals.isEmpty())
@@ -71,7 +71,7 @@ QString CommandHelp(const CommandSpec& c)
     if (!c.options.isEmpty())
         text += QStringLiteral("\nOptions:\n") + OptionLines(c.options);
     text += QStringLiteral("\nOptions every command takes:\n") + OptionLines(CommonOptions());
-    for (const OptionSpec& o : c.options)
+    for (const OptionDef& o : c.options)
         if (o.valueName == u"T") {
             text += u'\n' + kTimes;
             break;
@@ -83,7 +83,7 @@ QString CommandHelp(const CommandSpec& c)
 QString GroupHelp(const QString& group)
 {
     QString text = QStringLiteral("Usage: logger-tool %1 SUBCOMMAND [options]\n\nSubcommands:\n").arg(group);
-    for (const CommandSpec& c : Commands())
+    for (const CommandDef& c : Commands())
         if (c.name.startsWith(group + u' '))
             text += CommandLine(c);
     text += QStringLiteral("\nlogger-tool %1 SUBCOMMAND --help tells more of each.\n").arg(group);

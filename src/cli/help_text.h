@@ -6,7 +6,7 @@
 namespace cli {
 
 QString ToolHelp();
-QString CommandHelp(const CommandSpec& command);
+QString CommandHelp(const CommandDef& command);
 // "param" or "archive": its subcommands.
 QString GroupHelp(const QString& group);
 QString VersionText();

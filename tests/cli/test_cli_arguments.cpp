@@ -114,11 +114,11 @@ private slots:
     // stand before the command; every name is unique within its command.
     void optionTableIsConsistent()
     {
-        for (const CommandSpec& command : Commands()) {
+        for (const CommandDef& command : Commands()) {
             QSet<QString> names;
-            for (const OptionSpec& o : CommonOptions())
+            for (const OptionDef& o : CommonOptions())
                 names.insert(o.name);
-            for (const OptionSpec& o : command.options) {
+            for (const OptionDef& o : command.options) {
                 QVERIFY2(!names.contains(o.name), qPrintable(command.name + u' ' + o.name));
                 names.insert(o.name);
                 QCOMPARE(FindOption(o.name)->takesValue(), o.takesValue());
@@ -130,18 +130,18 @@ private slots:
     void helpTellsCommandsOptionsAndExitCodes()
     {
         const QString tool = ToolHelp();
-        for (const CommandSpec& command : Commands())
+        for (const CommandDef& command : Commands())
             QVERIFY2(tool.contains(QStringLiteral("  ") + command.name), qPrintable(command.name));
-        for (const OptionSpec& o : CommonOptions())
+        for (const OptionDef& o : CommonOptions())
             QVERIFY2(tool.contains(QStringLiteral("--") + o.name), qPrintable(o.name));
         for (int code = 0; code <= 5; ++code)
             QVERIFY(tool.contains(QStringLiteral("\n  %1  ").arg(code)));
         QVERIFY(tool.contains(QStringLiteral("dialout")));
         QVERIFY(tool.contains(QStringLiteral("-24h")));
-        for (const CommandSpec& command : Commands()) {
+        for (const CommandDef& command : Commands()) {
             const QString help = CommandHelp(command);
             QVERIFY(help.startsWith(QStringLiteral("Usage: logger-tool ") + command.name));
-            for (const OptionSpec& o : command.options)
+            for (const OptionDef& o : command.options)
                 QVERIFY2(help.contains(QStringLiteral("--") + o.name), qPrintable(command.name + u' ' + o.name));
             QVERIFY(help.contains(QStringLiteral("Exit codes:")));
         }
