@@ -92,28 +92,29 @@ struct Bench {
 class TestSensorFaults : public QObject {
     Q_OBJECT
 private slots:
-    // "读序列号" of 4 serials. Only serials that arrived whole replace the
-    // entries of the read list; the others keep theirs. After the fault the
-    // next read brings the logger's serials, and that is what is saved.
+    // "读序列号" of 4 serials. Only a reply that passes the reply rule replaces
+    // the entries of the read list; after any other the list keeps every entry
+    // and the status line names the failure. After the fault the next read
+    // brings the logger's serials, and that is what is saved.
     void readSerials_data()
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<int>("replaced");
-        QTest::addColumn<bool>("right");  // the entries replaced are the logger's serials
-        QTest::newRow("late") << "late" << 0 << true;
-        QTest::newRow("one stray byte: dropped") << "one stray byte" << 4 << true;
-        QTest::newRow("two stray bytes") << "two stray bytes" << 4 << false;
-        QTest::newRow("bad CRC: not checked") << "bad CRC" << 4 << true;
-        QTest::newRow("no reply") << "no reply" << 0 << true;
-        QTest::newRow("exception reply") << "exception reply" << 0 << true;
-        QTest::newRow("truncated: three whole") << "truncated" << 3 << true;
-        QTest::newRow("random bytes") << "random bytes" << 4 << false;
+        QTest::addColumn<QString>("failure");  // the status line's reason; "*": any
+        QTest::newRow("late") << "late" << 0 << "无应答";
+        QTest::newRow("one stray byte: dropped") << "one stray byte" << 4 << "";
+        QTest::newRow("two stray bytes") << "two stray bytes" << 0 << "校验错误";
+        QTest::newRow("bad CRC") << "bad CRC" << 0 << "校验错误";
+        QTest::newRow("no reply") << "no reply" << 0 << "无应答";
+        QTest::newRow("exception reply") << "exception reply" << 0 << "异常应答，代码 1";
+        QTest::newRow("truncated") << "truncated" << 0 << "应答不完整";
+        QTest::newRow("random bytes") << "random bytes" << 0 << "*";
     }
     void readSerials()
     {
         QFETCH(QString, fault);
         QFETCH(int, replaced);
-        QFETCH(bool, right);
+        QFETCH(QString, failure);
         Bench b;
         for (int k = 0; k < sensors::Sensors::kReadListSize; ++k)
             b.page.ReadSerialList[k] = QStringLiteral("old %1").arg(k);
@@ -129,12 +130,23 @@ private slots:
             const QString entry = b.page.ReadSerialList[k];
             if (k >= replaced)
                 QCOMPARE(entry, QStringLiteral("old %1").arg(k));
-            else if (right)
+            else
                 QCOMPARE(entry, b.onLogger[k]);
         }
+        const QString status = b.rig.echo.notice.text();
+        if (failure.isEmpty())
+            QCOMPARE(status, QString());
+        else if (failure == QLatin1String("*"))
+            QVERIFY2(status.startsWith(QStringLiteral("读序列号失败：")), qPrintable(status));
+        else
+            QCOMPARE(status, QStringLiteral("读序列号失败：%1，应答未采用。").arg(failure));
+        // Nothing of a failed reply is listed as a serial.
+        QCOMPARE(b.page.txtSn.text().count(u'"'), 2 * replaced);
+
         b.rig.clock.advance(2000);
         b.read();
         QCOMPARE(b.page.ReadSerialList.mid(0, 4), b.onLogger);
+        QCOMPARE(b.rig.echo.notice.text(), QString());
         b.rig.dialogs.fileNames << b.rig.ctx.path(QStringLiteral("txt/saved.txt"));
         b.page.cmdSaveSn();
         QCOMPARE(b.rig.readFile(QStringLiteral("txt/saved.txt")), sensors::SerialListFile(b.onLogger));
@@ -195,29 +207,26 @@ private slots:
     }
 
     // "手动读入" and "自动搜索": the position always moves on after a capture,
-    // the logger keeps what it captured, and only replies that hold the
-    // answer at its place are listed as found.
+    // the logger keeps what it captured, and only a reply that passes the
+    // reply rule is listed as found; after any other the status line names
+    // the failure.
     void discovery_data()
     {
         QTest::addColumn<QString>("fault");
-        QTest::addColumn<QString>("captured");  // "[成功]", "[失败]", or "" when either may be listed
-        QTest::addColumn<int>("searchLines");   // channel lines of a search of 2 channels
-        QTest::addColumn<bool>("searchRight");
-        QTest::newRow("late") << "late" << "[失败]" << 0 << true;
-        QTest::newRow("one stray byte") << "one stray byte" << "[成功]" << 2 << true;
-        QTest::newRow("two stray bytes") << "two stray bytes" << "[失败]" << 2 << false;
-        QTest::newRow("bad CRC") << "bad CRC" << "[成功]" << 2 << true;
-        QTest::newRow("no reply") << "no reply" << "[失败]" << 0 << true;
-        QTest::newRow("exception reply") << "exception reply" << "[失败]" << 2 << false;
-        QTest::newRow("truncated") << "truncated" << "[失败]" << 2 << true;
-        QTest::newRow("random bytes") << "random bytes" << "" << 2 << false;
+        QTest::addColumn<bool>("passes");  // the replies pass the reply rule
+        QTest::newRow("late") << "late" << false;
+        QTest::newRow("one stray byte") << "one stray byte" << true;
+        QTest::newRow("two stray bytes") << "two stray bytes" << false;
+        QTest::newRow("bad CRC") << "bad CRC" << false;
+        QTest::newRow("no reply") << "no reply" << false;
+        QTest::newRow("exception reply") << "exception reply" << false;
+        QTest::newRow("truncated") << "truncated" << false;
+        QTest::newRow("random bytes") << "random bytes" << false;
     }
     void discovery()
     {
         QFETCH(QString, fault);
-        QFETCH(QString, captured);
-        QFETCH(int, searchLines);
-        QFETCH(bool, searchRight);
+        QFETCH(bool, passes);
         Bench b;
         const QByteArray sensor = sim::SerialTables::MakeSerial(0x28, 0xABC);
         b.tables().attached[1] = sensor;
@@ -230,8 +239,11 @@ private slots:
         QVERIFY(!b.rig.link.busy());
         QCOMPARE(b.page.txtSensorReadID.text(), QStringLiteral("3"));
         QCOMPARE(b.tables().serial(1, 2), sensor);
-        if (!captured.isEmpty())
-            QVERIFY2(b.page.txtSn.text().contains(captured), qPrintable(b.page.txtSn.text()));
+        const QStringList captured = b.page.txtSn.text().split(QStringLiteral("\r\n"));
+        QVERIFY2(captured.value(1).endsWith(passes ? QStringLiteral("[成功]") : QStringLiteral("[失败]")),
+                 qPrintable(b.page.txtSn.text()));
+        QCOMPARE(captured.value(2), QStringLiteral("\"%1\"").arg(passes ? sensors::SerialText(sensor) : QString()));
+        QCOMPARE(b.rig.echo.notice.text().startsWith(QStringLiteral("手动读入失败：")), !passes);
 
         b.rig.clock.advance(2000);
         b.page.txtSearchNum.setText(QStringLiteral("2"));
@@ -239,9 +251,11 @@ private slots:
         b.page.cmdAutoSearch();
         QVERIFY(!b.rig.link.busy());
         const QStringList lines = b.page.txtSn.text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).mid(1);
-        QCOMPARE(lines.size(), searchLines);
-        if (searchRight && searchLines == 2)
+        if (passes)
             QCOMPARE(lines, (QStringList{QStringLiteral("通道1 发现传感器个数为：02"), QStringLiteral("通道2 发现传感器个数为：03")}));
+        else
+            QCOMPARE(lines, QStringList());
+        QCOMPARE(b.rig.echo.notice.text().startsWith(QStringLiteral("自动搜索失败：")), !passes);
         QVERIFY(b.rig.dialogs.asked.isEmpty());
     }
 

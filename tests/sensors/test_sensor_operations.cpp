@@ -85,22 +85,27 @@ class TestSensorOperations : public QObject {
     Q_OBJECT
 private slots:
     // Channel 1 is read whole first; the save after the second read holds
-    // only what that read brought whole.
+    // only what that read brought whole. A reply that fails the reply rule
+    // lists no serial: the header and the count line only, and the status
+    // line names the failure.
     void readThenSave_data()
     {
         QTest::addColumn<sim::Faults>("faults");
         QTest::addColumn<int>("whole");
-        QTest::addColumn<bool>("told");
-        QTest::newRow("whole table") << sim::Faults{} << 8 << false;
-        QTest::newRow("stray byte before the reply") << sim::Faults{.strayBytes = 1} << 8 << false;
-        QTest::newRow("reply 4 bytes short") << sim::Faults{.truncateBy = 4} << 7 << true;
-        QTest::newRow("no reply") << sim::Faults{.noReply = true} << 0 << true;
+        QTest::addColumn<bool>("echoed");   // the reply's bytes in txtState
+        QTest::addColumn<QString>("status");
+        QTest::newRow("whole table") << sim::Faults{} << 8 << true << "";
+        QTest::newRow("stray byte before the reply") << sim::Faults{.strayBytes = 1} << 8 << true << "";
+        QTest::newRow("reply 4 bytes short")
+            << sim::Faults{.truncateBy = 4} << 0 << true << "读序列号失败：应答不完整，应答未采用。";
+        QTest::newRow("no reply") << sim::Faults{.noReply = true} << 0 << false << "读序列号失败：无应答，应答未采用。";
     }
     void readThenSave()
     {
         QFETCH(sim::Faults, faults);
         QFETCH(int, whole);
-        QFETCH(bool, told);
+        QFETCH(bool, echoed);
+        QFETCH(QString, status);
         Bench b;
         b.read(1, 16);
         QCOMPARE(b.page.ReadSerialCount, 16);
@@ -110,8 +115,10 @@ private slots:
         QCOMPARE(b.rig.sent(), QStringList{QStringLiteral("01 22 02 02 00 08 58 73 ")});
         QCOMPARE(b.rig.link.ReplyThreshold, 69);
         QCOMPARE(b.page.ReadSerialCount, whole);
-        QCOMPARE(b.rig.echo.txtState.text().left(9), whole ? QStringLiteral(" 01 22 02") : QString());
+        QCOMPARE(b.rig.echo.txtState.text().left(9), echoed ? QStringLiteral(" 01 22 02") : QString());
+        QCOMPARE(b.rig.echo.notice.text(), status);
         const QStringList lines = b.page.txtSn.text().split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 3 + whole);
         QCOMPARE(lines[0], QStringLiteral("01#设备,通道02下："));
         QCOMPARE(lines[1], QStringLiteral("8"));
         const QStringList expected = b.tableSerials(2, whole);
@@ -121,9 +128,14 @@ private slots:
         b.rig.dialogs.fileNames << b.rig.ctx.path(QStringLiteral("txt/ch2"));
         b.page.cmdSaveSn();
         QCOMPARE(b.rig.readFile(QStringLiteral("txt/ch2.txt")), sensors::SerialListFile(expected));
-        QCOMPARE(b.rig.dialogs.messages().size(), told ? 1 : 0);
-        if (told)
+        QCOMPARE(b.rig.dialogs.messages().size(), whole < 8 ? 1 : 0);
+        if (whole < 8)
             QVERIFY(b.rig.dialogs.messages()[0].contains(QStringLiteral("只保存了%1个").arg(whole)));
+
+        // The next read that goes through clears the failure from the status line.
+        b.read(2, 8);
+        QCOMPARE(b.page.ReadSerialCount, 8);
+        QCOMPARE(b.rig.echo.notice.text(), QString());
     }
 
     void saveNames_data()
