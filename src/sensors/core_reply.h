@@ -27,6 +27,18 @@ std::optional<QByteArray> PassedFrame(bus::Outcome<T>& out, const bus::Link& lin
     return result.exchange.frame();
 }
 
+// A core's one exchange: the value that decode(frame, time of sending) makes
+// of a reply that passed the reply rule, or the outcome's note of why none.
+template <class T, class Decode>
+bus::Outcome<T> DecodedExchange(bus::Link& link, const bus::Cycle& cycle, int step, Decode decode)
+{
+    bus::Outcome<T> out;
+    const bus::CycleResult result = link.run(cycle);
+    if (const auto frame = PassedFrame(out, link, result, step))
+        out.value = decode(*frame, result.exchange.time);
+    return out;
+}
+
 // Eight bytes of a frame from offset; FF where the frame ends early.
 SerialBytes SerialAt(const QByteArray& frame, int offset);
 

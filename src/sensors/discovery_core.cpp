@@ -9,25 +9,22 @@ namespace sensors {
 
 bus::Outcome<CapturedSerial> CaptureSensor(bus::Link& link, const SerialPlace& place)
 {
-    bus::Outcome<CapturedSerial> out;
-    const bus::CycleResult result = link.run(bus::CaptureSerial(place.station, place.channel, place.position));
-    if (const auto frame = PassedFrame(out, link, result, place.position))
-        out.value = CapturedSerial{place, SerialAt(*frame, 3), result.exchange.time};
-    return out;
+    return DecodedExchange<CapturedSerial>(link, bus::CaptureSerial(place.station, place.channel, place.position),
+                                           place.position, [&](const QByteArray& frame, const QDateTime& time) {
+                                               return CapturedSerial{place, SerialAt(frame, 3), time};
+                                           });
 }
 
 bus::Outcome<SensorCounts> SearchChannels(bus::Link& link, quint8 station, quint8 first, quint8 channels)
 {
-    bus::Outcome<SensorCounts> out;
-    const bus::CycleResult result = link.run(bus::SearchSensors(station, first, channels));
-    const auto frame = PassedFrame(out, link, result, first);
-    if (!frame)
-        return out;
-    SensorCounts found{station, first, result.exchange.time, {}};
-    for (int i = 0; i < channels; ++i)
-        found.counts << quint8(frame->at(3 + i));
-    out.value = found;
-    return out;
+    return DecodedExchange<SensorCounts>(link, bus::SearchSensors(station, first, channels), first,
+                                         [&](const QByteArray& frame, const QDateTime& time) {
+                                             // One count byte a channel from byte 3; the reply rule gave its length.
+                                             SensorCounts found{station, first, time, {}};
+                                             for (int i = 0; i < channels; ++i)
+                                                 found.counts << quint8(frame.at(3 + i));
+                                             return found;
+                                         });
 }
 
 }  // namespace sensors

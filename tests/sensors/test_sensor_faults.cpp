@@ -1,5 +1,6 @@
 // The serial commands against a logger whose replies go wrong in every way
 // the simulation knows, and a serial list file that cannot be saved.
+#include "every_fault.h"
 #include "failing_files.h"
 #include "rig.h"
 #include "serial_tables.h"
@@ -11,8 +12,6 @@
 #include <QDir>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(sim::Faults)
-
 namespace {
 
 class QuietGrid final : public panel::PointGrid {
@@ -21,29 +20,6 @@ public:
     void DivShow(int, int) override {}
     void setValueColor(int, const QColor&) override {}
 };
-
-// Faults by name; "late" comes after the command's wait of waitMs.
-sim::Faults Fault(const QString& name, int waitMs)
-{
-    if (name == QLatin1String("late"))
-        return {.delayMs = waitMs + 100};
-    if (name == QLatin1String("one stray byte"))
-        return {.strayBytes = 1};
-    if (name == QLatin1String("two stray bytes"))
-        return {.strayBytes = 2};
-    if (name == QLatin1String("bad CRC"))
-        return {.badCrc = true};
-    if (name == QLatin1String("no reply"))
-        return {.noReply = true};
-    if (name == QLatin1String("exception reply"))
-        return {.exceptionCode = 1};
-    if (name == QLatin1String("truncated"))
-        return {.truncateBy = 3};
-    return {.randomBytes = true};
-}
-
-const QStringList kFaults = {"late",     "one stray byte",  "two stray bytes", "bad CRC",
-                             "no reply", "exception reply", "truncated",       "random bytes"};
 
 // A logger at station 1 with serials on channel 1, the page on files that may refuse.
 struct Bench {
@@ -118,7 +94,7 @@ private slots:
         Bench b;
         for (int k = 0; k < sensors::Sensors::kReadListSize; ++k)
             b.page.ReadSerialList[k] = QStringLiteral("old %1").arg(k);
-        b.rig.model.nextFaults = {Fault(fault, 1000)};
+        b.rig.model.nextFaults = {testing::FaultNamed(fault, 1000)};
         const qint64 start = b.rig.clock.nowMs();
         b.read();
 
@@ -160,7 +136,7 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("fault");
         for (const QString command : {"cmdFirst", "cmdWriteNext", "run"})
-            for (const QString& fault : kFaults)
+            for (const auto& [fault, faults] : testing::EveryFault(300))
                 QTest::addRow("%s, %s", qPrintable(command), qPrintable(fault)) << command << fault;
     }
     void writes()
@@ -169,7 +145,7 @@ private slots:
         QFETCH(QString, fault);
         Bench b;
         const QStringList imported = b.import();
-        b.rig.model.faults = Fault(fault, 300);
+        b.rig.model.faults = testing::FaultNamed(fault, 300);
         const int before = int(b.rig.port.written.size());
         const qint64 start = b.rig.clock.nowMs();
         QStringList told;
@@ -234,7 +210,7 @@ private slots:
         b.tables().onBus[2] = {sensor, sensor, sensor};
         b.page.txtSensorReadID.setText(QStringLiteral("2"));
 
-        b.rig.model.nextFaults = {Fault(fault, 600)};
+        b.rig.model.nextFaults = {testing::FaultNamed(fault, 600)};
         b.page.cmdAutoInput();
         QVERIFY(!b.rig.link.busy());
         QCOMPARE(b.page.txtSensorReadID.text(), QStringLiteral("3"));
@@ -247,7 +223,7 @@ private slots:
 
         b.rig.clock.advance(2000);
         b.page.txtSearchNum.setText(QStringLiteral("2"));
-        b.rig.model.nextFaults = {Fault(fault, 800)};
+        b.rig.model.nextFaults = {testing::FaultNamed(fault, 800)};
         b.page.cmdAutoSearch();
         QVERIFY(!b.rig.link.busy());
         const QStringList lines = b.page.txtSn.text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).mid(1);

@@ -577,6 +577,97 @@ private slots:
         QCOMPARE(b.page.txtSn.text(), listing);
     }
 
+    // Every write the page asks for is told with its outcome and, where the
+    // last table read covered the place, the serial read there before.
+    void writesAreTold_data()
+    {
+        QTest::addColumn<QString>("click");
+        QTest::addColumn<int>("readChannel");  // channel read before; 0: none
+        QTest::addColumn<sim::Faults>("faults");
+        QTest::addColumn<bool>("portOpen");
+        QTest::addColumn<QString>("outcome");  // "confirmed", "refused" or the fault's outcome
+        QTest::addColumn<bool>("lastRead");
+        QTest::newRow("first after a read of the channel") << "first" << 1 << sim::Faults{} << true << "confirmed" << true;
+        QTest::newRow("first after a read of another channel") << "first" << 2 << sim::Faults{} << true << "confirmed" << false;
+        QTest::newRow("first without a read") << "first" << 0 << sim::Faults{} << true << "confirmed" << false;
+        QTest::newRow("next without an answer")
+            << "next" << 1 << sim::Faults{.noReply = true} << true << "no reply" << true;
+        QTest::newRow("next with a bad CRC") << "next" << 1 << sim::Faults{.badCrc = true} << true << "crc" << true;
+        QTest::newRow("first on a closed port") << "first" << 1 << sim::Faults{} << false << "refused" << true;
+    }
+    void writesAreTold()
+    {
+        QFETCH(QString, click);
+        QFETCH(int, readChannel);
+        QFETCH(sim::Faults, faults);
+        QFETCH(bool, portOpen);
+        QFETCH(QString, outcome);
+        QFETCH(bool, lastRead);
+        Bench b;
+        const QStringList serials = MadeSerials(3);
+        b.import(sensors::SerialListFile(serials));
+        b.rig.shared.PointCount = 8;
+        QVector<sensors::SerialTable> tables;
+        QVector<sensors::SerialWriteTried> writes;
+        connect(&b.page, &sensors::Sensors::tableRead, this, [&](const sensors::SerialTable& t) { tables << t; });
+        connect(&b.page, &sensors::Sensors::serialWriteTried, this,
+                [&](const sensors::SerialWriteTried& w) { writes << w; });
+        if (readChannel) {
+            b.read(readChannel, 4);
+            QCOMPARE(tables.size(), 1);
+            QCOMPARE(tables[0].channel, quint8(readChannel));
+            QCOMPARE(tables[0].entries.size(), 4);
+        }
+        const QStringList before = b.tableSerials(1, 4);
+        b.rig.clock.advance(1000);
+        b.rig.model.nextFaults = {faults};
+        if (!portOpen)
+            b.rig.port.close();
+        if (click == QStringLiteral("first"))
+            b.page.cmdFirst();
+        else
+            b.page.cmdWriteNext();  // from position 1 to 2
+
+        QCOMPARE(writes.size(), 1);
+        const sensors::SerialWriteTried& tried = writes[0];
+        const int position = click == QStringLiteral("first") ? 1 : 2;
+        QVERIFY(tried.write.value);
+        QCOMPARE(tried.write.value->place, (sensors::SerialPlace{1, 1, quint8(position)}));
+        QCOMPARE(sensors::SerialText(tried.write.value->serial), serials[position - 1]);
+        const QMap<QString, bool> confirmed = {{"confirmed", true}};
+        QCOMPARE(tried.write.ok(), confirmed.value(outcome, false));
+        QCOMPARE(tried.write.refused, outcome == QStringLiteral("refused") ? bus::Refusal::PortClosed : bus::Refusal::None);
+        const QMap<QString, bus::ExchangeOutcome> faulted = {{"no reply", bus::ExchangeOutcome::NoReply},
+                                                             {"crc", bus::ExchangeOutcome::CrcError}};
+        QCOMPARE(tried.write.faults.size(), faulted.contains(outcome) ? 1 : 0);
+        if (faulted.contains(outcome))
+            QCOMPARE(tried.write.faults[0].outcome, faulted[outcome]);
+        QCOMPARE(tried.lastRead.has_value(), lastRead);
+        if (lastRead) {
+            QCOMPARE(tried.lastRead->position, position);
+            QCOMPARE(sensors::SerialText(tried.lastRead->serial), before[position - 1]);
+            QCOMPARE(tried.lastReadTime, tables[0].time);
+            QVERIFY(tried.lastReadTime < tried.write.value->time);
+        }
+        // The operator is told nothing of an answer that went wrong: writes keep their checks.
+        QVERIFY(b.rig.dialogs.messages().isEmpty());
+    }
+
+    // Each tick of the run that writes tells its write.
+    void runTellsEachWrite()
+    {
+        Bench b;
+        b.import(sensors::SerialListFile(MadeSerials(3)));
+        b.rig.shared.PointCount = 8;
+        QList<int> positions;
+        connect(&b.page, &sensors::Sensors::serialWriteTried, this,
+                [&](const sensors::SerialWriteTried& w) { positions << w.write.value->place.position; });
+        b.page.cmdWriteAllSn();
+        while (b.page.writeAllRunning())
+            b.rig.clock.advance(600);
+        QCOMPARE(positions, (QList<int>{1, 2, 3}));
+    }
+
     // A tick that falls inside another operation's exchange is skipped; the
     // run takes the same step on the next tick.
     void tickInsideAnotherExchangeIsSkipped()
