@@ -1,4 +1,3 @@
-#include "bytes.h"
 #include "core_lines.h"
 #include "rig.h"
 #include "scripted_line.h"
