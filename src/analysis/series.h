@@ -1,0 +1,55 @@
+#pragma once
+#include <QString>
+#include <QVector>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace analysis {
+
+// The limits the operator set for a point, in the point's own unit (degrees
+// Celsius for a temperature point). A record is out of limits when its value
+// is strictly above the upper or strictly below the lower limit. An excursion
+// shorter than the alarm delay is listed but not counted as an alarm.
+struct Limits {
+    std::optional<double> lower;
+    std::optional<double> upper;
+    qint64 alarmDelayMs = 0;
+
+    bool isSet() const { return lower.has_value() || upper.has_value(); }
+    // Finite limits, the lower not above the upper, a delay not negative.
+    bool isValid() const;
+    bool operator==(const Limits&) const = default;
+};
+
+// One measuring point of a logger as the operator sees it.
+struct PointInfo {
+    int number = 0;    // 1-based, as on the live page
+    QString caption;   // "温度", "环境湿度", or what the operator named it
+    QString unit;      // "℃", "%RH", ...
+    Limits limits;
+    bool operator==(const PointInfo&) const = default;
+};
+
+// The values of one point, in time order: the records of a range that hold
+// this point. Times are wall-clock milliseconds (wall_time.h); values are the
+// logger's tenths of the point's unit, the logger's sign rule applied.
+// Series of one logger share one time vector when every record holds every
+// point (QVector shares its data on copy).
+struct Series {
+    PointInfo point;
+    QVector<qint64> times;
+    QVector<qint32> tenths;
+
+    qsizetype size() const { return times.size(); }
+    bool isEmpty() const { return times.isEmpty(); }
+    double value(qsizetype i) const { return tenths[i] / 10.0; }
+};
+
+// The smallest tenths value that is strictly above the limit, and the
+// largest that is strictly below it, exactly as "tenths / 10.0 > limit" and
+// "tenths / 10.0 < limit" decide.
+qint64 FirstTenthsAbove(double limit);
+qint64 LastTenthsBelow(double limit);
+
+}  // namespace analysis
