@@ -163,6 +163,10 @@ void PaintChart(QPainter& painter, const QRectF& area, const ChartInput& input, 
         low -= 1;
         high += 1;
     }
+    // A little room, so a limit at the range's end is not drawn on the frame.
+    const double margin = (high - low) * 0.04;
+    low -= margin;
+    high += margin;
     const double step = NiceStep(high - low, 6);
     low = std::floor(low / step) * step;
     high = std::ceil(high / step) * step;

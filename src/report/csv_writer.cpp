@@ -5,6 +5,7 @@
 
 #include <QSaveFile>
 
+#include <charconv>
 #include <cstdio>
 #include <limits>
 
@@ -36,13 +37,18 @@ private:
     char date_[24] = {};
 };
 
+// One decimal from the tenths, without going through a floating-point number.
 void AppendTenths(QByteArray& line, qint64 tenths)
 {
     char text[32];
+    char* end = text;
+    if (tenths < 0)
+        *end++ = '-';
     const qint64 magnitude = tenths < 0 ? -tenths : tenths;
-    std::snprintf(text, sizeof text, "%s%lld.%d", tenths < 0 ? "-" : "", static_cast<long long>(magnitude / 10),
-                  int(magnitude % 10));
-    line.append(text);
+    end = std::to_chars(end, text + 24, magnitude / 10).ptr;  // 19 digits at most; room for two more
+    *end++ = '.';
+    *end++ = char('0' + magnitude % 10);
+    line.append(text, end - text);
 }
 
 }  // namespace
