@@ -11,6 +11,7 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -36,11 +37,11 @@ QString Clean(QString name)
     return name;
 }
 
-// At most kSheetNameMax characters, counted as the spreadsheet counts them.
+// At most kSheetNameMax characters, counted in code points as libxlsxwriter counts them.
 QString Fit(const QString& name, const QString& suffix)
 {
     const QVector<uint> base = name.toUcs4();
-    const qsizetype room = kSheetNameMax - suffix.toUcs4().size();
+    const qsizetype room = std::max<qsizetype>(0, kSheetNameMax - suffix.toUcs4().size());
     return QString::fromUcs4(reinterpret_cast<const char32_t*>(base.constData()), std::min(base.size(), room)) +
            suffix;
 }
