@@ -1,4 +1,6 @@
 #pragma once
+#include "cycle.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QMetaType>
@@ -28,6 +30,8 @@ struct Exchange {
     ExchangeOutcome outcome = ExchangeOutcome::NotSent;
     int exceptionCode = -1;    // the code of an exception reply
     qint64 durationMs = 0;     // from sending to the end of the wait
+    Purpose purpose = Purpose::Command;  // what the exchange was for
+    bool cyclic = false;       // a tick of the cyclic live poll
 
     bool sent() const { return outcome != ExchangeOutcome::NotSent; }
     // A reply that passes the reply rule and carries data (not an exception).

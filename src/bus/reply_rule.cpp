@@ -52,10 +52,14 @@ int ExpectedReplyLength(const QByteArray& request)
 
 ReplyStatus JudgeReply(const QByteArray& request, const QByteArray& received)
 {
+    return JudgeReply(request, received, ExpectedReplyLength(request));
+}
+
+ReplyStatus JudgeReply(const QByteArray& request, const QByteArray& received, int length)
+{
     if (request.size() < 2)
         return ReplyStatus::Incomplete;
     const quint8 function = quint8(request[1]);
-    const int length = ExpectedReplyLength(request);
     for (int offset : {0, 1}) {
         if (FrameAt(received, offset, kExceptionLength, function | 0x80))
             return ReplyStatus::Complete;

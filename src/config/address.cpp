@@ -1,17 +1,13 @@
 #include "address.h"
 
-#include "bus/frame.h"
+#include "bus/requests.h"
 
 namespace config {
 
 void ReadAddress(panel::Context& ctx, panel::Field& current)
 {
-    bus::Cycle cycle;
-    cycle.request = bus::BuildRequest(kAnyLoggerStation, kReadAddressFunction, 0x02, 0x00, 0x00, 0x01);
-    cycle.replyThreshold = 6;
-    cycle.waitMs = 500;
-    const QByteArray reply = ctx.link.run(cycle).reply;
-    if (reply.size() < 6 || quint8(reply[1]) != kReadAddressFunction)
+    const QByteArray reply = ctx.link.run(bus::ReadAddress()).reply;
+    if (reply.size() < 6 || quint8(reply[1]) != bus::kReadAddressFunction)
         return;
     current.setText(QString::number(quint8(reply[5])));
 }
@@ -24,10 +20,8 @@ void ChangeAddress(panel::Context& ctx, panel::Field& current, const panel::Fiel
     const auto to = ctx.check(panel::CheckNumber(next.text(), QStringLiteral("改为"), 1, 255));
     if (!to)
         return;
-    bus::Cycle cycle;
-    cycle.request = bus::BuildRequest(quint8(*from), 0x06, kAddressRegisterH, kAddressRegisterL, 0x00, quint8(*to));
+    bus::Cycle cycle = bus::WriteRegister(quint8(*from), kAddressRegister, quint16(*to));
     cycle.replyThreshold = 8;
-    cycle.waitMs = 500;
     const QByteArray reply = ctx.link.run(cycle).reply;
     // A function-6 write is confirmed by the echo of the whole request.
     if (!reply.startsWith(cycle.request))

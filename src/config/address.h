@@ -3,15 +3,11 @@
 
 namespace config {
 
-// Station 250 with function 0x25 is answered by whatever logger is on the
-// line; byte 5 of its reply is that logger's address.
-inline constexpr quint8 kAnyLoggerStation = 0xFA;
-inline constexpr quint8 kReadAddressFunction = 0x25;
 // Holding register 0x0B00 takes a new address (function 6, write only).
-inline constexpr quint8 kAddressRegisterH = 0x0B;
-inline constexpr quint8 kAddressRegisterL = 0x00;
+inline constexpr quint16 kAddressRegister = 0x0B00;
 
-// The address of the connected logger into current (txtSetID_0).
+// The address of the connected logger (byte 5 of the reply to the address
+// read, which whatever logger is on the line answers) into current (txtSetID_0).
 void ReadAddress(panel::Context& ctx, panel::Field& current);
 
 // Asks the logger at current to take the address in next (txtSetID_1).

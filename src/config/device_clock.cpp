@@ -1,7 +1,7 @@
 #include "device_clock.h"
 
 #include "bus/frame.h"
-#include "bus/hex.h"
+#include "bus/requests.h"
 #include "bus/register_writes.h"
 
 #include <QRegularExpression>
@@ -109,16 +109,11 @@ void ReadTime(panel::Context& ctx, const TimeRegisters& where, const TimeBoxes& 
     const auto station = ctx.station();
     if (!station)
         return;
-    bus::Cycle cycle;
-    cycle.request = bus::BuildRequest(*station, 0x03, 0x00, where.readFrom, 0x00, 0x04);
-    cycle.replyThreshold = 13;
+    bus::Cycle cycle = bus::ReadHoldingRegisters(*station, where.readFrom, 4);
     cycle.waitMs = where.readWaitMs;
-    cycle.showReply = false;  // shown once the boxes are filled
     const bus::CycleResult result = ctx.link.run(cycle);
     if (result.reply.size() > 1 && quint8(result.reply[1]) == 0x03)
         DecodeTimeReply(result.reply, boxes, where.readsWeekday);
-    if (result.sent)
-        ctx.link.txtState.setText(bus::ShowHex(result.reply));
 }
 
 void WriteTime(panel::Context& ctx, const TimeRegisters& where, const TimeBoxes& boxes)

@@ -1,6 +1,7 @@
 #include "parameters.h"
 
 #include "bus/frame.h"
+#include "bus/requests.h"
 #include "bus/register_writes.h"
 
 namespace config {
@@ -23,9 +24,7 @@ void ReadRegisterInto(panel::Context& ctx, quint8 address, int waitMs, panel::Fi
     const auto station = ctx.station();
     if (!station)
         return;
-    bus::Cycle cycle;
-    cycle.request = bus::BuildRequest(*station, 0x03, 0x00, address, 0x00, 0x01);
-    cycle.replyThreshold = 7;
+    bus::Cycle cycle = bus::ReadHoldingRegisters(*station, address, 1);
     cycle.waitMs = waitMs;
     const QByteArray reply = ctx.link.run(cycle).reply;
     if (reply.size() < 5 || quint8(reply[1]) != 0x03)

@@ -3,6 +3,7 @@
 #include "parameters.h"
 
 #include "bus/frame.h"
+#include "bus/requests.h"
 
 namespace config {
 
@@ -21,9 +22,7 @@ void ReadStorageMonitor(panel::Context& ctx, panel::Field& lblStartCount, panel:
     const auto station = ctx.station();
     if (!station)
         return;
-    bus::Cycle cycle;
-    cycle.request = bus::BuildRequest(*station, 0x03, 0x00, kMonitorRegister, 0x00, 0x02);
-    cycle.replyThreshold = 9;
+    bus::Cycle cycle = bus::ReadHoldingRegisters(*station, kMonitorRegister, 2);
     cycle.waitMs = 600;
     const QByteArray reply = ctx.link.run(cycle).reply;
     if (reply.size() < 2 || quint8(reply[1]) != 0x03)

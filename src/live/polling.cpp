@@ -3,7 +3,6 @@
 #include "poll_fields.h"
 #include "read_module.h"
 #include "platform/clock.h"
-#include "platform/serial_port.h"
 
 #include <cmath>
 
@@ -32,10 +31,10 @@ Polling::Polling(panel::Context& ctx, Grid& grid, QObject* parent)
 
 Polling::~Polling() = default;
 
-void Polling::poll(const PollRequest& request)
+void Polling::poll(const PollRequest& request, bool cyclic)
 {
     ReadModule(ctx_.link, grid_, {lblCounter, lblCicle}, request.station, request.function, request.start,
-               request.count, 0);
+               request.count, 0, cyclic);
 }
 
 void Polling::comDoOnce()
@@ -45,7 +44,7 @@ void Polling::comDoOnce()
         return;
     const PollFields fields = ReadPollFields(ctx_.shared);
     if (!fields.request) {
-        ctx_.link.clearEcho();
+        ctx_.echo.clear();
         ctx_.tell(fields.error);
         return;
     }
@@ -81,17 +80,17 @@ void Polling::Timer2Tick()
     const PollFields fields = ReadPollFields(ctx_.shared);
     if (!fields.request) {
         // Every tick tries again; the status line says why nothing goes out.
-        ctx_.link.clearEcho();
+        ctx_.echo.clear();
         tickProblem_ = fields.error;
-        ctx_.link.notice.setText(tickProblem_);
+        ctx_.echo.notice.setText(tickProblem_);
         return;
     }
-    if (!tickProblem_.isEmpty() && ctx_.link.notice.text() == tickProblem_)
-        ctx_.link.notice.setText({});
+    if (!tickProblem_.isEmpty() && ctx_.echo.notice.text() == tickProblem_)
+        ctx_.echo.notice.setText({});
     tickProblem_.clear();
     if (lblCounter.text().toLongLong() > 65535)
         lblCounter.setText(QStringLiteral("0"));
-    poll(*fields.request);
+    poll(*fields.request, true);
 }
 
 void Polling::cmdWaitMode()
@@ -103,16 +102,6 @@ void Polling::cmdWaitMode()
 }
 
 // Prepares the port for data the logger sends on its own: nothing is sent or read.
-void Polling::WaitMode()
-{
-    bus::Link& link = ctx_.link;
-    link.clearEcho();
-    if (!ctx_.port.isOpen())
-        return;
-    link.setLamp(bus::Lamp::Yellow);
-    ctx_.port.clear();
-    link.ReplyThreshold = 5;
-    ctx_.port.setReceiveThreshold(5);
-}
+void Polling::WaitMode() { ctx_.link.enterWaitMode(5); }
 
 }  // namespace live

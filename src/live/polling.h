@@ -35,7 +35,7 @@ public slots:
     void Timer2Tick();
 
 private:
-    void poll(const PollRequest& request);
+    void poll(const PollRequest& request, bool cyclic = false);  // cyclic: a tick of Timer2
     void WaitMode();
 
     panel::Context& ctx_;

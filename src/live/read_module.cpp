@@ -2,21 +2,17 @@
 
 #include "do_data.h"
 #include "bus/frame.h"
-#include "bus/hex.h"
+#include "bus/requests.h"
 
 namespace live {
 
 void CountOne(panel::Field& counter) { counter.setText(QString::number(counter.text().toLongLong() + 1)); }
 
 void ReadModule(bus::Link& link, Grid& grid, const PollCounters& counters, quint8 D1, quint8 d2, quint8 d3,
-                quint8 d4, quint8 d5)
+                quint8 d4, quint8 d5, bool cyclic)
 {
-    bus::Cycle cycle;
-    cycle.request = bus::BuildRequest(D1, d2, d5, d3, 0, d4);
-    cycle.waitMs = 500;
-    cycle.greenAfterMs = 100;
-    cycle.redLampWhenClosed = true;
-    cycle.showReply = false;  // shown once realigned
+    bus::Cycle cycle = bus::LivePoll(D1, d2, quint16(d5 << 8 | d3), d4);
+    cycle.cyclic = cyclic;
     bus::CycleResult result = link.run(cycle);
     if (!result.sent)
         return;
@@ -31,7 +27,6 @@ void ReadModule(bus::Link& link, Grid& grid, const PollCounters& counters, quint
     }
     if (decoded.counted)
         CountOne(counters.lblCicle);
-    link.txtState.setText(bus::ShowHex(reply));
 }
 
 }  // namespace live

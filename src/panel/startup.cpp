@@ -2,6 +2,7 @@
 
 #include "context.h"
 #include "bus/frame.h"
+#include "bus/requests.h"
 #include "point_grid.h"
 #include "port_settings.h"
 #include "bus/settings_files.h"
@@ -16,15 +17,11 @@ void ReadPointCount(Context& ctx)
 {
     const auto station = CheckNumber(ctx.shared.txtStationID.text(), QStringLiteral("设备地址"), 0, 255);
     if (!station) {
-        ctx.link.clearEcho();
-        ctx.link.notice.setText(station.error);
+        ctx.echo.clear();
+        ctx.echo.notice.setText(station.error);
         return;
     }
-    bus::Cycle cycle;
-    cycle.request = bus::BuildRequest(quint8(*station), 0x03, 0x00, 0xA1, 0x00, 0x01);
-    cycle.replyThreshold = 7;
-    cycle.waitMs = 500;
-    const bus::CycleResult result = ctx.link.run(cycle);
+    const bus::CycleResult result = ctx.link.run(bus::ReadHoldingRegisters(quint8(*station), 0x00A1, 1));
     const QByteArray& reply = result.reply;
     if (reply.size() < 2 || quint8(reply[1]) != 3)
         return;

@@ -4,8 +4,6 @@
 
 #include "serial_listing.h"
 
-#include "bus/frame.h"
-#include "bus/hex.h"
 #include "panel/shared.h"
 
 namespace sensors {
@@ -16,11 +14,11 @@ void Sensors::cmdAutoInput()
     if (!lease)
         return;
     ctx_.shared.requestStopPoll();
-    ctx_.link.txtState.setText({});
+    ctx_.echo.clearState();
     // The next live poll paints them black again.
     for (int k = 0; k < ctx_.shared.PointCount; ++k)
         grid_.setValueColor(k, Qt::red);
-    ctx_.link.SentFrameText.clear();
+    ctx_.echo.SentFrameText.clear();
 
     const auto channel = ctx_.check(panel::CheckNumber(txtObjChnid.text(), QStringLiteral("手动读入的通道号"), 0, 255));
     if (!channel)
@@ -36,13 +34,8 @@ void Sensors::cmdAutoInput()
     if (!position)
         return;
 
-    bus::Cycle cycle;
-    cycle.request = CaptureRequest(quint8(*station), quint8(*channel), quint8(*position));
-    cycle.replyThreshold = 13;
-    cycle.waitMs = 600;
-    cycle.greenAfterMs = 0;
-    cycle.redLampWhenClosed = true;
-    const bus::CycleResult result = realignedExchange(cycle, quint8(*station), true);
+    const bus::CycleResult result = realignedExchange(
+        bus::CaptureSerial(quint8(*station), quint8(*channel), quint8(*position)), quint8(*station));
     if (result.sent)
         Show(txtSn, ListCapture(quint8(*station), *channel, *position, result.reply).listing);
 
@@ -69,12 +62,8 @@ void Sensors::cmdAutoSearch()
     if (!channels)
         return;
 
-    const int replyLength = *channels * 2 + 5;
-    bus::Cycle cycle;
-    cycle.request = SearchRequest(quint8(*station), quint8(*first), quint8(*channels));
-    cycle.replyThreshold = replyLength;
-    cycle.waitMs = 800;
-    const bus::CycleResult result = realignedExchange(cycle, quint8(*station));
+    const bus::CycleResult result =
+        realignedExchange(bus::SearchSensors(quint8(*station), quint8(*first), quint8(*channels)), quint8(*station));
     if (!result.sent)
         return;
     Show(txtSn, ListSearch(quint8(*station), *first, *channels, result.reply));

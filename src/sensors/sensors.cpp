@@ -4,7 +4,6 @@
 #include "serial_listing.h"
 
 #include "bus/frame.h"
-#include "bus/hex.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 
@@ -31,23 +30,11 @@ Sensors::Sensors(panel::Context& ctx, panel::PointGrid& grid, QObject* parent)
 
 Sensors::~Sensors() = default;
 
-bus::CycleResult Sensors::exchange(const bus::Cycle& cycle)
+bus::CycleResult Sensors::realignedExchange(const bus::Cycle& cycle, quint8 station)
 {
     bus::CycleResult result = ctx_.link.run(cycle);
-    if (!result.sent) {
-        ctx_.link.SentFrameText = bus::FrameEcho(cycle.request);
-        ctx_.link.txtCommand.setText(ctx_.link.SentFrameText);
-    }
-    return result;
-}
-
-bus::CycleResult Sensors::realignedExchange(const bus::Cycle& cycle, quint8 station, bool echoWhenClosed)
-{
-    bus::CycleResult result = echoWhenClosed ? exchange(cycle) : ctx_.link.run(cycle);
-    if (result.sent) {
+    if (result.sent)
         bus::Realign(result.reply, station);
-        ctx_.link.txtState.setText(bus::ShowHex(result.reply));
-    }
     return result;
 }
 
@@ -66,12 +53,8 @@ void Sensors::cmdReadSensorID()
     if (!count)
         return;
 
-    const int replyLength = *count * 8 + 5;
-    bus::Cycle cycle;
-    cycle.request = ReadSerialsRequest(quint8(*station), quint8(*channel), quint8(*count));
-    cycle.replyThreshold = replyLength;
-    cycle.waitMs = 1000;
-    const bus::CycleResult result = realignedExchange(cycle, quint8(*station));
+    const bus::CycleResult result =
+        realignedExchange(bus::ReadSerialTable(quint8(*station), quint8(*channel), quint8(*count)), quint8(*station));
     if (!result.sent)
         return;
     const ReadListing read = ListSerialTable(quint8(*station), *channel, TXTsensorID.text(), *count, result.reply);

@@ -1,5 +1,5 @@
 #pragma once
-#include "serial_requests.h"
+#include "bus/requests.h"
 
 #include "panel/context.h"
 #include "panel/point_grid.h"
@@ -79,11 +79,9 @@ private:
     bool FillSerialBoxes(int entry, QString& error);
     void tellFinished();  // the run's "操作结束"
     void endRun();
-    // The reply of a cycle whose request is echoed also with the port closed.
-    bus::CycleResult exchange(const bus::Cycle& cycle);
-    // A reply taken after the one-byte realignment against the station and
-    // shown so in txtState (the serial read, the capture and the search).
-    bus::CycleResult realignedExchange(const bus::Cycle& cycle, quint8 station, bool echoWhenClosed = false);
+    // A reply taken after the one-byte realignment against the station (the
+    // serial read, the capture and the search).
+    bus::CycleResult realignedExchange(const bus::Cycle& cycle, quint8 station);
 
     panel::Context& ctx_;
     panel::PointGrid& grid_;

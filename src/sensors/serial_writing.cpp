@@ -7,7 +7,6 @@
 
 #include "platform/dialogs.h"
 #include "platform/files.h"
-#include "platform/serial_port.h"
 
 #include <cmath>
 
@@ -92,7 +91,7 @@ Sensors::Written Sensors::WriteSensorSerial(QString& error)
             error = value->error;
             return Written::BadEntry;
         }
-    SerialBytes serial{};
+    bus::SerialBytes serial{};
     for (int i = 0; i < 8; ++i) {
         const panel::FieldValue byte = panel::CheckHexByte(txtSenseSn(i).text(), QStringLiteral("序列号第%1字节").arg(i + 1));
         if (!byte) {
@@ -102,15 +101,10 @@ Sensors::Written Sensors::WriteSensorSerial(QString& error)
         serial[std::size_t(i)] = quint8(*byte);
     }
 
-    bus::Cycle cycle;
-    cycle.request = WriteSerialRequest(quint8(*station), quint8(*channel), quint8(*position), serial);
-    cycle.replyThreshold = 14;
-    cycle.waitMs = 300;
-    cycle.greenAfterMs = 0;
-    cycle.redLampWhenClosed = true;
-    const bus::CycleResult result = exchange(cycle);
+    const bus::CycleResult result =
+        ctx_.link.run(bus::WriteSerial(quint8(*station), quint8(*channel), quint8(*position), serial));
     // A port that went away during the wait may have taken the request with it.
-    return result.sent && ctx_.port.isOpen() ? Written::Sent : Written::PortClosed;
+    return result.sent && ctx_.link.isOpen() ? Written::Sent : Written::PortClosed;
 }
 
 void Sensors::cmdFirst()
@@ -120,7 +114,7 @@ void Sensors::cmdFirst()
         return;
     txtObjSensorid.setText(QStringLiteral("1"));
     ctx_.shared.requestStopPoll();
-    ctx_.link.txtCommand.setText({});
+    ctx_.echo.clearCommand();
     if (ImportedSerials.value(1).isEmpty())
         return;
     QString error;
@@ -204,7 +198,7 @@ void Sensors::Timer5()
     if (!current) {
         // Without a position the run cannot go on.
         timer5_->setInterval(0);
-        ctx_.link.notice.setText(current.error);
+        ctx_.echo.notice.setText(current.error);
         tellFinished();
         return;
     }
@@ -224,7 +218,7 @@ void Sensors::Timer5()
 
     QString error;
     if (!FillSerialBoxes(position, error)) {
-        ctx_.link.notice.setText(error);
+        ctx_.echo.notice.setText(error);
         tellFinished();  // this position only; the run goes on
         return;
     }
@@ -233,7 +227,7 @@ void Sensors::Timer5()
         runWritten_ << position;
         break;
     case Written::BadEntry:
-        ctx_.link.notice.setText(error);
+        ctx_.echo.notice.setText(error);
         tellFinished();
         break;
     case Written::PortClosed: {

@@ -27,7 +27,7 @@ QLabel* Lamp(const QString& name, const QColor& color, QWidget* parent)
 
 }  // namespace
 
-QWidget* BuildLamp(bus::Link& link, QWidget* parent)
+QWidget* BuildLamp(panel::Echo& echo, QWidget* parent)
 {
     auto* box = new QWidget(parent);
     box->setObjectName(QStringLiteral("Picture1"));
@@ -39,11 +39,11 @@ QWidget* BuildLamp(bus::Link& link, QWidget* parent)
     stack->addWidget(red);
     stack->addWidget(yellow);
     stack->addWidget(green);
-    const auto show = [=](bus::Lamp lamp) {
-        stack->setCurrentWidget(lamp == bus::Lamp::Yellow ? yellow : lamp == bus::Lamp::Connected ? green : red);
+    const auto show = [=](panel::Lamp lamp) {
+        stack->setCurrentWidget(lamp == panel::Lamp::Yellow ? yellow : lamp == panel::Lamp::Connected ? green : red);
     };
-    show(link.lamp());
-    QObject::connect(&link, &bus::Link::lampChanged, box, show);
+    show(echo.lamp());
+    QObject::connect(&echo, &panel::Echo::lampChanged, box, show);
     box->setFixedSize(16, 16);
     return box;
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "bus/link.h"
+#include "panel/echo.h"
 
 #include <QWidget>
 
@@ -7,6 +7,6 @@ namespace ui {
 
 // The status lamp: imgNotConnected, ImgYellow and imgConnected stacked in one
 // borderless picture box; the one last brought to the front is the one seen.
-QWidget* BuildLamp(bus::Link& link, QWidget* parent);
+QWidget* BuildLamp(panel::Echo& echo, QWidget* parent);
 
 }  // namespace ui

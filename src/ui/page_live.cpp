@@ -48,7 +48,7 @@ QGroupBox* BuildFrame6(FormLogic& form)
 {
     auto* frame = MakeFrame(QStringLiteral("Frame6"), QStringLiteral("采集状态"));
     auto* layout = new QHBoxLayout(frame);
-    layout->addWidget(BuildLamp(form.link, frame));
+    layout->addWidget(BuildLamp(form.echo, frame));
     auto* cicle = MakeLabel({}, frame, QStringLiteral("lblCicle"));
     BindLabel(cicle, form.polling.lblCicle);
     auto* counter = MakeLabel({}, frame, QStringLiteral("lblCounter"));

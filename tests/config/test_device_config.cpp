@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(after, before);
         QCOMPARE(b.rig.sent().size(), 1);
         if (!fault.noReply)
-            QVERIFY(!b.rig.link.txtState.text().isEmpty());
+            QVERIFY(!b.rig.echo.txtState.text().isEmpty());
     }
 
     // A bad entry is named to the operator and nothing goes out.
@@ -360,9 +360,9 @@ private slots:
         QCOMPARE(at.size(), 5);
         for (int i = 1; i < 5; ++i)
             QVERIFY2(at[i] - at[i - 1] >= 500, qPrintable(QString::number(at[i] - at[i - 1])));
-        QVERIFY(b.rig.link.notice.text().startsWith(QStringLiteral("通讯忙")));
+        QVERIFY(b.rig.echo.notice.text().startsWith(QStringLiteral("通讯忙")));
         QVERIFY(!b.rig.link.busy());
-        QVERIFY(b.rig.link.txtCommand.text().startsWith("02 05 00 08 FF 00"));
+        QVERIFY(b.rig.echo.txtCommand.text().startsWith("02 05 00 08 FF 00"));
     }
 
     void clockWrittenFromThePcReadsBack()
@@ -402,7 +402,7 @@ private slots:
         b.device.txtSetID_0.setText("2");
         b.device.txtSetID_1.setText("5");
         b.device.cmdChangeID();
-        QCOMPARE(b.rig.link.txtState.text(), " " + b.rig.link.txtCommand.text().trimmed());  // the echo
+        QCOMPARE(b.rig.echo.txtState.text(), " " + b.rig.echo.txtCommand.text().trimmed());  // the echo
         QCOMPARE(b.device.txtSetID_0.text(), QStringLiteral("5"));
         QCOMPARE(b.rig.shared.txtStationID.text(), QStringLiteral("2"));  // the operator updates it
         b.device.txtSetID_0.setText("1");
@@ -418,10 +418,10 @@ private slots:
     {
         Bench b;
         b.rig.port.close();
-        b.rig.link.txtState.setText("old");
+        b.rig.echo.txtState.setText("old");
         b.device.cmdReadSet(0);
         QCOMPARE(b.device.txtSetValues_0.text(), QStringLiteral("0"));
-        QCOMPARE(b.rig.link.txtState.text(), QString());
+        QCOMPARE(b.rig.echo.txtState.text(), QString());
         b.device.cmdTimeRead();
         QCOMPARE(b.device.txtTime_0.text(), QString());
         QCOMPARE(b.rig.sent(), QStringList());

@@ -107,7 +107,7 @@ private slots:
         c.polling.cmdStopOnce();
         c.rig.clock.advance(1000);
         QCOMPARE(c.cicle(), QString::number(c.sentAt.size()));
-        QCOMPARE(c.rig.link.notice.text(), QString());
+        QCOMPARE(c.rig.echo.notice.text(), QString());
         QVERIFY(c.rig.dialogs.asked.isEmpty());
     }
 
@@ -144,12 +144,12 @@ private slots:
         c.rig.clock.advance(3500);
         QVERIFY(c.sentAt.isEmpty());
         QVERIFY(c.rig.dialogs.asked.isEmpty());
-        QVERIFY(c.rig.link.notice.text().contains(QStringLiteral("起始地址")));
+        QVERIFY(c.rig.echo.notice.text().contains(QStringLiteral("起始地址")));
 
         c.rig.shared.txtStartID.setText(QStringLiteral("1"));
         c.rig.clock.advance(1000);
         QCOMPARE(c.sentAt.size(), 1);
-        QCOMPARE(c.rig.link.notice.text(), QString());
+        QCOMPARE(c.rig.echo.notice.text(), QString());
     }
 
     void waitModePreparesThePort()
@@ -158,8 +158,8 @@ private slots:
         c.polling.comDoOnce();
         c.rig.port.unplug();  // nothing changes on a closed port
         c.polling.cmdWaitMode();
-        QCOMPARE(c.rig.link.lamp(), bus::Lamp::Connected);
-        QCOMPARE(c.rig.link.txtCommand.text(), QString());
+        QCOMPARE(c.rig.echo.lamp(), panel::Lamp::Connected);
+        QCOMPARE(c.rig.echo.txtCommand.text(), QString());
 
         Cycling open;
         open.rig.model.nextFaults = {sim::Faults{.delayMs = 600}};
@@ -167,9 +167,9 @@ private slots:
         open.rig.clock.advance(200);  // the late reply arrives after the poll
         QVERIFY(open.rig.port.bytesAvailable() > 0);
         open.polling.cmdWaitMode();
-        QCOMPARE(open.rig.link.txtCommand.text(), QString());
-        QCOMPARE(open.rig.link.txtState.text(), QString());
-        QCOMPARE(open.rig.link.lamp(), bus::Lamp::Yellow);
+        QCOMPARE(open.rig.echo.txtCommand.text(), QString());
+        QCOMPARE(open.rig.echo.txtState.text(), QString());
+        QCOMPARE(open.rig.echo.lamp(), panel::Lamp::Yellow);
         QCOMPARE(open.rig.port.threshold, 5);
         QCOMPARE(open.rig.port.bytesAvailable(), 0);
         QCOMPARE(open.sentAt.size(), 1);  // nothing sent

@@ -109,7 +109,7 @@ private slots:
         QTEST(rig.shared.txtStationID.text(), "station");
         QCOMPARE(rig.sent().size(), frames);
         if (frames == 0)
-            QVERIFY(rig.link.notice.text().contains(QStringLiteral("设备地址")));
+            QVERIFY(rig.echo.notice.text().contains(QStringLiteral("设备地址")));
         const QStringList messages = rig.dialogs.messages();
         QCOMPARE(messages.size(), told.isEmpty() ? 0 : 1);
         if (!told.isEmpty())
@@ -236,7 +236,7 @@ private slots:
         testing::Rig rig;
         testing::FailingFiles full(rig.files);
         full.failing << QStringLiteral("comm.set");
-        Context ctx{rig.port, rig.clock, rig.dialogs, full, rig.folder.path(), rig.link, rig.shared};
+        Context ctx{rig.port, rig.clock, rig.dialogs, full, rig.folder.path(), rig.link, rig.echo, rig.shared};
         PortSettings ports(ctx);
         ports.pick(3);
         ports.cmdCom();

@@ -49,7 +49,7 @@ const QStringList kFaults = {"late",     "one stray byte",  "two stray bytes", "
 struct Bench {
     testing::Rig rig;
     testing::FailingFiles files{rig.files};
-    panel::Context ctx{rig.port, rig.clock, rig.dialogs, files, rig.folder.path(), rig.link, rig.shared};
+    panel::Context ctx{rig.port, rig.clock, rig.dialogs, files, rig.folder.path(), rig.link, rig.echo, rig.shared};
     QuietGrid grid;
     sensors::Sensors page{ctx, grid};
     QStringList onLogger;

@@ -5,7 +5,7 @@
 #include "sensors/sensors.h"
 #include "sensors/serial_file.h"
 #include "sensors/serial_listing.h"
-#include "sensors/serial_requests.h"
+#include "bus/requests.h"
 
 #include "bus/hex.h"
 
@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(b.rig.sent(), QStringList{QStringLiteral("01 22 02 02 00 08 58 73 ")});
         QCOMPARE(b.rig.link.ReplyThreshold, 69);
         QCOMPARE(b.page.ReadSerialCount, whole);
-        QCOMPARE(b.rig.link.txtState.text().left(9), whole ? QStringLiteral(" 01 22 02") : QString());
+        QCOMPARE(b.rig.echo.txtState.text().left(9), whole ? QStringLiteral(" 01 22 02") : QString());
         const QStringList lines = b.page.txtSn.text().split(QStringLiteral("\r\n"));
         QCOMPARE(lines[0], QStringLiteral("01#设备,通道02下："));
         QCOMPARE(lines[1], QStringLiteral("8"));
@@ -358,7 +358,7 @@ private slots:
         }
         QCOMPARE(b.rig.port.written.size(), 1);
         QCOMPARE(WriteOf(b.rig.port.written[0]), QStringLiteral("%1:%2").arg(after, serials[serial - 1]));
-        QCOMPARE(b.rig.link.lamp(), bus::Lamp::Connected);
+        QCOMPARE(b.rig.echo.lamp(), panel::Lamp::Connected);
         QCOMPARE(b.tableSerials(1, 1 + after.toInt()).at(after.toInt() - 1), serials[serial - 1]);
     }
 
@@ -411,19 +411,19 @@ private slots:
         if (channel == QStringLiteral("0")) {
             QCOMPARE(b.rig.dialogs.messages(), QStringList{QStringLiteral("请指定正确的模块及通道编号")});
             QVERIFY(b.rig.port.written.isEmpty());
-            QCOMPARE(b.rig.link.txtCommand.text(), QString());
+            QCOMPARE(b.rig.echo.txtCommand.text(), QString());
             return;
         }
-        const QString frame = bus::FrameEcho(sensors::CaptureRequest(1, 2, quint8(position.toInt())));
-        QCOMPARE(b.rig.link.txtCommand.text(), frame);
+        const QString frame = bus::FrameEcho(bus::CaptureSerial(1, 2, quint8(position.toInt())).request);
+        QCOMPARE(b.rig.echo.txtCommand.text(), frame);
         if (!portOpen) {
             QVERIFY(b.rig.port.written.isEmpty());
-            QCOMPARE(b.rig.link.lamp(), bus::Lamp::NotConnected);
+            QCOMPARE(b.rig.echo.lamp(), panel::Lamp::NotConnected);
             QCOMPARE(b.page.txtSn.text(), QStringLiteral("old"));
             return;
         }
         QCOMPARE(b.rig.sent(), QStringList{frame});
-        QCOMPARE(b.rig.link.lamp(), bus::Lamp::Connected);
+        QCOMPARE(b.rig.echo.lamp(), panel::Lamp::Connected);
         const QStringList lines = b.page.txtSn.text().split(QStringLiteral("\r\n"));
         QCOMPARE(lines[0], QStringLiteral("01#设备下："));
         QCOMPARE(lines[1], QStringLiteral("通道 02 编号%1 ->序列号：识别  %2").arg(position.rightJustified(2, u'0'), result));
@@ -449,7 +449,7 @@ private slots:
         b.page.cmdAutoSearch();
         QCOMPARE(b.rig.sent(), QStringList{QStringLiteral("01 06 0C 01 01 04 DB 09 ")});
         QCOMPARE(b.rig.link.ReplyThreshold, 13);
-        QCOMPARE(b.rig.link.txtState.text().left(12), QStringLiteral(" 01 06 04 10"));
+        QCOMPARE(b.rig.echo.txtState.text().left(12), QStringLiteral(" 01 06 04 10"));
         QCOMPARE(b.page.txtSn.text(), QStringLiteral("01#设备下：\r\n通道1 发现传感器个数为：16\r\n通道2 发现传感器个数为：08\r\n"
                                                      "通道3 发现传感器个数为：03\r\n通道4 发现传感器个数为：00\r\n"));
         // The core still answers other register writes itself.

@@ -1,7 +1,6 @@
 // Frames, listings and the serial list file, without a device.
 #include "sensors/serial_file.h"
 #include "sensors/serial_listing.h"
-#include "sensors/serial_requests.h"
 
 #include "bus/crc.h"
 #include "bus/frame.h"
@@ -42,27 +41,6 @@ const char* kS2 = "28 0A 05 00 00 00 00 C1";
 class TestSerialText : public QObject {
     Q_OBJECT
 private slots:
-    void requests_data()
-    {
-        QTest::addColumn<QByteArray>("request");
-        QTest::addColumn<QString>("wire");
-        QTest::newRow("read station 1 channel 1, 16 serials")
-            << ReadSerialsRequest(1, 1, 16) << "01 22 02 01 00 10 A8 79 ";
-        QTest::newRow("capture station 1 channel 2 position 3")
-            << CaptureRequest(1, 2, 3) << "01 22 01 02 03 04 58 C2 ";
-        QTest::newRow("search station 1 from channel 1, 4 channels")
-            << SearchRequest(1, 1, 4) << "01 06 0C 01 01 04 DB 09 ";
-        QTest::newRow("write station 1 channel 1 position 2")
-            << WriteSerialRequest(1, 1, 2, {0x28, 0xFF, 0x4C, 0x60, 0x91, 0x16, 0x04, 0x5A})
-            << "01 22 0C 01 02 28 FF 4C 60 91 16 04 5A C3 91 ";
-    }
-    void requests()
-    {
-        QFETCH(QByteArray, request);
-        QFETCH(QString, wire);
-        QCOMPARE(bus::FrameEcho(request), wire);
-    }
-
     // The reply goes through the one-byte realignment first, as the read does.
     void tableListing_data()
     {
