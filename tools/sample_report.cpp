@@ -53,7 +53,7 @@ Recording ColdStoreWeek()
                 if (t >= doorOpen && t < doorOpen + 40 * kMinuteMs)
                     v += point.number == 3 ? 6.0 : 3.0;
             }
-            s.tenths.append(qint32(std::lround(v * 10)));
+            s.words.append(WordOfTenths(qint32(std::lround(v * 10))));
         }
         r.series.append(s);
     }

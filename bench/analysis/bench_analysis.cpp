@@ -51,7 +51,7 @@ int main(int argc, char** argv)
     const double generated = timer.nsecsElapsed() / 1e6;
     qsizetype bytes = year.times.size() * qsizetype(sizeof(qint64));
     for (const Series& s : year.series)
-        bytes += s.tenths.size() * qsizetype(sizeof(qint32));
+        bytes += s.words.size() * qsizetype(sizeof(qint16));
     out << QStringLiteral("records %1, points %2, values %3 MB (generated in %4 ms)\n")
                .arg(year.records())
                .arg(year.series.size())

@@ -37,7 +37,7 @@ inline analysis::Recording YearRecording(int points = 64, qint64 records = 52560
         s.point.limits.upper = humidity ? 80.0 : 8.0;
         s.point.limits.alarmDelayMs = 15 * kMinuteMs;
         s.times = r.times;
-        s.tenths.reserve(records);
+        s.words.reserve(records);
         const double base = humidity ? 550 : 50 + p % 5;
         int door = 0;
         for (qint64 k = 0; k < records; ++k) {
@@ -49,7 +49,7 @@ inline analysis::Recording YearRecording(int points = 64, qint64 records = 52560
                 v += 40;
                 --door;
             }
-            s.tenths.append(qint32(std::lround(v)));
+            s.words.append(WordOfTenths(qint32(std::lround(v))));
         }
         r.series.append(s);
     }

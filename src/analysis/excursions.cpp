@@ -39,10 +39,10 @@ QVector<Excursion> FindExcursions(const Series& series, const Limits& limits, qi
     };
 
     const QVector<qint64>& times = series.times;
-    const QVector<qint32>& tenths = series.tenths;
     std::optional<Excursion> open;
     for (qsizetype i = 0; i < series.size(); ++i) {
-        const Place place = placeOf(tenths[i]);
+        const qint32 tenths = series.tenths(i);
+        const Place place = placeOf(tenths);
         if (open) {
             if (interval > 0 && times[i] - times[i - 1] > gapThreshold) {
                 close(*open, Excursion::Ending::BeforeGap, times[i - 1] + interval);
@@ -61,14 +61,14 @@ QVector<Excursion> FindExcursions(const Series& series, const Limits& limits, qi
             open = Excursion{};
             open->side = place == Place::Above ? Excursion::Side::Above : Excursion::Side::Below;
             open->start = times[i];
-            open->extremeTenths = tenths[i];
+            open->extremeTenths = tenths;
             open->extremeTime = times[i];
         }
         ++open->records;
-        const bool further = open->side == Excursion::Side::Above ? tenths[i] > open->extremeTenths
-                                                                  : tenths[i] < open->extremeTenths;
+        const bool further = open->side == Excursion::Side::Above ? tenths > open->extremeTenths
+                                                                  : tenths < open->extremeTenths;
         if (further) {
-            open->extremeTenths = tenths[i];
+            open->extremeTenths = tenths;
             open->extremeTime = times[i];
         }
     }

@@ -7,12 +7,6 @@
 
 namespace analysis {
 
-qint32 LoggerTenths(qint16 sent)
-{
-    const qint32 word = quint16(sent);
-    return (word >> 8) > 0x30 ? word - 65536 : word;
-}
-
 Recording FromRecordSet(const records::RecordSet& set, const QVector<PointInfo>& points, const QString& logger)
 {
     struct Stamped {
@@ -47,14 +41,14 @@ Recording FromRecordSet(const records::RecordSet& set, const QVector<PointInfo>&
                                  });
         if (everyRecord)
             series.times = recording.times;
-        series.tenths.reserve(order.size());
+        series.words.reserve(order.size());
         for (const Stamped& s : order) {
             const QVector<qint16>& values = set.records[s.index].tenths;
             if (at < 0 || at >= values.size())
                 continue;
             if (!everyRecord)
                 series.times.append(s.time);
-            series.tenths.append(LoggerTenths(values[at]));
+            series.words.append(values[at]);
         }
         recording.series.append(series);
     }
@@ -81,7 +75,7 @@ Series Restrict(const Series& series, const TimeWindow& window)
     Series part;
     part.point = series.point;
     part.times = series.times.mid(first, last - first);
-    part.tenths = series.tenths.mid(first, last - first);
+    part.words = series.words.mid(first, last - first);
     return part;
 }
 
@@ -102,7 +96,7 @@ Recording Restrict(const Recording& recording, const TimeWindow& window)
         Series restricted;
         restricted.point = series.point;
         restricted.times = part.times;
-        restricted.tenths = first == 0 && last == series.size() ? series.tenths : series.tenths.mid(first, last - first);
+        restricted.words = first == 0 && last == series.size() ? series.words : series.words.mid(first, last - first);
         part.series.append(restricted);
     }
     return part;

@@ -5,10 +5,6 @@
 #include <QString>
 #include <QVector>
 
-namespace records {
-struct RecordSet;
-}
-
 namespace analysis {
 
 // One logger's records of a range: the time of every record (in time order,
@@ -21,11 +17,6 @@ struct Recording {
 
     qsizetype records() const { return times.size(); }
 };
-
-// The logger's value rule on the two bytes of a point as sent (high byte
-// first): a high byte above 0x30 marks a negative value, so 0x30 0x39 is
-// 1234.5 and 0x31 0x00 is -5299.2; 0xFF 0x38 is -20.0.
-qint32 LoggerTenths(qint16 sent);
 
 // The records of a download as a recording of the given points. Records whose
 // stamp is not a date are left out; records are put in time order and a time

@@ -7,53 +7,80 @@
 
 namespace analysis {
 
+namespace {
+
+// The lowest and highest value of words[from, to) and their first positions,
+// starting from what was found before.
+struct Scan {
+    qsizetype low;
+    qsizetype high;
+    qint32 lowValue;
+    qint32 highValue;
+
+    Scan(const qint16* words, qsizetype at)
+        : low(at), high(at), lowValue(records::SignedTenths(words[at])), highValue(lowValue)
+    {
+    }
+    void take(qint32 value, qsizetype at)
+    {
+        if (value < lowValue) {
+            lowValue = value;
+            low = at;
+        }
+        if (value > highValue) {
+            highValue = value;
+            high = at;
+        }
+    }
+    void take(const qint16* words, qsizetype from, qsizetype to)
+    {
+        for (qsizetype i = from; i < to; ++i)
+            take(records::SignedTenths(words[i]), i);
+    }
+};
+
+}  // namespace
+
 Reducer::Reducer(const Series& series, qint64 interval)
     : series_(series), gapStarts_(GapStarts(series.times, interval))
 {
     const qsizetype n = series_.size();
-    const qint32* v = series_.tenths.constData();
+    const qint16* words = series_.words.constData();
     blocks_.reserve(n / kBlock + 1);
     for (qsizetype first = 0; first + kBlock <= n; first += kBlock) {
-        Extremes e{first, first};
-        for (qsizetype i = first + 1; i < first + kBlock; ++i) {
-            if (v[i] < v[e.low])
-                e.low = i;
-            if (v[i] > v[e.high])
-                e.high = i;
-        }
-        blocks_.append(e);
+        Scan scan(words, first);
+        scan.take(words, first + 1, first + kBlock);
+        blocks_.append({scan.low, scan.high});
     }
 }
 
 Reducer::Extremes Reducer::extremes(qsizetype first, qsizetype last) const
 {
-    const qint32* v = series_.tenths.constData();
-    Extremes e{first, first};
     // Strict comparisons in time order keep the first record of a value.
-    const auto scan = [&](qsizetype from, qsizetype to) {
-        for (qsizetype i = from; i < to; ++i) {
-            if (v[i] < v[e.low])
-                e.low = i;
-            if (v[i] > v[e.high])
-                e.high = i;
-        }
-    };
+    const qint16* words = series_.words.constData();
+    Scan scan(words, first);
     const qsizetype wholeFrom = (first + kBlock - 1) / kBlock;
     const qsizetype wholeTo = last / kBlock;
     if (wholeFrom >= wholeTo) {
-        scan(first + 1, last);
-        return e;
+        scan.take(words, first + 1, last);
+        return {scan.low, scan.high};
     }
-    scan(first + 1, wholeFrom * kBlock);
+    scan.take(words, first + 1, wholeFrom * kBlock);
     for (qsizetype b = wholeFrom; b < wholeTo; ++b) {
         const Extremes& block = blocks_[b];
-        if (v[block.low] < v[e.low])
-            e.low = block.low;
-        if (v[block.high] > v[e.high])
-            e.high = block.high;
+        const qint32 low = records::SignedTenths(words[block.low]);
+        const qint32 high = records::SignedTenths(words[block.high]);
+        if (low < scan.lowValue) {
+            scan.lowValue = low;
+            scan.low = block.low;
+        }
+        if (high > scan.highValue) {
+            scan.highValue = high;
+            scan.high = block.high;
+        }
     }
-    scan(wholeTo * kBlock, last);
-    return e;
+    scan.take(words, wholeTo * kBlock, last);
+    return {scan.low, scan.high};
 }
 
 Reduction Reducer::reduce(const TimeWindow& window, int columns, TemperatureScale scale) const
@@ -83,7 +110,6 @@ Reduction Reducer::reduce(const TimeWindow& window, int columns, TemperatureScal
     bounds.append(last);
 
     const QString& unit = series_.point.unit;
-    const qint32* v = series_.tenths.constData();
     const auto emitPoints = [&](std::array<qsizetype, 4> at, int count, bool breakBefore) {
         std::sort(at.begin(), at.begin() + count);
         if (breakBefore || out.points.isEmpty())
@@ -91,7 +117,7 @@ Reduction Reducer::reduce(const TimeWindow& window, int columns, TemperatureScal
         for (int k = 0; k < count; ++k) {
             if (k > 0 && at[k] == at[k - 1])
                 continue;
-            out.points.append(QPointF(double(t[at[k]]), DisplayValue(unit, v[at[k]] / 10.0, scale)));
+            out.points.append(QPointF(double(t[at[k]]), DisplayValue(unit, series_.value(at[k]), scale)));
         }
     };
     const auto emitRun = [&](qsizetype from, qsizetype to, bool breakBefore) {
@@ -128,9 +154,9 @@ Reduction Reducer::reduce(const TimeWindow& window, int columns, TemperatureScal
             Extremes middle = extremes(runs[1].first, runs[1].second);
             for (qsizetype k = 2; k + 1 < runs.size(); ++k) {
                 const Extremes e = extremes(runs[k].first, runs[k].second);
-                if (v[e.low] < v[middle.low])
+                if (series_.tenths(e.low) < series_.tenths(middle.low))
                     middle.low = e.low;
-                if (v[e.high] > v[middle.high])
+                if (series_.tenths(e.high) > series_.tenths(middle.high))
                     middle.high = e.high;
             }
             emitPoints({middle.low, middle.high, 0, 0}, 2, true);

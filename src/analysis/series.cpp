@@ -21,6 +21,8 @@ namespace {
 constexpr double kBeyondAnyValue = 1e9;
 }  // namespace
 
+qint16 WordOfTenths(qint32 tenths) { return qint16(quint16(tenths < 0 ? tenths + 65536 : tenths)); }
+
 qint64 FirstTenthsAbove(double limit)
 {
     if (std::isnan(limit) || limit >= kBeyondAnyValue)

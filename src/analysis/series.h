@@ -1,4 +1,6 @@
 #pragma once
+#include "records/record_set.h"
+
 #include <QString>
 #include <QVector>
 #include <QtGlobal>
@@ -32,19 +34,25 @@ struct PointInfo {
 };
 
 // The values of one point, in time order: the records of a range that hold
-// this point. Times are wall-clock milliseconds (wall_time.h); values are the
-// logger's tenths of the point's unit, the logger's sign rule applied.
-// Series of one logger share one time vector when every record holds every
-// point (QVector shares its data on copy).
+// this point. Times are wall-clock milliseconds (wall_time.h). Each value is
+// the point's word as the logger sent it, two bytes as the archive keeps them
+// (a year of 64 points is 67 MB), and reads as tenths of the point's unit by
+// the logger's sign rule. Series of one logger share one time vector when
+// every record holds every point (QVector shares its data on copy).
 struct Series {
     PointInfo point;
     QVector<qint64> times;
-    QVector<qint32> tenths;
+    QVector<qint16> words;
 
     qsizetype size() const { return times.size(); }
     bool isEmpty() const { return times.isEmpty(); }
-    double value(qsizetype i) const { return tenths[i] / 10.0; }
+    qint32 tenths(qsizetype i) const { return records::SignedTenths(words[i]); }
+    double value(qsizetype i) const { return tenths(i) / 10.0; }
 };
+
+// The word the logger sends for a value in tenths: the inverse of the sign
+// rule for -52992..12543 (-5299.2..1254.3), for series made from values.
+qint16 WordOfTenths(qint32 tenths);
 
 // The smallest tenths value that is strictly above the limit, and the
 // largest that is strictly below it, exactly as "tenths / 10.0 > limit" and

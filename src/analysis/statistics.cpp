@@ -47,7 +47,7 @@ std::optional<double> KineticMean(const Series& series, qint32 low, qint32 high,
     const KineticTerms term(low, high, activationKelvin, qsizetype(high) - low + 1 <= n);
     const qint64 gapThreshold = GapThreshold(interval);
     const qint64* times = series.times.constData();
-    const qint32* tenths = series.tenths.constData();
+    const qint16* words = series.words.constData();
     double weighted = 0;
     double weights = 0;
     for (qsizetype i = 0; i < n; ++i) {
@@ -57,7 +57,7 @@ std::optional<double> KineticMean(const Series& series, qint32 low, qint32 high,
             if (step <= gapThreshold)
                 w = double(step) / double(interval);
         }
-        weighted += w * term(tenths[i]);
+        weighted += w * term(records::SignedTenths(words[i]));
         weights += w;
     }
     const double kelvin = activationKelvin / -std::log(weighted / weights);
@@ -72,8 +72,13 @@ std::optional<double> MeanKineticTemperature(const Series& series, qint64 interv
 {
     if (series.isEmpty())
         return std::nullopt;
-    const auto [low, high] = std::minmax_element(series.tenths.begin(), series.tenths.end());
-    return KineticMean(series, *low, *high, interval, activationKelvin);
+    qint32 low = series.tenths(0);
+    qint32 high = low;
+    for (qsizetype i = 1; i < series.size(); ++i) {
+        low = std::min(low, series.tenths(i));
+        high = std::max(high, series.tenths(i));
+    }
+    return KineticMean(series, low, high, interval, activationKelvin);
 }
 
 PointStatistics ComputeStatistics(const Series& series, qint64 interval, double activationKelvin)
@@ -84,31 +89,37 @@ PointStatistics ComputeStatistics(const Series& series, qint64 interval, double 
     if (series.isEmpty())
         return s;
     const qsizetype n = series.size();
-    const qint32* tenths = series.tenths.constData();
+    const qint16* words = series.words.constData();
     s.firstTime = series.times.first();
     s.lastTime = series.times.last();
 
     qsizetype lowAt = 0;
     qsizetype highAt = 0;
+    qint32 low = records::SignedTenths(words[0]);
+    qint32 high = low;
     qint64 sum = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        const qint32 v = tenths[i];
+        const qint32 v = records::SignedTenths(words[i]);
         sum += v;
-        if (v < tenths[lowAt])
+        if (v < low) {
+            low = v;
             lowAt = i;
-        if (v > tenths[highAt])
+        }
+        if (v > high) {
+            high = v;
             highAt = i;
+        }
     }
-    s.minimum = tenths[lowAt];
+    s.minimum = low;
     s.minimumTime = series.times[lowAt];
-    s.maximum = tenths[highAt];
+    s.maximum = high;
     s.maximumTime = series.times[highAt];
     const double meanTenths = double(sum) / double(n);
     s.mean = meanTenths / 10.0;
     if (n > 1) {
         double squares = 0;
         for (qsizetype i = 0; i < n; ++i) {
-            const double d = tenths[i] - meanTenths;
+            const double d = records::SignedTenths(words[i]) - meanTenths;
             squares += d * d;
         }
         s.standardDeviation = std::sqrt(squares / double(n - 1)) / 10.0;

@@ -85,7 +85,7 @@ bool WriteCsv(QIODevice& out, const analysis::Recording& recording, analysis::Te
             while (at < series.size() && series.times[at] < time)
                 ++at;
             if (at < series.size() && series.times[at] == time) {
-                const qint64 tenths = series.tenths[at];
+                const qint64 tenths = series.tenths(at);
                 AppendTenths(chunk, celsius[k] && scale == analysis::TemperatureScale::Fahrenheit
                                         ? analysis::FahrenheitTenths(tenths)
                                         : tenths);

@@ -94,7 +94,7 @@ QString WriteSheet(lxw_workbook* book, const QString& name, const analysis::Reco
             while (at < series.size() && series.times[at] < time)
                 ++at;
             if (at < series.size() && series.times[at] == time) {
-                const qint64 shown = analysis::DisplayTenths(series.point.unit, series.tenths[at], scale);
+                const qint64 shown = analysis::DisplayTenths(series.point.unit, series.tenths(at), scale);
                 status = worksheet_write_number(sheet, row, lxw_col_t(k + 1), double(shown) / 10.0, formats.value);
             }
         }

@@ -20,7 +20,7 @@ inline analysis::Series MakeSeries(const QVector<int>& minutes, const QVector<in
     for (int m : minutes)
         s.times.append(At(m));
     for (int t : tenths)
-        s.tenths.append(t);
+        s.words.append(analysis::WordOfTenths(t));
     return s;
 }
 
@@ -34,5 +34,14 @@ inline QVector<int> Minutes(int n, int from = 0, int step = 1)
 }
 
 inline QVector<int> Repeat(int tenths, int n) { return QVector<int>(n, tenths); }
+
+// The values of a series in tenths.
+inline QVector<qint32> Tenths(const analysis::Series& s)
+{
+    QVector<qint32> tenths;
+    for (qsizetype i = 0; i < s.size(); ++i)
+        tenths.append(s.tenths(i));
+    return tenths;
+}
 
 }  // namespace fixture

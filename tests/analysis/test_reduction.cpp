@@ -134,8 +134,8 @@ private slots:
             qint32 high = std::numeric_limits<qint32>::min();
             for (qsizetype i = 0; i < s.size(); ++i)
                 if (s.times[i] >= from && s.times[i] < to) {
-                    low = std::min(low, s.tenths[i]);
-                    high = std::max(high, s.tenths[i]);
+                    low = std::min(low, s.tenths(i));
+                    high = std::max(high, s.tenths(i));
                 }
             double shownLow = std::numeric_limits<double>::max();
             double shownHigh = -shownLow;
@@ -187,7 +187,8 @@ private slots:
         const Reduction r = Reducer(s, kMinuteMs).reduce(Whole(s), 1);
         QVERIFY2(r.points.size() <= 4 + 2 + 4 + 2, qPrintable(QString::number(r.points.size())));
         QVERIFY(r.segmentCount() <= 3);
-        const auto [low, high] = std::minmax_element(s.tenths.begin(), s.tenths.end());
+        const QVector<qint32> tenths = fixture::Tenths(s);
+        const auto [low, high] = std::minmax_element(tenths.begin(), tenths.end());
         const auto shown = std::minmax_element(r.points.begin(), r.points.end(),
                                                [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
         QCOMPARE(shown.first->y(), *low / 10.0);

@@ -53,14 +53,16 @@ private slots:
         QCOMPARE(r.series.size(), 2);
         QCOMPARE(r.series[0].point, points[0]);
         QCOMPARE(r.series[0].times, r.times);
-        QCOMPARE(r.series[0].tenths, (QVector<qint32>{10, -200, 30}));
+        QCOMPARE(r.series[0].words, (QVector<qint16>{10, Sent(0xFF, 0x38), 30}));
         QCOMPARE(r.series[1].times, (QVector<qint64>{T("2024-03-01 08:00:00"), T("2024-03-01 08:02:00")}));
-        QCOMPARE(r.series[1].tenths, (QVector<qint32>{20, 40}));
+        QCOMPARE(r.series[1].words, (QVector<qint16>{20, 40}));
         // A point every record holds shares the record times.
         QCOMPARE(r.series[0].times.constData(), r.times.constData());
     }
 
-    void loggerSignRule_data()
+    // A series reads its words by the logger's sign rule, and the word of a
+    // value is the one the logger sends for it.
+    void valuesByTheSignRule_data()
     {
         QTest::addColumn<int>("hi");
         QTest::addColumn<int>("lo");
@@ -72,12 +74,17 @@ private slots:
         QTest::newRow("0x7F, bit 15 clear, negative") << 0x7F << 0xFF << -32769;
         QTest::newRow("unwritten memory") << 0xFF << 0xFF << -1;
     }
-    void loggerSignRule()
+    void valuesByTheSignRule()
     {
         QFETCH(int, hi);
         QFETCH(int, lo);
         QFETCH(int, tenths);
-        QCOMPARE(LoggerTenths(Sent(hi, lo)), tenths);
+        Series s;
+        s.times = {0};
+        s.words = {Sent(hi, lo)};
+        QCOMPARE(s.tenths(0), tenths);
+        QCOMPARE(s.value(0), tenths / 10.0);
+        QCOMPARE(WordOfTenths(tenths), Sent(hi, lo));
     }
 
     void restrictToAWindow()
@@ -90,9 +97,9 @@ private slots:
         const Recording r = FromRecordSet(set, {{1, {}, kCelsiusUnit, {}}, {2, {}, kCelsiusUnit, {}}});
         const Recording part = Restrict(r, {T("2024-03-01 08:03:00"), T("2024-03-01 08:06:00")});
         QCOMPARE(part.records(), 4);
-        QCOMPARE(part.series[0].tenths, (QVector<qint32>{3, 4, 5, 6}));
+        QCOMPARE(part.series[0].words, (QVector<qint16>{3, 4, 5, 6}));
         QCOMPARE(part.series[0].times.constData(), part.times.constData());
-        QCOMPARE(part.series[1].tenths, (QVector<qint32>{30, 50, 60}));
+        QCOMPARE(part.series[1].words, (QVector<qint16>{30, 50, 60}));
         const Recording all = Restrict(r, {T("2024-03-01 00:00:00"), T("2024-03-02 00:00:00")});
         QCOMPARE(all.times.constData(), r.times.constData());
         QCOMPARE(Restrict(r, {T("2024-03-02 00:00:00"), T("2024-03-03 00:00:00")}).records(), 0);

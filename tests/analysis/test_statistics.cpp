@@ -142,7 +142,7 @@ private slots:
         const Series s = MakeSeries(Minutes(int(tenths.size()), 0, 5), tenths);
         const std::optional<double> mkt = MeanKineticTemperature(s, 5 * kMinuteMs);
         QVERIFY(mkt.has_value());
-        const double textbook = TextbookMkt(s.tenths, kDefaultActivationKelvin);
+        const double textbook = TextbookMkt(fixture::Tenths(s), kDefaultActivationKelvin);
         QVERIFY2(*mkt == textbook, qPrintable(QStringLiteral("%1 != %2").arg(*mkt, 0, 'g', 17).arg(textbook, 0, 'g', 17)));
     }
 

@@ -51,10 +51,10 @@ inline analysis::Recording ColdStore()
             v = 94;
         else if (t == above + 10 * kMinuteMs)
             v = 90;
-        one.tenths.append(v);
-        two.tenths.append(t == below ? 15 : 40);
+        one.words.append(WordOfTenths(v));
+        two.words.append(WordOfTenths(t == below ? 15 : 40));
     }
-    three.tenths = QVector<qint32>(three.times.size(), 550);
+    three.words = QVector<qint16>(three.times.size(), WordOfTenths(550));
     r.series = {one, two, three};
     return r;
 }
