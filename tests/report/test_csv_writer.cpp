@@ -1,9 +1,12 @@
 // The CSV export: byte-order mark, RFC 4180 quoting, times, one decimal, empty cells.
 #include "report_fixture.h"
 
+#include "file_size_limit.h"
+
 #include "report/csv_writer.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -147,6 +150,31 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), Csv(Small()));
+    }
+
+    // A disk that fills while the file is written: the file there before
+    // stays as it was, and the writer says why.
+    void fullDiskKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("x.csv"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("the export before");
+        old.close();
+        QString error;
+        bool written = true;
+        {
+            const testing::FileSizeLimit full(4 * 1024);
+            QVERIFY(full.ok());
+            written = report::WriteCsvFile(path, fixture::ColdStore(), TemperatureScale::Celsius, &error);
+        }
+        QVERIFY(!written);
+        QVERIFY(!error.isEmpty());
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("the export before"));
+        old.close();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("x.csv")});
     }
 
     void fileThatCannotBeWritten()

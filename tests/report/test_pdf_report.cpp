@@ -1,5 +1,6 @@
 // The PDF report, read back with pdftotext and pdffonts and one page
 // rendered with pdftoppm (poppler-utils).
+#include "file_size_limit.h"
 #include "report_fixture.h"
 
 #include "analysis/format.h"
@@ -283,6 +284,31 @@ private slots:
             }
         QVERIFY2(coloured > 500, qPrintable(QString::number(coloured)));  // the lines of the series
         QVERIFY2(dark > 2000, qPrintable(QString::number(dark)));         // text and frame
+    }
+
+    // A disk that fills while the file is written: the file there before
+    // stays as it was, and the writer says why.
+    void fullDiskKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("x.pdf"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("the export before");
+        old.close();
+        QString error;
+        bool written = true;
+        {
+            const testing::FileSizeLimit full(16 * 1024);
+            QVERIFY(full.ok());
+            written = report::WritePdfReport(path, fixture::ColdStoreReport(), &error);
+        }
+        QVERIFY(!written);
+        QVERIFY(!error.isEmpty());
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("the export before"));
+        old.close();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("x.pdf")});
     }
 
     void fileThatCannotBeWritten()

@@ -1,6 +1,7 @@
 // The .xlsx export, read back from the file: sheets, frozen header, date-time
 // cells, numbers shown with one decimal, empty cells.
 #include "report_fixture.h"
+#include "file_size_limit.h"
 #include "xlsx_reading.h"
 
 #include "report/xlsx_writer.h"
@@ -138,6 +139,31 @@ private slots:
         QCOMPARE(second.rows, 4);
         QVERIFY(std::abs(second.cells.value(QStringLiteral("A2")).value.toDouble() - Serial(r.times[1048575])) < 1e-9);
         QCOMPARE(second.pane.value(QStringLiteral("state")), QStringLiteral("frozen"));
+    }
+
+    // A disk that fills while the file is written: the file there before
+    // stays as it was, and the writer says why.
+    void fullDiskKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("x.xlsx"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("the export before");
+        old.close();
+        QString error;
+        bool written = true;
+        {
+            const testing::FileSizeLimit full(4 * 1024);
+            QVERIFY(full.ok());
+            written = report::WriteXlsxFile(path, {fixture::ColdStore()}, TemperatureScale::Celsius, &error);
+        }
+        QVERIFY(!written);
+        QVERIFY(!error.isEmpty());
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("the export before"));
+        old.close();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("x.xlsx")});
     }
 
     void fileThatCannotBeWritten()
