@@ -232,6 +232,33 @@ private slots:
         QVERIFY2(humidity.contains(QStringLiteral("\n55.0\n")), qPrintable(humidity));
     }
 
+    // A range without records, or with one: a report still, with nothing to list.
+    void fewRecords_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::newRow("none") << 0;
+        QTest::newRow("one") << 1;
+    }
+    void fewRecords()
+    {
+        QFETCH(int, records);
+        Recording r = fixture::ColdStore();
+        r = Restrict(r, {r.times.first(), records == 0 ? r.times.first() - 1 : r.times.first()});
+        const QString path = dir_.filePath(QStringLiteral("few-%1.pdf").arg(records));
+        QString error;
+        QVERIFY2(report::WritePdfReport(path, report::PrepareReport(r, {fixture::Wall("2024-03-01 00:00:00"),
+                                                                        fixture::Wall("2024-03-01 01:00:00")},
+                                                                    TemperatureScale::Celsius, fixture::GeneratedAt()),
+                                        &error),
+                 qPrintable(error));
+        const QString text = Text(path);
+        QVERIFY(text.contains(QStringLiteral("记录条数：%1").arg(records)));
+        QVERIFY(text.contains(QStringLiteral("记录间隔：—")));
+        QVERIFY(text.contains(QStringLiteral("时间范围：2024-03-01 00:00:00 至 2024-03-01 01:00:00")));
+        // No excursions and no gaps: "无" under both headings.
+        QCOMPARE(LinesWith(text, {QStringLiteral("无")}).size(), 2);
+    }
+
     // 64 points: the statistics table runs over pages, its header on each.
     void longTableRepeatsItsHeader()
     {
