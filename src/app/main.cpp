@@ -1,4 +1,5 @@
 #include "app_icon.h"
+#include "cli/run.h"
 #include "platform/disk_files.h"
 #include "platform/qt_serial_port.h"
 #include "platform/system_clock.h"
@@ -12,6 +13,10 @@
 
 int main(int argc, char** argv)
 {
+    // Any argument: one command without a window (QCoreApplication, no display).
+    if (argc > 1)
+        return cli::Main(argc, argv);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("logger-tool"));
     app.setWindowIcon(AppIcon());
