@@ -1,11 +1,30 @@
 #include "record_values.h"
 
 namespace records {
+namespace {
+
+constexpr qint64 kLowest = 0x3100 - 65536;  // high byte 0x31: the first negative
+constexpr qint64 kHighest = 0x30FF;         // high byte 0x30: the largest positive
+
+}  // namespace
 
 qint64 SignedTenths(qint64 hi, qint64 lo)
 {
     const qint64 raw = lo + hi * 256;
     return hi > 48 ? raw - 65536 : raw;
+}
+
+int WordTenths(qint16 word)
+{
+    const auto bits = quint16(word);
+    return int(SignedTenths(bits >> 8, bits & 0xFF));
+}
+
+std::optional<qint16> TenthsWord(qint64 tenths)
+{
+    if (tenths < kLowest || tenths > kHighest)
+        return std::nullopt;
+    return qint16(quint16(tenths < 0 ? tenths + 65536 : tenths));
 }
 
 QString FormatTenths(qint64 tenths)

@@ -16,7 +16,7 @@ const QString kExampleLine = QStringLiteral("2015年12月25日18时30分00秒 25
 QString Lines(const Decoding& decoding)
 {
     QString text;
-    for (const DecodedRecord& record : decoding.records)
+    for (const records::Record& record : decoding.set.records)
         text += DecodedLine(record);
     return text;
 }
@@ -57,6 +57,17 @@ private slots:
                                                          << "2015年12月25日18时30分00秒 25.0 @1\r\n";
         QTest::newRow("hex letters in a time part stay") << " 5B 5D 1A 12 25 18 30 00 00 FA FF 38" << 2 << "0" << 1
                                                          << "201A年12月25日18时30分00秒 25.0 -20.0 @1\r\n";
+        // Typed by the operator: parts that are not two upper-case digits stay as typed.
+        QTest::newRow("typed: lower-case and one-digit time parts")
+            << " 5B 5D 15 1a 5 18 A 00 00 FA FF 38" << 2 << "0" << 1 << "2015年1a月05日18时A分00秒 25.0 -20.0 @1\r\n";
+        QTest::newRow("typed: a three-digit time part") << " 5B 5D 2015 12 25 18 30 00 00 FA FF 38" << 2 << "0" << 1
+                                                        << "202015年12月25日18时30分00秒 25.0 -20.0 @1\r\n";
+        QTest::newRow("typed: three blanks leave an empty time part")
+            << " 5B 5D 15   12 25 18 30 00 00 FA FF 38" << 2 << "0" << 1 << "2015年月12日25时18分30秒 00.0 -128.1 @1\r\n";
+        QTest::newRow("typed: a value no two bytes hold ends the values")
+            << " 5B 5D 15 12 25 18 30 00 00 FA FFF 38" << 2 << "0" << 1 << "2015年12月25日18时30分00秒 25.0 @1\r\n";
+        QTest::newRow("typed: a three-digit high part that two bytes hold")
+            << " 5B 5D 15 12 25 18 30 00 123 45 00 05" << 2 << "0" << 1 << "2015年12月25日18时30分00秒 902.9 00.5 @1\r\n";
         QTest::newRow("limit 3 of five") << kExample.repeated(5) << 2 << "3" << 5
                                          << kExampleLine + QString(kExampleLine).replace("@1", "@2")
                                                 + QString(kExampleLine).replace("@1", "@3");
@@ -83,7 +94,12 @@ private slots:
         QCOMPARE(decoding.RecordTimes, (QVector<QString>{QString(), QStringLiteral("2015年12月25日18时30分00秒")}));
         QCOMPARE(decoding.RecordValues.size(), 2);
         QCOMPARE(decoding.RecordValues[0], (QVector<float>{25.0f, -20.0f, 0.0f}));
-        QCOMPARE(decoding.records[0].tenths, (QVector<int>{250, -200}));
+        const records::Record& record = decoding.set.records[0];
+        QCOMPARE(testing::Values(record), (QVector<int>{250, -200}));
+        QCOMPARE(record.tenths, (QVector<qint16>{0x00FA, qint16(0xFF38)}));  // the words as sent
+        QCOMPARE(record.stamp, (std::array<quint8, 6>{0x15, 0x12, 0x25, 0x18, 0x30, 0x00}));
+        QCOMPARE(record.time, QDateTime(QDate(2015, 12, 25), QTime(18, 30)));
+        QCOMPARE(record.number, 1);
     }
 
     void valueFormat_data()

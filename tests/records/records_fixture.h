@@ -3,6 +3,7 @@
 #include "record_memory.h"
 
 #include "export/exporting.h"
+#include "records/record_values.h"
 #include "records/records.h"
 
 #include <QStringList>
@@ -42,6 +43,24 @@ struct RecordsRig {
 inline QString DecodedTime(int r)
 {
     return sim::RecordMemory::TimeOf(r).toString(QStringLiteral("yyyy年MM月dd日HH时mm分ss秒"));
+}
+
+// A record's values in tenths, the logger's sign rule applied.
+inline QVector<int> Values(const records::Record& record)
+{
+    QVector<int> values;
+    for (qint16 word : record.tenths)
+        values << records::WordTenths(word);
+    return values;
+}
+
+// What the simulated logger holds for record r (from 0): its first `points` values.
+inline QVector<int> HeldValues(int r, int points)
+{
+    QVector<int> held;
+    for (int j = 0; j < points; ++j)
+        held << sim::RecordMemory::Tenths(r, j);
+    return held;
 }
 
 }  // namespace testing

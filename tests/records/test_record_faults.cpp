@@ -28,6 +28,21 @@ QList<std::pair<QString, sim::Faults>> EveryFault(int lateMs)
 
 bool Silent(const sim::Faults& f) { return f.noReply || f.delayMs > 0; }
 
+// What the status line names when the record count's reply fails the reply
+// rule; empty for the one fault the rule mends (a stray byte dropped).
+QString CountFailure(const sim::Faults& f)
+{
+    if (Silent(f))
+        return QStringLiteral("记录仪无应答");
+    if (f.exceptionCode)
+        return QStringLiteral("记录仪返回异常码 %1").arg(f.exceptionCode);
+    if (f.truncateBy)
+        return QStringLiteral("应答不完整");
+    if (f.strayBytes == 1)
+        return {};
+    return QStringLiteral("应答校验错误（CRC）");  // a bad CRC, two stray bytes, noise
+}
+
 void Press(QObject& target, const QString& slot)
 {
     QVERIFY(QMetaObject::invokeMethod(&target, slot.toLatin1().constData()));
@@ -48,9 +63,11 @@ class TestRecordFaults : public QObject {
     Q_OBJECT
 private slots:
     // One exchange each. A fault costs nothing but that exchange: the command
-    // ends within its wait without a word, "读记录信息" leaves the pointer
-    // and the blocks as they were when no count came, and the same command
-    // right after works as if nothing had happened.
+    // ends within its wait without a dialog, and the same command right after
+    // works as if nothing had happened. "读记录信息" takes the count only from
+    // a reply that passes the reply rule: any other leaves the count empty,
+    // the pointer as it was and the blocks worked out from it, and the status
+    // line names the failure; a count is never taken from a spoilt reply.
     void singleExchanges_data()
     {
         QTest::addColumn<QString>("command");
@@ -78,17 +95,17 @@ private slots:
                                       : QStringList();
         QCOMPARE(t.rig.dialogs.messages(), asked);
         if (command == QLatin1String("cmdPoint")) {
-            // A reply too short for the count leaves it empty; the pointer stays
-            // and the blocks are worked out again from it.
-            const bool noCount = Silent(fault) || fault.truncateBy > 0;
+            const QString failure = CountFailure(fault);
+            const bool noCount = !failure.isEmpty();
             QCOMPARE(t.records.txtRecord.text().isEmpty(), noCount);
+            QCOMPARE(t.rig.echo.notice.text(), noCount ? QStringLiteral("未能读到记录条数：%1。").arg(failure) : QString());
             if (noCount) {
                 QCOMPARE(t.records.txtRecPoint.text(), QStringLiteral("777"));
                 QCOMPARE(t.records.txtRecPages.text(), QString::number(records::BlockCount(777, 12)));
             } else {
-                const qint64 count = t.records.txtRecord.text().toLongLong();
-                QCOMPARE(t.records.txtRecPoint.text(), QString::number(count * 6));
-                QCOMPARE(t.records.txtRecPages.text(), QString::number(records::BlockCount(count * 6, 12)));
+                QCOMPARE(t.records.txtRecord.text(), QStringLiteral("25"));  // the logger's count, the stray byte dropped
+                QCOMPARE(t.records.txtRecPoint.text(), QStringLiteral("150"));
+                QCOMPARE(t.records.txtRecPages.text(), QString::number(records::BlockCount(150, 12)));
             }
         }
 
@@ -104,6 +121,7 @@ private slots:
             QCOMPARE(t.records.txtRecord.text(), QStringLiteral("25"));
             QCOMPARE(t.records.txtRecPoint.text(), QStringLiteral("150"));
             QCOMPARE(t.records.txtRecPages.text(), QStringLiteral("3"));
+            QCOMPARE(t.rig.echo.notice.text(), QString());  // the failure no longer holds
         }
     }
 

@@ -16,15 +16,20 @@ private slots:
         QTest::addColumn<QString>("record");
         QTest::addColumn<QString>("pointer");
         QTest::addColumn<QString>("pages");
-        QTest::newRow("2 points, 25 records") << 2 << 25 << "" << "25" << "150" << "3";
-        QTest::newRow("no records: one block") << 2 << 0 << "" << "0" << "0" << "1";
-        QTest::newRow("4 points: six records a block rule") << 4 << 100 << "" << "100" << "800" << "9";
-        QTest::newRow("32 points: all 7200 bytes") << 32 << 100 << "" << "100" << "3600" << "36";
-        QTest::newRow("16 points, 1000 records") << 16 << 1000 << "" << "1000" << "20000" << "200";
-        QTest::newRow("high bit set: 32768, at most 328 blocks") << 2 << 32768 << "" << "32768" << "196608" << "328";
+        QTest::addColumn<QString>("notice");  // the status line
+        QTest::newRow("2 points, 25 records") << 2 << 25 << "" << "25" << "150" << "3" << "";
+        QTest::newRow("no records: one block") << 2 << 0 << "" << "0" << "0" << "1" << "";
+        QTest::newRow("4 points: six records a block rule") << 4 << 100 << "" << "100" << "800" << "9" << "";
+        QTest::newRow("32 points: all 7200 bytes") << 32 << 100 << "" << "100" << "3600" << "36" << "";
+        QTest::newRow("16 points, 1000 records") << 16 << 1000 << "" << "1000" << "20000" << "200" << "";
+        QTest::newRow("high bit set: 32768, at most 328 blocks")
+            << 2 << 32768 << "" << "32768" << "196608" << "328" << "";
         // Before each row the fields hold pointer "150" and pages "0".
-        QTest::newRow("no reply: pages again from the pointer") << 2 << 25 << "no reply" << "" << "150" << "3";
-        QTest::newRow("port closed: nothing else changes") << 2 << 25 << "closed" << "" << "150" << "0";
+        QTest::newRow("no reply: pages again from the pointer")
+            << 2 << 25 << "no reply" << "" << "150" << "3" << "未能读到记录条数：记录仪无应答。";
+        QTest::newRow("exception: pages again from the pointer")
+            << 2 << 25 << "exception" << "" << "150" << "3" << "未能读到记录条数：记录仪返回异常码 2。";
+        QTest::newRow("port closed: nothing else changes") << 2 << 25 << "closed" << "" << "150" << "0" << "";
     }
     void countPointerAndBlocks()
     {
@@ -34,11 +39,14 @@ private slots:
         QFETCH(QString, record);
         QFETCH(QString, pointer);
         QFETCH(QString, pages);
+        QFETCH(QString, notice);
         RecordsRig t(points, held, setup != QLatin1String("closed"));
         t.records.txtRecPoint.setText(QStringLiteral("150"));
         t.records.txtRecPages.setText(QStringLiteral("0"));
         if (setup == QLatin1String("no reply"))
             t.rig.model.nextFaults = {sim::Faults{.noReply = true}};
+        if (setup == QLatin1String("exception"))
+            t.rig.model.nextFaults = {sim::Faults{.exceptionCode = 2}};
 
         t.records.cmdPoint();
 
@@ -47,6 +55,7 @@ private slots:
         QCOMPARE(t.records.txtRecord.text(), record);
         QCOMPARE(t.records.txtRecPoint.text(), pointer);
         QCOMPARE(t.records.txtRecPages.text(), pages);
+        QCOMPARE(t.rig.echo.notice.text(), notice);
         QVERIFY(t.rig.dialogs.asked.isEmpty());
     }
 
