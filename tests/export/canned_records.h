@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QVector>
 
+#include <optional>
+
 namespace testing {
 
 // Records written out by hand, for the export to write: the export tests do
@@ -29,8 +31,9 @@ inline records::Record Record(qint64 number, const QDateTime& time, const QVecto
 }
 
 // The records as a decoding finds them; top: the markers of the text they
-// came from (the highest number when not given).
-inline records::FoundRecords Found(const QVector<records::Record>& list, int pointCount, int top = -1)
+// came from (the highest number when not given; -1 for an empty text).
+inline records::FoundRecords Found(const QVector<records::Record>& list, int pointCount,
+                                   std::optional<int> top = std::nullopt)
 {
     records::FoundRecords found;
     found.set.pointCount = pointCount;
@@ -38,8 +41,8 @@ inline records::FoundRecords Found(const QVector<records::Record>& list, int poi
     found.top = 0;
     for (const records::Record& record : list)
         found.top = std::max(found.top, int(record.number));
-    if (top >= 0)
-        found.top = top;
+    if (top)
+        found.top = *top;
     return found;
 }
 

@@ -160,6 +160,82 @@ private slots:
         QCOMPARE(r.lblCountIC.text(), counter);
         QCOMPARE(r.txtReceive.text(), raw);  // can be decoded again
     }
+
+    // The archive's hook hears of every decoding that ran, with its records
+    // and the caption of its command; not of one that decoded nothing.
+    void everyDecodingIsTold()
+    {
+        testing::RecordsRig t(2, 12);
+        QStringList told;
+        t.exporting.onDecoded = [&](const records::RecordSet& set, const QString& command) {
+            told << QStringLiteral("%1: %2 records of station %3, %4 points")
+                        .arg(command)
+                        .arg(set.records.size())
+                        .arg(set.station)
+                        .arg(set.pointCount);
+        };
+        t.exporting.cmdReadAllpage();
+        t.exporting.Command3();
+        t.records.txtRecord.setText(QStringLiteral("abc"));
+        t.exporting.Command3();  // the count is no number: nothing decoded
+        t.records.cmdClearShow();
+        t.exporting.Command3();  // empty source
+        t.records.txtRecord.setText(QStringLiteral("1"));
+        t.records.txtReceive.setEditedText(kExample);
+        t.exporting.Command3();
+        QCOMPARE(told, (QStringList{"一键读取所有记录: 12 records of station 2, 2 points",
+                                    "处理数据: 12 records of station 2, 2 points",
+                                    "处理数据: 1 records of station 2, 2 points"}));
+    }
+
+    // What a decoding works on: the download's records while the box holds
+    // exactly the text the download wrote and the point count is the same;
+    // the records of the box's text otherwise. The block of each record is
+    // known only from the download.
+    void recordSourceFollowsTheBox()
+    {
+        testing::RecordsRig t(2, 40);
+        t.records.txtRecPages.setText(QStringLiteral("4"));
+        t.records.CmdReadByPage();
+        const QString written = t.records.txtReceive.text();
+        QCOMPARE(written.size(), 4 * 600);
+        const records::FoundRecords download = t.records.recordSource();
+        QCOMPARE(download.set.records.size(), 40);
+        QCOMPARE(download.set.records[39].block, 2);
+
+        // The operator deletes block 1's text: the records that began in it are gone.
+        t.records.txtReceive.setEditedText(written.left(600) + written.mid(1200));
+        const records::FoundRecords edited = t.records.recordSource();
+        for (const records::Record& record : edited.set.records)
+            QCOMPARE(record.block, -1);
+        QCOMPARE(edited.set.station, quint8(2));  // the station the text was read from
+        for (int r = 0; r < 40; ++r) {
+            const bool inBlock1 = 12 * r >= 200 && 12 * r < 400;
+            const bool found = std::any_of(edited.set.records.begin(), edited.set.records.end(),
+                                           [&](const records::Record& d) { return d.time == sim::RecordMemory::TimeOf(r); });
+            QVERIFY2(found != inBlock1, qPrintable(QString::number(r)));
+        }
+
+        t.records.txtReceive.setEditedText(written);  // put back as it was
+        QCOMPARE(t.records.recordSource(), download);
+        t.rig.shared.PointCount = 3;  // the decoding takes the point count of the moment
+        QCOMPARE(t.records.recordSource(), records::FindRecords(written, 2, 3));
+    }
+
+    // Text typed into an empty box is the station's of the moment.
+    void stationOfTypedText()
+    {
+        testing::RecordsRig t(2, 40);
+        t.records.txtRecPages.setText(QStringLiteral("1"));
+        t.records.CmdReadByPage();
+        t.rig.shared.txtStationID.setText(QStringLiteral("5"));
+        QCOMPARE(t.records.recordSource().set.station, quint8(2));
+        t.records.txtReceive.setEditedText({});
+        t.records.txtReceive.setEditedText(kExample);
+        QCOMPARE(t.records.recordSource().set.station, quint8(5));
+        t.rig.shared.txtStationID.setText(QStringLiteral("x"));
+        QCOMPARE(t.records.recordSource().set.station, quint8(0));  // not known
+    }
 };
 
 QTEST_MAIN(TestRecordDecoding)

@@ -40,7 +40,7 @@ struct Fixture {
             decodings << QStringLiteral("%1: %2 records").arg(command).arg(set.records.size());
         };
     }
-    void hand(const QVector<records::Record>& list, int top = -1)
+    void hand(const QVector<records::Record>& list, std::optional<int> top = std::nullopt)
     {
         records.keepDownload(records.txtReceive.text(), Found(list, rig.shared.PointCount, top));
     }
