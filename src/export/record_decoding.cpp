@@ -27,7 +27,7 @@ Decoding Decode(const records::FoundRecords& found, const QString& recordLimit,
         const qint64 n = record.number;
         result.RecordTimes[n] = records::StampText(record);
         for (int j = 0; j < record.tenths.size(); ++j)
-            result.RecordValues[n - 1][j] = float(records::WordTenths(record.tenths[j]) / 10.0);
+            result.RecordValues[n - 1][j] = float(records::SignedTenths(record.tenths[j]) / 10.0);
         if (decoded)
             decoded(record);
     });
@@ -46,7 +46,7 @@ QString DecodedLine(const records::Record& record)
 {
     QString line = records::StampText(record) + u' ';
     for (qint16 word : record.tenths)
-        line += FormatValue(records::WordTenths(word)) + u' ';
+        line += FormatValue(records::SignedTenths(word)) + u' ';
     return line + u'@' + QString::number(record.number) + QStringLiteral("\r\n");
 }
 

@@ -2,6 +2,7 @@
 
 #include "poll_fields.h"
 #include "read_module.h"
+#include "wait_mode_core.h"
 #include "platform/clock.h"
 
 #include <cmath>
@@ -33,8 +34,8 @@ Polling::~Polling() = default;
 
 void Polling::poll(const PollRequest& request, bool cyclic)
 {
-    ReadModule(ctx_.link, grid_, {lblCounter, lblCicle}, request.station, request.function, request.start,
-               request.count, 0, cyclic);
+    const PollOutcome outcome = ReadModule(ctx_.link, grid_, {lblCounter, lblCicle}, request, cyclic);
+    emit polled(outcome, cyclic);
 }
 
 void Polling::comDoOnce()
@@ -102,6 +103,6 @@ void Polling::cmdWaitMode()
 }
 
 // Prepares the port for data the logger sends on its own: nothing is sent or read.
-void Polling::WaitMode() { ctx_.link.enterWaitMode(5); }
+void Polling::WaitMode() { EnterWaitMode(ctx_.link); }
 
 }  // namespace live

@@ -13,6 +13,14 @@
 
 namespace panel {
 
+std::optional<int> PointCountOf(const bus::Exchange& exchange)
+{
+    if (!exchange.ok())
+        return std::nullopt;
+    const int value = bus::RegisterAt(exchange.frame(), 3);
+    return value >= 0 ? std::optional<int>(value) : std::nullopt;
+}
+
 void ReadPointCount(Context& ctx)
 {
     const auto station = CheckNumber(ctx.shared.txtStationID.text(), QStringLiteral("设备地址"), 0, 255);
@@ -21,7 +29,7 @@ void ReadPointCount(Context& ctx)
         ctx.echo.notice.setText(station.error);
         return;
     }
-    const bus::CycleResult result = ctx.link.run(bus::ReadHoldingRegisters(quint8(*station), 0x00A1, 1));
+    const bus::CycleResult result = ctx.link.run(bus::ReadHoldingRegisters(quint8(*station), kPointCountRegister, 1));
     const QByteArray& reply = result.reply;
     if (reply.size() < 2 || quint8(reply[1]) != 3)
         return;

@@ -1,5 +1,8 @@
 #pragma once
+#include "bus/exchange.h"
+
 #include <QString>
+#include <optional>
 
 namespace panel {
 
@@ -7,8 +10,14 @@ struct Context;
 class PointGrid;
 class PortSettings;
 
-// Register 161, parameter 11: the number of measuring points in use, into
-// txtSetValues_11. Ends silently with the port closed or an unchecked reply.
+// Register 161, parameter 11: the number of measuring points in use.
+inline constexpr quint16 kPointCountRegister = 0x00A1;
+// The count an exchange of that read carries, once its reply passes the
+// reply rule; nothing otherwise.
+std::optional<int> PointCountOf(const bus::Exchange& exchange);
+
+// The start-up read of register 161 into txtSetValues_11. Ends silently with
+// the port closed or a reply whose byte 1 is not 3.
 void ReadPointCount(Context& ctx);
 
 // Copies a point-count text into txtDataLength and PointCount and lays out

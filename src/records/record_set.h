@@ -11,24 +11,32 @@ namespace records {
 // One stored record as the logger sent it.
 struct Record {
     QDateTime time;  // local time of the stamp; invalid when the stamp is not a date
-    // The six time bytes as sent: year in the century, month, day, hour,
-    // minute, second, each binary-coded decimal (0x15 is 15).
-    std::array<quint8, 6> stamp{};
-    // Only for a record found in text the operator typed: the time stamp as
-    // the decoding shows it, when its six parts are not six plain bytes
-    // ("1a", "123"). Then `time` is invalid and `stamp` means nothing.
-    QString typedStamp;
     // One 16-bit word a point, high byte first, as sent. The logger's value
-    // in tenths is WordTenths(word): it marks a negative value by a high byte
-    // above 0x30, not by bit 15.
+    // in tenths is SignedTenths(word) below.
     QVector<qint16> tenths;
     int block = -1;  // the block (0-based) its marker was read in, or -1
     // Its number: in a decoding the place of its marker in the raw record
     // text (from 1, the "@n" of its line); for a record read alone, the
     // record number it was read by. -1 when not known.
     qint64 number = -1;
+    // The six time bytes as sent: year in the century, month, day, hour,
+    // minute, second, each binary-coded decimal (0x15 is 15).
+    std::array<quint8, 6> stamp{};
+    // Only for a record found in text the operator typed: the time stamp as
+    // the decoding shows it, when its six parts are not six plain bytes
+    // ("1a", "123"). Then `time` is invalid and `stamp` means nothing.
+    QString typedStamp{};
     bool operator==(const Record&) const = default;
 };
+
+// The value of a point's word in tenths, by the logger's sign rule: a high
+// byte above 0x30 is negative (word - 65536), any other is positive. So
+// 0x3039 is 1234.5 and 0x3100 is -5299.2; a plain two's complement would be wrong.
+constexpr int SignedTenths(qint16 word)
+{
+    const int unsignedWord = quint16(word);
+    return (unsignedWord >> 8) > 0x30 ? unsignedWord - 65536 : unsignedWord;
+}
 
 // What a download read: the logger, its point count and its records in the
 // order they lie in memory.

@@ -14,12 +14,6 @@ qint64 SignedTenths(qint64 hi, qint64 lo)
     return hi > 48 ? raw - 65536 : raw;
 }
 
-int WordTenths(qint16 word)
-{
-    const auto bits = quint16(word);
-    return int(SignedTenths(bits >> 8, bits & 0xFF));
-}
-
 std::optional<qint16> TenthsWord(qint64 tenths)
 {
     if (tenths < kLowest || tenths > kHighest)

@@ -2,6 +2,7 @@
 // position, and the search of consecutive channels.
 #include "sensors.h"
 
+#include "discovery_core.h"
 #include "serial_listing.h"
 
 #include "panel/shared.h"
@@ -34,10 +35,15 @@ void Sensors::cmdAutoInput()
     if (!position)
         return;
 
-    const bus::CycleResult result = realignedExchange(
-        bus::CaptureSerial(quint8(*station), quint8(*channel), quint8(*position)), quint8(*station));
-    if (result.sent)
-        Show(txtSn, ListCapture(quint8(*station), *channel, *position, result.reply).listing);
+    const bus::Outcome<CapturedSerial> captured =
+        CaptureSensor(ctx_.link, {quint8(*station), quint8(*channel), quint8(*position)});
+    if (captured.refused == bus::Refusal::None) {
+        Show(txtSn, ListCapture(quint8(*station), *channel, *position,
+                                captured.value ? std::optional(captured.value->serial) : std::nullopt));
+        // The logger may have stored the sensor although its answer was lost.
+        showFailure(QStringLiteral("手动读入"), captured.faults, captured.portLost,
+                    QStringLiteral("记录仪可能已存入该传感器，可读序列号核对。"));
+    }
 
     // Advanced also when the capture failed or nothing was sent, so that the
     // operator can attach the next sensor.
@@ -62,11 +68,12 @@ void Sensors::cmdAutoSearch()
     if (!channels)
         return;
 
-    const bus::CycleResult result =
-        realignedExchange(bus::SearchSensors(quint8(*station), quint8(*first), quint8(*channels)), quint8(*station));
-    if (!result.sent)
+    const bus::Outcome<SensorCounts> found =
+        SearchChannels(ctx_.link, quint8(*station), quint8(*first), quint8(*channels));
+    if (found.refused != bus::Refusal::None)
         return;
-    Show(txtSn, ListSearch(quint8(*station), *first, *channels, result.reply));
+    Show(txtSn, ListSearch(quint8(*station), *first, found.value ? found.value->counts : QVector<int>()));
+    showFailure(QStringLiteral("自动搜索"), found.faults, found.portLost);
 }
 
 }  // namespace sensors

@@ -4,6 +4,8 @@
 
 #include "serial_file.h"
 #include "serial_listing.h"
+#include "write_core.h"
+#include "write_run.h"
 
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -101,10 +103,17 @@ Sensors::Written Sensors::WriteSensorSerial(QString& error)
         serial[std::size_t(i)] = quint8(*byte);
     }
 
-    const bus::CycleResult result =
-        ctx_.link.run(bus::WriteSerial(quint8(*station), quint8(*channel), quint8(*position), serial));
+    const SerialPlace place{quint8(*station), quint8(*channel), quint8(*position)};
+    SerialWriteTried tried{WriteSerialAt(ctx_.link, place, serial), std::nullopt, {}};
+    if (lastTable_ && lastTable_->station == place.station && lastTable_->channel == place.channel) {
+        if (const TableEntry* entry = lastTable_->at(place.position)) {
+            tried.lastRead = *entry;
+            tried.lastReadTime = lastTable_->time;
+        }
+    }
+    emit serialWriteTried(tried);
     // A port that went away during the wait may have taken the request with it.
-    return result.sent && ctx_.link.isOpen() ? Written::Sent : Written::PortClosed;
+    return tried.write.refused == bus::Refusal::None && !tried.write.portLost ? Written::Sent : Written::PortClosed;
 }
 
 void Sensors::cmdFirst()
@@ -131,28 +140,21 @@ void Sensors::cmdWriteNext()
     const auto current = ctx_.check(CheckPosition(txtObjSensorid.text()));
     if (!current)
         return;
-    if (*current > 100) {
+    const NextStep next = PlanNext(*current, ctx_.shared.PointCount, ImportedCount);
+    if (next.step == NextStep::Step::LastReached) {
         ctx_.dialogs.message(QStringLiteral("已是最后一个了"), QStringLiteral("系统提示"), platform::Buttons::OkCancel,
                              platform::Icon::Exclamation);
         return;
     }
-    int position = *current + 1;
-    if (position > ctx_.shared.PointCount) {
-        txtObjSensorid.setText(QStringLiteral("1"));
+    txtObjSensorid.setText(QString::number(next.position));
+    if (next.step == NextStep::Step::WrappedAround)
         return;
-    }
-    txtObjSensorid.setText(QString::number(position));
-    if (ImportedCount <= 0) {
+    if (next.step == NextStep::Step::NothingImported) {
         ctx_.tell(kImportFirst);
         return;
     }
-    // Past the imported serials the position wraps to 1 and serial 1 is written whole.
-    if (position > ImportedCount) {
-        position = 1;
-        txtObjSensorid.setText(QStringLiteral("1"));
-    }
     QString error;
-    if (!FillSerialBoxes(position, error) || WriteSensorSerial(error) == Written::BadEntry)
+    if (!FillSerialBoxes(next.serial, error) || WriteSensorSerial(error) == Written::BadEntry)
         ctx_.tell(error);
 }
 
@@ -202,16 +204,16 @@ void Sensors::Timer5()
         tellFinished();
         return;
     }
-    const int pointCount = ctx_.shared.PointCount;
-    if (*current >= pointCount + 1) {
+    const RunTick tick = PlanRunTick(*current, ctx_.shared.PointCount, ImportedCount);
+    if (tick.step == RunTick::Step::Finished) {
         endRun();
         return;
     }
-    const int position = *current + 1;
+    const int position = tick.position;
     txtObjSensorid.setText(QString::number(position));
-    if (position >= pointCount + 1)
+    if (tick.step == RunTick::Step::Advanced)
         return;  // the next tick ends the run
-    if (position > ImportedCount) {
+    if (tick.step == RunTick::Step::Exhausted) {
         endRun();
         return;
     }

@@ -16,6 +16,7 @@ FormLogic::FormLogic(const Services& services, QObject* parent)
       exporting(ctx, records),
       sensors(ctx, grid)
 {
+    traffic.attach(link);
 }
 
 void FormLogic::load() { panel::RunStartup(ctx, ports, grid); }

@@ -152,6 +152,50 @@ private slots:
         QCOMPARE(c.rig.echo.notice.text(), QString());
     }
 
+    // What a publisher hears: each poll that ran, once the grid shows it; not
+    // a poll that did not start.
+    void polledAfterEachPoll()
+    {
+        Cycling c;
+        QList<std::pair<live::PollOutcome, bool>> heard;
+        QStringList boxesWhenHeard;
+        connect(&c.polling, &live::Polling::polled, this, [&](const live::PollOutcome& outcome, bool cyclic) {
+            heard.append({outcome, cyclic});
+            boxesWhenHeard << c.grid.txtValue1(0).text();
+        });
+
+        c.polling.comDoOnce();
+        QCOMPARE(heard.size(), 1);
+        QVERIFY(!heard[0].second);
+        QVERIFY(heard[0].first.ok());
+        const live::PollValues& values = *heard[0].first.value;
+        QCOMPARE(values.request, (live::PollRequest{2, 3, 0, 16}));
+        QCOMPARE(values.points.size(), 16);
+        for (int k = 0; k < values.points.size(); ++k)
+            QCOMPARE(c.grid.txtValue1(k).text(), values.points[k].shown);
+        QCOMPARE(boxesWhenHeard[0], values.points[0].shown);
+
+        c.polling.cmdOneM();
+        c.rig.clock.advance(1600);
+        QCOMPARE(heard.size(), 2);
+        QVERIFY(heard[1].second);
+
+        c.polling.cmdStopOnce();
+        c.rig.shared.txtStartID.setText(QStringLiteral("0"));
+        c.polling.comDoOnce();  // a bad field: nothing starts
+        c.rig.shared.txtStartID.setText(QStringLiteral("1"));
+        {
+            auto held = c.rig.link.begin();  // another operation holds the link
+            c.polling.comDoOnce();
+        }
+        QCOMPARE(heard.size(), 2);
+
+        c.rig.port.close();
+        c.polling.comDoOnce();
+        QCOMPARE(heard.size(), 3);
+        QCOMPARE(heard[2].first.refused, bus::Refusal::PortClosed);
+    }
+
     void waitModePreparesThePort()
     {
         Cycling c;

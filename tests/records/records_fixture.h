@@ -50,7 +50,7 @@ inline QVector<int> Values(const records::Record& record)
 {
     QVector<int> values;
     for (qint16 word : record.tenths)
-        values << records::WordTenths(word);
+        values << records::SignedTenths(word);
     return values;
 }
 

@@ -79,7 +79,7 @@ private slots:
                 const auto word = records::TenthsWord(value);
                 QVERIFY(word);
                 QCOMPARE(quint16(*word), quint16(hi << 8 | lo));
-                QCOMPARE(records::WordTenths(*word), int(value));
+                QCOMPARE(records::SignedTenths(*word), int(value));
             }
         QVERIFY(!records::TenthsWord(12544));
         QVERIFY(!records::TenthsWord(-52993));

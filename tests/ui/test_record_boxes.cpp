@@ -1,13 +1,11 @@
 // The record boxes as the operator uses them: what is typed or deleted in
 // 数据源 is what "处理数据" and "处理并导出EXCEL" decode. Offscreen, on virtual time.
 #include "record_memory.h"
-#include "rig.h"
+#include "window_fixture.h"
 
 #include "export/workbook_file.h"
 #include "platform/workbook_reader.h"
 #include "ui/bind.h"
-#include "ui/form_logic.h"
-#include "ui/main_window.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,37 +20,21 @@ namespace {
 const QString kExample = QStringLiteral(" 5B 5D 15 12 25 18 30 00 00 FA FF 38");
 const QString kExampleLine = QStringLiteral("2015年12月25日18时30分00秒 25.0 -20.0 @1");
 
-struct Window {
-    testing::Rig rig;
-    ui::FormLogic form{{rig.port, rig.clock, rig.dialogs, rig.files, rig.folder.path()}};
-    ui::MainWindow window{form};
-    Window()
-    {
-        rig.openPort();
-        window.show();
-    }
-    template <class T>
-    T* find(const char* name)
-    {
-        T* w = window.findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
-    void click(const char* name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
-    // Replaces a line edit's text as the operator does: select all, type.
-    void type(const char* name, const QString& text)
-    {
-        auto* edit = find<QLineEdit>(name);
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-    }
-    // The lines of a record box as the operator sees them.
-    QStringList lines(const char* name)
-    {
-        return find<QTextEdit>(name)->toPlainText().split(u'\n', Qt::SkipEmptyParts);
-    }
-};
+using testing::Window;
+
+// Replaces a line edit's text as the operator does: select all, type.
+void Type(Window& w, const char* name, const QString& text)
+{
+    auto* edit = w.find<QLineEdit>(name);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+// The lines of a record box as the operator sees them.
+QStringList Lines(Window& w, const char* name)
+{
+    return w.find<QTextEdit>(name)->toPlainText().split(u'\n', Qt::SkipEmptyParts);
+}
 
 // The decoded line of record r of the simulated logger, up to its values.
 QString TimeOf(int r)
@@ -74,7 +56,7 @@ private slots:
         auto* source = w.find<QTextEdit>("txtReceive");
         source->setFocus();
         QTest::keyClicks(source, kExample);
-        w.type("txtRecord", QStringLiteral("1"));
+        Type(w, "txtRecord", QStringLiteral("1"));
         QCOMPARE(w.form.records.txtReceive.text(), kExample);
         QCOMPARE(w.form.records.txtRecord.text(), QStringLiteral("1"));
 
@@ -82,7 +64,7 @@ private slots:
 
         QCOMPARE(w.rig.dialogs.messages(), QStringList());
         QCOMPARE(w.form.records.txtHaveDone.text(), kExampleLine + QStringLiteral("\r\n"));
-        QCOMPARE(w.lines("txtHaveDone"), QStringList{kExampleLine});
+        QCOMPARE(Lines(w, "txtHaveDone"), QStringList{kExampleLine});
         QCOMPARE(source->toPlainText(), kExample);  // decoding leaves the source as it is
     }
 
@@ -96,7 +78,7 @@ private slots:
         sim::RecordMemory::Fill(w.rig.model, 2, 40);
         w.window.tabs()->setCurrentIndex(0);
         w.click("cmdReadAllpage");
-        QCOMPARE(w.lines("txtHaveDone").size(), 40);
+        QCOMPARE(Lines(w, "txtHaveDone").size(), 40);
         w.window.tabs()->setCurrentIndex(1);
         auto* source = w.find<QTextEdit>("txtReceive");
         QCOMPARE(source->toPlainText().size(), 4 * 600);  // four blocks of 200 bytes

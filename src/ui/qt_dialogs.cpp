@@ -4,7 +4,11 @@
 #include <QMessageBox>
 #include <QStringList>
 
-namespace platform {
+namespace ui {
+
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
 
 QString QtFilter(const QString& filter)
 {
@@ -59,4 +63,4 @@ QString QtDialogs::saveFile(const QString& title, const QString& filter, const Q
     return QFileDialog::getSaveFileName(parent_, title, initialDir, QtFilter(filter), nullptr, options);
 }
 
-}  // namespace platform
+}  // namespace ui

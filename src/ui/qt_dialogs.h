@@ -1,15 +1,17 @@
 #pragma once
-#include "dialogs.h"
+#include "platform/dialogs.h"
 
 class QWidget;
 
-namespace platform {
+namespace ui {
 
-// QMessageBox and Qt's own file dialog (not the native one).
-class QtDialogs final : public Dialogs {
+// The dialogs service of the window: QMessageBox and Qt's own file dialog
+// (not the native one).
+class QtDialogs final : public platform::Dialogs {
 public:
     void setParent(QWidget* parent) { parent_ = parent; }
-    Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
+    platform::Answer message(const QString& text, const QString& title, platform::Buttons buttons,
+                             platform::Icon icon) override;
     QString openFile(const QString& title, const QString& filter, const QString& initialDir) override;
     QString saveFile(const QString& title, const QString& filter, const QString& initialDir,
                      bool promptOverwrite) override;
@@ -21,4 +23,4 @@ private:
 // "label|pattern|label|pattern" to Qt's "label (pattern);;label (pattern)".
 QString QtFilter(const QString& filter);
 
-}  // namespace platform
+}  // namespace ui
