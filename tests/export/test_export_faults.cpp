@@ -12,38 +12,10 @@
 #include <QFile>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(sim::Faults)
-
 using testing::DecodedTime;
 using testing::RecordsRig;
 
 namespace {
-
-// "late" comes during the pause after a block, before the next request.
-QList<std::pair<QString, sim::Faults>> EveryFault()
-{
-    return {{"late", {.delayMs = 600}},             {"one stray byte", {.strayBytes = 1}},
-            {"two stray bytes", {.strayBytes = 2}}, {"bad CRC", {.badCrc = true}},
-            {"no reply", {.noReply = true}},        {"exception reply", {.exceptionCode = 4}},
-            {"truncated", {.truncateBy = 3}},       {"random bytes", {.randomBytes = true}}};
-}
-
-bool Silent(const sim::Faults& f) { return f.noReply || f.delayMs > 0; }
-
-// How a spoilt reply to the record count is named; empty when the reply rule
-// mends it (one stray byte dropped) and the count is taken.
-QString CountFailure(const sim::Faults& f)
-{
-    if (Silent(f))
-        return QStringLiteral("记录仪无应答");
-    if (f.exceptionCode)
-        return QStringLiteral("记录仪返回异常码 %1").arg(f.exceptionCode);
-    if (f.truncateBy)
-        return QStringLiteral("应答不完整");
-    if (f.strayBytes == 1)
-        return {};
-    return QStringLiteral("应答校验错误（CRC）");
-}
 
 // The export of the records already downloaded on t, through other files.
 struct ExportThrough {
@@ -74,7 +46,8 @@ private slots:
         QTest::addColumn<QString>("target");  // "block", "block once", "count"
         QTest::addColumn<sim::Faults>("fault");
         for (const QString target : {"block", "block once", "count"})
-            for (const auto& [name, fault] : EveryFault())
+            // "late" comes during the pause after a block, before the next request.
+            for (const auto& [name, fault] : testing::EveryFault(500, 4))
                 QTest::addRow("%s, %s", qPrintable(target), qPrintable(name)) << target << fault;
     }
     void oneKeyDownload()
@@ -92,10 +65,10 @@ private slots:
         const QStringList told = t.rig.dialogs.messages();
         const QVector<records::Record>& decoded = t.exporting.decoded.set.records;
         if (target != QLatin1String("count")) {
-            const bool mended = target == QLatin1String("block once") && !Silent(fault);
-            QCOMPARE(t.reads().size(), mended ? 5 : Silent(fault) ? 4 : 6);
+            const bool mended = target == QLatin1String("block once") && !testing::Silent(fault);
+            QCOMPARE(t.reads().size(), mended ? 5 : testing::Silent(fault) ? 4 : 6);
             QString expected;
-            if (Silent(fault))
+            if (testing::Silent(fault))
                 expected = QStringLiteral("以下数据记录仪无应答，未能读取：地址 200。");
             else if (!mended)
                 expected = QStringLiteral("以下数据读了三次仍校验错误，已按最后一次读到的内容保留，请核对：地址 200。");
@@ -111,11 +84,11 @@ private slots:
                 QCOMPARE(testing::Values(*found), testing::HeldValues(r, 2));
             }
         }
-        if (target == QLatin1String("count") && !CountFailure(fault).isEmpty()) {
+        if (target == QLatin1String("count") && !testing::CountFailure(fault).isEmpty()) {
             // No count: nothing is read, and the operator hears why.
             QCOMPARE(t.reads().size(), 0);
             QCOMPARE(told, QStringList{QStringLiteral("未能读到记录条数（%1），未读取记录，请检查连接后重试。")
-                                           .arg(CountFailure(fault))});
+                                           .arg(testing::CountFailure(fault))});
             QCOMPARE(t.records.txtRecord.text(), QString());
         }
         // page.txt holds a line for every read made.

@@ -1,4 +1,5 @@
 #pragma once
+#include "every_fault.h"
 #include "rig.h"
 #include "record_memory.h"
 
@@ -43,6 +44,25 @@ struct RecordsRig {
 inline QString DecodedTime(int r)
 {
     return sim::RecordMemory::TimeOf(r).toString(QStringLiteral("yyyy年MM月dd日HH时mm分ss秒"));
+}
+
+// A fault that leaves the logger silent within the command's wait.
+inline bool Silent(const sim::Faults& f) { return f.noReply || f.delayMs > 0; }
+
+// How the status line and the messages name a spoilt reply to the record
+// count; empty when the reply rule mends it (one stray byte dropped) and the
+// count is taken.
+inline QString CountFailure(const sim::Faults& f)
+{
+    if (Silent(f))
+        return QStringLiteral("记录仪无应答");
+    if (f.exceptionCode)
+        return QStringLiteral("记录仪返回异常码 %1").arg(f.exceptionCode);
+    if (f.truncateBy)
+        return QStringLiteral("应答不完整");
+    if (f.strayBytes == 1)
+        return {};
+    return QStringLiteral("应答校验错误（CRC）");  // a bad CRC, two stray bytes, noise
 }
 
 // A record's values in tenths, the logger's sign rule applied.

@@ -10,7 +10,6 @@
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(sim::Faults)
 Q_DECLARE_METATYPE(records::ReadStatus)
 Q_DECLARE_METATYPE(bus::ExchangeOutcome)
 

@@ -7,7 +7,6 @@
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(sim::Faults)
 Q_DECLARE_METATYPE(bus::ExchangeOutcome)
 
 using bus::ExchangeOutcome;

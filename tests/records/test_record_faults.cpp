@@ -10,38 +10,9 @@
 #include <QFile>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(sim::Faults)
-
 using testing::RecordsRig;
 
 namespace {
-
-// Every fault the simulated logger can put into a reply. "late" comes after
-// the command's wait but before its next exchange, so it is dropped unseen.
-QList<std::pair<QString, sim::Faults>> EveryFault(int lateMs)
-{
-    return {{"late", {.delayMs = lateMs}},          {"one stray byte", {.strayBytes = 1}},
-            {"two stray bytes", {.strayBytes = 2}}, {"bad CRC", {.badCrc = true}},
-            {"no reply", {.noReply = true}},        {"exception reply", {.exceptionCode = 2}},
-            {"truncated", {.truncateBy = 3}},       {"random bytes", {.randomBytes = true}}};
-}
-
-bool Silent(const sim::Faults& f) { return f.noReply || f.delayMs > 0; }
-
-// What the status line names when the record count's reply fails the reply
-// rule; empty for the one fault the rule mends (a stray byte dropped).
-QString CountFailure(const sim::Faults& f)
-{
-    if (Silent(f))
-        return QStringLiteral("记录仪无应答");
-    if (f.exceptionCode)
-        return QStringLiteral("记录仪返回异常码 %1").arg(f.exceptionCode);
-    if (f.truncateBy)
-        return QStringLiteral("应答不完整");
-    if (f.strayBytes == 1)
-        return {};
-    return QStringLiteral("应答校验错误（CRC）");  // a bad CRC, two stray bytes, noise
-}
 
 void Press(QObject& target, const QString& slot)
 {
@@ -73,7 +44,8 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<sim::Faults>("fault");
         for (const QString command : {"cmdPoint", "cmdClearRecCount", "cmdReadAddress", "Command1"})
-            for (const auto& [name, fault] : EveryFault(600))
+            // "late" answers after the wait, before the next exchange: dropped unseen.
+            for (const auto& [name, fault] : testing::EveryFault(500, 2))
                 QTest::addRow("%s, %s", qPrintable(command), qPrintable(name)) << command << fault;
     }
     void singleExchanges()
@@ -95,7 +67,7 @@ private slots:
                                       : QStringList();
         QCOMPARE(t.rig.dialogs.messages(), asked);
         if (command == QLatin1String("cmdPoint")) {
-            const QString failure = CountFailure(fault);
+            const QString failure = testing::CountFailure(fault);
             const bool noCount = !failure.isEmpty();
             QCOMPARE(t.records.txtRecord.text().isEmpty(), noCount);
             QCOMPARE(t.rig.echo.notice.text(), noCount ? QStringLiteral("未能读到记录条数：%1。").arg(failure) : QString());
@@ -137,7 +109,7 @@ private slots:
         QTest::addColumn<bool>("everyReply");
         for (const QString command : {"Command2", "cmdReadOneRec", "cmdRedall"})
             for (bool every : {true, false})
-                for (const auto& [name, fault] : EveryFault(450))
+                for (const auto& [name, fault] : testing::EveryFault(350, 2))  // "late": at 450 ms
                     QTest::addRow("%s, %s, %s", qPrintable(command), qPrintable(name), every ? "every reply" : "once")
                         << command << fault << every;
     }
@@ -169,14 +141,14 @@ private slots:
         for (int k = 1; k <= (everyReply ? reads : 1); ++k)
             labels << (command == QLatin1String("Command2") ? QStringLiteral("地址 0") : QStringLiteral("第 %1 条").arg(k));
         QString told;
-        if (Silent(fault))
+        if (testing::Silent(fault))
             told = QStringLiteral("以下数据记录仪无应答，未能读取：%1。").arg(labels.join(QStringLiteral("、")));
         else if (everyReply)
             told = QStringLiteral("以下数据读了三次仍校验错误，已按最后一次读到的内容保留，请核对：%1。")
                        .arg(labels.join(QStringLiteral("、")));
         QCOMPARE(t.rig.dialogs.messages(), told.isEmpty() ? QStringList() : QStringList{told});
         // Silent: one read each. Bad: three reads each, or two when the second is right.
-        const int tries = Silent(fault) ? reads : everyReply ? 3 * reads : reads + 1;
+        const int tries = testing::Silent(fault) ? reads : everyReply ? 3 * reads : reads + 1;
         QCOMPARE(t.reads().size(), tries);
 
         const QString memory = MemoryText(command == QLatin1String("cmdReadOneRec") ? 1 : 3, 2).trimmed();

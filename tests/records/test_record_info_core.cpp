@@ -1,5 +1,6 @@
 // The record information and the record writes as cores: no field, no
 // dialog, on virtual time, against the simulated logger and its faults.
+#include "every_fault.h"
 #include "faults_at.h"
 #include "rig.h"
 #include "record_memory.h"
@@ -11,8 +12,6 @@
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(sim::Faults)
-Q_DECLARE_METATYPE(bus::ExchangeOutcome)
 Q_DECLARE_METATYPE(records::RecordWriteKind)
 
 using bus::ExchangeOutcome;
@@ -34,71 +33,34 @@ struct Line {
     }
 };
 
-// Every fault the simulated logger puts into a reply, with how the reply
-// rule judges it. "late" comes after the wait. One stray byte is dropped.
-struct FaultRow {
-    const char* name;
-    sim::Faults fault;
-    ExchangeOutcome outcome;  // Complete: the reply rule mends it
-    int code;
-};
-
-QVector<FaultRow> FaultRows()
-{
-    return {
-        {"healthy", {}, ExchangeOutcome::Complete, -1},
-        {"late", {.delayMs = 600}, ExchangeOutcome::NoReply, -1},
-        {"one stray byte", {.strayBytes = 1}, ExchangeOutcome::Complete, -1},
-        {"two stray bytes", {.strayBytes = 2}, ExchangeOutcome::CrcError, -1},
-        {"bad CRC", {.badCrc = true}, ExchangeOutcome::CrcError, -1},
-        {"no reply", {.noReply = true}, ExchangeOutcome::NoReply, -1},
-        {"exception 2", {.exceptionCode = 2}, ExchangeOutcome::Exception, 2},
-        {"exception 4", {.exceptionCode = 4}, ExchangeOutcome::Exception, 4},
-        {"truncated", {.truncateBy = 3}, ExchangeOutcome::Short, -1},
-    };
-}
-
-QVector<bus::StepFault> FaultsFor(ExchangeOutcome outcome, int code, int step = 0)
-{
-    if (outcome == ExchangeOutcome::Complete)
-        return {};
-    return {{step, outcome, code}};
-}
-
 }  // namespace
 
 class TestRecordInfoCore : public QObject {
     Q_OBJECT
 private slots:
-    void countFromARightReplyOnly_data()
-    {
-        QTest::addColumn<sim::Faults>("fault");
-        QTest::addColumn<ExchangeOutcome>("outcome");
-        QTest::addColumn<int>("code");
-        for (const FaultRow& row : FaultRows())
-            QTest::addRow("%s", row.name) << row.fault << row.outcome << row.code;
-    }
+    void countFromARightReplyOnly_data() { testing::AddFaultRows(500, 2, true); }
     void countFromARightReplyOnly()
     {
-        QFETCH(sim::Faults, fault);
-        QFETCH(ExchangeOutcome, outcome);
+        QFETCH(sim::Faults, faults);
+        QFETCH(int, outcome);
         QFETCH(int, code);
         Line line;
-        line.rig.model.nextFaults = {fault};
+        line.rig.model.nextFaults = {faults};
         const qint64 start = line.rig.clock.nowMs();
 
         const auto info = records::ReadRecordInfo(line.rig.link, 2, 2);
 
         QCOMPARE(line.rig.sent(), QStringList{"02 03 00 8A 00 01 A5 D3 "});
         QVERIFY(line.rig.clock.nowMs() - start <= 500);
-        QCOMPARE(info.faults, FaultsFor(outcome, code));
         QCOMPARE(info.refused, bus::Refusal::None);
         QVERIFY(!info.portLost);
-        if (outcome == ExchangeOutcome::Complete)
+        if (outcome == testing::kReplyTaken) {
+            QVERIFY(info.ok());
             QCOMPARE(info.value, std::optional(records::RecordInfo{25, 150, 3}));
-        else
+        } else {
+            testing::CompareFault(info, 0, outcome, code);
             QVERIFY(!info.value);  // never a count from a spoilt reply
-        QCOMPARE(info.ok(), outcome == ExchangeOutcome::Complete);
+        }
     }
 
     // Random bytes of the reply's length: no count, whatever they are.
@@ -178,26 +140,26 @@ private slots:
     void writes_data()
     {
         QTest::addColumn<RecordWriteKind>("kind");
-        QTest::addColumn<sim::Faults>("fault");
-        QTest::addColumn<ExchangeOutcome>("outcome");
+        QTest::addColumn<sim::Faults>("faults");
+        QTest::addColumn<int>("outcome");
         QTest::addColumn<int>("code");
         const std::pair<const char*, RecordWriteKind> kinds[] = {{"清条数", RecordWriteKind::ClearCount},
                                                                  {"清指针", RecordWriteKind::ClearPointer},
                                                                  {"确认清除", RecordWriteKind::ClearMemory},
                                                                  {"手动记录", RecordWriteKind::TakeRecord}};
         for (const auto& [name, kind] : kinds)
-            for (const FaultRow& row : FaultRows())
-                QTest::addRow("%s, %s", name, row.name) << kind << row.fault << row.outcome << row.code;
+            for (const testing::FaultRow& row : testing::FaultRows(300, 2, true))
+                QTest::addRow("%s, %s", name, qPrintable(row.name)) << kind << row.faults << row.outcome << row.code;
     }
     void writes()
     {
         QFETCH(RecordWriteKind, kind);
-        QFETCH(sim::Faults, fault);
-        QFETCH(ExchangeOutcome, outcome);
+        QFETCH(sim::Faults, faults);
+        QFETCH(int, outcome);
         QFETCH(int, code);
         Line line;
         line.rig.model.setReg(0x008B, 7);
-        line.rig.model.nextFaults = {fault};
+        line.rig.model.nextFaults = {faults};
 
         const auto written = records::WriteRecords(line.rig.link, 2, kind);
 
@@ -218,8 +180,10 @@ private slots:
         QCOMPARE(written.value->address, expected.address);
         QCOMPARE(written.value->values, expected.values);
         QCOMPARE(written.value->request, line.rig.port.written.last());
-        QCOMPARE(written.faults, FaultsFor(outcome, code));
-        QCOMPARE(written.ok(), outcome == ExchangeOutcome::Complete);
+        if (outcome == testing::kReplyTaken)
+            QVERIFY(written.ok());
+        else
+            testing::CompareFault(written, 0, outcome, code);
         // The simulated logger spoils the reply after doing what it was asked.
         switch (kind) {
         case RecordWriteKind::ClearCount:
