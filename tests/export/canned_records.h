@@ -2,6 +2,7 @@
 #include "records/record_set.h"
 #include "records/record_text.h"
 #include "records/record_values.h"
+#include "platform/workbook.h"
 
 #include <QDateTime>
 #include <QVector>
@@ -45,5 +46,16 @@ inline records::FoundRecords Found(const QVector<records::Record>& list, int poi
         found.top = *top;
     return found;
 }
+
+// A workbook that fails every save, as a full disk would.
+class FullDiskWorkbook final : public platform::Workbook {
+public:
+    Opened open(const QString&) override { return Opened::Existing; }
+    bool setText(int, int, const QString&) override { return true; }
+    bool setNumber(int, int, double) override { return true; }
+    bool save() override { return false; }
+    void close() override {}
+    QString lastError() const override { return QStringLiteral("磁盘已满"); }
+};
 
 }  // namespace testing

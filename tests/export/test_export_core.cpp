@@ -24,17 +24,6 @@ namespace {
 
 const QDateTime kTime1(QDate(2015, 12, 25), QTime(18, 30));
 
-// Saves nothing, as on a full disk.
-class FullDiskWorkbook final : public platform::Workbook {
-public:
-    Opened open(const QString&) override { return Opened::New; }
-    bool setText(int, int, const QString&) override { return true; }
-    bool setNumber(int, int, double) override { return true; }
-    bool save() override { return false; }
-    void close() override {}
-    QString lastError() const override { return QStringLiteral("磁盘已满"); }
-};
-
 }  // namespace
 
 class TestExportCore : public QObject {
@@ -103,7 +92,7 @@ private slots:
             files.failing = {QStringLiteral("1-2-3-4 (1).xls")};
         }
         if (setup == QLatin1String("full"))
-            make = [] { return std::make_unique<FullDiskWorkbook>(); };
+            make = [] { return std::make_unique<testing::FullDiskWorkbook>(); };
 
         const WorkbookExport done = exporter::ExportWorkbook(files, make, path, found, limit);
 

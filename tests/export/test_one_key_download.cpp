@@ -12,22 +12,9 @@ using testing::RecordsRig;
 
 namespace {
 
-// The first `count` records decoded are the logger's first `count` records,
-// each from the block it lies in.
 void CompareWithLogger(const exporter::Decoding& decoding, int count, int points)
 {
-    QVERIFY(decoding.set.records.size() >= count);
-    QCOMPARE(decoding.set.station, quint8(2));
-    QCOMPARE(decoding.set.pointCount, points);
-    const int size = 2 * points + 8;
-    for (int r = 0; r < count; ++r) {
-        const records::Record& record = decoding.set.records[r];
-        QCOMPARE(record.number, r + 1);
-        QCOMPARE(records::StampText(record), DecodedTime(r));
-        QCOMPARE(record.time, sim::RecordMemory::TimeOf(r));
-        QCOMPARE(record.block, r * size / 200);
-        QCOMPARE(testing::Values(record), testing::HeldValues(r, points));
-    }
+    testing::CompareWithLogger(decoding.set, count, points);
 }
 
 }  // namespace
@@ -108,12 +95,7 @@ private slots:
         QFETCH(int, blocksKept);
         QFETCH(QString, told);
         RecordsRig t(2, 100);
-        t.rig.model.faultFor = testing::DuringRequest(t.rig.clock, 4, 600, [&] {
-            if (event == QLatin1String("stop"))
-                t.records.cmdStopGet();
-            else
-                t.rig.port.unplug();
-        });
+        testing::CutShortAt(t.rig, 600, event, [&] { t.records.cmdStopGet(); });
         t.exporting.cmdReadAllpage();
 
         QCOMPARE(t.reads().size(), 4);

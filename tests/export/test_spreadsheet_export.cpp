@@ -65,17 +65,6 @@ int CellsInRow(const SheetCells& sheet, int row)
     return int(std::count_if(sheet.begin(), sheet.end(), [&](const auto& cell) { return cell.first.first == row - 1; }));
 }
 
-// Fails every save, as a full disk would.
-class FullDiskWorkbook final : public platform::Workbook {
-public:
-    Opened open(const QString&) override { return Opened::Existing; }
-    bool setText(int, int, const QString&) override { return true; }
-    bool setNumber(int, int, double) override { return true; }
-    bool save() override { return false; }
-    void close() override {}
-    QString lastError() const override { return QStringLiteral("磁盘已满"); }
-};
-
 }  // namespace
 
 class TestSpreadsheetExport : public QObject {
@@ -281,7 +270,7 @@ private slots:
 
         Fixture full;
         full.hand({Record(1, kTime1, {250, 260})});
-        full.makeWorkbook = [] { return std::make_unique<FullDiskWorkbook>(); };
+        full.makeWorkbook = [] { return std::make_unique<testing::FullDiskWorkbook>(); };
         full.run();
         QCOMPARE(full.rig.dialogs.messages(),
                  QStringList{QStringLiteral("EXCEL数据表 %1 无法保存：磁盘已满").arg(QDir::toNativeSeparators(full.workbookPath()))});

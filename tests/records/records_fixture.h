@@ -1,13 +1,16 @@
 #pragma once
 #include "every_fault.h"
+#include "faults_at.h"
 #include "rig.h"
 #include "record_memory.h"
 
 #include "export/exporting.h"
+#include "records/record_text.h"
 #include "records/record_values.h"
 #include "records/records.h"
 
 #include <QStringList>
+#include <QtTest>
 
 namespace testing {
 
@@ -81,6 +84,36 @@ inline QVector<int> HeldValues(int r, int points)
     for (int j = 0; j < points; ++j)
         held << sim::RecordMemory::Tenths(r, j);
     return held;
+}
+
+// The first `count` records of a download's decoding are the simulated
+// logger's first `count` records (of `points` points, at station 2), each
+// numbered by its place and from the block it lies in.
+inline void CompareWithLogger(const records::RecordSet& set, int count, int points)
+{
+    QVERIFY(set.records.size() >= count);
+    QCOMPARE(set.station, quint8(2));
+    QCOMPARE(set.pointCount, points);
+    for (int r = 0; r < count; ++r) {
+        const records::Record& record = set.records[r];
+        QCOMPARE(record.number, r + 1);
+        QCOMPARE(records::StampText(record), DecodedTime(r));
+        QCOMPARE(record.time, sim::RecordMemory::TimeOf(r));
+        QCOMPARE(record.block, r * (2 * points + 8) / 200);
+        QCOMPARE(Values(record), HeldValues(r, points));
+    }
+}
+
+// A download cut short 5 ms into the read of the block at `address`:
+// "stop" runs stop (the operator's "停止"), "unplug" pulls the port.
+inline void CutShortAt(Rig& rig, int address, const QString& event, std::function<void()> stop)
+{
+    rig.model.faultFor = DuringRequest(rig.clock, 4, address, [&rig, event, stop] {
+        if (event == QLatin1String("stop"))
+            stop();
+        else
+            rig.port.unplug();
+    });
 }
 
 }  // namespace testing

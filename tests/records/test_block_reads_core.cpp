@@ -209,12 +209,7 @@ private slots:
         QFETCH(bool, lost);
         Line line(2, 100);
         bool stop = false;
-        line.rig.model.faultFor = testing::DuringRequest(line.rig.clock, 4, 400, [&] {
-            if (event == QLatin1String("stop"))
-                stop = true;
-            else
-                line.rig.port.unplug();
-        });
+        testing::CutShortAt(line.rig, 400, event, [&] { stop = true; });
         records::DownloadHooks hooks;
         hooks.stopRequested = [&] { return stop; };
         const auto loop = records::ReadBlocks(line.rig.link, 2, 2, 9, hooks);

@@ -18,20 +18,12 @@ struct Line : testing::RecordsRig {
     std::optional<bus::Link::Lease> lease;
 };
 
-// The records decoded are the logger's first `count`, each from its block,
-// and `more` records past them (a record cut off by the end of the blocks).
+// The records decoded are the logger's first `count`, and `more` records past
+// them (a record cut off by the end of the blocks).
 void CompareWithLogger(const records::RecordSet& set, int count, int points, int more = 0)
 {
-    QCOMPARE(set.station, quint8(2));
-    QCOMPARE(set.pointCount, points);
     QCOMPARE(set.records.size(), count + more);
-    for (int r = 0; r < count; ++r) {
-        const records::Record& record = set.records[r];
-        QCOMPARE(record.number, r + 1);
-        QCOMPARE(record.time, sim::RecordMemory::TimeOf(r));
-        QCOMPARE(record.block, r * (2 * points + 8) / 200);
-        QCOMPARE(testing::Values(record), testing::HeldValues(r, points));
-    }
+    testing::CompareWithLogger(set, count, points);
 }
 
 }  // namespace
@@ -175,12 +167,7 @@ private slots:
         QFETCH(int, blocks);
         Line line(2, 100);
         bool stop = false;
-        line.rig.model.faultFor = testing::DuringRequest(line.rig.clock, 4, 600, [&] {
-            if (event == QLatin1String("stop"))
-                stop = true;
-            else
-                line.rig.port.unplug();
-        });
+        testing::CutShortAt(line.rig, 600, event, [&] { stop = true; });
         records::DownloadHooks hooks;
         hooks.stopRequested = [&] { return stop; };
         const auto download = records::DownloadRecords(line.rig.link, 2, 2, hooks);

@@ -183,12 +183,7 @@ private slots:
         QFETCH(QString, told);
         RecordsRig t(2, 10);
         t.records.txtRecord.setText(QStringLiteral("10"));
-        t.rig.model.faultFor = testing::DuringRequest(t.rig.clock, 4, 12, [&] {  // record 2
-            if (event == QLatin1String("stop"))
-                t.records.cmdStopGet();
-            else
-                t.rig.port.unplug();
-        });
+        testing::CutShortAt(t.rig, 12, event, [&] { t.records.cmdStopGet(); });  // record 2
         t.records.cmdRedall();
         t.rig.clock.advance(10000);
 
