@@ -2,8 +2,6 @@
 
 #include "record_values.h"
 
-#include "bus/hex.h"
-
 #include <algorithm>
 
 namespace records {
@@ -46,16 +44,27 @@ QString TimePart(QStringView part)
     return ok ? QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')) : part.toString();
 }
 
+// A time part that shows as the byte it stands for: two upper-case hex
+// digits, or one decimal digit ("#00" gives it its leading zero).
+std::optional<quint8> PlainByte(QStringView part)
+{
+    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const auto upper = [&](QChar c) { return digit(c) || (c >= u'A' && c <= u'F'); };
+    if ((part.size() == 2 && upper(part[0]) && upper(part[1])) || (part.size() == 1 && digit(part[0])))
+        return quint8(part.toUInt(nullptr, 16));
+    return std::nullopt;
+}
+
 // The six time parts as the bytes they stand for, or the stamp text when
 // they are not six bytes that read back the same ("1a", "A", "123", "").
 void TakeStamp(const QList<QStringView>& parts, Record& record)
 {
     bool bytes = true;
     for (int i = 0; i < 6 && bytes; ++i) {
-        const auto value = parts[i].size() <= 2 ? HexNumber(parts[i]) : std::nullopt;
-        bytes = value && TimePart(parts[i]) == bus::FormatHex(quint8(*value));
+        const auto value = PlainByte(parts[i]);
+        bytes = value.has_value();
         if (bytes)
-            record.stamp[i] = quint8(*value);
+            record.stamp[i] = *value;
     }
     if (bytes) {
         record.time = StampTime(record.stamp);
@@ -90,14 +99,17 @@ std::optional<Record> RecordOf(QStringView text, int pointCount)
         const int k = 2 * j + 6;
         if (k > last - 1)
             break;  // no whole pair left
-        QString hiText = parts[k].toString();
+        QStringView hiText = parts[k];
+        QString withoutCr;  // only made for a part of more than two digits
         qint64 tenths = 0;
         if (!hiText.isEmpty()) {
             const auto raw = HexNumber(hiText);
             if (!raw)
                 break;
-            if (*raw > 255)
-                hiText.remove(QLatin1String("0D"));
+            if (*raw > 255) {
+                withoutCr = hiText.toString().remove(QLatin1String("0D"));
+                hiText = withoutCr;
+            }
         }
         if (!hiText.isEmpty()) {
             const auto hi = HexNumber(hiText);
@@ -177,9 +189,16 @@ QString StampText(const Record& record)
 {
     if (!record.typedStamp.isEmpty())
         return record.typedStamp;
-    QString text = QStringLiteral("20");
-    for (int i = 0; i < 6; ++i)
-        text += bus::FormatHex(record.stamp[i]) + kUnits[i];
+    static const char16_t kDigits[] = u"0123456789ABCDEF";
+    QString text(20, Qt::Uninitialized);
+    QChar* out = text.data();
+    *out++ = u'2';
+    *out++ = u'0';
+    for (int i = 0; i < 6; ++i) {
+        *out++ = kDigits[record.stamp[i] >> 4];
+        *out++ = kDigits[record.stamp[i] & 0x0F];
+        *out++ = kUnits[i];
+    }
     return text;
 }
 

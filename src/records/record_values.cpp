@@ -24,10 +24,17 @@ std::optional<qint16> TenthsWord(qint64 tenths)
 QString FormatTenths(qint64 tenths)
 {
     const qint64 magnitude = tenths < 0 ? -tenths : tenths;
-    return QStringLiteral("%1%2.%3")
-        .arg(tenths < 0 ? QStringLiteral("-") : QString())
-        .arg(magnitude / 10, 2, 10, QLatin1Char('0'))
-        .arg(magnitude % 10);
+    const QString whole = QString::number(magnitude / 10);
+    QString text;
+    text.reserve(whole.size() + 4);
+    if (tenths < 0)
+        text += u'-';
+    if (whole.size() < 2)
+        text += u'0';
+    text += whole;
+    text += u'.';
+    text += QChar(u'0' + int(magnitude % 10));
+    return text;
 }
 
 }  // namespace records
