@@ -21,8 +21,8 @@ void Records::CmdReadByPage()
     }
     beginBlockLoop();
     ReadFaults faults;
-    const QString report =
-        endBlockLoop(ReadBlocks(ctx_.link, op->station, ctx_.shared.PointCount, *blocks, blockLoopHooks(faults)), faults);
+    const auto loop = ReadBlocks(ctx_.link, op->station, ctx_.shared.PointCount, *blocks, blockLoopHooks(faults));
+    const QString report = endBlockLoop(loop.value.value_or(BlockDownload{}), loop.faults, loop.portLost, faults);
     if (!report.isEmpty())
         ctx_.tell(report);
 }
@@ -47,13 +47,9 @@ std::optional<QString> Records::downloadAll(quint8 station)
     }
     if (!download.value) {  // the port is closed: a block loop that reads nothing
         beginBlockLoop();
-        return endBlockLoop({}, faults);
+        return endBlockLoop({}, {}, false, faults);
     }
-    bus::Outcome<BlockDownload> loop;
-    loop.value = download.value->blocks;
-    loop.faults = download.faults;
-    loop.portLost = download.portLost;
-    return endBlockLoop(loop, faults);
+    return endBlockLoop(download.value->blocks, download.faults, download.portLost, faults);
 }
 
 ReadLog Records::pageLog(ReadFaults& faults)
@@ -83,22 +79,22 @@ void Records::beginBlockLoop()
     PicCounter.setVisible(true);
 }
 
-QString Records::endBlockLoop(const bus::Outcome<BlockDownload>& loop, ReadFaults& faults)
+QString Records::endBlockLoop(const BlockDownload& download, const QVector<bus::StepFault>& blockFaults, bool portLost,
+                              ReadFaults& faults)
 {
     PicCounter.setVisible(false);
-    const BlockDownload download = loop.value.value_or(BlockDownload{});
     keepDownload(download.text, download.found);
     if (!download.text.isEmpty())
         readFrom_ = download.found.set.station;
 
     QStringList report;
-    if (loop.portLost)
+    if (portLost)
         report << QStringLiteral("串口已断开，读取中止：共 %1 块，已读完 %2 块（%3 字节），已读取的数据已保留。")
                       .arg(download.planned)
                       .arg(download.blocks.size())
                       .arg(download.blocks.size() * kBlockBytes);
-    for (const bus::StepFault& fault : loop.faults)
-        if (fault.step >= 0)
+    for (const bus::StepFault& fault : blockFaults)
+        if (fault.step >= 0)  // a block, not the record information
             faults.note(fault, QStringLiteral("地址 %1").arg(fault.step * kBlockBytes));
     report << faults.describe();
     const int size = RecordSize(ctx_.shared.PointCount);

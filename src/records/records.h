@@ -94,8 +94,11 @@ private:
     DownloadHooks blockLoopHooks(ReadFaults& faults);
     // The block loop's first step: KeepReading set, both texts emptied, the panel shown.
     void beginBlockLoop();
-    // Its end: the panel hidden, the download kept and what went wrong told in words.
-    QString endBlockLoop(const bus::Outcome<BlockDownload>& loop, ReadFaults& faults);
+    // Its end: the panel hidden, the download kept for the decoding, and
+    // what went wrong (a lost port, blocks by their faults, page.txt, records
+    // out of reach) in words for the operator.
+    QString endBlockLoop(const BlockDownload& download, const QVector<bus::StepFault>& blockFaults, bool portLost,
+                         ReadFaults& faults);
     // The station the records of txtReceive came from: the station of the
     // reads that filled it, until it is emptied; txtStationID before that.
     quint8 sourceStation() const;

@@ -1,6 +1,8 @@
 // Frame14: record count, pointer and blocks; the clearing commands.
 #include "records_fixture.h"
 
+#include "bus/hex.h"
+
 #include <QtTest>
 
 using testing::RecordsRig;
@@ -85,10 +87,19 @@ private slots:
         t.rig.dialogs.answers = answers;
         t.rig.echo.txtCommand.setText(QStringLiteral("before"));
         t.rig.echo.txtState.setText(QStringLiteral("before"));
+        QList<bus::Outcome<records::RecordWrite>> written;
+        connect(&t.records, &records::Records::recordsWritten, this,
+                [&](const bus::Outcome<records::RecordWrite>& outcome) { written << outcome; });
 
         QVERIFY(QMetaObject::invokeMethod(&t.records, button.toLatin1().constData()));
 
         QCOMPARE(t.rig.sent(), frames);
+        // Each write sent is told with what was sent and whether the logger echoed it.
+        QCOMPARE(written.size(), frames.size());
+        if (!frames.isEmpty()) {
+            QCOMPARE(bus::FrameEcho(written[0].value->request), frames[0]);
+            QVERIFY(written[0].ok());
+        }
         QCOMPARE(int(t.rig.model.reg(138)), heldAfter);
         if (button == QLatin1String("cmdReadAddress")) {
             QCOMPARE(t.rig.dialogs.messages(), QStringList{"确定要清除所有记录嘛?清除后，所有记录将重新开始"});
