@@ -19,8 +19,7 @@ ExitCode NotBuilt(Session& session, const QString& command, const QString& waits
 
 }  // namespace
 
-// info: the point count (bus::ReadHoldingRegisters of panel::kPointCountRegister,
-// panel::PointCountOf), then
+// info: the point count (panel::ReadPointCount), then
 //   bus::Outcome<QDateTime> config::ReadClock(bus::Link&, quint8 station)
 //   bus::Outcome<records::RecordInfo> records::ReadRecordInfo(bus::Link&, quint8 station)  count, pointer, blocks
 //   bus::Outcome<std::array<quint16, 15>> config::ReadParameters(bus::Link&, quint8 station)  registers 150..164

@@ -1,11 +1,11 @@
 // The block loop: the whole record memory, 200 bytes a block; alone
 // ("按页读取所有记录") or after the record information ("一键读取所有记录").
 #include "download_core.h"
-#include "fault_words.h"
 #include "record_files.h"
 #include "records.h"
 
 #include "bus/hex.h"
+#include "panel/outcome_words.h"
 
 namespace records {
 
@@ -41,7 +41,7 @@ std::optional<QString> Records::downloadAll(quint8 station)
         });
     if (!download.value && download.refused == bus::Refusal::None) {
         // Without the count the decoding would list nothing, and say nothing.
-        const QString why = download.faults.isEmpty() ? QString() : FaultWords(download.faults.first());
+        const QString why = download.faults.isEmpty() ? QString() : panel::FaultWords(download.faults.first());
         ctx_.tell(QStringLiteral("未能读到记录条数（%1），未读取记录，请检查连接后重试。").arg(why));
         return std::nullopt;
     }

@@ -1,8 +1,8 @@
 // Frame14 "有效记录总数（及指针）": record count, pointer, blocks, clearing.
-#include "fault_words.h"
 #include "record_format.h"
 #include "records.h"
 
+#include "panel/outcome_words.h"
 #include "platform/dialogs.h"
 
 #include <algorithm>
@@ -24,19 +24,12 @@ void Records::readRecordInfo(quint8 station)
     showRecordInfo(ReadRecordInfo(ctx_.link, station, ctx_.shared.PointCount));
 }
 
-namespace {
-
-const QString kNoCount = QStringLiteral("未能读到记录条数：");
-
-}  // namespace
-
 void Records::showRecordInfo(const bus::Outcome<RecordInfo>& info)
 {
+    panel::ShowReadOutcome(ctx_.echo.notice, info);
     if (info.refused != bus::Refusal::None)
         return;  // the port is closed: the pointer and the blocks stay as they were
     if (info.value) {
-        if (ctx_.echo.notice.text().startsWith(kNoCount))
-            ctx_.echo.notice.setText({});  // the last read's failure no longer holds
         txtRecord.setText(QString::number(info.value->count));
         txtRecPoint.setText(QString::number(info.value->pointer));
         txtRecPages.setText(QString::number(info.value->blocks));
@@ -45,8 +38,6 @@ void Records::showRecordInfo(const bus::Outcome<RecordInfo>& info)
     if (const auto pointer = panel::ToWhole(txtRecPoint.text(), panel::Rounding::WholePart))
         txtRecPages.setText(
             QString::number(BlockCount(std::max<qint64>(0, *pointer), RecordSize(ctx_.shared.PointCount))));
-    if (!info.faults.isEmpty())
-        ctx_.echo.notice.setText(kNoCount + FaultWords(info.faults.first()) + u'。');
 }
 
 void Records::write(RecordWriteKind kind, quint8 station)

@@ -2,8 +2,8 @@
 
 #include "record_format.h"
 
-#include "bus/link.h"
-#include "bus/requests.h"
+#include "bus/register_reads.h"
+#include "bus/step_account.h"
 
 namespace records {
 
@@ -16,18 +16,10 @@ RecordInfo InfoForCount(qint64 count, int pointCount)
 
 bus::Outcome<RecordInfo> ReadRecordInfo(bus::Link& link, quint8 station, int pointCount)
 {
-    bus::Outcome<RecordInfo> out;
-    const bus::CycleResult result = link.run(bus::ReadHoldingRegisters(station, kRecordCountRegister, 1));
-    if (!result.sent) {
-        out.refused = bus::Refusal::PortClosed;
-        return out;
-    }
-    out.portLost = !link.isOpen();
-    out.note(0, result.exchange);
-    if (!result.exchange.ok())
-        return out;
-    const QByteArray frame = result.exchange.frame();
-    out.value = InfoForCount(quint8(frame[3]) * 256 + quint8(frame[4]), pointCount);
+    const bus::Outcome<quint16> count = bus::ReadRegister(link, station, kRecordCountRegister, 500);
+    bus::Outcome<RecordInfo> out = bus::Carried<RecordInfo>(count);
+    if (count.value)
+        out.value = InfoForCount(*count.value, pointCount);
     return out;
 }
 

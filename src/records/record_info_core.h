@@ -29,8 +29,8 @@ RecordInfo InfoForCount(qint64 count, int pointCount);
 
 // Reads register 0x008A (function 3, wait 500 ms). The count comes only from
 // a reply that passes the reply rule (station, function, length, CRC, one
-// stray byte dropped); any other reply gives no value and its fault (step 0),
-// so a corrupted reply never sizes a download.
+// stray byte dropped) and carries two data bytes; any other reply gives no
+// value and its fault (step 0), so a corrupted reply never sizes a download.
 bus::Outcome<RecordInfo> ReadRecordInfo(bus::Link& link, quint8 station, int pointCount);
 
 }  // namespace records

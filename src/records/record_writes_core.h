@@ -29,12 +29,12 @@ struct RecordWrite {
     bool operator==(const RecordWrite&) const = default;
 };
 
-// Sends the write. The value is what was sent (also when no reply came);
-// the write is confirmed (ok()) when the logger echoed it: the reply passes
-// the reply rule and repeats the request's station, function, address and
-// count or value. A reply that passes the rule but is no echo is a
-// Mismatch fault; a closed port is refused and the value is what would have
-// been sent. The reply itself is not checked further: the echo boxes show it.
+// Sends the write, as the write cores of bus do: the value is what was sent
+// (absent when nothing was: the port closed); the write is confirmed (ok(),
+// bus::VerdictOf) when the logger echoed it, the request whole for a coil,
+// its station, function, address and count for registers. A reply that
+// passes the reply rule but is no echo is a Mismatch fault. The echo boxes
+// show the reply as it came.
 bus::Outcome<RecordWrite> WriteRecords(bus::Link& link, quint8 station, RecordWriteKind kind);
 
 }  // namespace records

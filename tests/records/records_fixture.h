@@ -58,14 +58,14 @@ inline bool Silent(const sim::Faults& f) { return f.noReply || f.delayMs > 0; }
 inline QString CountFailure(const sim::Faults& f)
 {
     if (Silent(f))
-        return QStringLiteral("记录仪无应答");
+        return QStringLiteral("无应答");
     if (f.exceptionCode)
-        return QStringLiteral("记录仪返回异常码 %1").arg(f.exceptionCode);
+        return QStringLiteral("异常应答，代码 %1").arg(f.exceptionCode);
     if (f.truncateBy)
         return QStringLiteral("应答不完整");
     if (f.strayBytes == 1)
         return {};
-    return QStringLiteral("应答校验错误（CRC）");  // a bad CRC, two stray bytes, noise
+    return QStringLiteral("校验错误");  // a bad CRC, two stray bytes, noise
 }
 
 // A record's values in tenths, the logger's sign rule applied.

@@ -70,7 +70,7 @@ private slots:
             const QString failure = testing::CountFailure(fault);
             const bool noCount = !failure.isEmpty();
             QCOMPARE(t.records.txtRecord.text().isEmpty(), noCount);
-            QCOMPARE(t.rig.echo.notice.text(), noCount ? QStringLiteral("未能读到记录条数：%1。").arg(failure) : QString());
+            QCOMPARE(t.rig.echo.notice.text(), noCount ? QStringLiteral("读取失败：%1，数值未更新。").arg(failure) : QString());
             if (noCount) {
                 QCOMPARE(t.records.txtRecPoint.text(), QStringLiteral("777"));
                 QCOMPARE(t.records.txtRecPages.text(), QString::number(records::BlockCount(777, 12)));

@@ -28,9 +28,9 @@ private slots:
             << 2 << 32768 << "" << "32768" << "196608" << "328" << "";
         // Before each row the fields hold pointer "150" and pages "0".
         QTest::newRow("no reply: pages again from the pointer")
-            << 2 << 25 << "no reply" << "" << "150" << "3" << "未能读到记录条数：记录仪无应答。";
+            << 2 << 25 << "no reply" << "" << "150" << "3" << "读取失败：无应答，数值未更新。";
         QTest::newRow("exception: pages again from the pointer")
-            << 2 << 25 << "exception" << "" << "150" << "3" << "未能读到记录条数：记录仪返回异常码 2。";
+            << 2 << 25 << "exception" << "" << "150" << "3" << "读取失败：异常应答，代码 2，数值未更新。";
         QTest::newRow("port closed: nothing else changes") << 2 << 25 << "closed" << "" << "150" << "0" << "";
     }
     void countPointerAndBlocks()

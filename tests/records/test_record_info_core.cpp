@@ -8,6 +8,7 @@
 #include "bus/crc.h"
 #include "bus/requests.h"
 #include "records/record_info_core.h"
+#include "bus/register_writes.h"
 #include "records/record_writes_core.h"
 
 #include <QtTest>
@@ -224,8 +225,8 @@ private slots:
         Line line(false);
         const auto written = records::WriteRecords(line.rig.link, 2, RecordWriteKind::ClearMemory);
         QCOMPARE(written.refused, bus::Refusal::PortClosed);
-        QVERIFY(written.value);  // what would have been sent, for the record of the attempt
-        QCOMPARE(written.value->request, bus::WriteCoil(2, 3, true).request);
+        QVERIFY(!written.value);  // nothing was sent
+        QCOMPARE(bus::VerdictOf(written), bus::WriteVerdict::NotSent);
         QVERIFY(line.rig.port.written.isEmpty());
         QCOMPARE(int(line.rig.model.reg(0x008A)), 25);
     }
