@@ -22,11 +22,28 @@ public:
         const int points = qMin<int>(model.reg(kPointCountRegister), kMaxPoints);
         const int first = qMax(addr, 0);
         const int last = qMin(addr + count, points);  // one past
+        if (first >= last)
+            return;
+        ++reads_;
         for (int k = first; k < last; ++k)
-            model.setReg(k, Measured(k, nowMs));
+            model.setReg(k, valueOf(model.liveValues, k, nowMs));
     }
 
 private:
+    quint16 valueOf(LiveValueKind kind, int k, qint64 nowMs) const
+    {
+        switch (kind) {
+        case LiveValueKind::Still:
+            return Measured(k, 0);
+        case LiveValueKind::EveryRead:
+            // Still values, one tenth up on every other read.
+            return quint16(k == kAbsentPoint ? 100 + reads_ % 2 : Measured(k, 0) + reads_ % 2);
+        case LiveValueKind::Curve:
+            break;
+        }
+        return Measured(k, nowMs);
+    }
+
     // A slow curve a point, in tenths of a degree, as the device sends it.
     static quint16 Measured(int k, qint64 nowMs)
     {
@@ -37,6 +54,8 @@ private:
         const int tenths = qRound(base + 30.0 * qSin(phase));
         return quint16(tenths < 0 ? tenths + 65536 : tenths);
     }
+
+    qint64 reads_ = 0;
 };
 
 }  // namespace

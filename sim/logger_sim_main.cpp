@@ -22,12 +22,25 @@ int main(int argc, char** argv)
     const QCommandLineOption response(QStringLiteral("response-ms"), QStringLiteral("Response time in ms (default 20)."), QStringLiteral("ms"), QStringLiteral("20"));
     const QCommandLineOption wire(QStringLiteral("wire-time"), QStringLiteral("Take the time of the line at --baud: the request's, then the reply byte by byte."));
     const QCommandLineOption baud(QStringLiteral("baud"), QStringLiteral("Baud rate for --wire-time (default 9600)."), QStringLiteral("n"), QStringLiteral("9600"));
+    const QCommandLineOption values(QStringLiteral("values"),
+                                    QStringLiteral("How the measured values move: curve (a slow curve, default), "
+                                                   "still (never), every-read (every point at every read)."),
+                                    QStringLiteral("kind"), QStringLiteral("curve"));
     const QCommandLineOption ready(QStringLiteral("ready-file"), QStringLiteral("Write the slave path here once serving."), QStringLiteral("file"));
     const QCommandLineOption verbose(QStringLiteral("verbose"), QStringLiteral("Print every request and reply."));
-    parser.addOptions({folder, port, station, points, records, response, wire, baud, ready, verbose});
+    parser.addOptions({folder, port, station, points, records, response, wire, baud, values, ready, verbose});
     parser.process(app);
 
+    const QString kind = parser.value(values);
+    if (kind != QStringLiteral("curve") && kind != QStringLiteral("still") && kind != QStringLiteral("every-read")) {
+        fprintf(stderr, "logger-sim: --values takes curve, still or every-read, not %s\n", qPrintable(kind));
+        return 2;
+    }
+
     sim::LoggerModel model;
+    model.liveValues = kind == QStringLiteral("still")        ? sim::LiveValueKind::Still
+                       : kind == QStringLiteral("every-read") ? sim::LiveValueKind::EveryRead
+                                                              : sim::LiveValueKind::Curve;
     model.station = quint8(parser.value(station).toInt());
     sim::InstallStandardFeatures(model);
     model.setReg(161, quint16(parser.value(points).toInt()));  // parameter 11: points in use
