@@ -1,11 +1,11 @@
 #include "bind.h"
 #include "form_logic.h"
 #include "pages.h"
+#include "value_box.h"
 #include "widgets.h"
 
 #include <QFont>
 #include <QLabel>
-#include <QLineEdit>
 
 namespace ui {
 
@@ -29,7 +29,9 @@ QWidget* BuildPointGrid(FormLogic& form)
         caption->setFont(font);
         caption->setGeometry(Twips(captionX[column]), y, Twips(495), Twips(255));
         BindLabel(caption, form.grid.lblValue(k));
-        auto* value = MakeEdit(QStringLiteral("txtValue1_%1").arg(k), picture);
+        auto* value = new ValueBox(picture);
+        value->setObjectName(QStringLiteral("txtValue1_%1").arg(k));
+        value->setAlignment(Qt::AlignCenter);
         value->setFont(font);
         value->setGeometry(Twips(valueX[column]), y, Twips(1215), Twips(315));
         BindEdit(value, form.grid.txtValue1(k));
