@@ -80,7 +80,8 @@ void FakePort::deliver(const QByteArray& bytes, int generation)
     if (!open_ || generation != generation_)
         return;
     input_ += bytes;
-    emit bytesArrived();
+    if (input_.size() >= qMax(1, threshold))
+        emit bytesArrived();
 }
 
 QByteArray FakePort::readAll()

@@ -116,6 +116,10 @@ QByteArray Link::waitForReply(const Cycle& cycle)
         quiet = true;
         clock_.notify();
     });
+    // The port wakes the wait only once the bytes received could be a whole
+    // reply; a rule of the caller's own is looked at on every arrival.
+    const auto wakeUp = [&] { port_.setReceiveThreshold(cycle.complete ? 1 : BytesToWaitFor(cycle.request, received)); };
+    wakeUp();
     const std::function<bool()> until = [&] {
         if (!port_.isOpen())
             return true;
@@ -129,6 +133,8 @@ QByteArray Link::waitForReply(const Cycle& cycle)
             quiet = false;
             silence->setEnabled(false);  // every arrival starts the count again
             silence->setEnabled(status == ReplyStatus::CompleteIfQuiet);
+            if (status != ReplyStatus::Complete)
+                wakeUp();
         }
         return status == ReplyStatus::Complete || (status == ReplyStatus::CompleteIfQuiet && quiet);
     };

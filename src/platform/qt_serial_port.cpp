@@ -2,6 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopedValueRollback>
+
+#include <sys/ioctl.h>
+#include <termios.h>
 
 namespace platform {
 
@@ -20,7 +24,7 @@ QString ResolvePortDevice(const QString& programFolder, int portNumber)
 QtSerialPort::QtSerialPort(QString programFolder, QObject* parent)
     : SerialPort(parent), programFolder_(std::move(programFolder))
 {
-    connect(&port_, &QSerialPort::readyRead, this, &SerialPort::bytesArrived);
+    connect(&port_, &QSerialPort::readyRead, this, &QtSerialPort::onReadyRead);
     connect(&port_, &QSerialPort::errorOccurred, this, &QtSerialPort::onError);
 }
 
@@ -38,6 +42,8 @@ OpenResult QtSerialPort::open(int portNumber)
     if (port_.open(QIODevice::ReadWrite)) {
         port_.setDataTerminalReady(true);
         port_.setRequestToSend(true);
+        lineMinimum_ = -1;
+        setLineMinimum(threshold_);
         return OpenResult::Opened;
     }
     switch (port_.error()) {
@@ -79,9 +85,15 @@ void QtSerialPort::write(const QByteArray& bytes)
         port_.write(bytes);
 }
 
-qint64 QtSerialPort::bytesAvailable() { return port_.isOpen() ? port_.bytesAvailable() : 0; }
+qint64 QtSerialPort::bytesAvailable() { return port_.isOpen() ? port_.bytesAvailable() + bytesInLine() : 0; }
 
-QByteArray QtSerialPort::readAll() { return port_.isOpen() ? port_.readAll() : QByteArray(); }
+QByteArray QtSerialPort::readAll()
+{
+    if (!port_.isOpen())
+        return {};
+    takeFromLine();
+    return port_.readAll();
+}
 
 void QtSerialPort::clear()
 {
@@ -91,7 +103,52 @@ void QtSerialPort::clear()
     port_.clear(QSerialPort::AllDirections);
 }
 
-void QtSerialPort::setReceiveThreshold(int) {}  // QSerialPort signals every arrival
+// The line itself holds the bytes back until `bytes` have come (VMIN with
+// VTIME 0), so an exchange is woken once a reply could be complete rather
+// than once a byte. The line's minimum is one byte at most 255.
+void QtSerialPort::setReceiveThreshold(int bytes)
+{
+    threshold_ = qBound(1, bytes, 255);
+    setLineMinimum(threshold_);
+}
+
+void QtSerialPort::onReadyRead()
+{
+    if (!taking_)
+        emit bytesArrived();
+}
+
+void QtSerialPort::setLineMinimum(int bytes)
+{
+    if (!port_.isOpen() || bytes == lineMinimum_)
+        return;
+    termios tio{};
+    if (::tcgetattr(int(port_.handle()), &tio) != 0)
+        return;
+    tio.c_cc[VMIN] = cc_t(bytes);
+    tio.c_cc[VTIME] = 0;
+    if (::tcsetattr(int(port_.handle()), TCSANOW, &tio) == 0)
+        lineMinimum_ = bytes;
+}
+
+int QtSerialPort::bytesInLine() const
+{
+    int waiting = 0;
+    return ::ioctl(int(port_.handle()), FIONREAD, &waiting) == 0 ? waiting : 0;
+}
+
+void QtSerialPort::takeFromLine()
+{
+    if (lineMinimum_ <= 1 || bytesInLine() == 0)
+        return;
+    const int minimum = lineMinimum_;
+    setLineMinimum(1);
+    {
+        const QScopedValueRollback<bool> taking(taking_, true);
+        port_.waitForReadyRead(0);
+    }
+    setLineMinimum(minimum);
+}
 
 QString QtSerialPort::deviceFor(int portNumber) const { return ResolvePortDevice(programFolder_, portNumber); }
 

@@ -29,10 +29,19 @@ public:
 
 private:
     void onError(QSerialPort::SerialPortError error);
+    void onReadyRead();
+    // The line's minimum: poll() reports the port readable once that many bytes wait.
+    void setLineMinimum(int bytes);
+    int bytesInLine() const;
+    // Moves bytes short of the threshold, which the line still holds, into Qt's buffer.
+    void takeFromLine();
 
     QString programFolder_;
     QSerialPort port_;
     qint32 baud_ = 9600;
+    int threshold_ = 1;
+    int lineMinimum_ = -1;  // as last set on the open line; -1: not set since the open
+    bool taking_ = false;   // takeFromLine() at work: its reads signal nothing
 };
 
 }  // namespace platform
