@@ -10,6 +10,7 @@ constexpr int kMaxPoints = 64;
 constexpr int kNegativePoint = 1;  // point 2: a probe in a freezer
 constexpr int kAbsentPoint = 2;    // point 3: no sensor on its place
 constexpr double kPeriodMs = 10 * 60 * 1000.0;
+constexpr int kEveryReadSpan = 1000;
 
 // The measured values of the points in use, refreshed whenever the poll
 // registers are read. The device keeps one register file, so with more than
@@ -36,8 +37,11 @@ private:
         case LiveValueKind::Still:
             return Measured(k, 0);
         case LiveValueKind::EveryRead:
-            // Still values, one tenth up on every other read.
-            return quint16(k == kAbsentPoint ? 100 + reads_ % 2 : Measured(k, 0) + reads_ % 2);
+            // The still values, a tenth further from zero at every read: no
+            // value comes back within a thousand reads.
+            if (k == kNegativePoint)
+                return quint16(Measured(k, 0) - reads_ % kEveryReadSpan);
+            return quint16((k == kAbsentPoint ? 100 : Measured(k, 0)) + reads_ % kEveryReadSpan);
         case LiveValueKind::Curve:
             break;
         }

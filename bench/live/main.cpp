@@ -22,6 +22,12 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
 #include <ctime>
 #include <vector>
 
@@ -75,7 +81,8 @@ double Median(std::vector<double> v)
 }
 
 // One run: a fresh program folder, logger and window; the cyclic poll for `seconds`.
-bool Measure(const Run& run, const QString& simProgram, int baud, int intervalMs, int seconds, bool perPoll)
+bool Measure(const Run& run, const QString& simProgram, int baud, int intervalMs, int seconds, bool perPoll,
+             bool byWidget)
 {
     QTemporaryDir folder;
     WriteFile(folder.filePath(QStringLiteral("comm.set")), QStringLiteral("%1,%2\r\n").arg(kPort).arg(baud).toLatin1());
@@ -84,7 +91,8 @@ bool Measure(const Run& run, const QString& simProgram, int baud, int intervalMs
     SimProcess sim(simProgram, {QStringLiteral("--folder"), folder.path(), QStringLiteral("--port"), QString::number(kPort),
                                 QStringLiteral("--points"), QString::number(run.points), QStringLiteral("--values"),
                                 QString::fromLatin1(run.values), QStringLiteral("--wire-time"), QStringLiteral("--baud"),
-                                QString::number(baud)});
+                                QString::number(baud)},
+                   folder.path());
     if (!sim.start()) {
         fprintf(stderr, "bench-live: %s\n", qPrintable(sim.error()));
         return false;
@@ -102,6 +110,7 @@ bool Measure(const Run& run, const QString& simProgram, int baud, int intervalMs
     clock.waitFor(500, {});
 
     PaintCensus census(window.tabs());
+    census.keepByWidget(byWidget);
     std::vector<Poll> polls;
     double lastCpu = 0;
     PaintCensus::Counts lastCounts;
@@ -114,7 +123,8 @@ bool Measure(const Run& run, const QString& simProgram, int baud, int intervalMs
         if (started)
             polls.push_back({cpu - lastCpu,
                              {counts.paints - lastCounts.paints, counts.pixels - lastCounts.pixels,
-                              counts.layoutRequests - lastCounts.layoutRequests}});
+                              counts.layoutRequests - lastCounts.layoutRequests,
+                              counts.lineWakeUps - lastCounts.lineWakeUps}});
         started = true;
         lastCpu = cpu;
         lastCounts = counts;
@@ -126,26 +136,30 @@ bool Measure(const Run& run, const QString& simProgram, int baud, int intervalMs
         fprintf(stderr, "bench-live: no 循环/停止 buttons\n");
         return false;
     }
+    // Under callgrind the instructions of the polls alone are counted.
+    CALLGRIND_ZERO_STATS;
     cyclic->click();
     clock.waitFor(seconds * 1000, {});
     stop->click();
+    CALLGRIND_DUMP_STATS_AT(run.name);
 
     printf("\n%s: %d baud, poll every %d ms for %d s; %s polls answered\n", run.name, baud, intervalMs, seconds,
            qPrintable(form.polling.lblCicle.text()));
     if (perPoll)
-        printf("%5s %8s %7s %9s %8s\n", "poll", "cpu ms", "paints", "pixels", "SSTab1");
-    std::vector<double> cpu, paints, pixels;
+        printf("%5s %8s %7s %9s %8s %6s\n", "poll", "cpu ms", "paints", "pixels", "SSTab1", "wakes");
+    std::vector<double> cpu, paints, pixels, wakes;
     qint64 layouts = 0;
     for (size_t i = 0; i < polls.size(); ++i) {
         const Poll& p = polls[i];
         if (perPoll)
-            printf("%5zu %8.2f %7lld %9lld %8lld%s\n", i + 1, p.cpuMs, p.counts.paints, p.counts.pixels,
-                   p.counts.layoutRequests, int(i) < kWarmUpPolls ? "  (warm-up)" : "");
+            printf("%5zu %8.2f %7lld %9lld %8lld %6lld%s\n", i + 1, p.cpuMs, p.counts.paints, p.counts.pixels,
+                   p.counts.layoutRequests, p.counts.lineWakeUps, int(i) < kWarmUpPolls ? "  (warm-up)" : "");
         if (int(i) < kWarmUpPolls)
             continue;
         cpu.push_back(p.cpuMs);
         paints.push_back(double(p.counts.paints));
         pixels.push_back(double(p.counts.pixels));
+        wakes.push_back(double(p.counts.lineWakeUps));
         layouts += p.counts.layoutRequests;
     }
     if (cpu.empty()) {
@@ -161,12 +175,20 @@ bool Measure(const Run& run, const QString& simProgram, int baud, int intervalMs
     const auto verdict = [](bool ok) { return ok ? "ok" : "OVER"; };
     printf("per poll over %zu polls: CPU mean %.2f ms, median %.2f ms (target <= %.0f ms: %s)\n", cpu.size(),
            mean(cpu), Median(cpu), run.cpuTargetMs, verdict(mean(cpu) <= run.cpuTargetMs));
-    printf("per poll: paint events mean %.1f, median %.0f; pixels mean %.0f, median %.0f; layout requests at SSTab1 %lld in all",
-           mean(paints), Median(paints), mean(pixels), Median(pixels), layouts);
+    printf("per poll: paint events mean %.1f, median %.0f; pixels mean %.0f, median %.0f; line wake-ups median %.0f;"
+           " layout requests at SSTab1 %lld in all",
+           mean(paints), Median(paints), mean(pixels), Median(pixels), Median(wakes), layouts);
     if (run.paintTargets)
         printf(" (targets <= %lld: %s, <= %lld px: %s, 0: %s)", kPaintTarget, verdict(Median(paints) <= kPaintTarget),
                kPixelTarget, verdict(Median(pixels) <= kPixelTarget), verdict(layouts == 0));
     printf("\n");
+    if (byWidget) {
+        const double n = double(polls.size());
+        printf("by widget, per poll (warm-up included):\n");
+        for (auto it = census.byWidget().begin(); it != census.byWidget().end(); ++it)
+            printf("  %-28s %7.2f paints %10.0f px\n", qPrintable(it.key()), double(it->paints) / n,
+                   double(it->pixels) / n);
+    }
     return true;
 }
 
@@ -189,9 +211,11 @@ int main(int argc, char** argv)
     const QCommandLineOption runOption(QStringLiteral("run"), QStringLiteral("Only run n (1 static, 2 changing, 3 two points)."),
                                        QStringLiteral("n"));
     const QCommandLineOption quietOption(QStringLiteral("summary"), QStringLiteral("Print the summaries only."));
+    const QCommandLineOption byWidgetOption(QStringLiteral("by-widget"),
+                                            QStringLiteral("Also print the paint work by widget."));
     const QCommandLineOption simOption(QStringLiteral("sim"), QStringLiteral("The logger-sim program."),
                                        QStringLiteral("path"), QStringLiteral(LOGGER_SIM_PATH));
-    parser.addOptions({secondsOption, intervalOption, baudOption, runOption, quietOption, simOption});
+    parser.addOptions({secondsOption, intervalOption, baudOption, runOption, quietOption, byWidgetOption, simOption});
     parser.process(app);
 
     bool ok = true;
@@ -200,7 +224,7 @@ int main(int argc, char** argv)
             continue;
         ok = Measure(kRuns[i], parser.value(simOption), parser.value(baudOption).toInt(),
                      parser.value(intervalOption).toInt(), parser.value(secondsOption).toInt(),
-                     !parser.isSet(quietOption))
+                     !parser.isSet(quietOption), parser.isSet(byWidgetOption))
              && ok;
     }
     return ok ? 0 : 1;
