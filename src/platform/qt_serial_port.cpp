@@ -3,11 +3,17 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QScopedValueRollback>
+#include <QSocketNotifier>
 
 #include <sys/ioctl.h>
 #include <termios.h>
 
 namespace platform {
+namespace {
+
+constexpr int kShortestRestMs = 2;  // shorter rests are not worth a timer
+
+}  // namespace
 
 QString ResolvePortDevice(const QString& programFolder, int portNumber)
 {
@@ -26,6 +32,12 @@ QtSerialPort::QtSerialPort(QString programFolder, QObject* parent)
 {
     connect(&port_, &QSerialPort::readyRead, this, &QtSerialPort::onReadyRead);
     connect(&port_, &QSerialPort::errorOccurred, this, &QtSerialPort::onError);
+    rest_.setSingleShot(true);
+    rest_.setTimerType(Qt::PreciseTimer);
+    connect(&rest_, &QTimer::timeout, this, [this] {
+        if (QSocketNotifier* reader = readNotifier())
+            reader->setEnabled(true);
+    });
 }
 
 OpenResult QtSerialPort::open(int portNumber)
@@ -64,6 +76,7 @@ OpenResult QtSerialPort::open(int portNumber)
 
 void QtSerialPort::close()
 {
+    rest_.stop();
     if (port_.isOpen())
         port_.close();
 }
@@ -110,6 +123,37 @@ void QtSerialPort::setReceiveThreshold(int bytes)
 {
     threshold_ = qBound(1, bytes, 255);
     setLineMinimum(threshold_);
+    restFor(bytes);
+}
+
+// The notifier QSerialPort reads the line with; none when Qt keeps it otherwise.
+QSocketNotifier* QtSerialPort::readNotifier() const
+{
+    if (!port_.isOpen())
+        return nullptr;
+    for (QSocketNotifier* n : port_.findChildren<QSocketNotifier*>(Qt::FindDirectChildrenOnly))
+        if (n->type() == QSocketNotifier::Read && n->socket() == port_.handle())
+            return n;
+    return nullptr;
+}
+
+// A line below its minimum does not report itself readable, but it still
+// wakes a poll() that watches it at every byte it receives, to look again.
+// Until the bytes asked for can have crossed the line, the port is left out
+// of the event loop's watch; after that the line's minimum wakes it.
+void QtSerialPort::restFor(int bytes)
+{
+    rest_.stop();
+    QSocketNotifier* reader = readNotifier();
+    if (!reader)
+        return;
+    const int ms = int(qint64(bytes) * 10 * 1000 / qMax(1, baud_));  // 10 bits a byte on 8N1
+    if (ms < kShortestRestMs) {
+        reader->setEnabled(true);
+        return;
+    }
+    reader->setEnabled(false);
+    rest_.start(ms);
 }
 
 void QtSerialPort::onReadyRead()

@@ -2,6 +2,9 @@
 #include "serial_port.h"
 
 #include <QSerialPort>
+#include <QTimer>
+
+class QSocketNotifier;
 
 namespace platform {
 
@@ -35,6 +38,8 @@ private:
     int bytesInLine() const;
     // Moves bytes short of the threshold, which the line still holds, into Qt's buffer.
     void takeFromLine();
+    void restFor(int bytes);
+    QSocketNotifier* readNotifier() const;
 
     QString programFolder_;
     QSerialPort port_;
@@ -42,6 +47,7 @@ private:
     int threshold_ = 1;
     int lineMinimum_ = -1;  // as last set on the open line; -1: not set since the open
     bool taking_ = false;   // takeFromLine() at work: its reads signal nothing
+    QTimer rest_;
 };
 
 }  // namespace platform
