@@ -3,7 +3,6 @@
 #include "bus/frame.h"
 #include "bus/hex.h"
 #include "live/do_data.h"
-#include "live/grid.h"
 
 #include <QRegularExpression>
 #include <cstddef>
@@ -27,11 +26,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const QRegularExpression tenths(QStringLiteral(R"(^-?\d{2,}\.\d$)"));
     const live::DecodedReply decoded = live::DoData(reply, count);
     const qsizetype registers = length < 6 ? 0 : (length - 5) / 2;
-    if (decoded.values.size() > qMin<qsizetype>(qMin<qsizetype>(count, registers), live::Grid::kPoints))
+    if (decoded.points.size() != count)
         __builtin_trap();
-    for (int i = 0; i < decoded.values.size(); ++i) {
-        const live::ValueText& value = decoded.values[i];
-        if (value.k != i || !tenths.match(value.text).hasMatch())
+    for (int i = 0; i < decoded.points.size(); ++i) {
+        const live::PointReading& point = decoded.points[i];
+        if (point.came != (i < registers))  // the points that came are those before the CRC, in order
+            __builtin_trap();
+        if (point.came && (!tenths.match(point.shown).hasMatch() || point.tenths < -25535 || point.tenths > 40000))
+            __builtin_trap();
+        if (!point.came && !point.shown.isEmpty())
             __builtin_trap();
     }
     if (decoded.counted != (length >= 6))

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
+#include <deque>
 
 int main(int argc, char** argv)
 {
@@ -16,8 +17,8 @@ int main(int argc, char** argv)
     parser.addHelpOption();
     const QCommandLineOption folder(QStringLiteral("folder"), QStringLiteral("Program folder to link ports/COM<n> in."), QStringLiteral("dir"));
     const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("COM number to link (default 4)."), QStringLiteral("n"), QStringLiteral("4"));
-    const QCommandLineOption station(QStringLiteral("station"), QStringLiteral("Station address (default 2)."), QStringLiteral("n"), QStringLiteral("2"));
-    const QCommandLineOption points(QStringLiteral("points"), QStringLiteral("Measuring points in use (default 8)."), QStringLiteral("n"), QStringLiteral("8"));
+    const QCommandLineOption station(QStringLiteral("station"), QStringLiteral("Station address (default 2); a list 2,5 puts a logger at each on one line."), QStringLiteral("n"), QStringLiteral("2"));
+    const QCommandLineOption points(QStringLiteral("points"), QStringLiteral("Measuring points in use (default 8); a list gives each logger its own."), QStringLiteral("n"), QStringLiteral("8"));
     const QCommandLineOption records(QStringLiteral("records"), QStringLiteral("Records in memory (default 40)."), QStringLiteral("n"), QStringLiteral("40"));
     const QCommandLineOption response(QStringLiteral("response-ms"), QStringLiteral("Response time in ms (default 20)."), QStringLiteral("ms"), QStringLiteral("20"));
     const QCommandLineOption wire(QStringLiteral("wire-time"), QStringLiteral("Take the time of the line at --baud: the request's, then the reply byte by byte."));
@@ -36,17 +37,27 @@ int main(int argc, char** argv)
         fprintf(stderr, "logger-sim: --values takes curve, still or every-read, not %s\n", qPrintable(kind));
         return 2;
     }
+    const sim::LiveValueKind liveValues = kind == QStringLiteral("still")        ? sim::LiveValueKind::Still
+                                          : kind == QStringLiteral("every-read") ? sim::LiveValueKind::EveryRead
+                                                                                 : sim::LiveValueKind::Curve;
 
-    sim::LoggerModel model;
-    model.liveValues = kind == QStringLiteral("still")        ? sim::LiveValueKind::Still
-                       : kind == QStringLiteral("every-read") ? sim::LiveValueKind::EveryRead
-                                                              : sim::LiveValueKind::Curve;
-    model.station = quint8(parser.value(station).toInt());
-    sim::InstallStandardFeatures(model);
-    model.setReg(161, quint16(parser.value(points).toInt()));  // parameter 11: points in use
-    model.setReg(138, quint16(parser.value(records).toInt()));  // records held (filled by the record memory)
+    // One model per station, all on the one pseudo-terminal.
+    const QStringList stations = parser.value(station).split(u',');
+    const QStringList pointCounts = parser.value(points).split(u',');
+    std::deque<sim::LoggerModel> models(size_t(stations.size()));
+    for (int i = 0; i < stations.size(); ++i) {
+        sim::LoggerModel& model = models[size_t(i)];
+        model.station = quint8(stations[i].toInt());
+        model.liveValues = liveValues;
+        sim::InstallStandardFeatures(model);
+        // parameter 11: points in use
+        model.setReg(161, quint16(pointCounts.value(i, pointCounts.last()).toInt()));
+        model.setReg(138, quint16(parser.value(records).toInt()));  // records held (filled by the record memory)
+    }
 
-    sim::PtyServer server(model);
+    sim::PtyServer server(models.front());
+    for (size_t i = 1; i < models.size(); ++i)
+        server.addLogger(models[i]);
     server.responseMs = parser.value(response).toInt();
     server.wireTime = parser.isSet(wire);
     server.baud = parser.value(baud).toInt();
@@ -64,6 +75,7 @@ int main(int argc, char** argv)
         if (f.open(QIODevice::WriteOnly))
             f.write(server.slavePath().toLocal8Bit() + '\n');
     }
-    fprintf(stderr, "logger-sim: station %d serving on %s\n", model.station, qPrintable(server.slavePath()));
+    fprintf(stderr, "logger-sim: station %s serving on %s\n", qPrintable(stations.join(u',')),
+            qPrintable(server.slavePath()));
     return app.exec();
 }

@@ -16,7 +16,7 @@
 
 namespace sim {
 
-PtyServer::PtyServer(LoggerModel& model, QObject* parent) : QObject(parent), model_(model)
+PtyServer::PtyServer(LoggerModel& model, QObject* parent) : QObject(parent), models_{&model}
 {
     clock_.start();
 }
@@ -97,19 +97,27 @@ void PtyServer::processBuffer()
             break;
         const QByteArray request = buffer_.left(length);
         buffer_.remove(0, length);
-        int delay = 0;
-        const QByteArray reply = model_.handle(request, clock_.elapsed(), &delay);
         if (verbose)
-            fprintf(stderr, "logger-sim: <-%s\nlogger-sim: ->%s\n", qPrintable(bus::ShowHex(request)),
-                    qPrintable(bus::ShowHex(reply)));
-        if (reply.isEmpty())
-            continue;
-        // In wire-time mode the request is only through once its last bit
-        // has crossed the line; the logger's response time starts then.
-        const qint64 nowUs = clock_.nsecsElapsed() / 1000;
-        const qint64 startUs = nowUs + (wireTime ? qint64(request.size() * charUs()) : 0) + qint64(responseMs + delay) * 1000;
-        QTimer::singleShot(int((startUs - nowUs) / 1000), Qt::PreciseTimer, this,
-                           [this, reply, startUs] { sendReply(reply, startUs); });
+            fprintf(stderr, "logger-sim: <-%s\n", qPrintable(bus::ShowHex(request)));
+        bool answered = false;
+        for (LoggerModel* model : std::as_const(models_)) {
+            int delay = 0;
+            const QByteArray reply = model->handle(request, clock_.elapsed(), &delay);
+            if (reply.isEmpty())
+                continue;
+            if (verbose)
+                fprintf(stderr, "logger-sim: ->%s\n", qPrintable(bus::ShowHex(reply)));
+            answered = true;
+            // In wire-time mode the request is only through once its last bit
+            // has crossed the line; the logger's response time starts then.
+            const qint64 nowUs = clock_.nsecsElapsed() / 1000;
+            const qint64 startUs =
+                nowUs + (wireTime ? qint64(request.size() * charUs()) : 0) + qint64(responseMs + delay) * 1000;
+            QTimer::singleShot(int((startUs - nowUs) / 1000), Qt::PreciseTimer, this,
+                               [this, reply, startUs] { sendReply(reply, startUs); });
+        }
+        if (verbose && !answered)
+            fprintf(stderr, "logger-sim: ->\n");
     }
     // A partial request that stays incomplete for a while is dropped.
     if (!buffer_.isEmpty())

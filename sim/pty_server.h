@@ -2,6 +2,7 @@
 #include "logger_model.h"
 
 #include <QElapsedTimer>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -17,6 +18,10 @@ class PtyServer : public QObject {
 public:
     explicit PtyServer(LoggerModel& model, QObject* parent = nullptr);
     ~PtyServer() override;
+
+    // Another logger on the same line (RS-485): every request reaches each
+    // of them, and the one whose station it is answers.
+    void addLogger(LoggerModel& model) { models_.append(&model); }
 
     // Opens the pair; false with errorString() set on failure.
     bool start();
@@ -39,7 +44,7 @@ private:
     void sendReply(const QByteArray& reply, qint64 startUs);
     double charUs() const;
 
-    LoggerModel& model_;
+    QList<LoggerModel*> models_;
     int master_ = -1;
     int slave_ = -1;
     QString slavePath_;

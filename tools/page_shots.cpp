@@ -1,6 +1,7 @@
 // page-shots: opens the tool's window against the simulated logger on a
 // pseudo-terminal, lets it start up and poll, and saves a picture of each
-// page: page-1.png .. page-4.png in the folder given.
+// page: page-1.png .. page-4.png in the folder given, and of the traffic
+// window with the exchanges of all that: traffic.png.
 #include "pty_server.h"
 #include "scripted_dialogs.h"
 
@@ -26,6 +27,17 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
+}
+
+// Saves a picture of the widget; false after saying why not.
+bool Save(QWidget& widget, const QString& path)
+{
+    if (!widget.grab().save(path)) {
+        fprintf(stderr, "page-shots: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    printf("%s\n", qPrintable(path));
+    return true;
 }
 
 void Click(QWidget& window, const char* name)
@@ -79,13 +91,16 @@ int main(int argc, char** argv)
             if (auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("SSTab2")))
                 tabs->setCurrentIndex(0);
         clock.waitFor(200, {});
-        const QString path = QDir(out).filePath(QStringLiteral("page-%1.png").arg(page + 1));
-        if (!window.grab().save(path)) {
-            fprintf(stderr, "page-shots: cannot write %s\n", qPrintable(path));
-            ++failures;
-        } else {
-            printf("%s\n", qPrintable(path));
-        }
+        failures += Save(window, QDir(out).filePath(QStringLiteral("page-%1.png").arg(page + 1))) ? 0 : 1;
+    }
+
+    Click(window, "cmdTraffic");
+    if (auto* traffic = window.findChild<QWidget*>(QStringLiteral("frmTraffic"))) {
+        clock.waitFor(200, {});
+        failures += Save(*traffic, QDir(out).filePath(QStringLiteral("traffic.png"))) ? 0 : 1;
+    } else {
+        fprintf(stderr, "page-shots: no traffic window\n");
+        ++failures;
     }
     return failures ? 1 : 0;
 }

@@ -5,7 +5,7 @@
 // time plus the logger's response times plus the pauses between blocks.
 #include "sim_thread.h"
 
-#include "bus/frame.h"
+#include "bus/requests.h"
 #include "bus/link.h"
 #include "bus/reply_rule.h"
 #include "logger_model.h"
@@ -45,12 +45,9 @@ double CpuSeconds()
            + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-bus::Cycle MakeCycle(QByteArray request, int waitMs, int greenAfterMs = -1)
+bus::Cycle Waiting(bus::Cycle cycle, int waitMs)
 {
-    bus::Cycle cycle;
-    cycle.request = std::move(request);
     cycle.waitMs = waitMs;
-    cycle.greenAfterMs = greenAfterMs;
     return cycle;
 }
 
@@ -72,31 +69,31 @@ public:
     bus::Cycle blockCycle(int block, bool* stand_in)
     {
         const int address = block * 200;
-        bus::Cycle fn4 = MakeCycle(bus::BuildRequest(kStation, 4, quint8(address >> 8), quint8(address), 0, 100), 500);
+        bus::Cycle fn4 = bus::ReadInputRegisters(kStation, quint16(address), 100);
         if (sim::MakeRecordMemory() && Complete(fn4, link_.run(fn4).reply)) {
             *stand_in = false;
             return fn4;
         }
         *stand_in = true;
-        return MakeCycle(bus::BuildRequest(kStation, 3, quint8(address >> 8), quint8(address), 0, 100), 500);
+        return bus::ReadHoldingRegisters(kStation, quint16(address), 100);
     }
 
     void commands(int repeat)
     {
-        link_.run(MakeCycle(bus::BuildRequest(kStation, 3, 0, 0, 0, 1), 500));  // the first exchange after the open
+        link_.run(bus::ReadHoldingRegisters(kStation, 0, 1));  // the first exchange after the open
         bool standIn = false;
         const bus::Cycle block = blockCycle(0, &standIn);
         std::vector<Command> commands = {
-            {"poll of 16 registers", MakeCycle(bus::BuildRequest(kStation, 3, 0, 0, 0, 16), 500, 100), {}},
-            {"poll of 64 registers", MakeCycle(bus::BuildRequest(kStation, 3, 0, 0, 0, 64), 500, 100), {}},
-            {"parameter read", MakeCycle(bus::BuildRequest(kStation, 3, 0, 150, 0, 1), 500), {}},
-            {"clock read", MakeCycle(bus::BuildRequest(kStation, 3, 0, 0x91, 0, 4), 400), {}},
-            {"register write", MakeCycle(bus::BuildRequest(kStation, 6, 0, 150, 0, 180), 500), {}},
-            {"serial table of 16", MakeCycle(bus::BuildRequest(kStation, 0x22, 2, 1, 0, 16), 1000),
+            {"poll of 16 registers", bus::LivePoll(kStation, 3, 0, 16), {}},
+            {"poll of 64 registers", bus::LivePoll(kStation, 3, 0, 64), {}},
+            {"parameter read", bus::ReadHoldingRegisters(kStation, 150, 1), {}},
+            {"clock read", Waiting(bus::ReadHoldingRegisters(kStation, 0x91, 4), 400), {}},
+            {"register write", bus::WriteRegister(kStation, 150, 180), {}},
+            {"serial table of 16", bus::ReadSerialTable(kStation, 1, 16),
              sim::MakeSerialTables() ? QString() : QStringLiteral("not available: the simulated logger has no serial tables")},
             {standIn ? "block of 100 (fn 3 stand-in)" : "block of 100 (fn 4)", block, {}},
             {AddressReadStandInNeeded() ? "address read (stand-in reply)" : "address read",
-             MakeCycle(bus::BuildRequest(0xFA, 0x25, 2, 0, 0, 1), 500), {}},
+             bus::ReadAddress(), {}},
         };
         printf("%-30s %6s %8s %8s %8s %6s %8s  %s\n", "command", "wait", "mean", "max", "line", "ratio",
                "budget", "verdict");
@@ -142,9 +139,9 @@ public:
         QElapsedTimer t;
         t.start();
         for (int k = 0; k < blocks; ++k) {
-            bus::Cycle cycle = MakeCycle(bus::BuildRequest(kStation, standIn ? 3 : 4, quint8((k * 200) >> 8),
-                                                           quint8(k * 200), 0, 100),
-                                         500);
+            const quint16 address = quint16(k * 200);
+            const bus::Cycle cycle = standIn ? bus::ReadHoldingRegisters(kStation, address, 100)
+                                             : bus::ReadInputRegisters(kStation, address, 100);
             expected += LineMs(int(cycle.request.size()) + bus::ExpectedReplyLength(cycle.request), baud_)
                         + responseMs_ + kBlockPauseMs;
             incomplete += Complete(cycle, link_.run(cycle).reply) ? 0 : 1;

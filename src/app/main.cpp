@@ -1,10 +1,11 @@
 #include "app_icon.h"
+#include "cli/run.h"
 #include "platform/disk_files.h"
-#include "platform/qt_dialogs.h"
 #include "platform/qt_serial_port.h"
 #include "platform/system_clock.h"
 #include "ui/form_logic.h"
 #include "ui/main_window.h"
+#include "ui/qt_dialogs.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -12,6 +13,10 @@
 
 int main(int argc, char** argv)
 {
+    // Any argument: one command without a window (QCoreApplication, no display).
+    if (argc > 1)
+        return cli::Main(argc, argv);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("logger-tool"));
     app.setWindowIcon(AppIcon());
@@ -20,7 +25,7 @@ int main(int argc, char** argv)
     const QString programFolder = QCoreApplication::applicationDirPath();
     platform::QtSerialPort port(programFolder);
     platform::SystemClock clock;
-    platform::QtDialogs dialogs;
+    ui::QtDialogs dialogs;
     platform::DiskFiles files;
     ui::FormLogic form({port, clock, dialogs, files, programFolder});
     ui::MainWindow window(form);

@@ -1,4 +1,6 @@
 #pragma once
+#include "cycle.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QMetaType>
@@ -28,6 +30,8 @@ struct Exchange {
     ExchangeOutcome outcome = ExchangeOutcome::NotSent;
     int exceptionCode = -1;    // the code of an exception reply
     qint64 durationMs = 0;     // from sending to the end of the wait
+    Purpose purpose = Purpose::Command;  // what the exchange was for
+    bool cyclic = false;       // a tick of the cyclic live poll
 
     bool sent() const { return outcome != ExchangeOutcome::NotSent; }
     // A reply that passes the reply rule and carries data (not an exception).
@@ -38,7 +42,9 @@ struct Exchange {
 
 // Judges the bytes received for a request once the wait is over. `expected`
 // is the reply's length, or 0 when the request does not tell it; then a frame
-// whose CRC is valid is taken as complete.
+// whose CRC is valid is taken as complete. The reply must come from the
+// request's station, except for the address read (station 250, function
+// 0x25), which whatever logger is on the line answers from its own address.
 ExchangeOutcome ClassifyReply(const QByteArray& request, const QByteArray& received, int expected,
                               int* exceptionCode = nullptr);
 

@@ -1,10 +1,9 @@
 #pragma once
+#include "cycle.h"
 #include "exchange.h"
-#include "panel/field.h"
 
 #include <QByteArray>
 #include <QObject>
-#include <functional>
 #include <optional>
 #include <utility>
 
@@ -15,47 +14,22 @@ class SerialPort;
 
 namespace bus {
 
-// The status lamp: the one of the three stacked pictures last brought to the front.
-enum class Lamp { NotConnected, Yellow, Connected };
-
-// One request/reply cycle: the frame to send and how to wait for its reply.
-struct Cycle {
-    QByteArray request;              // the whole frame, CRC included
-    int replyThreshold = -1;         // -1: request byte 5 x 2 + 5 (a read of that many registers)
-    int waitMs = 500;                // the longest the exchange waits
-    int greenAfterMs = -1;           // the live poll: green lamp once the request has been out this long
-    bool redLampWhenClosed = false;  // the poll, the serial write and the capture show a closed port
-    bool emptyState = true;          // the block read keeps txtState as it was
-    bool showReply = true;           // txtState <- ShowHex(reply) when the wait ends
-    // Returns true once the bytes received are a complete reply; the wait then
-    // ends early. Unset: the reply rule for the request (reply_rule.h).
-    std::function<bool(const QByteArray&)> complete;
-    // The reply's length for judging the outcome; -1: as the reply rule
-    // gives it for the request, 0: not known.
-    int expectedLength = -1;
-};
-
 struct CycleResult {
     bool sent = false;  // false: the port was closed and nothing went out
     QByteArray reply;   // every byte received by the end of the wait
     Exchange exchange;  // the whole exchange and how it ended
 };
 
-// Owns the exchange with the logger: the echo boxes, the status lamp, the
-// reply threshold and the rule that one operation at a time holds the link.
+// The one exchange point with the logger: every byte to and from the port
+// goes through it. It holds the reply threshold and the rule that one
+// operation at a time holds the link, and it says what happens on the line
+// through its signals; it shows nothing itself.
 class Link : public QObject {
     Q_OBJECT
 public:
     Link(platform::SerialPort& port, platform::Clock& clock, QObject* parent = nullptr);
 
-    panel::Field txtCommand;  // "发送命令": SentFrameText
-    panel::Field txtState;    // "接收命令": the reply as hex text
-    panel::Field notice;      // status line: busy link, refused ticks, lost port
-    QString SentFrameText;
     int ReplyThreshold = 0;
-
-    Lamp lamp() const { return lamp_; }
-    void setLamp(Lamp lamp);
 
     // Held by an operation from its first step to its last, waits included.
     class Lease {
@@ -79,38 +53,47 @@ public:
     };
     bool busy() const { return busy_; }
     // The link for one operation, or nothing while another operation holds
-    // it; then nothing may be sent and the status line says so (unless quiet,
-    // as for a timer tick that is simply skipped).
+    // it; then nothing may be sent. An operator's command (not quiet) is
+    // told through operationAsked; a timer tick that is simply skipped is quiet.
     std::optional<Lease> begin(bool quiet = false);
 
-    // The cycle: empty the echo, check the port, yellow lamp, flush, send,
-    // echo the request, wait, take the reply, show it. Checks and decoding
-    // are the caller's.
+    // The cycle: check the port, flush, set the threshold, send, wait for the
+    // reply (until it is complete or the wait is over), judge it. Checks and
+    // decoding are the caller's.
     CycleResult run(const Cycle& cycle);
-    // Step 1 of the cycle alone: SentFrameText, txtState and txtCommand empty.
-    void clearEcho();
+    bool isOpen() const;
+    // Prepares the port for bytes the logger sends on its own (the live
+    // page's wait mode): flushes the input and sets the threshold; nothing is
+    // sent or read. False, and nothing done, when the port is closed.
+    bool enterWaitMode(int threshold);
     // The millisecond wait: the window stays live, nothing is sent.
     void pause(int ms);
     // Arms the port after it has been opened: threshold 1, raw bytes.
     void OpenOnComm();
 
-    platform::SerialPort& port() { return port_; }
     platform::Clock& clock() { return clock_; }
 
 signals:
-    void lampChanged(bus::Lamp lamp);
     void busyChanged(bool busy);
+    // An operator's command asked for the link: granted, or refused because
+    // another operation holds it (nothing is sent then).
+    void operationAsked(bool granted);
     void portLost();
+    // A cycle begins: nothing checked or sent yet.
+    void cycleStarted(const bus::Cycle& cycle);
+    // The request is out on an open port; the wait for the reply begins.
+    void requestSent(const bus::Cycle& cycle);
     // Every cycle, sent or not, once its wait is over.
     void exchanged(const bus::Exchange& exchange);
+    // The wait mode has begun (portOpen) or found the port closed.
+    void waitModeEntered(bool portOpen);
 
 private:
-    // Waits for the reply (the poll's green lamp included) and takes what arrived.
+    // Waits for the reply and takes what arrived.
     QByteArray waitForReply(const Cycle& cycle);
 
     platform::SerialPort& port_;
     platform::Clock& clock_;
-    Lamp lamp_ = Lamp::NotConnected;
     bool busy_ = false;
 };
 

@@ -54,10 +54,14 @@ int ExpectedReplyLength(const QByteArray& request)
 
 ReplyStatus JudgeReply(const QByteArray& request, const QByteArray& received)
 {
+    return JudgeReply(request, received, ExpectedReplyLength(request));
+}
+
+ReplyStatus JudgeReply(const QByteArray& request, const QByteArray& received, int length)
+{
     if (request.size() < 2)
         return ReplyStatus::Incomplete;
     const quint8 function = quint8(request[1]);
-    const int length = ExpectedReplyLength(request);
     for (int offset : {0, 1}) {
         if (FrameAt(received, offset, kExceptionLength, function | 0x80))
             return ReplyStatus::Complete;
@@ -76,8 +80,12 @@ ReplyStatus JudgeReply(const QByteArray& request, const QByteArray& received)
 
 int BytesToWaitFor(const QByteArray& request, const QByteArray& received)
 {
-    const int length = ExpectedReplyLength(request);
-    if (length == 0)
+    return BytesToWaitFor(request, received, ExpectedReplyLength(request));
+}
+
+int BytesToWaitFor(const QByteArray& request, const QByteArray& received, int length)
+{
+    if (length <= 0 || request.size() < 2)
         return 1;
     const quint8 function = quint8(request[1]);
     const int have = int(received.size());

@@ -1,7 +1,6 @@
 // "一键读取所有记录": record information, the block loop and the decoding, as one operation.
 #include "exporting.h"
 
-#include "platform/serial_port.h"
 
 namespace exporter {
 
@@ -12,7 +11,7 @@ void Exporting::cmdReadAllpage()
         return;
     records_.readRecordInfo(op->station);
     // Without the count the decoding would list nothing, and say nothing.
-    if (ctx_.port.isOpen() && records_.txtRecord.text().isEmpty()) {
+    if (ctx_.link.isOpen() && records_.txtRecord.text().isEmpty()) {
         ctx_.tell(QStringLiteral("未能读到记录条数（记录仪无应答或应答不完整），未读取记录，请检查连接后重试。"));
         return;
     }

@@ -1,6 +1,5 @@
 #include "do_data.h"
 
-#include "grid.h"
 #include "bus/frame.h"
 
 #include <cstdlib>
@@ -28,14 +27,16 @@ QString FormatTenths(int tenths)
 DecodedReply DoData(const QByteArray& inx, int MaxLength)
 {
     DecodedReply decoded;
+    decoded.points.resize(qMax(MaxLength, 0));
     if (inx.size() < 6)
         return decoded;
     // The last two bytes are the CRC; they never stand for a value, even when
     // the reply holds fewer registers than asked for.
-    const int complete = int(inx.size() - 5) / 2;
-    const int shown = qMin(qMin(MaxLength, complete), Grid::kPoints);
-    for (int k = 0; k < shown; ++k)
-        decoded.values.append({k, FormatTenths(PointValue(bus::RegisterAt(inx, 3 + 2 * k)))});
+    const int complete = qMin(int(inx.size() - 5) / 2, int(decoded.points.size()));
+    for (int k = 0; k < complete; ++k) {
+        const int tenths = PointValue(bus::RegisterAt(inx, 3 + 2 * k));
+        decoded.points[k] = {true, tenths, FormatTenths(tenths)};
+    }
     decoded.counted = true;
     return decoded;
 }

@@ -5,17 +5,18 @@
 
 namespace live {
 
-// One value box to rewrite: txtValue1(k) gets text, in black.
-struct ValueText {
-    int k;
-    QString text;
-    bool operator==(const ValueText&) const = default;
+// One register of a poll reply as a point's value.
+struct PointReading {
+    bool came = false;  // the reply held this register whole, before its CRC
+    int tenths = 0;     // the value in tenths of the unit (-25535..40000)
+    QString shown;      // as the value box shows it, "#00.0"; empty when it did not come
+    bool operator==(const PointReading&) const = default;
 };
 
-// What a poll reply changes on the live page.
+// What DoData made of a poll reply.
 struct DecodedReply {
-    QVector<ValueText> values;
-    bool counted = false;  // lblCicle + 1: the reply went through all its registers
+    QVector<PointReading> points;  // one per register asked for: points[k] is register k of the reply
+    bool counted = false;          // lblCicle + 1: the reply went through all its registers
 };
 
 // A register as the logger reports a point: 65535 marks an absent sensor and
@@ -28,9 +29,9 @@ QString FormatTenths(int tenths);
 
 // Decodes the registers of a poll reply (station, function, byte count, then
 // MaxLength registers high byte first, then the CRC). A reply of fewer than six
-// bytes changes nothing. Only complete registers before the two closing CRC
-// bytes are decoded, so a short reply leaves the boxes past them as they are;
-// registers past the 64th have no box.
+// bytes decodes nothing and is not counted. Only complete registers before the
+// two closing CRC bytes come, so of a short reply the points past them did not
+// come. Every register asked for has its place, the 64 of the grid and past them.
 DecodedReply DoData(const QByteArray& inx, int MaxLength);
 
 }  // namespace live

@@ -1,4 +1,6 @@
 #pragma once
+#include "poll_core.h"
+
 #include "panel/shared.h"
 
 #include <QString>
@@ -7,13 +9,6 @@
 namespace live {
 
 // The poll as the Modbus fields of frame Frame10 ask for it.
-struct PollRequest {
-    quint8 station;
-    quint8 function;
-    quint8 start;  // register address: the field counts from 1
-    quint8 count;
-};
-
 struct PollFields {
     std::optional<PollRequest> request;
     QString error;  // which field is wrong, when request is empty

@@ -2,8 +2,8 @@
 
 #include "poll_fields.h"
 #include "read_module.h"
+#include "wait_mode_core.h"
 #include "platform/clock.h"
-#include "platform/serial_port.h"
 
 #include <QScopedValueRollback>
 #include <cmath>
@@ -33,10 +33,10 @@ Polling::Polling(panel::Context& ctx, Grid& grid, QObject* parent)
 
 Polling::~Polling() = default;
 
-void Polling::poll(const PollRequest& request)
+void Polling::poll(const PollRequest& request, bool cyclic)
 {
-    ReadModule(ctx_.link, grid_, {lblCounter, lblCicle}, request.station, request.function, request.start,
-               request.count, 0);
+    const PollOutcome outcome = ReadModule(ctx_.link, grid_, {lblCounter, lblCicle}, request, cyclic);
+    emit polled(outcome, cyclic);
 }
 
 void Polling::comDoOnce()
@@ -46,7 +46,7 @@ void Polling::comDoOnce()
         return;
     const PollFields fields = ReadPollFields(ctx_.shared);
     if (!fields.request) {
-        ctx_.link.clearEcho();
+        ctx_.echo.clear();
         ctx_.tell(fields.error);
         return;
     }
@@ -83,17 +83,17 @@ void Polling::Timer2Tick()
     const PollFields fields = ReadPollFields(ctx_.shared);
     if (!fields.request) {
         // Every tick tries again; the status line says why nothing goes out.
-        ctx_.link.clearEcho();
+        ctx_.echo.clear();
         tickProblem_ = fields.error;
-        ctx_.link.notice.setText(tickProblem_);
+        ctx_.echo.notice.setText(tickProblem_);
         return;
     }
-    if (!tickProblem_.isEmpty() && ctx_.link.notice.text() == tickProblem_)
-        ctx_.link.notice.setText({});
+    if (!tickProblem_.isEmpty() && ctx_.echo.notice.text() == tickProblem_)
+        ctx_.echo.notice.setText({});
     tickProblem_.clear();
     if (lblCounter.text().toLongLong() > 65535)
         lblCounter.setText(QStringLiteral("0"));
-    poll(*fields.request);
+    poll(*fields.request, true);
 }
 
 void Polling::cmdWaitMode()
@@ -105,16 +105,6 @@ void Polling::cmdWaitMode()
 }
 
 // Prepares the port for data the logger sends on its own: nothing is sent or read.
-void Polling::WaitMode()
-{
-    bus::Link& link = ctx_.link;
-    link.clearEcho();
-    if (!ctx_.port.isOpen())
-        return;
-    link.setLamp(bus::Lamp::Yellow);
-    ctx_.port.clear();
-    link.ReplyThreshold = 5;
-    ctx_.port.setReceiveThreshold(5);
-}
+void Polling::WaitMode() { EnterWaitMode(ctx_.link); }
 
 }  // namespace live

@@ -1,5 +1,7 @@
 #pragma once
 #include "grid.h"
+#include "poll_core.h"
+
 #include "panel/context.h"
 
 #include <QObject>
@@ -11,10 +13,10 @@ class Timer;
 
 namespace live {
 
-struct PollRequest;
-
 // Frame11 "数据实时采集操作": one poll, cyclic polling with Timer2, stop,
-// and the active-upload preparation.
+// and the active-upload preparation. The adapter of the live page: it reads
+// and checks the poll fields, holds the link, runs the cores and keeps the
+// grid and the counters.
 class Polling : public QObject {
     Q_OBJECT
 public:
@@ -36,8 +38,14 @@ public slots:
     void cmdWaitMode();  // "主动上传模式"
     void Timer2Tick();
 
+signals:
+    // After each poll that ran (single or a tick of Timer2), once the grid
+    // and the counters show it: what a publisher of live values listens to.
+    // Not emitted for a poll that did not start (link busy, bad field).
+    void polled(const live::PollOutcome& outcome, bool cyclic);
+
 private:
-    void poll(const PollRequest& request);
+    void poll(const PollRequest& request, bool cyclic = false);  // cyclic: a tick of Timer2
     void WaitMode();
 
     panel::Context& ctx_;

@@ -1,37 +1,27 @@
 #include "read_module.h"
 
-#include "do_data.h"
-#include "bus/frame.h"
-#include "bus/hex.h"
-
 namespace live {
 
 void CountOne(panel::Field& counter) { counter.setText(QString::number(counter.text().toLongLong() + 1)); }
 
-void ReadModule(bus::Link& link, Grid& grid, const PollCounters& counters, quint8 D1, quint8 d2, quint8 d3,
-                quint8 d4, quint8 d5)
+PollOutcome ReadModule(bus::Link& link, Grid& grid, const PollCounters& counters, const PollRequest& request,
+                       bool cyclic)
 {
-    bus::Cycle cycle;
-    cycle.request = bus::BuildRequest(D1, d2, d5, d3, 0, d4);
-    cycle.waitMs = 500;
-    cycle.greenAfterMs = 100;
-    cycle.redLampWhenClosed = true;
-    cycle.showReply = false;  // shown once realigned
-    bus::CycleResult result = link.run(cycle);
-    if (!result.sent)
-        return;
+    PollOutcome outcome = Poll(link, request, cyclic);
+    if (outcome.refused != bus::Refusal::None)
+        return outcome;
     CountOne(counters.lblCounter);
-
-    QByteArray& reply = result.reply;
-    bus::Realign(reply, D1);
-    const DecodedReply decoded = DoData(reply, d4);
-    for (const ValueText& value : decoded.values) {
-        grid.txtValue1(value.k).setText(value.text);
-        grid.setValueColor(value.k, Qt::black);
+    if (!outcome.value)
+        return outcome;
+    const QVector<PointReading>& points = outcome.value->points;
+    for (int k = 0; k < qMin(int(points.size()), Grid::kPoints); ++k) {
+        if (!points[k].came)
+            continue;
+        grid.txtValue1(k).setText(points[k].shown);
+        grid.setValueColor(k, Qt::black);
     }
-    if (decoded.counted)
-        CountOne(counters.lblCicle);
-    link.txtState.setText(bus::ShowHex(reply));
+    CountOne(counters.lblCicle);
+    return outcome;
 }
 
 }  // namespace live

@@ -1,6 +1,6 @@
 #pragma once
 #include "grid.h"
-#include "bus/link.h"
+#include "poll_core.h"
 
 namespace live {
 
@@ -13,12 +13,13 @@ struct PollCounters {
 // Adds 1 to a counter label; its caption is read as a number.
 void CountOne(panel::Field& counter);
 
-// One live poll of d4 registers from register d5 * 256 + d3 of station D1 with
-// function d2: sends the request, waits 100 ms, shows the green lamp, waits
-// 400 ms, counts the poll, drops one stray leading byte, decodes the reply
-// into the grid and shows the reply as realigned. A closed port shows the red
-// lamp and changes nothing else. The caller holds the link.
-void ReadModule(bus::Link& link, Grid& grid, const PollCounters& counters, quint8 D1, quint8 d2, quint8 d3,
-                quint8 d4, quint8 d5);
+// One live poll of the page: runs the poll core, then, once its wait is over,
+// counts the poll in lblCounter when it went out, writes each value that came
+// into its box (registers past the 64th have none) in black, and counts the
+// reply in lblCicle when DoData went through it. The echo and the lamp follow
+// the exchange by themselves: a closed port shows the red lamp and changes
+// nothing here. The caller holds the link.
+PollOutcome ReadModule(bus::Link& link, Grid& grid, const PollCounters& counters, const PollRequest& request,
+                       bool cyclic = false);
 
 }  // namespace live

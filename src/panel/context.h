@@ -1,5 +1,6 @@
 #pragma once
 #include "bus/link.h"
+#include "echo.h"
 #include "numbers.h"
 #include "shared.h"
 
@@ -19,7 +20,7 @@ struct Operation {
     quint8 station;
 };
 
-// What every operation works with: the services, the link and the shared state.
+// What every operation works with: the services, the link, its echo and the shared state.
 struct Context {
     platform::SerialPort& port;
     platform::Clock& clock;
@@ -27,6 +28,7 @@ struct Context {
     platform::Files& files;
     QString programFolder;
     bus::Link& link;
+    Echo& echo;  // the echo boxes, the lamp and the status line
     Shared& shared;
 
     // A file in the program folder.

@@ -50,7 +50,7 @@ bool PortSettings::reopen()
     switch (result) {
     case platform::OpenResult::Opened:
         ctx_.link.OpenOnComm();
-        ctx_.link.notice.setText({});
+        ctx_.echo.notice.setText({});
         return true;
     case platform::OpenResult::InUse:
         ctx_.dialogs.message(kInUse, QStringLiteral("System Information"), platform::Buttons::Ok,

@@ -1,9 +1,11 @@
 #include "startup.h"
 
 #include "context.h"
-#include "bus/frame.h"
+#include "outcome_words.h"
 #include "point_grid.h"
 #include "port_settings.h"
+
+#include "bus/register_reads.h"
 #include "bus/settings_files.h"
 #include "platform/files.h"
 #include "platform/serial_port.h"
@@ -12,25 +14,23 @@
 
 namespace panel {
 
+bus::Outcome<quint16> ReadPointCount(bus::Link& link, quint8 station, int waitMs)
+{
+    return bus::ReadRegister(link, station, kPointCountRegister, waitMs);
+}
+
 void ReadPointCount(Context& ctx)
 {
     const auto station = CheckNumber(ctx.shared.txtStationID.text(), QStringLiteral("设备地址"), 0, 255);
     if (!station) {
-        ctx.link.clearEcho();
-        ctx.link.notice.setText(station.error);
+        ctx.echo.clear();
+        ctx.echo.notice.setText(station.error);
         return;
     }
-    bus::Cycle cycle;
-    cycle.request = bus::BuildRequest(quint8(*station), 0x03, 0x00, 0xA1, 0x00, 0x01);
-    cycle.replyThreshold = 7;
-    cycle.waitMs = 500;
-    const bus::CycleResult result = ctx.link.run(cycle);
-    const QByteArray& reply = result.reply;
-    if (reply.size() < 2 || quint8(reply[1]) != 3)
-        return;
-    const int value = bus::RegisterAt(reply, 3);
-    if (value >= 0)
-        ctx.shared.txtSetValues_11.setText(QString::number(value));
+    const bus::Outcome<quint16> count = ReadPointCount(ctx.link, quint8(*station));
+    if (count.value)
+        ctx.shared.txtSetValues_11.setText(QString::number(*count.value));
+    ShowReadOutcome(ctx.echo.notice, count);
 }
 
 QString ApplyPointCount(Context& ctx, PointGrid& grid, const QString& text)

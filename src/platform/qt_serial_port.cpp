@@ -40,12 +40,17 @@ QtSerialPort::QtSerialPort(QString programFolder, QObject* parent)
     });
 }
 
-OpenResult QtSerialPort::open(int portNumber)
+OpenResult QtSerialPort::open(int portNumber) { return openDevice(ResolvePortDevice(programFolder_, portNumber)); }
+
+OpenResult QtSerialPort::openDevice(const QString& device)
 {
-    const QString device = ResolvePortDevice(programFolder_, portNumber);
     if (device.isEmpty() || !QFileInfo::exists(device))
         return OpenResult::NotFound;
-    port_.setPortName(device);
+    // QSerialPort keeps another program off the device with a lock file named
+    // after the device (and TIOCEXCL): name it by its real path, so that a
+    // link in ports/, a /dev/serial/by-id name and the plain name all lock
+    // the same file.
+    port_.setPortName(QFileInfo(device).canonicalFilePath());
     port_.setBaudRate(baud_);
     port_.setDataBits(QSerialPort::Data8);
     port_.setParity(QSerialPort::NoParity);

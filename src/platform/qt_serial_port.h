@@ -18,6 +18,8 @@ public:
     explicit QtSerialPort(QString programFolder, QObject* parent = nullptr);
 
     OpenResult open(int portNumber) override;
+    // Opens a device by its path, as open() does for the device behind COMn.
+    OpenResult openDevice(const QString& device);
     void close() override;
     bool isOpen() const override;
     bool applySettings(const QString& settings) override;

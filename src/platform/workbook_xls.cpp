@@ -2,7 +2,6 @@
 
 #include "workbook_biff8.h"
 #include "workbook_compound.h"
-#include "workbook_reader.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -21,7 +20,7 @@ Workbook::Opened XlsWorkbook::open(const QString& path)
     error_.clear();
     if (!QFileInfo::exists(path))
         return Opened::New;
-    if (auto cells = ReadFirstSheet(path, &error_)) {
+    if (auto cells = ReadFirstSheet(reader_, path, &error_)) {
         cells_ = std::move(*cells);
         return Opened::Existing;
     }

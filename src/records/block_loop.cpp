@@ -2,8 +2,6 @@
 #include "record_format.h"
 #include "records.h"
 
-#include "platform/serial_port.h"
-
 namespace records {
 
 void Records::CmdReadByPage()
@@ -29,7 +27,7 @@ QString Records::blockLoop(quint8 station)
 
     // A port closed from the start reads nothing, as every block would come back
     // empty; a port lost on the way ends the loop and is told.
-    const bool openAtStart = ctx_.port.isOpen();
+    const bool openAtStart = ctx_.link.isOpen();
     bool lost = false;
     int read = 0;
     ReadFaults faults;
@@ -37,7 +35,7 @@ QString Records::blockLoop(quint8 station)
         lblCountIC.setText(QString::number(k));
         if (!KeepReading)
             break;
-        if (!ctx_.port.isOpen()) {
+        if (!ctx_.link.isOpen()) {
             lost = openAtStart;
             break;
         }

@@ -5,37 +5,22 @@
 #include "panel/context.h"
 #include "bus/crc.h"
 #include "bus/hex.h"
-#include "platform/serial_port.h"
+#include "bus/requests.h"
 
 namespace records {
 
 PageRead ReadRecordPage(panel::Context& ctx, quint8 station, int address, int count)
 {
-    QByteArray request;
-    for (int b : {int(station), 4, address >> 8, address & 0xFF, count >> 8, count & 0xFF})
-        request.append(char(quint8(b)));
-    const int replyLength = 2 * count + 5;
-
-    bus::Cycle cycle;
-    cycle.request = bus::WithCrc(request);
-    cycle.replyThreshold = ctx.link.ReplyThreshold;  // not changed by the block read
-    cycle.waitMs = count >= 100 ? count * 5 : 400;
-    cycle.emptyState = false;
-    cycle.showReply = false;
-    cycle.complete = [replyLength](const QByteArray& reply) { return reply.size() >= replyLength; };
-    const bus::CycleResult result = ctx.link.run(cycle);
+    const bus::CycleResult result = ctx.link.run(bus::ReadInputRegisters(station, quint16(address), quint16(count)));
     if (!result.sent)
         return {};
 
     const QByteArray& reply = result.reply;
-    const bool crcRight = bus::HasValidCrc(reply);
-    if (crcRight)
-        ctx.link.txtState.setText(bus::ShowHex(reply));
     PageRead read;
     read.text = bus::ShowModbusDateHex(reply);
     read.pageFileError = AppendQuoted(ctx, QStringLiteral("page.txt"), read.text);
 
-    read.status = ctx.port.isOpen() ? ReplyStatus(reply, count) : ReadStatus::PortLost;
+    read.status = ctx.link.isOpen() ? ReplyStatus(reply, count) : ReadStatus::PortLost;
     return read;
 }
 

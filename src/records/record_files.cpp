@@ -13,7 +13,7 @@ QString AppendQuoted(panel::Context& ctx, const QString& fileName, const QString
     if (ctx.files.append(ctx.path(fileName), QuotedLine(text)))
         return {};
     const QString why = ctx.files.lastError();
-    ctx.link.notice.setText(QStringLiteral("无法写入 %1：%2").arg(fileName, why));
+    ctx.echo.notice.setText(QStringLiteral("无法写入 %1：%2").arg(fileName, why));
     return why.isEmpty() ? QStringLiteral("写入失败") : why;
 }
 

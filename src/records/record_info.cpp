@@ -3,10 +3,9 @@
 #include "record_format.h"
 #include "records.h"
 
-#include "bus/frame.h"
+#include "bus/requests.h"
 #include "bus/register_writes.h"
 #include "platform/dialogs.h"
-#include "platform/serial_port.h"
 
 #include <algorithm>
 
@@ -22,17 +21,12 @@ void Records::cmdPoint()
 
 void Records::readRecordInfo(quint8 station)
 {
-    ctx_.link.clearEcho();
+    ctx_.echo.clear();
     txtRecord.setText({});
-    if (!ctx_.port.isOpen())
+    if (!ctx_.link.isOpen())
         return;  // the pointer and the blocks stay as they were
 
-    bus::Cycle cycle;
-    cycle.request = bus::BuildRequest(station, 3, 0x00, 0x8A, 0x00, 0x01);
-    cycle.replyThreshold = 7;
-    cycle.waitMs = 500;
-    cycle.complete = [](const QByteArray& reply) { return reply.size() >= 7; };
-    const QByteArray reply = ctx_.link.run(cycle).reply;
+    const QByteArray reply = ctx_.link.run(bus::ReadHoldingRegisters(station, 0x008A, 1)).reply;
     if (reply.size() >= 5)
         txtRecord.setText(QString::number(quint8(reply[3]) * 256 + quint8(reply[4])));
 
@@ -48,7 +42,7 @@ void Records::cmdClearRecCount()
     const auto op = ctx_.beginOperation();
     if (!op)
         return;
-    ctx_.link.txtState.setText(ModbusSetMultiReg(ctx_.link, op->station, 0x008A, 1, QByteArray(2, '\0')));
+    ModbusSetMultiReg(ctx_.link, op->station, 0x008A, 1, QByteArray(2, '\0'));  // its reply shows in txtState
 }
 
 void Records::cmdWriteREC()
@@ -56,7 +50,7 @@ void Records::cmdWriteREC()
     const auto op = ctx_.beginOperation();
     if (!op)
         return;
-    ctx_.link.txtState.setText(ModbusSetMultiReg(ctx_.link, op->station, 0x008B, 2, QByteArray(4, '\0')));
+    ModbusSetMultiReg(ctx_.link, op->station, 0x008B, 2, QByteArray(4, '\0'));
 }
 
 void Records::cmdReadAddress()

@@ -5,7 +5,6 @@
 #include "record_format.h"
 #include "records.h"
 
-#include "platform/serial_port.h"
 
 namespace records {
 
@@ -73,7 +72,7 @@ void Records::readOneRecord(bool tick)
     // Bad entries stop a timed run with a word on the status line; a click is told.
     const auto refuse = [&](const QString& why) {
         if (tick) {
-            ctx_.link.notice.setText(why);
+            ctx_.echo.notice.setText(why);
             endTimedRun();
         } else {
             ctx_.tell(why);
@@ -110,7 +109,7 @@ void Records::readOneRecord(bool tick)
             .arg(runFirst_)
             .arg(*number);
     };
-    if (run && !ctx_.port.isOpen())
+    if (run && !ctx_.link.isOpen())
         return endTimedRun(lostText());
 
     tickReading_ = run;
@@ -126,7 +125,7 @@ void Records::readOneRecord(bool tick)
     txtHaveDone.append(DoneData(R, ctx_.shared.PointCount) + QStringLiteral("\r\n"));
     const QString dataFileError = AppendQuoted(ctx_, QStringLiteral("data.txt"), txtHaveDone.text());
     lblCountIC.setText(txtRecCount.text());
-    ctx_.link.txtState.setText(R);
+    ctx_.echo.showText(R);
     addToReceive(R);
     txtRecCount.setText(QString::number(*number + 1));
 

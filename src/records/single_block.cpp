@@ -47,7 +47,7 @@ void Records::Command2()
     }
     lblSearchAdd.setText(QString::number((b - 1) * size * 3));
     lblCountIC.setText(txtRecCount.text());
-    ctx_.link.txtState.setText(text);
+    ctx_.echo.showText(text);
     addToReceive(text);
     txtRecCount.setText(QString::number(b + 1));
     if (!faults.isEmpty())

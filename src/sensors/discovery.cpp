@@ -2,10 +2,9 @@
 // position, and the search of consecutive channels.
 #include "sensors.h"
 
+#include "discovery_core.h"
 #include "serial_listing.h"
 
-#include "bus/frame.h"
-#include "bus/hex.h"
 #include "panel/shared.h"
 
 namespace sensors {
@@ -16,11 +15,11 @@ void Sensors::cmdAutoInput()
     if (!lease)
         return;
     ctx_.shared.requestStopPoll();
-    ctx_.link.txtState.setText({});
+    ctx_.echo.clearState();
     // The next live poll paints them black again.
     for (int k = 0; k < ctx_.shared.PointCount; ++k)
         grid_.setValueColor(k, Qt::red);
-    ctx_.link.SentFrameText.clear();
+    ctx_.echo.SentFrameText.clear();
 
     const auto channel = ctx_.check(panel::CheckNumber(txtObjChnid.text(), QStringLiteral("手动读入的通道号"), 0, 255));
     if (!channel)
@@ -36,15 +35,15 @@ void Sensors::cmdAutoInput()
     if (!position)
         return;
 
-    bus::Cycle cycle;
-    cycle.request = CaptureRequest(quint8(*station), quint8(*channel), quint8(*position));
-    cycle.replyThreshold = 13;
-    cycle.waitMs = 600;
-    cycle.greenAfterMs = 0;
-    cycle.redLampWhenClosed = true;
-    const bus::CycleResult result = realignedExchange(cycle, quint8(*station), true);
-    if (result.sent)
-        Show(txtSn, ListCapture(quint8(*station), *channel, *position, result.reply).listing);
+    const bus::Outcome<CapturedSerial> captured =
+        CaptureSensor(ctx_.link, {quint8(*station), quint8(*channel), quint8(*position)});
+    if (captured.refused == bus::Refusal::None) {
+        Show(txtSn, ListCapture(quint8(*station), *channel, *position,
+                                captured.value ? std::optional(captured.value->serial) : std::nullopt));
+        // The logger may have stored the sensor although its answer was lost.
+        showFailure(QStringLiteral("手动读入"), captured.faults, captured.portLost,
+                    QStringLiteral("记录仪可能已存入该传感器，可读序列号核对。"));
+    }
 
     // Advanced also when the capture failed or nothing was sent, so that the
     // operator can attach the next sensor.
@@ -69,15 +68,12 @@ void Sensors::cmdAutoSearch()
     if (!channels)
         return;
 
-    const int replyLength = *channels * 2 + 5;
-    bus::Cycle cycle;
-    cycle.request = SearchRequest(quint8(*station), quint8(*first), quint8(*channels));
-    cycle.replyThreshold = replyLength;
-    cycle.waitMs = 800;
-    const bus::CycleResult result = realignedExchange(cycle, quint8(*station));
-    if (!result.sent)
+    const bus::Outcome<SensorCounts> found =
+        SearchChannels(ctx_.link, quint8(*station), quint8(*first), quint8(*channels));
+    if (found.refused != bus::Refusal::None)
         return;
-    Show(txtSn, ListSearch(quint8(*station), *first, *channels, result.reply));
+    Show(txtSn, ListSearch(quint8(*station), *first, found.value ? found.value->counts : QVector<int>()));
+    showFailure(QStringLiteral("自动搜索"), found.faults, found.portLost);
 }
 
 }  // namespace sensors

@@ -1,10 +1,10 @@
 #include "sensors.h"
 
+#include "fault_words.h"
 #include "serial_file.h"
 #include "serial_listing.h"
+#include "table_core.h"
 
-#include "bus/frame.h"
-#include "bus/hex.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 
@@ -31,24 +31,17 @@ Sensors::Sensors(panel::Context& ctx, panel::PointGrid& grid, QObject* parent)
 
 Sensors::~Sensors() = default;
 
-bus::CycleResult Sensors::exchange(const bus::Cycle& cycle)
+void Sensors::showFailure(const QString& operation, const QVector<bus::StepFault>& faults, bool portLost,
+                          const QString& hint)
 {
-    bus::CycleResult result = ctx_.link.run(cycle);
-    if (!result.sent) {
-        ctx_.link.SentFrameText = bus::FrameEcho(cycle.request);
-        ctx_.link.txtCommand.setText(ctx_.link.SentFrameText);
-    }
-    return result;
-}
-
-bus::CycleResult Sensors::realignedExchange(const bus::Cycle& cycle, quint8 station, bool echoWhenClosed)
-{
-    bus::CycleResult result = echoWhenClosed ? exchange(cycle) : ctx_.link.run(cycle);
-    if (result.sent) {
-        bus::Realign(result.reply, station);
-        ctx_.link.txtState.setText(bus::ShowHex(result.reply));
-    }
-    return result;
+    if (portLost)
+        return;
+    const QString line = faults.isEmpty() ? QString() : FailureLine(operation, faults) + hint;
+    if (!line.isEmpty())
+        ctx_.echo.notice.setText(line);
+    else if (!failureShown_.isEmpty() && ctx_.echo.notice.text() == failureShown_)
+        ctx_.echo.notice.setText({});
+    failureShown_ = line;
 }
 
 void Sensors::cmdReadSensorID()
@@ -66,19 +59,21 @@ void Sensors::cmdReadSensorID()
     if (!count)
         return;
 
-    const int replyLength = *count * 8 + 5;
-    bus::Cycle cycle;
-    cycle.request = ReadSerialsRequest(quint8(*station), quint8(*channel), quint8(*count));
-    cycle.replyThreshold = replyLength;
-    cycle.waitMs = 1000;
-    const bus::CycleResult result = realignedExchange(cycle, quint8(*station));
-    if (!result.sent)
+    const bus::Outcome<SerialTable> read = ReadTable(ctx_.link, quint8(*station), quint8(*channel), quint8(*count));
+    if (read.refused != bus::Refusal::None)
         return;
-    const ReadListing read = ListSerialTable(quint8(*station), *channel, TXTsensorID.text(), *count, result.reply);
-    Show(txtSn, read.listing);
-    ReadSerialCount = qMin(int(read.serials.size()), kReadListSize);
+    // A reply that failed lists the header and the count only, and the read
+    // list keeps every entry it had.
+    const QVector<TableEntry> entries = read.value ? read.value->entries : QVector<TableEntry>();
+    Show(txtSn, ListSerialTable(quint8(*station), *channel, TXTsensorID.text(), entries));
+    ReadSerialCount = qMin(int(entries.size()), kReadListSize);
     for (int k = 0; k < ReadSerialCount; ++k)
-        ReadSerialList[k] = read.serials[k];
+        ReadSerialList[k] = SerialText(entries[k].serial);
+    showFailure(QStringLiteral("读序列号"), read.faults, read.portLost);
+    if (read.value) {
+        lastTable_ = read.value;
+        emit tableRead(*read.value);
+    }
 }
 
 void Sensors::cmdSaveSn()

@@ -1,6 +1,7 @@
 #pragma once
-#include "serial_requests.h"
+#include "serial_types.h"
 
+#include "bus/outcome.h"
 #include "panel/context.h"
 #include "panel/point_grid.h"
 #include "platform/clock.h"
@@ -10,8 +11,19 @@
 #include <QVector>
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace sensors {
+
+// One serial write as the page tried it, for whoever keeps the record of
+// writes: the write and its outcome, and the serial that the page's last
+// table read showed at that place (the old value as last read), when that
+// read covered it.
+struct SerialWriteTried {
+    bus::Outcome<SerialWrite> write;
+    std::optional<TableEntry> lastRead;
+    QDateTime lastReadTime;  // when that read was made
+};
 
 // Page "测点设置": reading, saving, importing, writing, capturing and
 // searching the serial numbers of the one-wire sensors.
@@ -59,6 +71,12 @@ public:
     platform::Timer& timer5() { return *timer5_; }
     bool writeAllRunning() const { return timer5_->interval() > 0; }
 
+signals:
+    // A channel's table that a read brought back whole.
+    void tableRead(const sensors::SerialTable& table);
+    // Every serial write the page asked for: one, next and each tick of the run.
+    void serialWriteTried(const sensors::SerialWriteTried& tried);
+
 public slots:
     void cmdReadSensorID();  // "读序列号"
     void cmdSaveSn();        // "保存序列号"
@@ -79,17 +97,19 @@ private:
     bool FillSerialBoxes(int entry, QString& error);
     void tellFinished();  // the run's "操作结束"
     void endRun();
-    // The reply of a cycle whose request is echoed also with the port closed.
-    bus::CycleResult exchange(const bus::Cycle& cycle);
-    // A reply taken after the one-byte realignment against the station and
-    // shown so in txtState (the serial read, the capture and the search).
-    bus::CycleResult realignedExchange(const bus::Cycle& cycle, quint8 station, bool echoWhenClosed = false);
+    // The status line after a read: names a failure, followed by the hint;
+    // clears the last one this page showed once a read goes through. A lost
+    // port is the link's to tell.
+    void showFailure(const QString& operation, const QVector<bus::StepFault>& faults, bool portLost,
+                     const QString& hint = {});
 
     panel::Context& ctx_;
     panel::PointGrid& grid_;
     std::array<panel::Field, 8> txtSenseSn_;
     std::unique_ptr<platform::Timer> timer5_;
     QVector<int> runWritten_;  // positions the current run has written
+    std::optional<SerialTable> lastTable_;  // the last table a read brought back
+    QString failureShown_;                  // the status line this page set last
 };
 
 }  // namespace sensors

@@ -29,54 +29,48 @@ QString SerialText(const QByteArray& bytes)
     return parts.join(u' ');
 }
 
-ReadListing ListSerialTable(quint8 station, int channel, const QString& countText, int count,
-                            const QByteArray& reply)
+QString SerialText(const SerialBytes& serial)
 {
-    ReadListing out;
-    QString& text = out.listing.text;
+    return SerialText(QByteArray(reinterpret_cast<const char*>(serial.data()), int(serial.size())));
+}
+
+Listing ListSerialTable(quint8 station, int channel, const QString& countText, const QVector<TableEntry>& entries)
+{
+    Listing out;
     const QString header = TwoDigits(station) + QStringLiteral("#设备,通道") + TwoDigits(channel) + QStringLiteral("下：");
-    text = header + kLineBreak + countText + kLineBreak;
-    out.listing.formats.append({0, int(header.size()), false, QColor(Qt::black)});
-    for (int k = 0; k < count; ++k) {
-        for (int i = 0; i < 8; ++i) {
-            const int p = 3 + 8 * k + i;
-            if (p >= reply.size())
-                return out;  // the unfinished line stays as far as it got
-            text += (i == 0 ? QStringLiteral("\"") : QStringLiteral(" ")) + bus::FormatHex(quint8(reply[p]));
-        }
-        out.serials << SerialText(reply.mid(3 + 8 * k, 8));
-        text += QStringLiteral("\"") + kLineBreak;
-    }
+    out.text = header + kLineBreak + countText + kLineBreak;
+    out.formats.append({0, int(header.size()), false, QColor(Qt::black)});
+    for (const TableEntry& entry : entries)
+        out.text += QStringLiteral("\"") + SerialText(entry.serial) + QStringLiteral("\"") + kLineBreak;
     return out;
 }
 
-CaptureListing ListCapture(quint8 station, int channel, int position, const QByteArray& reply)
+Listing ListCapture(quint8 station, int channel, int position, const std::optional<SerialBytes>& serial)
 {
-    CaptureListing out;
-    const quint8 family = reply.size() > 3 ? quint8(reply[3]) : 0;
-    out.success = reply.size() >= 11 && (family == 0x26 || family == 0x28);
+    Listing out;
+    const bool success = serial && IsRecognisedFamily((*serial)[0]);
     const QString header = TwoDigits(station) + QStringLiteral("#设备下：");
-    const QString result = out.success ? QStringLiteral("识别  [成功]") : QStringLiteral("识别  [失败]");
+    const QString result = success ? QStringLiteral("识别  [成功]") : QStringLiteral("识别  [失败]");
     const QString body = QStringLiteral("通道 ") + TwoDigits(channel) + QStringLiteral(" 编号") + TwoDigits(position)
                          + QStringLiteral(" ->序列号：") + result + kLineBreak + QStringLiteral("\"")
-                         + SerialText(reply.mid(3, 8)) + QStringLiteral("\"") + kLineBreak;
-    out.listing.text = header + kLineBreak + body;
+                         + (serial ? SerialText(*serial) : QString()) + QStringLiteral("\"") + kLineBreak;
+    out.text = header + kLineBreak + body;
     const int bodyStart = int(header.size() + kLineBreak.size());
-    out.listing.formats = {
-        {0, int(out.listing.text.size()), true, std::nullopt},
+    out.formats = {
+        {0, int(out.text.size()), true, std::nullopt},
         {0, int(header.size()), false, QColor(Qt::black)},
-        {bodyStart, int(body.size()), std::nullopt, QColor(out.success ? Qt::blue : Qt::red)},
+        {bodyStart, int(body.size()), std::nullopt, QColor(success ? Qt::blue : Qt::red)},
     };
     return out;
 }
 
-Listing ListSearch(quint8 station, int first, int channels, const QByteArray& reply)
+Listing ListSearch(quint8 station, int first, const QVector<int>& counts)
 {
     Listing out;
     const QString header = TwoDigits(station) + QStringLiteral("#设备下：") + kLineBreak;
     out.text = header;
-    for (int i = 0; i < channels && 3 + i < reply.size(); ++i)
-        out.text += QStringLiteral("通道%1 发现传感器个数为：").arg(first + i) + TwoDigits(quint8(reply[3 + i])) + kLineBreak;
+    for (int i = 0; i < counts.size(); ++i)
+        out.text += QStringLiteral("通道%1 发现传感器个数为：").arg(first + i) + TwoDigits(counts[i]) + kLineBreak;
     out.formats = {
         {0, int(out.text.size()), true, QColor(Qt::black)},
         {int(header.size()), int(out.text.size() - header.size()), false, QColor(Qt::blue)},

@@ -1,10 +1,13 @@
 #pragma once
+#include "serial_types.h"
+
 #include "panel/field.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <optional>
 
 namespace sensors {
 
@@ -19,28 +22,22 @@ void Show(panel::RichField& window, const Listing& listing);
 
 // Eight bytes as "28 FF 4C 60 91 16 04 5A": two upper-case digits each, single blanks.
 QString SerialText(const QByteArray& bytes);
+QString SerialText(const SerialBytes& serial);
 
-// The table read: the listing and the serials that arrived whole, serial 1 first.
-struct ReadListing {
-    Listing listing;
-    QStringList serials;
-};
-// reply is realigned already; countText is the count box as typed, count the
-// number of serials asked. The listing stops inside the first serial that is
-// not complete.
-ReadListing ListSerialTable(quint8 station, int channel, const QString& countText, int count,
-                            const QByteArray& reply);
+// The listings are made from what the cores read: a read, capture or search
+// that failed lists no data of its reply.
 
-// A capture: success when the family code (reply byte 3) is 0x26 or 0x28.
-// A reply too short to hold the serial lists the bytes it has and fails.
-struct CaptureListing {
-    Listing listing;
-    bool success = false;
-};
-CaptureListing ListCapture(quint8 station, int channel, int position, const QByteArray& reply);
+// The table read: the header with the station and channel, the count box as
+// typed, then one quoted serial a line, position 1 first.
+Listing ListSerialTable(quint8 station, int channel, const QString& countText, const QVector<TableEntry>& entries);
 
-// A search: one line a channel whose count byte arrived.
-Listing ListSearch(quint8 station, int first, int channels, const QByteArray& reply);
+// A capture: "[成功]" in blue for a serial of a recognised family, otherwise
+// "[失败]" in red, with the serial, or nothing between the quotes when no
+// serial came.
+Listing ListCapture(quint8 station, int channel, int position, const std::optional<SerialBytes>& serial);
+
+// A search: the header, then one line a channel, from `first` on.
+Listing ListSearch(quint8 station, int first, const QVector<int>& counts);
 
 // An import: the count line, then each serial read in quotes, " [无效]" after
 // one whose family code is not 28.

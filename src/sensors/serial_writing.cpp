@@ -4,10 +4,11 @@
 
 #include "serial_file.h"
 #include "serial_listing.h"
+#include "write_core.h"
+#include "write_run.h"
 
 #include "platform/dialogs.h"
 #include "platform/files.h"
-#include "platform/serial_port.h"
 
 #include <cmath>
 
@@ -92,7 +93,7 @@ Sensors::Written Sensors::WriteSensorSerial(QString& error)
             error = value->error;
             return Written::BadEntry;
         }
-    SerialBytes serial{};
+    bus::SerialBytes serial{};
     for (int i = 0; i < 8; ++i) {
         const panel::FieldValue byte = panel::CheckHexByte(txtSenseSn(i).text(), QStringLiteral("序列号第%1字节").arg(i + 1));
         if (!byte) {
@@ -102,15 +103,17 @@ Sensors::Written Sensors::WriteSensorSerial(QString& error)
         serial[std::size_t(i)] = quint8(*byte);
     }
 
-    bus::Cycle cycle;
-    cycle.request = WriteSerialRequest(quint8(*station), quint8(*channel), quint8(*position), serial);
-    cycle.replyThreshold = 14;
-    cycle.waitMs = 300;
-    cycle.greenAfterMs = 0;
-    cycle.redLampWhenClosed = true;
-    const bus::CycleResult result = exchange(cycle);
+    const SerialPlace place{quint8(*station), quint8(*channel), quint8(*position)};
+    SerialWriteTried tried{WriteSerialAt(ctx_.link, place, serial), std::nullopt, {}};
+    if (lastTable_ && lastTable_->station == place.station && lastTable_->channel == place.channel) {
+        if (const TableEntry* entry = lastTable_->at(place.position)) {
+            tried.lastRead = *entry;
+            tried.lastReadTime = lastTable_->time;
+        }
+    }
+    emit serialWriteTried(tried);
     // A port that went away during the wait may have taken the request with it.
-    return result.sent && ctx_.port.isOpen() ? Written::Sent : Written::PortClosed;
+    return tried.write.refused == bus::Refusal::None && !tried.write.portLost ? Written::Sent : Written::PortClosed;
 }
 
 void Sensors::cmdFirst()
@@ -120,7 +123,7 @@ void Sensors::cmdFirst()
         return;
     txtObjSensorid.setText(QStringLiteral("1"));
     ctx_.shared.requestStopPoll();
-    ctx_.link.txtCommand.setText({});
+    ctx_.echo.clearCommand();
     if (ImportedSerials.value(1).isEmpty())
         return;
     QString error;
@@ -137,28 +140,21 @@ void Sensors::cmdWriteNext()
     const auto current = ctx_.check(CheckPosition(txtObjSensorid.text()));
     if (!current)
         return;
-    if (*current > 100) {
+    const NextStep next = PlanNext(*current, ctx_.shared.PointCount, ImportedCount);
+    if (next.step == NextStep::Step::LastReached) {
         ctx_.dialogs.message(QStringLiteral("已是最后一个了"), QStringLiteral("系统提示"), platform::Buttons::OkCancel,
                              platform::Icon::Exclamation);
         return;
     }
-    int position = *current + 1;
-    if (position > ctx_.shared.PointCount) {
-        txtObjSensorid.setText(QStringLiteral("1"));
+    txtObjSensorid.setText(QString::number(next.position));
+    if (next.step == NextStep::Step::WrappedAround)
         return;
-    }
-    txtObjSensorid.setText(QString::number(position));
-    if (ImportedCount <= 0) {
+    if (next.step == NextStep::Step::NothingImported) {
         ctx_.tell(kImportFirst);
         return;
     }
-    // Past the imported serials the position wraps to 1 and serial 1 is written whole.
-    if (position > ImportedCount) {
-        position = 1;
-        txtObjSensorid.setText(QStringLiteral("1"));
-    }
     QString error;
-    if (!FillSerialBoxes(position, error) || WriteSensorSerial(error) == Written::BadEntry)
+    if (!FillSerialBoxes(next.serial, error) || WriteSensorSerial(error) == Written::BadEntry)
         ctx_.tell(error);
 }
 
@@ -204,27 +200,27 @@ void Sensors::Timer5()
     if (!current) {
         // Without a position the run cannot go on.
         timer5_->setInterval(0);
-        ctx_.link.notice.setText(current.error);
+        ctx_.echo.notice.setText(current.error);
         tellFinished();
         return;
     }
-    const int pointCount = ctx_.shared.PointCount;
-    if (*current >= pointCount + 1) {
+    const RunTick tick = PlanRunTick(*current, ctx_.shared.PointCount, ImportedCount);
+    if (tick.step == RunTick::Step::Finished) {
         endRun();
         return;
     }
-    const int position = *current + 1;
+    const int position = tick.position;
     txtObjSensorid.setText(QString::number(position));
-    if (position >= pointCount + 1)
+    if (tick.step == RunTick::Step::Advanced)
         return;  // the next tick ends the run
-    if (position > ImportedCount) {
+    if (tick.step == RunTick::Step::Exhausted) {
         endRun();
         return;
     }
 
     QString error;
     if (!FillSerialBoxes(position, error)) {
-        ctx_.link.notice.setText(error);
+        ctx_.echo.notice.setText(error);
         tellFinished();  // this position only; the run goes on
         return;
     }
@@ -233,7 +229,7 @@ void Sensors::Timer5()
         runWritten_ << position;
         break;
     case Written::BadEntry:
-        ctx_.link.notice.setText(error);
+        ctx_.echo.notice.setText(error);
         tellFinished();
         break;
     case Written::PortClosed: {

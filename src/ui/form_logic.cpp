@@ -7,7 +7,8 @@ namespace ui {
 FormLogic::FormLogic(const Services& services, QObject* parent)
     : QObject(parent),
       link(services.port, services.clock),
-      ctx{services.port, services.clock, services.dialogs, services.files, services.programFolder, link, shared},
+      echo(link),
+      ctx{services.port, services.clock, services.dialogs, services.files, services.programFolder, link, echo, shared},
       ports(ctx),
       polling(ctx, grid),
       device(ctx, grid),
@@ -15,6 +16,7 @@ FormLogic::FormLogic(const Services& services, QObject* parent)
       exporting(ctx, records),
       sensors(ctx, grid)
 {
+    traffic.attach(link);
 }
 
 void FormLogic::load() { panel::RunStartup(ctx, ports, grid); }

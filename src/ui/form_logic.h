@@ -7,6 +7,7 @@
 #include "live/polling.h"
 #include "records/records.h"
 #include "sensors/sensors.h"
+#include "traffic/history.h"
 
 #include <QObject>
 
@@ -29,6 +30,8 @@ public:
 
     panel::Shared shared;
     bus::Link link;
+    panel::Echo echo;
+    traffic::History traffic;  // every exchange of the link, for the traffic window
     panel::Context ctx;
     panel::PortSettings ports;
     live::Grid grid;

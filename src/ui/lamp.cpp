@@ -21,7 +21,7 @@ QPixmap LampImage(const QColor& color)
     return pixmap;
 }
 
-int IndexOf(bus::Lamp lamp) { return lamp == bus::Lamp::Yellow ? 1 : lamp == bus::Lamp::Connected ? 2 : 0; }
+int IndexOf(panel::Lamp lamp) { return lamp == panel::Lamp::Yellow ? 1 : lamp == panel::Lamp::Connected ? 2 : 0; }
 
 }  // namespace
 
@@ -54,7 +54,7 @@ LampPicture::LampPicture(QWidget* parent) : QWidget(parent)
     }
 }
 
-void LampPicture::setLamp(bus::Lamp lamp)
+void LampPicture::setLamp(panel::Lamp lamp)
 {
     if (lamp == lamp_)
         return;
@@ -70,11 +70,11 @@ void LampPicture::paintEvent(QPaintEvent*)
     style()->drawItemPixmap(&painter, rect(), Qt::AlignLeft | Qt::AlignVCenter, images_[IndexOf(lamp_)]);
 }
 
-QWidget* BuildLamp(bus::Link& link, QWidget* parent)
+QWidget* BuildLamp(panel::Echo& echo, QWidget* parent)
 {
     auto* picture = new LampPicture(parent);
-    picture->setLamp(link.lamp());
-    QObject::connect(&link, &bus::Link::lampChanged, picture, &LampPicture::setLamp);
+    picture->setLamp(echo.lamp());
+    QObject::connect(&echo, &panel::Echo::lampChanged, picture, &LampPicture::setLamp);
     return picture;
 }
 

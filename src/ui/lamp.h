@@ -1,5 +1,5 @@
 #pragma once
-#include "bus/link.h"
+#include "panel/echo.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -19,8 +19,8 @@ class LampPicture : public QWidget {
 public:
     explicit LampPicture(QWidget* parent = nullptr);
 
-    void setLamp(bus::Lamp lamp);
-    bus::Lamp lamp() const { return lamp_; }
+    void setLamp(panel::Lamp lamp);
+    panel::Lamp lamp() const { return lamp_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,10 +29,10 @@ private:
     static constexpr int kLamps = 3;
     std::array<QPixmap, kLamps> images_;
     std::array<QLabel*, kLamps> named_;
-    bus::Lamp lamp_ = bus::Lamp::NotConnected;
+    panel::Lamp lamp_ = panel::Lamp::NotConnected;
 };
 
-// Picture1 with the link's lamp, following it.
-QWidget* BuildLamp(bus::Link& link, QWidget* parent);
+// Picture1 with the echo's lamp, following it.
+QWidget* BuildLamp(panel::Echo& echo, QWidget* parent);
 
 }  // namespace ui

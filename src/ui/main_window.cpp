@@ -33,7 +33,7 @@ MainWindow::MainWindow(FormLogic& form, QWidget* parent) : QMainWindow(parent)
     setCentralWidget(central);
 
     auto* status = MakeLabel({}, this, QStringLiteral("lblStatus"));
-    BindLabel(status, form.link.notice);
+    BindLabel(status, form.echo.notice);
     status->setVisible(true);
     statusBar()->addWidget(status, 1);
     auto* busy = MakeLabel(QStringLiteral("通讯中…"), this, QStringLiteral("lblBusy"));

@@ -51,7 +51,7 @@ QGroupBox* BuildFrame6(FormLogic& form)
     auto* frame = new CaptionAwareFrame(QStringLiteral("采集状态"));
     frame->setObjectName(QStringLiteral("Frame6"));
     auto* layout = new QHBoxLayout(frame);
-    layout->addWidget(BuildLamp(form.link, frame));
+    layout->addWidget(BuildLamp(form.echo, frame));
     auto* cicle = MakeLabel({}, frame, QStringLiteral("lblCicle"));
     BindLabel(cicle, form.polling.lblCicle);
     auto* counter = MakeLabel({}, frame, QStringLiteral("lblCounter"));

@@ -2,10 +2,15 @@
 
 #include "bus/frame.h"
 #include "bus/register_writes.h"
+#include "bus/requests.h"
 
 #include <QtTest>
 
 using namespace bus;
+using panel::Lamp;
+
+Q_DECLARE_METATYPE(sim::Faults)
+Q_DECLARE_METATYPE(bus::ExchangeOutcome)
 
 class TestExchange : public QObject {
     Q_OBJECT
@@ -15,20 +20,79 @@ private slots:
         testing::Rig rig;
         rig.openPort();
         rig.model.setReg(0, 253);
-        Cycle cycle;
-        cycle.request = BuildRequest(2, 3, 0, 0, 0, 0x10);
-        const CycleResult result = rig.link.run(cycle);
+        const CycleResult result = rig.link.run(ReadHoldingRegisters(2, 0, 0x10));
         QVERIFY(result.sent);
         QCOMPARE(rig.link.ReplyThreshold, 37);
         // 1 from arming the port; ReplyThreshold goes to the port, the wait then
         // asks to be woken at the 5 bytes of an exception reply, and the 37
         // bytes come in one piece.
         QCOMPARE(rig.port.thresholds, (QList<int>{1, 37, 5}));
-        QCOMPARE(rig.link.txtCommand.text(), rig.link.SentFrameText);
-        QCOMPARE(rig.link.SentFrameText.size(), 24);
+        QCOMPARE(rig.echo.txtCommand.text(), rig.echo.SentFrameText);
+        QCOMPARE(rig.echo.SentFrameText.size(), 24);
         QCOMPARE(result.reply.size(), 37);
-        QCOMPARE(rig.link.txtState.text().left(9), QStringLiteral(" 02 03 20"));
-        QCOMPARE(rig.link.lamp(), Lamp::Yellow);
+        QCOMPARE(rig.echo.txtState.text().left(9), QStringLiteral(" 02 03 20"));
+        QCOMPARE(rig.echo.lamp(), Lamp::Yellow);
+    }
+
+    // exchanged: once per cycle, with what went out, what came and how it ended.
+    void exchangedOncePerCycle_data()
+    {
+        QTest::addColumn<sim::Faults>("faults");
+        QTest::addColumn<ExchangeOutcome>("outcome");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("early");  // the wait ended with the reply
+        using O = ExchangeOutcome;
+        QTest::newRow("complete") << sim::Faults{} << O::Complete << -1 << true;
+        QTest::newRow("one stray byte") << sim::Faults{.strayBytes = 1} << O::StrayDropped << -1 << true;
+        QTest::newRow("exception 2") << sim::Faults{.exceptionCode = 2} << O::Exception << 2 << true;
+        QTest::newRow("no reply") << sim::Faults{.noReply = true} << O::NoReply << -1 << false;
+        QTest::newRow("too late") << sim::Faults{.delayMs = 600} << O::NoReply << -1 << false;
+        QTest::newRow("one byte short") << sim::Faults{.truncateBy = 1} << O::Short << -1 << false;
+        QTest::newRow("bad CRC") << sim::Faults{.badCrc = true} << O::CrcError << -1 << false;
+        QTest::newRow("two stray bytes") << sim::Faults{.strayBytes = 2} << O::CrcError << -1 << false;
+    }
+    void exchangedOncePerCycle()
+    {
+        QFETCH(sim::Faults, faults);
+        QFETCH(ExchangeOutcome, outcome);
+        QFETCH(int, code);
+        QFETCH(bool, early);
+        testing::Rig rig;
+        rig.openPort();
+        rig.port.wireTime = true;
+        rig.clock.advance(1234);
+        rig.model.nextFaults = {faults};
+        QList<Exchange> seen;
+        connect(&rig.link, &Link::exchanged, &rig.link, [&](const Exchange& e) { seen << e; });
+        const Cycle cycle = ReadHoldingRegisters(2, 0x00A1, 1);
+        const QDateTime start = rig.clock.localNow();
+        const qint64 startMs = rig.clock.nowMs();
+
+        const CycleResult result = rig.link.run(cycle);
+
+        QCOMPARE(seen.size(), 1);
+        const Exchange& e = seen[0];
+        QCOMPARE(e.time, start);
+        QCOMPARE(e.station, quint8(2));
+        QCOMPARE(e.function, quint8(3));
+        QCOMPARE(e.request, cycle.request);
+        QCOMPARE(e.reply, result.reply);
+        QCOMPARE(e.outcome, outcome);
+        QCOMPARE(e.exceptionCode, code);
+        QCOMPARE(e.durationMs, rig.clock.nowMs() - startMs);
+        QVERIFY(early ? e.durationMs < 500 : e.durationMs == 500);
+        QCOMPARE(e.purpose, Purpose::Command);
+        QVERIFY(!e.cyclic);
+        QCOMPARE(result.exchange.outcome, outcome);
+
+        rig.port.close();
+        const CycleResult none = rig.link.run(LivePoll(2, 3, 0, 4));
+        QCOMPARE(seen.size(), 2);
+        QCOMPARE(seen[1].outcome, ExchangeOutcome::NotSent);
+        QCOMPARE(seen[1].purpose, Purpose::LivePoll);
+        QCOMPARE(seen[1].durationMs, 0);
+        QVERIFY(seen[1].reply.isEmpty());
+        QCOMPARE(none.exchange.request, seen[1].request);
     }
 
     void lateReplyIsDiscardedByTheNextCycle()
@@ -39,7 +103,7 @@ private slots:
         Cycle cycle;
         cycle.request = BuildRequest(2, 3, 0, 0xA1, 0, 1);
         QVERIFY(rig.link.run(cycle).reply.isEmpty());
-        QCOMPARE(rig.link.txtState.text(), QString());
+        QCOMPARE(rig.echo.txtState.text(), QString());
         rig.clock.advance(200);  // the late reply arrives between the cycles
         QVERIFY(rig.port.bytesAvailable() > 0);
         rig.model.setReg(161, 7);
@@ -51,17 +115,14 @@ private slots:
     void closedPortSendsNothing()
     {
         testing::Rig rig;
-        rig.link.txtCommand.setText(QStringLiteral("old"));
-        rig.link.txtState.setText(QStringLiteral("old"));
-        Cycle cycle;
-        cycle.request = BuildRequest(2, 3, 0, 0, 0, 1);
-        cycle.redLampWhenClosed = true;
-        rig.link.setLamp(Lamp::Yellow);
-        QVERIFY(!rig.link.run(cycle).sent);
+        rig.echo.txtCommand.setText(QStringLiteral("old"));
+        rig.echo.txtState.setText(QStringLiteral("old"));
+        rig.echo.setLamp(Lamp::Yellow);
+        QVERIFY(!rig.link.run(LivePoll(2, 3, 0, 1)).sent);
         QVERIFY(rig.port.written.isEmpty());
-        QCOMPARE(rig.link.txtCommand.text(), QString());
-        QCOMPARE(rig.link.txtState.text(), QString());
-        QCOMPARE(rig.link.lamp(), Lamp::NotConnected);
+        QCOMPARE(rig.echo.txtCommand.text(), QString());
+        QCOMPARE(rig.echo.txtState.text(), QString());
+        QCOMPARE(rig.echo.lamp(), Lamp::NotConnected);
     }
 
     void oneOperationAtATime()
@@ -71,7 +132,7 @@ private slots:
         QVERIFY(first);
         QVERIFY(rig.link.busy());
         QVERIFY(!rig.link.begin());
-        QVERIFY(rig.link.notice.text().startsWith(QStringLiteral("通讯忙")));
+        QVERIFY(rig.echo.notice.text().startsWith(QStringLiteral("通讯忙")));
         first.reset();
         QVERIFY(!rig.link.busy());
         QVERIFY(rig.link.begin());
@@ -87,7 +148,7 @@ private slots:
         cycle.request = BuildRequest(2, 3, 0, 0, 0, 1);
         rig.link.run(cycle);
         QCOMPARE(rig.clock.nowMs(), 50);
-        QVERIFY(!rig.link.notice.text().isEmpty());
+        QVERIFY(!rig.echo.notice.text().isEmpty());
     }
 
     void registerAndCoilWrites_data()
@@ -122,7 +183,7 @@ private slots:
         QCOMPARE(sent.size(), 1);
         QVERIFY(sent[0].startsWith(frame));
         QCOMPARE(rig.link.ReplyThreshold, threshold);
-        QCOMPARE(rig.link.txtState.text(), QStringLiteral(" ") + sent[0].trimmed());  // the echo reply
+        QCOMPARE(rig.echo.txtState.text(), QStringLiteral(" ") + sent[0].trimmed());  // the echo reply
 
         // Unanswered, the write waits its longest.
         rig.model.nextFaults = {sim::Faults{.noReply = true}};

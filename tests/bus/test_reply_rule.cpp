@@ -1,4 +1,7 @@
+#include "bytes.h"
+
 #include "bus/crc.h"
+#include "bus/exchange.h"
 #include "bus/frame.h"
 #include "bus/reply_rule.h"
 
@@ -7,15 +10,11 @@
 
 using namespace bus;
 
+Q_DECLARE_METATYPE(bus::ExchangeOutcome)
+
 namespace {
 
-QByteArray Bytes(std::initializer_list<int> values)
-{
-    QByteArray out;
-    for (int v : values)
-        out.append(char(v));
-    return out;
-}
+using testing::Bytes;
 
 // A reply of `length` bytes: station and function of the request, filler, CRC.
 QByteArray ReplyFor(const QByteArray& request, int length)
@@ -140,6 +139,64 @@ private slots:
                 break;
         }
         QTEST(wakes, "wakes");
+    }
+
+    // How an exchange ended, judged on the bytes at the end of the wait.
+    void outcome_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QByteArray>("received");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<ExchangeOutcome>("outcome");
+        QTest::addColumn<int>("code");
+        const QByteArray read = BuildRequest(2, 3, 0, 150, 0, 1);
+        const QByteArray whole = ReplyFor(read, 7);
+        QByteArray badCrc = whole;
+        badCrc[6] = char(badCrc[6] ^ 0x5A);
+        const QByteArray address = BuildRequest(0xFA, 0x25, 2, 0, 0, 1);
+        const QByteArray addressReply = ReplyFor(address, 7);
+        using O = ExchangeOutcome;
+        QTest::newRow("whole") << read << whole << 7 << O::Complete << -1;
+        QTest::newRow("whole, then bytes past it") << read << whole + Bytes({1, 2}) << 7 << O::Complete << -1;
+        QTest::newRow("one stray byte first") << read << Bytes({0xFF}) + whole << 7 << O::StrayDropped << -1;
+        QTest::newRow("exception 2") << read << ExceptionFor(read) << 7 << O::Exception << 2;
+        QTest::newRow("exception after a stray byte") << read << Bytes({0}) + ExceptionFor(read) << 7 << O::Exception
+                                                      << 2;
+        QTest::newRow("nothing") << read << QByteArray() << 7 << O::NoReply << -1;
+        QTest::newRow("three bytes") << read << whole.left(3) << 7 << O::Short << -1;
+        QTest::newRow("one byte short") << read << whole.chopped(1) << 7 << O::Short << -1;
+        QTest::newRow("stray byte, then one short") << read << Bytes({0xFF}) + whole.chopped(1) << 7 << O::Short
+                                                    << -1;
+        QTest::newRow("bad CRC") << read << badCrc << 7 << O::CrcError << -1;
+        QTest::newRow("two stray bytes") << read << Bytes({0xFF, 0xFF}) + whole << 7 << O::CrcError << -1;
+        QTest::newRow("another station") << read << ReplyFor(BuildRequest(3, 3, 0, 150, 0, 1), 7) << 7
+                                         << O::Mismatch << -1;
+        QTest::newRow("another function") << read << ReplyFor(BuildRequest(2, 4, 0, 150, 0, 1), 7) << 7
+                                          << O::Mismatch << -1;
+        QTest::newRow("length not told: a valid frame") << address << addressReply << 0 << O::Complete << -1;
+        QTest::newRow("length not told: stray byte first")
+            << address << Bytes({0}) + addressReply << 0 << O::StrayDropped << -1;
+        QTest::newRow("length not told: bad CRC") << address << addressReply.chopped(1) + Bytes({0}) << 0
+                                                  << O::CrcError << -1;
+        QTest::newRow("length not told: three bytes") << address << addressReply.left(3) << 0 << O::Short << -1;
+        // The logger answers the address read from its own address, not from 250.
+        const QByteArray fromStation7 = WithCrc(Bytes({7, 0x25, 2, 0, 0, 7}));
+        QTest::newRow("address read answered by station 7") << address << fromStation7 << 0 << O::Complete << -1;
+        QTest::newRow("address read answered by station 7 after a stray byte")
+            << address << Bytes({0}) + fromStation7 << 0 << O::StrayDropped << -1;
+        QTest::newRow("address read, exception from station 7")
+            << address << WithCrc(Bytes({7, 0xA5, 1})) << 0 << O::Exception << 1;
+    }
+    void outcome()
+    {
+        QFETCH(QByteArray, request);
+        QFETCH(QByteArray, received);
+        QFETCH(int, expected);
+        QFETCH(ExchangeOutcome, outcome);
+        QFETCH(int, code);
+        int exceptionCode = -1;
+        QCOMPARE(ClassifyReply(request, received, expected, &exceptionCode), outcome);
+        QCOMPARE(exceptionCode, code);
     }
 
     // comm.set may hold any baud rate the port accepts, up to the largest int.

@@ -5,11 +5,13 @@
 #include "bus/crc.h"
 #include "bus/frame.h"
 #include "bus/hex.h"
+#include "bus/requests.h"
 #include "platform/serial_port.h"
 
 #include <QtTest>
 
 using namespace bus;
+using panel::Lamp;
 
 Q_DECLARE_METATYPE(sim::Faults)
 
@@ -77,7 +79,7 @@ private slots:
 
         QCOMPARE(result.reply.size(), replySize);
         QTEST(arrivals.wakes, "wakes");
-        QCOMPARE(rig.link.txtState.text(), ShowHex(result.reply));
+        QCOMPARE(rig.echo.txtState.text(), ShowHex(result.reply));
         if (early) {
             QVERIFY(arrivals.last > 0 && arrivals.last < 500);
             QCOMPARE(rig.clock.nowMs(), arrivals.last);
@@ -107,19 +109,16 @@ private slots:
         rig.model.nextFaults = {faults};
         const ArrivalLog arrivals(rig);
         qint64 greenAt = -1;
-        connect(&rig.link, &Link::lampChanged, &rig.link, [&](Lamp lamp) {
+        connect(&rig.echo, &panel::Echo::lampChanged, &rig.echo, [&](Lamp lamp) {
             if (lamp == Lamp::Connected)
                 greenAt = rig.clock.nowMs();
         });
-        Cycle cycle = Poll16();
-        cycle.greenAfterMs = 100;
-
-        rig.link.run(cycle);
+        rig.link.run(LivePoll(2, 3, 0, 16));
 
         const qint64 end = rig.clock.nowMs();
         QCOMPARE(end, endsAtArrival ? arrivals.last : 500);
         QCOMPARE(greenAt, greenAtCompletion ? end : 100);
-        QCOMPARE(rig.link.lamp(), Lamp::Connected);
+        QCOMPARE(rig.echo.lamp(), Lamp::Connected);
     }
 
     void bytesAfterCompletionAreDiscardedByTheNextExchange()

@@ -49,7 +49,7 @@ private slots:
         elapsed.start();
         form.load();
         QVERIFY(port.isOpen());
-        QCOMPARE(form.link.txtCommand.text(), QStringLiteral("02 03 00 A1 00 01 D5 DB "));
+        QCOMPARE(form.echo.txtCommand.text(), QStringLiteral("02 03 00 A1 00 01 D5 DB "));
         QCOMPARE(form.shared.txtSetValues_11.text(), QStringLiteral("6"));
         QCOMPARE(form.shared.PointCount, 6);
         auto* sixth = window.findChild<QLineEdit*>(QStringLiteral("txtValue1_5"));
@@ -93,12 +93,12 @@ private slots:
 
         server->stop();
         QTRY_VERIFY_WITH_TIMEOUT(!port.isOpen(), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(form.link.lamp(), bus::Lamp::NotConnected, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(form.echo.lamp(), panel::Lamp::NotConnected, 2000);
         const int before = answered();
         QTest::qWait(1000);  // five ticks on the closed port
         QVERIFY(form.polling.Timer2().isEnabled());
         QCOMPARE(answered(), before);
-        QCOMPARE(form.link.lamp(), bus::Lamp::NotConnected);
+        QCOMPARE(form.echo.lamp(), panel::Lamp::NotConnected);
         QVERIFY(!form.link.busy());
         QVERIFY(dialogs.asked.isEmpty());
 
@@ -109,7 +109,7 @@ private slots:
         form.ports.pick(3);  // "COM4"
         QVERIFY(port.isOpen());
         QTRY_VERIFY_WITH_TIMEOUT(answered() >= before + 2, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(form.link.lamp(), bus::Lamp::Connected, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(form.echo.lamp(), panel::Lamp::Connected, 2000);
         form.polling.cmdStopOnce();
         QVERIFY(dialogs.asked.isEmpty());
     }

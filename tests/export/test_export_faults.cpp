@@ -40,7 +40,7 @@ QVector<int> HeldValues(int record, int points)
 struct ExportThrough {
     ExportThrough(RecordsRig& t, platform::Files& files)
         : rig(t.rig),
-          ctx{rig.port, rig.clock, rig.dialogs, files, rig.folder.path(), rig.link, rig.shared},
+          ctx{rig.port, rig.clock, rig.dialogs, files, rig.folder.path(), rig.link, rig.echo, rig.shared},
           exporting(ctx, t.records)
     {
     }
@@ -130,7 +130,7 @@ private slots:
         RecordsRig t(2, 40);
         testing::FailingFiles files(t.rig.files);
         files.failing = {QStringLiteral("page.txt")};
-        panel::Context ctx{t.rig.port, t.rig.clock, t.rig.dialogs, files, t.rig.folder.path(), t.rig.link, t.rig.shared};
+        panel::Context ctx{t.rig.port, t.rig.clock, t.rig.dialogs, files, t.rig.folder.path(), t.rig.link, t.rig.echo, t.rig.shared};
         records::Records page(ctx);
         exporter::Exporting exporting(ctx, page);
         exporting.cmdReadAllpage();

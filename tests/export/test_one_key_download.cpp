@@ -150,7 +150,7 @@ private slots:
         t.records.cmdRedall();
         QVERIFY(t.rig.port.written.isEmpty());
         QVERIFY(!t.records.Timer3().isEnabled());
-        QVERIFY(t.rig.link.notice.text().startsWith(QStringLiteral("通讯忙")));
+        QVERIFY(t.rig.echo.notice.text().startsWith(QStringLiteral("通讯忙")));
     }
 };
 

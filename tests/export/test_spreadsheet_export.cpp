@@ -268,6 +268,45 @@ private slots:
         expected << QStringLiteral("EXCEL数据表已成功生成，文件所在位置为") + QDir::toNativeSeparators(f.workbookPath());
         QCOMPARE(f.rig.dialogs.messages(), expected);
     }
+
+    // The workbook of an earlier export in the same minute, with a reader that
+    // cannot read it back (missing, or ending with an error): the export treats
+    // it as a file that is no readable workbook, keeps it under a free name and
+    // writes the new records into a workbook of their own.
+    void workbookTheReaderCannotReadIsKept_data()
+    {
+        QTest::addColumn<QString>("reader");
+        QTest::newRow("reader missing") << QStringLiteral("/nonexistent/logger-workbook-reader");
+        QTest::newRow("reader ends with an error") << QStringLiteral(FAKE_WORKBOOK_READER);
+    }
+    void workbookTheReaderCannotReadIsKept()
+    {
+        QFETCH(QString, reader);
+        Fixture f;
+        f.canned.result = Decoded({Record(1, kTime1, {250, 260})});
+        QVERIFY(f.exporter.run());
+        const QByteArray earlier = f.rig.readFile(QStringLiteral("data/5-5-9-3.xls"));
+        QVERIFY(!earlier.isEmpty());
+
+        f.makeWorkbook = [reader] { return std::make_unique<platform::XlsWorkbook>(platform::WorkbookReader{reader}); };
+        f.canned.result = Decoded({Record(1, kTime3, {-50, 60})});
+        f.rig.dialogs.asked.clear();
+        QVERIFY(f.exporter.run());
+
+        const QString keptName = QStringLiteral("data/5-5-9-3 (1).xls");
+        QCOMPARE(f.rig.readFile(keptName), earlier);
+        QCOMPARE(f.dataFiles().size(), 2);
+        QCOMPARE(f.rig.dialogs.messages(),
+                 (QStringList{QStringLiteral("%1 不是可读的EXCEL数据表，已改名保留为 %2。")
+                                  .arg(QDir::toNativeSeparators(f.workbookPath()),
+                                       QDir::toNativeSeparators(f.rig.ctx.path(keptName))),
+                              QStringLiteral("EXCEL数据表已成功生成，文件所在位置为") +
+                                  QDir::toNativeSeparators(f.workbookPath())}));
+        const SheetCells sheet = f.sheet();
+        QCOMPARE(Cell(sheet, 3, 1), Text(kTime3 + QLatin1Char(' ')));
+        QCOMPARE(Cell(sheet, 3, 2), Number(-5.0));
+        QCOMPARE(Cell(sheet, 3, 3), Number(6.0));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSpreadsheetExport)

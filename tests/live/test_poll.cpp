@@ -82,8 +82,8 @@ private slots:
         }
         QCOMPARE(p.polling.lblCounter.text(), QStringLiteral("1"));
         QCOMPARE(p.polling.lblCicle.text(), cicle);
-        QCOMPARE(p.rig.link.txtState.text(), bus::ShowHex(shown));
-        QCOMPARE(p.rig.link.lamp(), bus::Lamp::Connected);
+        QCOMPARE(p.rig.echo.txtState.text(), bus::ShowHex(shown));
+        QCOMPARE(p.rig.echo.lamp(), panel::Lamp::Connected);
     }
 
     // More registers than the grid has places: the 64 boxes are filled, the rest has nowhere to go.
@@ -127,7 +127,7 @@ private slots:
         QFETCH(int, threshold);
         QFETCH(QString, named);
         Poll p;
-        p.rig.link.txtCommand.setText(QStringLiteral("02 03 00 00 00 10 44 3C "));
+        p.rig.echo.txtCommand.setText(QStringLiteral("02 03 00 00 00 10 44 3C "));
         p.rig.shared.txtStationID.setText(fields[0]);
         p.rig.shared.txtStartID.setText(fields[1]);
         p.rig.shared.txtFunID.setText(fields[2]);
@@ -138,7 +138,7 @@ private slots:
         const QStringList sent = p.rig.sent();
         if (frame.isEmpty()) {
             QVERIFY(sent.isEmpty());
-            QCOMPARE(p.rig.link.txtCommand.text(), QString());  // no echo of an earlier frame
+            QCOMPARE(p.rig.echo.txtCommand.text(), QString());  // no echo of an earlier frame
             QCOMPARE(p.rig.dialogs.messages().size(), 1);
             QVERIFY2(p.rig.dialogs.messages()[0].contains(named), qPrintable(p.rig.dialogs.messages()[0]));
             QCOMPARE(p.polling.lblCounter.text(), QStringLiteral("0"));
@@ -146,7 +146,7 @@ private slots:
         }
         QCOMPARE(sent.size(), 1);
         QVERIFY2(sent[0].startsWith(frame), qPrintable(sent[0]));
-        QCOMPARE(p.rig.link.txtCommand.text(), sent[0]);
+        QCOMPARE(p.rig.echo.txtCommand.text(), sent[0]);
         QCOMPARE(p.rig.link.ReplyThreshold, threshold);
         QVERIFY(p.rig.dialogs.messages().isEmpty());
     }
@@ -155,11 +155,11 @@ private slots:
     {
         Poll p;
         p.rig.port.close();
-        p.rig.link.setLamp(bus::Lamp::Yellow);
+        p.rig.echo.setLamp(panel::Lamp::Yellow);
         p.grid.txtValue1(0).setText(kOld);
         p.polling.comDoOnce();
         QVERIFY(p.rig.port.written.isEmpty());
-        QCOMPARE(p.rig.link.lamp(), bus::Lamp::NotConnected);
+        QCOMPARE(p.rig.echo.lamp(), panel::Lamp::NotConnected);
         QCOMPARE(p.polling.lblCounter.text(), QStringLiteral("0"));
         QCOMPARE(p.grid.txtValue1(0).text(), kOld);
     }

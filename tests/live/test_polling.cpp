@@ -107,7 +107,7 @@ private slots:
         c.polling.cmdStopOnce();
         c.rig.clock.advance(1000);
         QCOMPARE(c.cicle(), QString::number(c.sentAt.size()));
-        QCOMPARE(c.rig.link.notice.text(), QString());
+        QCOMPARE(c.rig.echo.notice.text(), QString());
         QVERIFY(c.rig.dialogs.asked.isEmpty());
     }
 
@@ -144,12 +144,56 @@ private slots:
         c.rig.clock.advance(3500);
         QVERIFY(c.sentAt.isEmpty());
         QVERIFY(c.rig.dialogs.asked.isEmpty());
-        QVERIFY(c.rig.link.notice.text().contains(QStringLiteral("起始地址")));
+        QVERIFY(c.rig.echo.notice.text().contains(QStringLiteral("起始地址")));
 
         c.rig.shared.txtStartID.setText(QStringLiteral("1"));
         c.rig.clock.advance(1000);
         QCOMPARE(c.sentAt.size(), 1);
-        QCOMPARE(c.rig.link.notice.text(), QString());
+        QCOMPARE(c.rig.echo.notice.text(), QString());
+    }
+
+    // What a publisher hears: each poll that ran, once the grid shows it; not
+    // a poll that did not start.
+    void polledAfterEachPoll()
+    {
+        Cycling c;
+        QList<std::pair<live::PollOutcome, bool>> heard;
+        QStringList boxesWhenHeard;
+        connect(&c.polling, &live::Polling::polled, this, [&](const live::PollOutcome& outcome, bool cyclic) {
+            heard.append({outcome, cyclic});
+            boxesWhenHeard << c.grid.txtValue1(0).text();
+        });
+
+        c.polling.comDoOnce();
+        QCOMPARE(heard.size(), 1);
+        QVERIFY(!heard[0].second);
+        QVERIFY(heard[0].first.ok());
+        const live::PollValues& values = *heard[0].first.value;
+        QCOMPARE(values.request, (live::PollRequest{2, 3, 0, 16}));
+        QCOMPARE(values.points.size(), 16);
+        for (int k = 0; k < values.points.size(); ++k)
+            QCOMPARE(c.grid.txtValue1(k).text(), values.points[k].shown);
+        QCOMPARE(boxesWhenHeard[0], values.points[0].shown);
+
+        c.polling.cmdOneM();
+        c.rig.clock.advance(1600);
+        QCOMPARE(heard.size(), 2);
+        QVERIFY(heard[1].second);
+
+        c.polling.cmdStopOnce();
+        c.rig.shared.txtStartID.setText(QStringLiteral("0"));
+        c.polling.comDoOnce();  // a bad field: nothing starts
+        c.rig.shared.txtStartID.setText(QStringLiteral("1"));
+        {
+            auto held = c.rig.link.begin();  // another operation holds the link
+            c.polling.comDoOnce();
+        }
+        QCOMPARE(heard.size(), 2);
+
+        c.rig.port.close();
+        c.polling.comDoOnce();
+        QCOMPARE(heard.size(), 3);
+        QCOMPARE(heard[2].first.refused, bus::Refusal::PortClosed);
     }
 
     void waitModePreparesThePort()
@@ -158,8 +202,8 @@ private slots:
         c.polling.comDoOnce();
         c.rig.port.unplug();  // nothing changes on a closed port
         c.polling.cmdWaitMode();
-        QCOMPARE(c.rig.link.lamp(), bus::Lamp::Connected);
-        QCOMPARE(c.rig.link.txtCommand.text(), QString());
+        QCOMPARE(c.rig.echo.lamp(), panel::Lamp::Connected);
+        QCOMPARE(c.rig.echo.txtCommand.text(), QString());
 
         Cycling open;
         open.rig.model.nextFaults = {sim::Faults{.delayMs = 600}};
@@ -167,9 +211,9 @@ private slots:
         open.rig.clock.advance(200);  // the late reply arrives after the poll
         QVERIFY(open.rig.port.bytesAvailable() > 0);
         open.polling.cmdWaitMode();
-        QCOMPARE(open.rig.link.txtCommand.text(), QString());
-        QCOMPARE(open.rig.link.txtState.text(), QString());
-        QCOMPARE(open.rig.link.lamp(), bus::Lamp::Yellow);
+        QCOMPARE(open.rig.echo.txtCommand.text(), QString());
+        QCOMPARE(open.rig.echo.txtState.text(), QString());
+        QCOMPARE(open.rig.echo.lamp(), panel::Lamp::Yellow);
         QCOMPARE(open.rig.port.threshold, 5);
         QCOMPARE(open.rig.port.bytesAvailable(), 0);
         QCOMPARE(open.sentAt.size(), 1);  // nothing sent

@@ -7,14 +7,22 @@
 class TestWorkbookFaults : public QObject {
     Q_OBJECT
 private slots:
-    // A workbook whose string claims more bytes than its record holds: the
-    // reading library reads past its buffers. The program survives and gets a
-    // sheet or none with a reason; under AddressSanitizer the read ends the
-    // child process that does the reading, and the program is told the file
+    // Workbooks whose string claims more bytes than its record holds: the
+    // reading library reads past its buffers, on its stack or on the heap,
+    // where the read may run off mapped memory. The program survives and
+    // gets a sheet or none with a reason; when the read ends the reader
+    // program (as under AddressSanitizer), the program is told the file
     // cannot be read.
+    void craftedStringLength_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("past a buffer on the stack") << QStringLiteral("data/string_past_its_record.xls");
+        QTest::newRow("past a buffer on the heap") << QStringLiteral("data/string_past_its_heap_buffer.xls");
+    }
     void craftedStringLength()
     {
-        const QString path = QFINDTESTDATA("data/string_past_its_record.xls");
+        QFETCH(QString, file);
+        const QString path = QFINDTESTDATA(file);
         QVERIFY(!path.isEmpty());
         QString error;
         const auto cells = platform::ReadFirstSheet(path, &error);

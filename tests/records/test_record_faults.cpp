@@ -99,7 +99,7 @@ private slots:
         Press(t.records, command);
         QCOMPARE(t.rig.port.written.size(), 2);
         const QByteArray healthy = t.rig.model.answer(t.rig.port.written.last(), t.rig.clock.nowMs());
-        QCOMPARE(t.rig.link.txtState.text(), bus::ShowHex(healthy));
+        QCOMPARE(t.rig.echo.txtState.text(), bus::ShowHex(healthy));
         if (command == QLatin1String("cmdPoint")) {
             QCOMPARE(t.records.txtRecord.text(), QStringLiteral("25"));
             QCOMPARE(t.records.txtRecPoint.text(), QStringLiteral("150"));
@@ -193,7 +193,7 @@ private slots:
         sim::RecordMemory::Fill(rig.model, 2, 25);
         testing::FailingFiles files(rig.files);
         files.failing = {file};
-        panel::Context ctx{rig.port, rig.clock, rig.dialogs, files, rig.folder.path(), rig.link, rig.shared};
+        panel::Context ctx{rig.port, rig.clock, rig.dialogs, files, rig.folder.path(), rig.link, rig.echo, rig.shared};
         records::Records page(ctx);
         rig.clock.advance(300);
         page.txtRecord.setText(QStringLiteral("3"));

@@ -74,8 +74,8 @@ private slots:
         QFETCH(int, heldAfter);
         RecordsRig t(2, 5);
         t.rig.dialogs.answers = answers;
-        t.rig.link.txtCommand.setText(QStringLiteral("before"));
-        t.rig.link.txtState.setText(QStringLiteral("before"));
+        t.rig.echo.txtCommand.setText(QStringLiteral("before"));
+        t.rig.echo.txtState.setText(QStringLiteral("before"));
 
         QVERIFY(QMetaObject::invokeMethod(&t.records, button.toLatin1().constData()));
 
@@ -86,11 +86,11 @@ private slots:
             QCOMPARE(t.rig.dialogs.asked[0].buttons, platform::Buttons::YesNo);
         }
         if (frames.isEmpty()) {
-            QCOMPARE(t.rig.link.txtCommand.text(), QStringLiteral("before"));
-            QCOMPARE(t.rig.link.txtState.text(), QStringLiteral("before"));
+            QCOMPARE(t.rig.echo.txtCommand.text(), QStringLiteral("before"));
+            QCOMPARE(t.rig.echo.txtState.text(), QStringLiteral("before"));
         } else {
             // The logger's reply: the write echoed (function 16 up to the count), shown as hex.
-            QVERIFY(t.rig.link.txtState.text().startsWith(u' ' + frames[0].left(18).trimmed()));
+            QVERIFY(t.rig.echo.txtState.text().startsWith(u' ' + frames[0].left(18).trimmed()));
         }
     }
 

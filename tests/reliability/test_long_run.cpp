@@ -22,8 +22,8 @@ private slots:
         // The counter starts again after 65536 polls: poll 65537 shows 1.
         QCOMPARE(s.polling.lblCounter.text(), QString::number(kPolls - 65536));
         QCOMPARE(s.polling.lblCicle.text(), QString::number(kPolls));
-        QCOMPARE(s.rig.link.lamp(), bus::Lamp::Connected);
-        QVERIFY(s.rig.link.notice.text().isEmpty());
+        QCOMPARE(s.rig.echo.lamp(), panel::Lamp::Connected);
+        QVERIFY(s.rig.echo.notice.text().isEmpty());
         QVERIFY(!s.grid.txtValue1(0).text().isEmpty());
         QVERIFY(s.rig.dialogs.asked.isEmpty());
     }

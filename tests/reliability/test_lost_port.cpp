@@ -31,7 +31,7 @@ private slots:
         s.rig.clock.advance(3900);
         QCOMPARE(s.polling.lblCicle.text(), QString::number(answered));
         QVERIFY(!s.rig.port.isOpen());
-        QVERIFY(!s.rig.link.notice.text().isEmpty());
+        QVERIFY(!s.rig.echo.notice.text().isEmpty());
 
         s.rig.sent();
         const QString counted = s.polling.lblCounter.text();
@@ -41,7 +41,7 @@ private slots:
             s.rig.clock.advance(2000);
         }
         QVERIFY(s.polling.Timer2().isEnabled());
-        QCOMPARE(s.rig.link.lamp(), bus::Lamp::NotConnected);
+        QCOMPARE(s.rig.echo.lamp(), panel::Lamp::NotConnected);
         QVERIFY(s.rig.sent().isEmpty());
         QCOMPARE(s.polling.lblCounter.text(), counted);
         QCOMPARE(s.polling.lblCicle.text(), QString::number(answered));
@@ -51,11 +51,11 @@ private slots:
         s.rig.port.available << 4;  // plugged in again
         s.ports.pick(3);            // "COM4"
         QVERIFY(s.rig.port.isOpen());
-        QVERIFY(s.rig.link.notice.text().isEmpty());
+        QVERIFY(s.rig.echo.notice.text().isEmpty());
         s.rig.clock.advance(3000);
         QCOMPARE(s.rig.sent().size(), 3);
         QCOMPARE(s.polling.lblCicle.text(), QString::number(answered + 3));
-        QCOMPARE(s.rig.link.lamp(), bus::Lamp::Connected);
+        QCOMPARE(s.rig.echo.lamp(), panel::Lamp::Connected);
         QVERIFY(!s.rig.link.busy());
         QVERIFY(s.rig.dialogs.asked.isEmpty());
     }

@@ -1,5 +1,6 @@
 // The serial commands against a logger whose replies go wrong in every way
 // the simulation knows, and a serial list file that cannot be saved.
+#include "every_fault.h"
 #include "failing_files.h"
 #include "rig.h"
 #include "serial_tables.h"
@@ -11,8 +12,6 @@
 #include <QDir>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(sim::Faults)
-
 namespace {
 
 class QuietGrid final : public panel::PointGrid {
@@ -22,34 +21,11 @@ public:
     void setValueColor(int, const QColor&) override {}
 };
 
-// Faults by name; "late" comes after the command's wait of waitMs.
-sim::Faults Fault(const QString& name, int waitMs)
-{
-    if (name == QLatin1String("late"))
-        return {.delayMs = waitMs + 100};
-    if (name == QLatin1String("one stray byte"))
-        return {.strayBytes = 1};
-    if (name == QLatin1String("two stray bytes"))
-        return {.strayBytes = 2};
-    if (name == QLatin1String("bad CRC"))
-        return {.badCrc = true};
-    if (name == QLatin1String("no reply"))
-        return {.noReply = true};
-    if (name == QLatin1String("exception reply"))
-        return {.exceptionCode = 1};
-    if (name == QLatin1String("truncated"))
-        return {.truncateBy = 3};
-    return {.randomBytes = true};
-}
-
-const QStringList kFaults = {"late",     "one stray byte",  "two stray bytes", "bad CRC",
-                             "no reply", "exception reply", "truncated",       "random bytes"};
-
 // A logger at station 1 with serials on channel 1, the page on files that may refuse.
 struct Bench {
     testing::Rig rig;
     testing::FailingFiles files{rig.files};
-    panel::Context ctx{rig.port, rig.clock, rig.dialogs, files, rig.folder.path(), rig.link, rig.shared};
+    panel::Context ctx{rig.port, rig.clock, rig.dialogs, files, rig.folder.path(), rig.link, rig.echo, rig.shared};
     QuietGrid grid;
     sensors::Sensors page{ctx, grid};
     QStringList onLogger;
@@ -92,32 +68,33 @@ struct Bench {
 class TestSensorFaults : public QObject {
     Q_OBJECT
 private slots:
-    // "读序列号" of 4 serials. Only serials that arrived whole replace the
-    // entries of the read list; the others keep theirs. After the fault the
-    // next read brings the logger's serials, and that is what is saved.
+    // "读序列号" of 4 serials. Only a reply that passes the reply rule replaces
+    // the entries of the read list; after any other the list keeps every entry
+    // and the status line names the failure. After the fault the next read
+    // brings the logger's serials, and that is what is saved.
     void readSerials_data()
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<int>("replaced");
-        QTest::addColumn<bool>("right");  // the entries replaced are the logger's serials
-        QTest::newRow("late") << "late" << 0 << true;
-        QTest::newRow("one stray byte: dropped") << "one stray byte" << 4 << true;
-        QTest::newRow("two stray bytes") << "two stray bytes" << 4 << false;
-        QTest::newRow("bad CRC: not checked") << "bad CRC" << 4 << true;
-        QTest::newRow("no reply") << "no reply" << 0 << true;
-        QTest::newRow("exception reply") << "exception reply" << 0 << true;
-        QTest::newRow("truncated: three whole") << "truncated" << 3 << true;
-        QTest::newRow("random bytes") << "random bytes" << 4 << false;
+        QTest::addColumn<QString>("failure");  // the status line's reason; "*": any
+        QTest::newRow("late") << "late" << 0 << "无应答";
+        QTest::newRow("one stray byte: dropped") << "one stray byte" << 4 << "";
+        QTest::newRow("two stray bytes") << "two stray bytes" << 0 << "校验错误";
+        QTest::newRow("bad CRC") << "bad CRC" << 0 << "校验错误";
+        QTest::newRow("no reply") << "no reply" << 0 << "无应答";
+        QTest::newRow("exception reply") << "exception reply" << 0 << "异常应答，代码 1";
+        QTest::newRow("truncated") << "truncated" << 0 << "应答不完整";
+        QTest::newRow("random bytes") << "random bytes" << 0 << "*";
     }
     void readSerials()
     {
         QFETCH(QString, fault);
         QFETCH(int, replaced);
-        QFETCH(bool, right);
+        QFETCH(QString, failure);
         Bench b;
         for (int k = 0; k < sensors::Sensors::kReadListSize; ++k)
             b.page.ReadSerialList[k] = QStringLiteral("old %1").arg(k);
-        b.rig.model.nextFaults = {Fault(fault, 1000)};
+        b.rig.model.nextFaults = {testing::FaultNamed(fault, 1000)};
         const qint64 start = b.rig.clock.nowMs();
         b.read();
 
@@ -129,12 +106,23 @@ private slots:
             const QString entry = b.page.ReadSerialList[k];
             if (k >= replaced)
                 QCOMPARE(entry, QStringLiteral("old %1").arg(k));
-            else if (right)
+            else
                 QCOMPARE(entry, b.onLogger[k]);
         }
+        const QString status = b.rig.echo.notice.text();
+        if (failure.isEmpty())
+            QCOMPARE(status, QString());
+        else if (failure == QLatin1String("*"))
+            QVERIFY2(status.startsWith(QStringLiteral("读序列号失败：")), qPrintable(status));
+        else
+            QCOMPARE(status, QStringLiteral("读序列号失败：%1，应答未采用。").arg(failure));
+        // Nothing of a failed reply is listed as a serial.
+        QCOMPARE(b.page.txtSn.text().count(u'"'), 2 * replaced);
+
         b.rig.clock.advance(2000);
         b.read();
         QCOMPARE(b.page.ReadSerialList.mid(0, 4), b.onLogger);
+        QCOMPARE(b.rig.echo.notice.text(), QString());
         b.rig.dialogs.fileNames << b.rig.ctx.path(QStringLiteral("txt/saved.txt"));
         b.page.cmdSaveSn();
         QCOMPARE(b.rig.readFile(QStringLiteral("txt/saved.txt")), sensors::SerialListFile(b.onLogger));
@@ -148,7 +136,7 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("fault");
         for (const QString command : {"cmdFirst", "cmdWriteNext", "run"})
-            for (const QString& fault : kFaults)
+            for (const auto& [fault, faults] : testing::EveryFault(300))
                 QTest::addRow("%s, %s", qPrintable(command), qPrintable(fault)) << command << fault;
     }
     void writes()
@@ -157,7 +145,7 @@ private slots:
         QFETCH(QString, fault);
         Bench b;
         const QStringList imported = b.import();
-        b.rig.model.faults = Fault(fault, 300);
+        b.rig.model.faults = testing::FaultNamed(fault, 300);
         const int before = int(b.rig.port.written.size());
         const qint64 start = b.rig.clock.nowMs();
         QStringList told;
@@ -195,29 +183,26 @@ private slots:
     }
 
     // "手动读入" and "自动搜索": the position always moves on after a capture,
-    // the logger keeps what it captured, and only replies that hold the
-    // answer at its place are listed as found.
+    // the logger keeps what it captured, and only a reply that passes the
+    // reply rule is listed as found; after any other the status line names
+    // the failure.
     void discovery_data()
     {
         QTest::addColumn<QString>("fault");
-        QTest::addColumn<QString>("captured");  // "[成功]", "[失败]", or "" when either may be listed
-        QTest::addColumn<int>("searchLines");   // channel lines of a search of 2 channels
-        QTest::addColumn<bool>("searchRight");
-        QTest::newRow("late") << "late" << "[失败]" << 0 << true;
-        QTest::newRow("one stray byte") << "one stray byte" << "[成功]" << 2 << true;
-        QTest::newRow("two stray bytes") << "two stray bytes" << "[失败]" << 2 << false;
-        QTest::newRow("bad CRC") << "bad CRC" << "[成功]" << 2 << true;
-        QTest::newRow("no reply") << "no reply" << "[失败]" << 0 << true;
-        QTest::newRow("exception reply") << "exception reply" << "[失败]" << 2 << false;
-        QTest::newRow("truncated") << "truncated" << "[失败]" << 2 << true;
-        QTest::newRow("random bytes") << "random bytes" << "" << 2 << false;
+        QTest::addColumn<bool>("passes");  // the replies pass the reply rule
+        QTest::newRow("late") << "late" << false;
+        QTest::newRow("one stray byte") << "one stray byte" << true;
+        QTest::newRow("two stray bytes") << "two stray bytes" << false;
+        QTest::newRow("bad CRC") << "bad CRC" << false;
+        QTest::newRow("no reply") << "no reply" << false;
+        QTest::newRow("exception reply") << "exception reply" << false;
+        QTest::newRow("truncated") << "truncated" << false;
+        QTest::newRow("random bytes") << "random bytes" << false;
     }
     void discovery()
     {
         QFETCH(QString, fault);
-        QFETCH(QString, captured);
-        QFETCH(int, searchLines);
-        QFETCH(bool, searchRight);
+        QFETCH(bool, passes);
         Bench b;
         const QByteArray sensor = sim::SerialTables::MakeSerial(0x28, 0xABC);
         b.tables().attached[1] = sensor;
@@ -225,23 +210,28 @@ private slots:
         b.tables().onBus[2] = {sensor, sensor, sensor};
         b.page.txtSensorReadID.setText(QStringLiteral("2"));
 
-        b.rig.model.nextFaults = {Fault(fault, 600)};
+        b.rig.model.nextFaults = {testing::FaultNamed(fault, 600)};
         b.page.cmdAutoInput();
         QVERIFY(!b.rig.link.busy());
         QCOMPARE(b.page.txtSensorReadID.text(), QStringLiteral("3"));
         QCOMPARE(b.tables().serial(1, 2), sensor);
-        if (!captured.isEmpty())
-            QVERIFY2(b.page.txtSn.text().contains(captured), qPrintable(b.page.txtSn.text()));
+        const QStringList captured = b.page.txtSn.text().split(QStringLiteral("\r\n"));
+        QVERIFY2(captured.value(1).endsWith(passes ? QStringLiteral("[成功]") : QStringLiteral("[失败]")),
+                 qPrintable(b.page.txtSn.text()));
+        QCOMPARE(captured.value(2), QStringLiteral("\"%1\"").arg(passes ? sensors::SerialText(sensor) : QString()));
+        QCOMPARE(b.rig.echo.notice.text().startsWith(QStringLiteral("手动读入失败：")), !passes);
 
         b.rig.clock.advance(2000);
         b.page.txtSearchNum.setText(QStringLiteral("2"));
-        b.rig.model.nextFaults = {Fault(fault, 800)};
+        b.rig.model.nextFaults = {testing::FaultNamed(fault, 800)};
         b.page.cmdAutoSearch();
         QVERIFY(!b.rig.link.busy());
         const QStringList lines = b.page.txtSn.text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).mid(1);
-        QCOMPARE(lines.size(), searchLines);
-        if (searchRight && searchLines == 2)
+        if (passes)
             QCOMPARE(lines, (QStringList{QStringLiteral("通道1 发现传感器个数为：02"), QStringLiteral("通道2 发现传感器个数为：03")}));
+        else
+            QCOMPARE(lines, QStringList());
+        QCOMPARE(b.rig.echo.notice.text().startsWith(QStringLiteral("自动搜索失败：")), !passes);
         QVERIFY(b.rig.dialogs.asked.isEmpty());
     }
 

@@ -5,7 +5,7 @@
 #include "sensors/sensors.h"
 #include "sensors/serial_file.h"
 #include "sensors/serial_listing.h"
-#include "sensors/serial_requests.h"
+#include "bus/requests.h"
 
 #include "bus/hex.h"
 
@@ -85,22 +85,27 @@ class TestSensorOperations : public QObject {
     Q_OBJECT
 private slots:
     // Channel 1 is read whole first; the save after the second read holds
-    // only what that read brought whole.
+    // only what that read brought whole. A reply that fails the reply rule
+    // lists no serial: the header and the count line only, and the status
+    // line names the failure.
     void readThenSave_data()
     {
         QTest::addColumn<sim::Faults>("faults");
         QTest::addColumn<int>("whole");
-        QTest::addColumn<bool>("told");
-        QTest::newRow("whole table") << sim::Faults{} << 8 << false;
-        QTest::newRow("stray byte before the reply") << sim::Faults{.strayBytes = 1} << 8 << false;
-        QTest::newRow("reply 4 bytes short") << sim::Faults{.truncateBy = 4} << 7 << true;
-        QTest::newRow("no reply") << sim::Faults{.noReply = true} << 0 << true;
+        QTest::addColumn<bool>("echoed");   // the reply's bytes in txtState
+        QTest::addColumn<QString>("status");
+        QTest::newRow("whole table") << sim::Faults{} << 8 << true << "";
+        QTest::newRow("stray byte before the reply") << sim::Faults{.strayBytes = 1} << 8 << true << "";
+        QTest::newRow("reply 4 bytes short")
+            << sim::Faults{.truncateBy = 4} << 0 << true << "读序列号失败：应答不完整，应答未采用。";
+        QTest::newRow("no reply") << sim::Faults{.noReply = true} << 0 << false << "读序列号失败：无应答，应答未采用。";
     }
     void readThenSave()
     {
         QFETCH(sim::Faults, faults);
         QFETCH(int, whole);
-        QFETCH(bool, told);
+        QFETCH(bool, echoed);
+        QFETCH(QString, status);
         Bench b;
         b.read(1, 16);
         QCOMPARE(b.page.ReadSerialCount, 16);
@@ -110,8 +115,10 @@ private slots:
         QCOMPARE(b.rig.sent(), QStringList{QStringLiteral("01 22 02 02 00 08 58 73 ")});
         QCOMPARE(b.rig.link.ReplyThreshold, 69);
         QCOMPARE(b.page.ReadSerialCount, whole);
-        QCOMPARE(b.rig.link.txtState.text().left(9), whole ? QStringLiteral(" 01 22 02") : QString());
+        QCOMPARE(b.rig.echo.txtState.text().left(9), echoed ? QStringLiteral(" 01 22 02") : QString());
+        QCOMPARE(b.rig.echo.notice.text(), status);
         const QStringList lines = b.page.txtSn.text().split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 3 + whole);
         QCOMPARE(lines[0], QStringLiteral("01#设备,通道02下："));
         QCOMPARE(lines[1], QStringLiteral("8"));
         const QStringList expected = b.tableSerials(2, whole);
@@ -121,9 +128,14 @@ private slots:
         b.rig.dialogs.fileNames << b.rig.ctx.path(QStringLiteral("txt/ch2"));
         b.page.cmdSaveSn();
         QCOMPARE(b.rig.readFile(QStringLiteral("txt/ch2.txt")), sensors::SerialListFile(expected));
-        QCOMPARE(b.rig.dialogs.messages().size(), told ? 1 : 0);
-        if (told)
+        QCOMPARE(b.rig.dialogs.messages().size(), whole < 8 ? 1 : 0);
+        if (whole < 8)
             QVERIFY(b.rig.dialogs.messages()[0].contains(QStringLiteral("只保存了%1个").arg(whole)));
+
+        // The next read that goes through clears the failure from the status line.
+        b.read(2, 8);
+        QCOMPARE(b.page.ReadSerialCount, 8);
+        QCOMPARE(b.rig.echo.notice.text(), QString());
     }
 
     void saveNames_data()
@@ -358,7 +370,7 @@ private slots:
         }
         QCOMPARE(b.rig.port.written.size(), 1);
         QCOMPARE(WriteOf(b.rig.port.written[0]), QStringLiteral("%1:%2").arg(after, serials[serial - 1]));
-        QCOMPARE(b.rig.link.lamp(), bus::Lamp::Connected);
+        QCOMPARE(b.rig.echo.lamp(), panel::Lamp::Connected);
         QCOMPARE(b.tableSerials(1, 1 + after.toInt()).at(after.toInt() - 1), serials[serial - 1]);
     }
 
@@ -411,19 +423,19 @@ private slots:
         if (channel == QStringLiteral("0")) {
             QCOMPARE(b.rig.dialogs.messages(), QStringList{QStringLiteral("请指定正确的模块及通道编号")});
             QVERIFY(b.rig.port.written.isEmpty());
-            QCOMPARE(b.rig.link.txtCommand.text(), QString());
+            QCOMPARE(b.rig.echo.txtCommand.text(), QString());
             return;
         }
-        const QString frame = bus::FrameEcho(sensors::CaptureRequest(1, 2, quint8(position.toInt())));
-        QCOMPARE(b.rig.link.txtCommand.text(), frame);
+        const QString frame = bus::FrameEcho(bus::CaptureSerial(1, 2, quint8(position.toInt())).request);
+        QCOMPARE(b.rig.echo.txtCommand.text(), frame);
         if (!portOpen) {
             QVERIFY(b.rig.port.written.isEmpty());
-            QCOMPARE(b.rig.link.lamp(), bus::Lamp::NotConnected);
+            QCOMPARE(b.rig.echo.lamp(), panel::Lamp::NotConnected);
             QCOMPARE(b.page.txtSn.text(), QStringLiteral("old"));
             return;
         }
         QCOMPARE(b.rig.sent(), QStringList{frame});
-        QCOMPARE(b.rig.link.lamp(), bus::Lamp::Connected);
+        QCOMPARE(b.rig.echo.lamp(), panel::Lamp::Connected);
         const QStringList lines = b.page.txtSn.text().split(QStringLiteral("\r\n"));
         QCOMPARE(lines[0], QStringLiteral("01#设备下："));
         QCOMPARE(lines[1], QStringLiteral("通道 02 编号%1 ->序列号：识别  %2").arg(position.rightJustified(2, u'0'), result));
@@ -449,7 +461,7 @@ private slots:
         b.page.cmdAutoSearch();
         QCOMPARE(b.rig.sent(), QStringList{QStringLiteral("01 06 0C 01 01 04 DB 09 ")});
         QCOMPARE(b.rig.link.ReplyThreshold, 13);
-        QCOMPARE(b.rig.link.txtState.text().left(12), QStringLiteral(" 01 06 04 10"));
+        QCOMPARE(b.rig.echo.txtState.text().left(12), QStringLiteral(" 01 06 04 10"));
         QCOMPARE(b.page.txtSn.text(), QStringLiteral("01#设备下：\r\n通道1 发现传感器个数为：16\r\n通道2 发现传感器个数为：08\r\n"
                                                      "通道3 发现传感器个数为：03\r\n通道4 发现传感器个数为：00\r\n"));
         // The core still answers other register writes itself.
@@ -563,6 +575,97 @@ private slots:
 
         b.read(2, 8);
         QCOMPARE(b.page.txtSn.text(), listing);
+    }
+
+    // Every write the page asks for is told with its outcome and, where the
+    // last table read covered the place, the serial read there before.
+    void writesAreTold_data()
+    {
+        QTest::addColumn<QString>("click");
+        QTest::addColumn<int>("readChannel");  // channel read before; 0: none
+        QTest::addColumn<sim::Faults>("faults");
+        QTest::addColumn<bool>("portOpen");
+        QTest::addColumn<QString>("outcome");  // "confirmed", "refused" or the fault's outcome
+        QTest::addColumn<bool>("lastRead");
+        QTest::newRow("first after a read of the channel") << "first" << 1 << sim::Faults{} << true << "confirmed" << true;
+        QTest::newRow("first after a read of another channel") << "first" << 2 << sim::Faults{} << true << "confirmed" << false;
+        QTest::newRow("first without a read") << "first" << 0 << sim::Faults{} << true << "confirmed" << false;
+        QTest::newRow("next without an answer")
+            << "next" << 1 << sim::Faults{.noReply = true} << true << "no reply" << true;
+        QTest::newRow("next with a bad CRC") << "next" << 1 << sim::Faults{.badCrc = true} << true << "crc" << true;
+        QTest::newRow("first on a closed port") << "first" << 1 << sim::Faults{} << false << "refused" << true;
+    }
+    void writesAreTold()
+    {
+        QFETCH(QString, click);
+        QFETCH(int, readChannel);
+        QFETCH(sim::Faults, faults);
+        QFETCH(bool, portOpen);
+        QFETCH(QString, outcome);
+        QFETCH(bool, lastRead);
+        Bench b;
+        const QStringList serials = MadeSerials(3);
+        b.import(sensors::SerialListFile(serials));
+        b.rig.shared.PointCount = 8;
+        QVector<sensors::SerialTable> tables;
+        QVector<sensors::SerialWriteTried> writes;
+        connect(&b.page, &sensors::Sensors::tableRead, this, [&](const sensors::SerialTable& t) { tables << t; });
+        connect(&b.page, &sensors::Sensors::serialWriteTried, this,
+                [&](const sensors::SerialWriteTried& w) { writes << w; });
+        if (readChannel) {
+            b.read(readChannel, 4);
+            QCOMPARE(tables.size(), 1);
+            QCOMPARE(tables[0].channel, quint8(readChannel));
+            QCOMPARE(tables[0].entries.size(), 4);
+        }
+        const QStringList before = b.tableSerials(1, 4);
+        b.rig.clock.advance(1000);
+        b.rig.model.nextFaults = {faults};
+        if (!portOpen)
+            b.rig.port.close();
+        if (click == QStringLiteral("first"))
+            b.page.cmdFirst();
+        else
+            b.page.cmdWriteNext();  // from position 1 to 2
+
+        QCOMPARE(writes.size(), 1);
+        const sensors::SerialWriteTried& tried = writes[0];
+        const int position = click == QStringLiteral("first") ? 1 : 2;
+        QVERIFY(tried.write.value);
+        QCOMPARE(tried.write.value->place, (sensors::SerialPlace{1, 1, quint8(position)}));
+        QCOMPARE(sensors::SerialText(tried.write.value->serial), serials[position - 1]);
+        const QMap<QString, bool> confirmed = {{"confirmed", true}};
+        QCOMPARE(tried.write.ok(), confirmed.value(outcome, false));
+        QCOMPARE(tried.write.refused, outcome == QStringLiteral("refused") ? bus::Refusal::PortClosed : bus::Refusal::None);
+        const QMap<QString, bus::ExchangeOutcome> faulted = {{"no reply", bus::ExchangeOutcome::NoReply},
+                                                             {"crc", bus::ExchangeOutcome::CrcError}};
+        QCOMPARE(tried.write.faults.size(), faulted.contains(outcome) ? 1 : 0);
+        if (faulted.contains(outcome))
+            QCOMPARE(tried.write.faults[0].outcome, faulted[outcome]);
+        QCOMPARE(tried.lastRead.has_value(), lastRead);
+        if (lastRead) {
+            QCOMPARE(tried.lastRead->position, position);
+            QCOMPARE(sensors::SerialText(tried.lastRead->serial), before[position - 1]);
+            QCOMPARE(tried.lastReadTime, tables[0].time);
+            QVERIFY(tried.lastReadTime < tried.write.value->time);
+        }
+        // The operator is told nothing of an answer that went wrong: writes keep their checks.
+        QVERIFY(b.rig.dialogs.messages().isEmpty());
+    }
+
+    // Each tick of the run that writes tells its write.
+    void runTellsEachWrite()
+    {
+        Bench b;
+        b.import(sensors::SerialListFile(MadeSerials(3)));
+        b.rig.shared.PointCount = 8;
+        QList<int> positions;
+        connect(&b.page, &sensors::Sensors::serialWriteTried, this,
+                [&](const sensors::SerialWriteTried& w) { positions << w.write.value->place.position; });
+        b.page.cmdWriteAllSn();
+        while (b.page.writeAllRunning())
+            b.rig.clock.advance(600);
+        QCOMPARE(positions, (QList<int>{1, 2, 3}));
     }
 
     // A tick that falls inside another operation's exchange is skipped; the

@@ -1,11 +1,6 @@
 // Frames, listings and the serial list file, without a device.
 #include "sensors/serial_file.h"
 #include "sensors/serial_listing.h"
-#include "sensors/serial_requests.h"
-
-#include "bus/crc.h"
-#include "bus/frame.h"
-#include "bus/hex.h"
 
 #include <QtTest>
 
@@ -37,68 +32,52 @@ QString Runs(const Listing& listing)
 const char* kS1 = "28 FF 4C 60 91 16 04 5A";
 const char* kS2 = "28 0A 05 00 00 00 00 C1";
 
+SerialBytes Serial(const QString& text)
+{
+    const QByteArray bytes = Hex(text.toLatin1().constData());
+    SerialBytes serial{};
+    for (int i = 0; i < 8; ++i)
+        serial[std::size_t(i)] = quint8(bytes.at(i));
+    return serial;
+}
+
 }  // namespace
 
 class TestSerialText : public QObject {
     Q_OBJECT
 private slots:
-    void requests_data()
-    {
-        QTest::addColumn<QByteArray>("request");
-        QTest::addColumn<QString>("wire");
-        QTest::newRow("read station 1 channel 1, 16 serials")
-            << ReadSerialsRequest(1, 1, 16) << "01 22 02 01 00 10 A8 79 ";
-        QTest::newRow("capture station 1 channel 2 position 3")
-            << CaptureRequest(1, 2, 3) << "01 22 01 02 03 04 58 C2 ";
-        QTest::newRow("search station 1 from channel 1, 4 channels")
-            << SearchRequest(1, 1, 4) << "01 06 0C 01 01 04 DB 09 ";
-        QTest::newRow("write station 1 channel 1 position 2")
-            << WriteSerialRequest(1, 1, 2, {0x28, 0xFF, 0x4C, 0x60, 0x91, 0x16, 0x04, 0x5A})
-            << "01 22 0C 01 02 28 FF 4C 60 91 16 04 5A C3 91 ";
-    }
-    void requests()
-    {
-        QFETCH(QByteArray, request);
-        QFETCH(QString, wire);
-        QCOMPARE(bus::FrameEcho(request), wire);
-    }
-
-    // The reply goes through the one-byte realignment first, as the read does.
+    // The listing of a table as the read core gives it. A reply that failed
+    // gives no table: the header and the count line only (test_table_core
+    // shows which replies those are).
     void tableListing_data()
     {
         QTest::addColumn<QString>("countText");
-        QTest::addColumn<int>("count");
-        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QStringList>("serials");  // positions 1 upward
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("whole");
-        const QByteArray two = bus::WithCrc(Hex("01 22 02") + Hex(kS1) + Hex(kS2));
         const QString header = QStringLiteral("01#设备,通道01下：\r\n");
         const QString lines = QStringLiteral("\"%1\"\r\n\"%2\"\r\n").arg(QLatin1String(kS1), QLatin1String(kS2));
-        QTest::newRow("full") << "2" << 2 << two << header + "2\r\n" + lines << 2;
-        QTest::newRow("count typed with blanks") << " 2.0" << 2 << two << header + " 2.0\r\n" + lines << 2;
-        QTest::newRow("stray byte before the station")
-            << "2" << 2 << QByteArray(1, char(0xFF)) + two << header + "2\r\n" + lines << 2;
-        // One serial short: the CRC bytes open the unfinished third line.
-        const QString crc = bus::ShowHex(two.right(2)).mid(1);
-        QTest::newRow("short reply")
-            << "3" << 3 << two << header + "3\r\n" + lines + "\"" + crc << 2;
-        QTest::newRow("no reply") << "16" << 16 << QByteArray() << header + "16\r\n" << 0;
-        QTest::newRow("count 0") << "0" << 0 << bus::WithCrc(Hex("01 22 02")) << header + "0\r\n" << 0;
+        const QStringList two = {kS1, kS2};
+        QTest::newRow("full") << "2" << two << header + "2\r\n" + lines;
+        QTest::newRow("count typed with blanks") << " 2.0" << two << header + " 2.0\r\n" + lines;
+        QTest::newRow("empty position listed as the logger gave it")
+            << "2" << QStringList{kS1, "FF FF FF FF FF FF FF FF"}
+            << header + "2\r\n\"" + kS1 + "\"\r\n\"FF FF FF FF FF FF FF FF\"\r\n";
+        QTest::newRow("no table: the read failed") << "16" << QStringList() << header + "16\r\n";
+        QTest::newRow("count 0") << "0" << QStringList() << header + "0\r\n";
     }
     void tableListing()
     {
         QFETCH(QString, countText);
-        QFETCH(int, count);
-        QFETCH(QByteArray, reply);
+        QFETCH(QStringList, serials);
         QFETCH(QString, text);
-        QFETCH(int, whole);
-        bus::Realign(reply, 1);
-        const ReadListing read = ListSerialTable(1, 1, countText, count, reply);
-        QCOMPARE(read.listing.text, text);
-        QCOMPARE(Runs(read.listing), QStringLiteral("0+12 regular black"));
-        QCOMPARE(read.serials.size(), whole);
-        if (whole > 0)
-            QCOMPARE(read.serials[0], QString::fromLatin1(kS1));
+        QVector<TableEntry> entries;
+        for (const QString& serial : serials)
+            entries.append({int(entries.size()) + 1, Serial(serial)});
+        const Listing listing = ListSerialTable(1, 1, countText, entries);
+        QCOMPARE(listing.text, text);
+        QCOMPARE(Runs(listing), QStringLiteral("0+12 regular black"));
+        for (const TableEntry& entry : entries)
+            QCOMPARE(SerialText(entry.serial), serials[entry.position - 1]);
     }
 
     void discoveryListing_data()
@@ -110,29 +89,34 @@ private slots:
         const int all = int(captured.arg(QStringLiteral("成功"), QLatin1String(kS2)).size());
         const QString body = QStringLiteral("9+%1 - ").arg(all - 9);
         QTest::newRow("capture of a 28 sensor")
-            << ListCapture(1, 1, 1, bus::WithCrc(Hex("01 22 08") + Hex(kS2))).listing
+            << ListCapture(1, 1, 1, Serial(kS2))
             << captured.arg(QStringLiteral("成功"), QLatin1String(kS2))
             << QStringLiteral("0+%1 bold -; 0+7 regular black; ").arg(all) + body + "blue";
         QTest::newRow("capture of a 26 sensor")
-            << ListCapture(1, 1, 1, bus::WithCrc(Hex("01 22 08 26 0A 05 00 00 00 00 C1"))).listing
+            << ListCapture(1, 1, 1, Serial("26 0A 05 00 00 00 00 C1"))
             << captured.arg(QStringLiteral("成功"), QStringLiteral("26 0A 05 00 00 00 00 C1"))
             << QStringLiteral("0+%1 bold -; 0+7 regular black; ").arg(all) + body + "blue";
         QTest::newRow("capture without a sensor")
-            << ListCapture(1, 1, 1, bus::WithCrc(Hex("01 22 08 FF FF FF FF FF FF FF FF"))).listing
+            << ListCapture(1, 1, 1, Serial("FF FF FF FF FF FF FF FF"))
             << captured.arg(QStringLiteral("失败"), QStringLiteral("FF FF FF FF FF FF FF FF"))
             << QStringLiteral("0+%1 bold -; 0+7 regular black; ").arg(all) + body + "red";
-        QTest::newRow("capture reply cut short")
-            << ListCapture(12, 3, 15, Hex("0C 22 08 28 0A")).listing
-            << QStringLiteral("12#设备下：\r\n通道 03 编号15 ->序列号：识别  [失败]\r\n\"28 0A\"\r\n")
-            << QStringLiteral("0+45 bold -; 0+7 regular black; 9+36 - red");
+        // A reply that failed the reply rule brings no serial: nothing between the quotes.
+        QTest::newRow("capture without a serial")
+            << ListCapture(12, 3, 15, std::nullopt)
+            << QStringLiteral("12#设备下：\r\n通道 03 编号15 ->序列号：识别  [失败]\r\n\"\"\r\n")
+            << QStringLiteral("0+40 bold -; 0+7 regular black; 9+31 - red");
         QTest::newRow("search of two channels")
-            << ListSearch(1, 1, 2, bus::WithCrc(Hex("01 06 02 03 00 00 00")))
+            << ListSearch(1, 1, {3, 0})
             << QStringLiteral("01#设备下：\r\n通道1 发现传感器个数为：03\r\n通道2 发现传感器个数为：00\r\n")
             << QStringLiteral("0+43 bold black; 9+34 regular blue");
-        QTest::newRow("search reply with one count byte")
-            << ListSearch(1, 9, 3, Hex("01 06 03 11"))
+        QTest::newRow("search of one channel from 9")
+            << ListSearch(1, 9, {17})
             << QStringLiteral("01#设备下：\r\n通道9 发现传感器个数为：17\r\n")
             << QStringLiteral("0+26 bold black; 9+17 regular blue");
+        QTest::newRow("search that failed: the header only")
+            << ListSearch(7, 1, {})
+            << QStringLiteral("07#设备下：\r\n")
+            << QStringLiteral("0+9 bold black; 9+0 regular blue");
     }
     void discoveryListing()
     {

@@ -28,7 +28,8 @@ public:
     platform::DiskFiles files;
     panel::Shared shared;
     bus::Link link{port, clock};
-    panel::Context ctx{port, clock, dialogs, files, folder.path(), link, shared};
+    panel::Echo echo{link};
+    panel::Context ctx{port, clock, dialogs, files, folder.path(), link, echo, shared};
 
     // Opens COM4 as start-up would, without reading anything.
     void openPort(int portNumber = 4);

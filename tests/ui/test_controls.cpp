@@ -28,6 +28,7 @@ struct Control {
 const Control kControls[] = {
     // command state
     {"txtCommand", "edit", "", true}, {"txtState", "plain", "", true}, {"Frame1", "frame", "命令状态", true},
+    {"cmdTraffic", "button", "通讯记录", true},
     // page 1
     {"Frame10", "frame", "MODBUS-RTU设置", true},
     {"txtStationID", "edit", "2", true}, {"txtStartID", "edit", "1", true}, {"txtFunID", "edit", "3", true},

@@ -263,12 +263,12 @@ private slots:
             const char* cicle;
             const char* counter;
         } counts[] = {{"1", "1"}, {"2", "3"}, {"10", "11"}, {"99999", "65536"}, {"123456789", "0"}, {"7", "7"}};
-        const bus::Lamp lamps[] = {bus::Lamp::Yellow, bus::Lamp::Connected, bus::Lamp::NotConnected};
+        const panel::Lamp lamps[] = {panel::Lamp::Yellow, panel::Lamp::Connected, panel::Lamp::NotConnected};
         int i = 0;
         for (const auto& c : counts) {
             w.form.polling.lblCicle.setText(QString::fromLatin1(c.cicle));
             w.form.polling.lblCounter.setText(QString::fromLatin1(c.counter));
-            w.form.link.setLamp(lamps[i % 3]);
+            w.form.echo.setLamp(lamps[i % 3]);
             w.form.grid.txtValue1(i).setText(QStringLiteral("%1.5").arg(i + 20));
             ++i;
             w.settle();
@@ -286,17 +286,17 @@ private slots:
     {
         QTest::addColumn<int>("lamp");
         QTest::addColumn<QString>("name");
-        QTest::newRow("red") << int(bus::Lamp::NotConnected) << QStringLiteral("imgNotConnected");
-        QTest::newRow("yellow") << int(bus::Lamp::Yellow) << QStringLiteral("ImgYellow");
-        QTest::newRow("green") << int(bus::Lamp::Connected) << QStringLiteral("imgConnected");
+        QTest::newRow("red") << int(panel::Lamp::NotConnected) << QStringLiteral("imgNotConnected");
+        QTest::newRow("yellow") << int(panel::Lamp::Yellow) << QStringLiteral("ImgYellow");
+        QTest::newRow("green") << int(panel::Lamp::Connected) << QStringLiteral("imgConnected");
     }
     void lampIsOnePictureShowingTheLampInFront()
     {
         QFETCH(int, lamp);
         QFETCH(QString, name);
         Window w;
-        w.form.link.setLamp(bus::Lamp::Yellow);
-        w.form.link.setLamp(bus::Lamp(lamp));
+        w.form.echo.setLamp(panel::Lamp::Yellow);
+        w.form.echo.setLamp(panel::Lamp(lamp));
         w.settle();
         auto* picture = w.find<QWidget>("Picture1");
         QCOMPARE(picture->size(), QSize(16, 16));

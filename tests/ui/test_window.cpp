@@ -1,39 +1,12 @@
 // The window driven as the operator drives it, offscreen, on virtual time.
-#include "rig.h"
-
-#include "ui/form_logic.h"
-#include "ui/main_window.h"
+#include "window_fixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <QtTest>
 
-namespace {
-
-struct Window {
-    testing::Rig rig;
-    ui::FormLogic form{{rig.port, rig.clock, rig.dialogs, rig.files, rig.folder.path()}};
-    ui::MainWindow window{form};
-    Window()
-    {
-        rig.openPort();
-        window.show();
-    }
-    template <class T>
-    T* find(const char* name)
-    {
-        T* w = window.findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
-    void click(const char* name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
-};
-
-}  // namespace
+using testing::Window;
 
 class TestWindow : public QObject {
     Q_OBJECT

@@ -1,0 +1,93 @@
+#pragma once
+#include "dialect.h"
+#include "entries.h"
+#include "problem.h"
+#include "record_query.h"
+
+#include "records/record_set.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVector>
+#include <functional>
+#include <memory>
+
+namespace archive {
+
+class Archive;
+
+struct Options {
+    QString site;                    // this installation's site; empty on a single computer
+    int busyTimeoutMs = 2000;        // how long a write waits while another process writes
+    std::function<QDateTime()> now;  // the merge log's clock; the computer's when empty
+};
+
+// What opening found. With an archive and an Unreadable problem, the file
+// that was there was renamed to setAside and a new archive started. Without
+// an archive nothing was changed; a Locked archive may open a moment later.
+struct Opening {
+    std::unique_ptr<Archive> archive;  // empty when none could be opened
+    Problem problem;
+    QString setAside;
+};
+
+// The records archive: every download kept once, with the loggers' names,
+// point settings and the log of merges. One connection, used on the thread
+// that opened it. No call throws; each answers its problem.
+class Archive {
+public:
+    // Opens (or creates) the archive at an address (address.h). A file that is
+    // not an SQLite database, fails its integrity check or holds something
+    // else is renamed aside, never deleted, and a new archive is started.
+    static Opening open(const QString& address, const Options& options = {});
+    ~Archive();
+    Archive(const Archive&) = delete;
+    Archive& operator=(const Archive&) = delete;
+
+    const QString& path() const { return path_; }
+    const QString& site() const { return options_.site; }
+
+    // Merges a download in one transaction: logger = the set's station at
+    // this site, key = (logger, record time); a record already there is not
+    // added again, a record whose stamp is not a date is counted and skipped.
+    // The merge is logged with its counts and `command`.
+    MergeResult merge(const records::RecordSet& set, const QString& command);
+
+    Answer<QVector<Logger>> loggers() const;
+    // The logger of `station` at this site; id 0 when the archive has none.
+    Answer<Logger> logger(int station) const;
+    // Names the logger of `station` at this site (empty: no name), adding it
+    // when the archive does not know it yet. Answers its id.
+    Answer<qint64> setLoggerName(int station, const QString& name);
+
+    Answer<QVector<PointSetting>> pointSettings(qint64 logger) const;
+    // Sets everything of one point (an empty field clears it).
+    Problem setPointSetting(qint64 logger, const PointSetting& setting);
+
+    // The merges of a logger (0: of all), newest first; at most `limit` (0: all).
+    Answer<QVector<MergeEntry>> mergeLog(qint64 logger = 0, int limit = 0) const;
+
+    // The first and last record time of a logger; invalid when it has none.
+    struct Span {
+        QDateTime first;
+        QDateTime last;
+    };
+    Answer<Span> span(qint64 logger) const;
+    Answer<qint64> count(const RecordQuery& query) const;
+
+    // Hands each record of the query to `visit` in time order until it answers false.
+    Problem scan(const RecordQuery& query, const std::function<bool(const StoredRecord&)>& visit) const;
+    Answer<RecordColumns> records(const RecordQuery& query) const;
+
+private:
+    Archive(QString path, QString connection, Dialect dialect, Options options);
+    static Opening tryOpenSqlite(const QString& path, const Options& options);
+    QDateTime now() const;
+
+    QString path_;
+    QString connection_;
+    Dialect dialect_;
+    Options options_;
+};
+
+}  // namespace archive

@@ -1,0 +1,41 @@
+#pragma once
+#include "problem.h"
+
+#include <QSqlError>
+#include <QString>
+#include <QVector>
+
+namespace archive {
+
+// Everything the database engines spell differently, in one place. The
+// schema and every query are written once with the placeholders of sql();
+// "INSERT ... ON CONFLICT (...) DO NOTHING" and "DO UPDATE SET x = excluded.x"
+// are spelled the same by SQLite and PostgreSQL, so they need none.
+struct Dialect {
+    QString driver;            // the Qt SQL driver
+    QString idColumn;          // {id}: a generated whole-number key
+    QString bytesType;         // {bytes}: a binary column
+    QString keyedTable;        // {keyed}: after a table whose primary key is its order
+    QString beginWrite;        // opens a transaction that holds the write lock from its start
+    struct Setup {
+        QString statement;
+        QString expect;  // the first value it must answer (case aside), or empty
+    };
+    QVector<Setup> sessionSetup;  // run first on every connection; changes nothing in the file
+    QVector<Setup> storeSetup;    // kept in the file: run once it is known to be an archive
+    QString tableExists;       // one bound table name; a row when the table exists
+    QString anyTable;          // a row when the database holds any table at all
+    QString integrityCheck;    // rows of findings, the first "ok" when sound; empty: none
+    Problem::Kind (*classify)(const QSqlError&) = nullptr;
+
+    // The statement with {id}, {bytes} and {keyed} filled in.
+    QString sql(QString statement) const;
+    // A problem of this engine's error, for the archive at `path`.
+    Problem problem(const QSqlError& error, const QString& path) const;
+
+    // SQLite: WAL journal, foreign keys, a sync at every commit so that a
+    // merge the operator was told of survives a power cut.
+    static Dialect Sqlite();
+};
+
+}  // namespace archive

@@ -1,0 +1,17 @@
+#pragma once
+#include <QDateTime>
+#include <QtGlobal>
+
+namespace archive {
+
+// The logger's clock knows no time zone and no daylight saving: a stamp is
+// kept as the reading itself, in seconds from 1970-01-01 00:00:00 of that
+// clock. So a change of the computer's zone or a daylight-saving night can
+// neither merge two records into one key nor move a record.
+
+// The reading of `stamp` (its date and time fields, whatever its time spec).
+qint64 ClockSeconds(const QDateTime& stamp);
+// The reading as a date-time in UTC spec, whose fields are the logger's.
+QDateTime ClockTime(qint64 seconds);
+
+}  // namespace archive

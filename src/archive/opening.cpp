@@ -1,0 +1,178 @@
+// Opening the archive: the connection, the engine's settings, the integrity
+// check, the schema, and what to do with a file that is no archive.
+#include "archive.h"
+
+#include "address.h"
+#include "schema.h"
+#include "set_aside.h"
+#include "transaction.h"
+
+#include <QAtomicInteger>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+namespace archive {
+namespace {
+
+QString NewConnectionName()
+{
+    static QAtomicInteger<quint64> counter;
+    return QStringLiteral("archive-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+Problem RunSetup(QSqlDatabase& db, const Dialect& dialect, const QVector<Dialect::Setup>& steps, const QString& path)
+{
+    for (const Dialect::Setup& setup : steps) {
+        QSqlQuery query(db);
+        if (!query.exec(setup.statement))
+            return dialect.problem(query.lastError(), path);
+        if (!setup.expect.isEmpty()) {
+            const QString answer = query.next() ? query.value(0).toString() : QString();
+            if (answer.compare(setup.expect, Qt::CaseInsensitive) != 0)
+                return {Problem::Kind::Failed, path,
+                        QStringLiteral("%1 answered \"%2\"").arg(setup.statement, answer)};
+        }
+    }
+    return {};
+}
+
+Problem CheckIntegrity(QSqlDatabase& db, const Dialect& dialect, const QString& path)
+{
+    if (dialect.integrityCheck.isEmpty())
+        return {};
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(dialect.integrityCheck))
+        return dialect.problem(query.lastError(), path);
+    const QString first = query.next() ? query.value(0).toString() : QString();
+    if (first != QLatin1String("ok"))
+        return {Problem::Kind::Unreadable, path, QStringLiteral("integrity check: %1").arg(first)};
+    return {};
+}
+
+// Whether this connection may write: takes the write lock, changes a row
+// (a lock alone does not find a read-only file) and rolls it back.
+Problem ProbeWrite(QSqlDatabase& db, const Dialect& dialect, const QString& path)
+{
+    WriteTransaction probe(db, dialect, path);
+    if (!probe.problem().ok())
+        return probe.problem();
+    return Exec(db, dialect,
+                QStringLiteral("UPDATE archive_schema SET applied_at_ms = applied_at_ms "
+                               "WHERE version = (SELECT MAX(version) FROM archive_schema)"),
+                path);
+}
+
+// A file that does not begin as an SQLite database is refused before SQLite
+// opens it, so that nothing, not even a log file beside it, is touched.
+Problem CheckSqliteHeader(const QFileInfo& info, const QString& path)
+{
+    static const QByteArray kHeader("SQLite format 3", 16);  // with its closing zero byte
+    if (!info.exists() || info.size() == 0)
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {Problem::Kind::CannotOpen, path, file.errorString()};
+    if (file.read(kHeader.size()) != kHeader)
+        return {Problem::Kind::Unreadable, path, QStringLiteral("not an SQLite database")};
+    return {};
+}
+
+}  // namespace
+
+Archive::Archive(QString path, QString connection, Dialect dialect, Options options)
+    : path_(std::move(path)), connection_(std::move(connection)), dialect_(std::move(dialect)), options_(std::move(options))
+{
+    // A null text binds as NULL; the site column holds an empty one.
+    options_.site = options_.site.trimmed();
+    if (options_.site.isNull())
+        options_.site = QStringLiteral("");
+}
+
+Archive::~Archive()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(connection_, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection_);
+}
+
+QDateTime Archive::now() const { return options_.now ? options_.now() : QDateTime::currentDateTimeUtc(); }
+
+Opening Archive::open(const QString& address, const Options& options)
+{
+    const Address where = ParseAddress(address, QDir::currentPath());
+    if (where.engine != Address::Engine::Sqlite)
+        return {nullptr, {Problem::Kind::Unsupported, where.location, QStringLiteral("no PostgreSQL archive yet")}, {}};
+
+    Opening first = tryOpenSqlite(where.location, options);
+    if (first.archive || first.problem.kind != Problem::Kind::Unreadable)
+        return first;
+
+    const QDateTime when = options.now ? options.now() : QDateTime::currentDateTimeUtc();
+    const QString aside = SetAside(where.location, when);
+    if (aside.isEmpty()) {
+        first.problem.detail += QStringLiteral("; it could not be renamed aside, so no new archive was started");
+        return first;
+    }
+    Opening fresh = tryOpenSqlite(where.location, options);
+    fresh.setAside = aside;
+    if (fresh.archive)
+        fresh.problem = {Problem::Kind::Unreadable, where.location,
+                         QStringLiteral("%1; it was renamed to %2 and a new archive started").arg(first.problem.detail, aside)};
+    return fresh;
+}
+
+Opening Archive::tryOpenSqlite(const QString& path, const Options& options)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return {nullptr, {Problem::Kind::CannotOpen, path, QStringLiteral("a folder has this name")}, {}};
+    if (!info.exists() && !info.dir().exists())
+        return {nullptr, {Problem::Kind::CannotOpen, path, QStringLiteral("its folder does not exist")}, {}};
+
+    const Dialect dialect = Dialect::Sqlite();
+    std::unique_ptr<Archive> archive(new Archive(path, NewConnectionName(), dialect, options));
+    QSqlDatabase db = QSqlDatabase::addDatabase(dialect.driver, archive->connection_);
+    db.setDatabaseName(path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(std::max(0, options.busyTimeoutMs)));
+
+    const auto fail = [&](Problem problem) {
+        if (problem.kind == Problem::Kind::CannotOpen && !info.exists() && !QFileInfo(info.absolutePath()).isWritable())
+            problem.kind = Problem::Kind::ReadOnly;
+        return Opening{nullptr, std::move(problem), {}};
+    };
+    // What is there is read before anything is written, so a file that is
+    // no archive of this tool, or of a later version, is left as it is.
+    if (Problem p = CheckSqliteHeader(info, path); !p.ok())
+        return fail(p);
+    if (!db.open())
+        return fail(dialect.problem(db.lastError(), path));
+    if (Problem p = RunSetup(db, dialect, dialect.sessionSetup, path); !p.ok())
+        return fail(p);
+    if (Problem p = CheckIntegrity(db, dialect, path); !p.ok())
+        return fail(p);
+    const Answer<int> found = SchemaVersion(db, dialect, path);
+    if (!found.ok())
+        return fail(found.problem);
+    if (found.value > CurrentSchemaVersion())
+        return fail({Problem::Kind::Newer, path,
+                     QStringLiteral("schema version %1, this tool knows up to %2")
+                         .arg(found.value)
+                         .arg(CurrentSchemaVersion())});
+    if (Problem p = RunSetup(db, dialect, dialect.storeSetup, path); !p.ok())
+        return fail(p);
+    const Answer<int> version =
+        Migrate(db, dialect, Migrations(), archive->now().toMSecsSinceEpoch(), path);
+    if (!version.ok())
+        return fail(version.problem);
+    if (Problem p = ProbeWrite(db, dialect, path); !p.ok())
+        return fail(p);
+    return {std::move(archive), {}, {}};
+}
+
+}  // namespace archive

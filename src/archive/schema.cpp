@@ -1,0 +1,133 @@
+#include "schema.h"
+
+#include "transaction.h"
+
+#include <QSqlQuery>
+
+namespace archive {
+namespace {
+
+const QString kSchemaTable = QStringLiteral("archive_schema");
+
+// Version 1. Times of records are the logger clock's reading in seconds
+// (see logger_clock.h); merged_at_ms is the computer's UTC time. A record's
+// values are its points' 16-bit words, two bytes each, high byte first, as
+// the logger sent them; point_count is the logger's point count at the
+// download, which a short record may not fill.
+const QStringList kVersion1 = {
+    QStringLiteral("CREATE TABLE archive_schema ("
+                   " version INTEGER PRIMARY KEY,"
+                   " applied_at_ms BIGINT NOT NULL)"),
+    QStringLiteral("CREATE TABLE loggers ("
+                   " id {id},"
+                   " site TEXT NOT NULL DEFAULT '',"
+                   " station SMALLINT NOT NULL,"
+                   " name TEXT,"
+                   " UNIQUE (site, station))"),
+    QStringLiteral("CREATE TABLE records ("
+                   " logger BIGINT NOT NULL REFERENCES loggers (id),"
+                   " stamp BIGINT NOT NULL,"
+                   " point_count SMALLINT NOT NULL,"
+                   " tenths {bytes} NOT NULL,"
+                   " PRIMARY KEY (logger, stamp)){keyed}"),
+    QStringLiteral("CREATE TABLE point_settings ("
+                   " logger BIGINT NOT NULL REFERENCES loggers (id),"
+                   " point SMALLINT NOT NULL,"
+                   " caption TEXT,"
+                   " unit TEXT,"
+                   " upper_tenths INTEGER,"
+                   " lower_tenths INTEGER,"
+                   " alarm_delay_s INTEGER,"
+                   " PRIMARY KEY (logger, point)){keyed}"),
+    QStringLiteral("CREATE TABLE merges ("
+                   " id {id},"
+                   " merged_at_ms BIGINT NOT NULL,"
+                   " logger BIGINT NOT NULL REFERENCES loggers (id),"
+                   " station SMALLINT NOT NULL,"
+                   " added INTEGER NOT NULL,"
+                   " present INTEGER NOT NULL,"
+                   " skipped INTEGER NOT NULL,"
+                   " first_stamp BIGINT,"
+                   " last_stamp BIGINT,"
+                   " command TEXT NOT NULL)"),
+    QStringLiteral("CREATE INDEX merges_by_logger ON merges (logger, id)"),
+};
+
+Answer<bool> HasRow(QSqlDatabase& db, const Dialect& dialect, const QString& statement, const QString& bound,
+                    const QString& path)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (Problem p = Prepare(query, dialect, statement, path); !p.ok())
+        return {false, p};
+    if (!bound.isNull())
+        query.addBindValue(bound);
+    if (Problem p = Exec(query, dialect, path); !p.ok())
+        return {false, p};
+    return {query.next(), {}};
+}
+
+}  // namespace
+
+const QVector<MigrationStep>& Migrations()
+{
+    static const QVector<MigrationStep> steps = {{1, kVersion1}};
+    return steps;
+}
+
+int CurrentSchemaVersion() { return Migrations().constLast().version; }
+
+Answer<int> SchemaVersion(QSqlDatabase& db, const Dialect& dialect, const QString& path)
+{
+    const Answer<bool> versioned = HasRow(db, dialect, dialect.tableExists, kSchemaTable, path);
+    if (!versioned.ok())
+        return {0, versioned.problem};
+    if (!versioned.value) {
+        const Answer<bool> tables = HasRow(db, dialect, dialect.anyTable, QString(), path);
+        if (!tables.ok())
+            return {0, tables.problem};
+        if (tables.value)
+            return {0, {Problem::Kind::Unreadable, path, QStringLiteral("a database of another kind, not an archive")}};
+        return {0, {}};
+    }
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT MAX(version) FROM archive_schema")) || !query.next())
+        return {0, dialect.problem(query.lastError(), path)};
+    return {query.value(0).toInt(), {}};
+}
+
+Answer<int> Migrate(QSqlDatabase& db, const Dialect& dialect, const QVector<MigrationStep>& steps, qint64 nowMs,
+                    const QString& path)
+{
+    Answer<int> version = SchemaVersion(db, dialect, path);
+    if (!version.ok())
+        return version;
+    const int last = steps.isEmpty() ? 0 : steps.constLast().version;
+    if (version.value > last)
+        return {version.value,
+                {Problem::Kind::Newer, path,
+                 QStringLiteral("schema version %1, this tool knows up to %2").arg(version.value).arg(last)}};
+    for (const MigrationStep& step : steps) {
+        if (step.version <= version.value)
+            continue;
+        WriteTransaction transaction(db, dialect, path);
+        if (!transaction.problem().ok())
+            return {version.value, transaction.problem()};
+        for (const QString& statement : step.statements)
+            if (Problem p = Exec(db, dialect, statement, path); !p.ok())
+                return {version.value, p};
+        QSqlQuery mark(db);
+        mark.prepare(QStringLiteral("INSERT INTO archive_schema (version, applied_at_ms) VALUES (?, ?)"));
+        mark.addBindValue(step.version);
+        mark.addBindValue(nowMs);
+        if (Problem p = Exec(mark, dialect, path); !p.ok())
+            return {version.value, p};
+        if (Problem p = transaction.commit(); !p.ok())
+            return {version.value, p};
+        version.value = step.version;
+    }
+    return version;
+}
+
+}  // namespace archive

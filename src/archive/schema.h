@@ -1,0 +1,34 @@
+#pragma once
+#include "dialect.h"
+#include "problem.h"
+
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QVector>
+
+namespace archive {
+
+// One version of the schema: the statements that bring the one before it
+// (nothing, for version 1) up to it. Steps are only ever added, never changed.
+struct MigrationStep {
+    int version = 0;
+    QStringList statements;  // with the placeholders of Dialect::sql
+};
+
+// The archive's schema history, version 1 first.
+const QVector<MigrationStep>& Migrations();
+// The version this build writes: the last step's.
+int CurrentSchemaVersion();
+
+// The version recorded in the database: 0 for an empty database. A database
+// that holds tables but no schema table is not an archive (Unreadable).
+Answer<int> SchemaVersion(QSqlDatabase& db, const Dialect& dialect, const QString& path);
+
+// Brings the database up to the last of `steps`, each step in a transaction
+// of its own together with its row in the schema table, so a failed step
+// leaves the version before it. A database of a later version is refused
+// (Newer) and left untouched. Answers the version reached.
+Answer<int> Migrate(QSqlDatabase& db, const Dialect& dialect, const QVector<MigrationStep>& steps, qint64 nowMs,
+                    const QString& path);
+
+}  // namespace archive

@@ -1,0 +1,191 @@
+#include "command_options.h"
+
+#include "option_values.h"
+#include "scan.h"
+#include "station_list.h"
+#include "panel/numbers.h"
+
+namespace cli {
+namespace {
+
+constexpr int kLastModbusStation = 247;  // the scan's default end: the last unicast Modbus address
+constexpr int kParameterCount = 15;      // working parameters 0..14, registers 150..164
+
+Checked<QString> Required(const Invocation& inv, const QString& option)
+{
+    if (!inv.has(option))
+        return UsageError(QStringLiteral("%1 needs --%2").arg(inv.command->name, option));
+    return inv.value(option);
+}
+
+}  // namespace
+
+Checked<ScanOptions> ParseScanOptions(const Invocation& inv, const CommonSettings& common)
+{
+    ScanOptions o;
+    const bool range = inv.has(QStringLiteral("from")) || inv.has(QStringLiteral("to"));
+    if (range && common.stationsGiven)
+        return UsageError(QStringLiteral("scan takes either --station or --from/--to, not both"));
+    if (common.stationsGiven) {
+        o.stations = common.stations;
+    } else {
+        int from = 1;
+        int to = kLastModbusStation;
+        if (inv.has(QStringLiteral("from"))) {
+            const Checked<int> a = ParseStation(inv.value(QStringLiteral("from")), QStringLiteral("--from"));
+            if (!a)
+                return a.refusal();
+            from = *a;
+        }
+        if (inv.has(QStringLiteral("to"))) {
+            const Checked<int> b = ParseStation(inv.value(QStringLiteral("to")), QStringLiteral("--to"));
+            if (!b)
+                return b.refusal();
+            to = *b;
+        }
+        if (from > to)
+            return UsageError(QStringLiteral("--from %1 is after --to %2").arg(from).arg(to));
+        for (int s = from; s <= to; ++s)
+            o.stations.append(s);
+    }
+    o.waitMs = ScanWaitMs(common.baud);
+    if (inv.has(QStringLiteral("wait-ms"))) {
+        const Checked<int> wait = ParseWhole(QStringLiteral("--wait-ms"), inv.value(QStringLiteral("wait-ms")), 1, 65535);
+        if (!wait)
+            return wait.refusal();
+        const int line = ScanLineTimeMs(common.baud);
+        if (*wait < line)
+            return UsageError(QStringLiteral("--wait-ms %1 is shorter than the %2 ms the read and its reply take on "
+                                             "the line at %3 baud")
+                                  .arg(*wait)
+                                  .arg(line)
+                                  .arg(common.baud));
+        o.waitMs = *wait;
+    }
+    return o;
+}
+
+Checked<PollOptions> ParsePollOptions(const Invocation& inv)
+{
+    PollOptions o;
+    if (inv.has(QStringLiteral("points"))) {
+        const Checked<int> n = ParseWhole(QStringLiteral("--points"), inv.value(QStringLiteral("points")), 1, 64);
+        if (!n)
+            return n.refusal();
+        o.points = *n;
+    }
+    if (inv.has(QStringLiteral("count"))) {
+        const Checked<int> k = ParseWhole(QStringLiteral("--count"), inv.value(QStringLiteral("count")), 1, 999999999);
+        if (!k)
+            return k.refusal();
+        o.count = *k;
+    }
+    if (inv.has(QStringLiteral("interval-ms"))) {
+        const Checked<int> t =
+            ParseWhole(QStringLiteral("--interval-ms"), inv.value(QStringLiteral("interval-ms")), 1, 65535);
+        if (!t)
+            return t.refusal();
+        o.intervalMs = *t;
+    }
+    return o;
+}
+
+Checked<DownloadOptions> ParseDownloadOptions(const Invocation& inv, const CommonSettings& common, const QDateTime& now)
+{
+    DownloadOptions o;
+    o.noArchive = inv.has(QStringLiteral("no-archive"));
+    o.clearAfter = inv.has(QStringLiteral("clear-after"));
+    if (o.noArchive && inv.has(QStringLiteral("archive")))
+        return UsageError(QStringLiteral("--archive and --no-archive contradict each other"));
+    // The memory is cleared only after the archive commit; without the
+    // archive nothing would hold the records but a file.
+    if (o.noArchive && o.clearAfter)
+        return UsageError(QStringLiteral("--clear-after clears only after the archive commit; it cannot go with "
+                                         "--no-archive"));
+    if (inv.has(QStringLiteral("archive"))) {
+        o.archive = inv.value(QStringLiteral("archive"));
+        if (o.archive.isEmpty())
+            return UsageError(QStringLiteral("--archive needs the archive's file"));
+    }
+    for (const QString& option : {QStringLiteral("xls"), QStringLiteral("csv")}) {
+        if (!inv.has(option))
+            continue;
+        const Checked<QString> file =
+            CheckOutputFile(QStringLiteral("--") + option, inv.value(option), common.stations, now);
+        if (!file)
+            return file.refusal();
+        (option == u"xls" ? o.xls : o.csv) = *file;
+    }
+    if (!o.xls.isEmpty() && o.xls == o.csv)
+        return UsageError(QStringLiteral("--xls and --csv name the same file %1").arg(o.xls));
+    return o;
+}
+
+Checked<ClockOptions> ParseClockOptions(const Invocation& inv)
+{
+    ClockOptions o;
+    o.sync = inv.has(QStringLiteral("sync"));
+    if (inv.has(QStringLiteral("max-drift"))) {
+        if (!o.sync)
+            return UsageError(QStringLiteral("--max-drift only goes with --sync"));
+        const Checked<double> drift = ParseSeconds(QStringLiteral("--max-drift"), inv.value(QStringLiteral("max-drift")));
+        if (!drift)
+            return drift.refusal();
+        o.maxDriftSeconds = *drift;
+    }
+    return o;
+}
+
+Checked<ParamOptions> ParseParamOptions(const Invocation& inv)
+{
+    ParamOptions o;
+    const Checked<int> index =
+        ParseWhole(inv.command->name + QStringLiteral(": parameter N"), inv.positionals.value(0), 0, kParameterCount - 1);
+    if (!index)
+        return index.refusal();
+    o.index = *index;
+    if (inv.command->id == CommandId::ParamSet) {
+        // As page 3 takes it: a number 0..65535 once rounded, halves to even.
+        const QString text = inv.positionals.value(1);
+        const auto value = panel::ToWhole(text, panel::Rounding::HalfEven);
+        if (!value || *value < 0 || *value > 65535)
+            return UsageError(QStringLiteral("param set: VALUE %1: expected a number 0..65535").arg(text));
+        o.value = int(*value);
+    }
+    return o;
+}
+
+Checked<ArchiveOptions> ParseArchiveOptions(const Invocation& inv, const CommonSettings& common, const QDateTime& now,
+                                            const QString& fileOption)
+{
+    ArchiveOptions o;
+    if (inv.has(QStringLiteral("archive"))) {
+        o.archive = inv.value(QStringLiteral("archive"));
+        if (o.archive.isEmpty())
+            return UsageError(QStringLiteral("--archive needs the archive's file"));
+    }
+    if (inv.command->id == CommandId::ArchiveVerify)
+        return o;
+    const Checked<QString> from = Required(inv, QStringLiteral("from"));
+    if (!from)
+        return from.refusal();
+    const Checked<QString> to = Required(inv, QStringLiteral("to"));
+    if (!to)
+        return to.refusal();
+    const Checked<TimeRange> range = ParseTimeRange(*from, *to, now);
+    if (!range)
+        return range.refusal();
+    o.range = *range;
+    if (!fileOption.isEmpty()) {
+        const Checked<QString> name = Required(inv, fileOption);
+        if (!name)
+            return name.refusal();
+        const Checked<QString> file = CheckOutputFile(QStringLiteral("--") + fileOption, *name, common.stations, now);
+        if (!file)
+            return file.refusal();
+        o.file = *file;
+    }
+    return o;
+}
+
+}  // namespace cli

@@ -1,0 +1,59 @@
+#pragma once
+#include "arguments.h"
+#include "common_settings.h"
+#include "refusal.h"
+#include "time_syntax.h"
+
+#include <QDateTime>
+#include <optional>
+
+namespace cli {
+
+// Each command's own options, checked: what its operation core is called
+// with, once per station.
+
+struct ScanOptions {
+    QVector<int> stations;  // in the order they are asked
+    int waitMs = 0;         // per station
+};
+
+struct PollOptions {
+    std::optional<int> points;  // registers to read; unset: the logger's point count (register 161)
+    std::optional<int> count;   // polls per station; unset: until Ctrl-C
+    int intervalMs = 1000;      // the window's initial 定时(ms)
+};
+
+struct DownloadOptions {
+    QString xls;      // file name pattern ({station}, {date}, {time}); empty: no workbook
+    QString csv;      // likewise for the CSV
+    QString archive;  // empty: the program folder's default archive
+    bool noArchive = false;
+    bool clearAfter = false;
+};
+
+struct ClockOptions {
+    bool sync = false;
+    std::optional<double> maxDriftSeconds;  // with sync: only over this drift
+};
+
+struct ParamOptions {
+    int index = 0;             // 0..14: register 150 + index
+    std::optional<int> value;  // param set: 0..65535
+};
+
+struct ArchiveOptions {
+    TimeRange range;  // archive export, stats and report
+    QString archive;  // empty: the program folder's default archive
+    QString file;     // export: the CSV; report: the PDF
+};
+
+Checked<ScanOptions> ParseScanOptions(const Invocation& inv, const CommonSettings& common);
+Checked<PollOptions> ParsePollOptions(const Invocation& inv);
+Checked<DownloadOptions> ParseDownloadOptions(const Invocation& inv, const CommonSettings& common, const QDateTime& now);
+Checked<ClockOptions> ParseClockOptions(const Invocation& inv);
+Checked<ParamOptions> ParseParamOptions(const Invocation& inv);
+// `fileOption` is "csv" for archive export, "pdf" for report, empty otherwise.
+Checked<ArchiveOptions> ParseArchiveOptions(const Invocation& inv, const CommonSettings& common, const QDateTime& now,
+                                            const QString& fileOption);
+
+}  // namespace cli

@@ -1,0 +1,160 @@
+#include "command_table.h"
+
+namespace cli {
+namespace {
+
+OptionDef Flag(const char* name, const char* help) { return {QString::fromLatin1(name), {}, QString::fromUtf8(help)}; }
+OptionDef Value(const char* name, const char* valueName, const char* help)
+{
+    return {QString::fromLatin1(name), QString::fromLatin1(valueName), QString::fromUtf8(help)};
+}
+
+const OptionDef kTimeFrom = Value("from", "T", "first moment of the range");
+const OptionDef kTimeTo = Value("to", "T", "last moment of the range");
+const OptionDef kArchive =
+    Value("archive", "FILE", "the archive file or a postgresql:// URL (default: archive.sqlite in the program folder)");
+
+QList<CommandDef> BuildCommands()
+{
+    QList<CommandDef> c;
+    c.append({CommandId::Ports, QStringLiteral("ports"), {},
+              QStringLiteral("the COMn list with the device behind each and whether it is present"),
+              QStringLiteral("Lists COM1..COM25 as the window does, and any further ports/COM<n> links of the\n"
+                             "program folder: the device behind each and whether it is there. Nothing is sent.\n"
+                             "--json prints a JSON array of {\"port\", \"device\", \"present\", \"linked\"}."),
+              {}, false, false});
+    c.append({CommandId::Scan, QStringLiteral("scan"), {},
+              QStringLiteral("which stations answer a read of register 161, with their point count"),
+              QStringLiteral("Reads register 161 (the number of measuring points in use) from each station in\n"
+                             "turn, 1..247 unless --from/--to or --station say otherwise, each with the\n"
+                             "shortest wait that the line time at the baud rate allows. Prints the station,\n"
+                             "point count and reply time of each station that answers, and lists stations\n"
+                             "whose reply was garbled. Exit 2 when none answered, 4 when a reply was garbled\n"
+                             "or the scan was interrupted."),
+              {Value("from", "A", "first station (default 1)"), Value("to", "B", "last station (default 247)"),
+               Value("wait-ms", "MS", "wait this long for each station instead")},
+              true, false});
+    c.append({CommandId::Info, QStringLiteral("info"), {},
+              QStringLiteral("point count, clock, record count, pointer and working parameters"),
+              QStringLiteral("Reads the logger's point count, clock, record count and pointer and the fifteen\n"
+                             "working parameters, and prints them as a table, or one JSON object."),
+              {}});
+    c.append({CommandId::Poll, QStringLiteral("poll"), {},
+              QStringLiteral("live values, as the window's poll"),
+              QStringLiteral("Polls the live values as the window's poll does (function 3 from register 1),\n"
+                             "until --count polls are done or Ctrl-C. Each poll prints the time\n"
+                             "YYYY-MM-DD HH:MM:SS.mmm, then the values with one decimal, separated by tabs;\n"
+                             "with --json one object {\"time\", \"station\", \"values\"} per line. Several\n"
+                             "stations are polled in turn in each interval."),
+              {Value("points", "N", "values to read, 1..64 (default: the logger's point count)"),
+               Value("count", "K", "stop after K polls (default: until Ctrl-C)"),
+               Value("interval-ms", "T", "time between polls, 1..65535 (default 1000)")}});
+    c.append({CommandId::Download, QStringLiteral("download"), {},
+              QStringLiteral("the one-key download: records into the archive, page.txt/data.txt, a workbook or CSV"),
+              QStringLiteral("Reads the record information and every block, decodes the records, merges them\n"
+                             "into the archive and appends page.txt/data.txt as the window does. --xls writes\n"
+                             "the workbook, --csv the CSV of the analysis page. In FILE, {station}, {date}\n"
+                             "(YYYY-MM-DD) and {time} (HHMM) are replaced; with several stations FILE must\n"
+                             "hold {station}. Each station is its own archive transaction; a silent station\n"
+                             "does not stop the others. Ctrl-C stops after the current exchange, keeps and\n"
+                             "commits what was read, and exits 4.\n"
+                             "--clear-after clears the logger's record memory only once every block was read\n"
+                             "without a fault and the archive commit succeeded; otherwise it clears nothing\n"
+                             "and says why. It is never asked about: the flag is the answer."),
+              {Value("xls", "FILE", "write the workbook"), Value("csv", "FILE", "write the records as CSV"),
+               kArchive, Flag("no-archive", "do not merge into the archive"),
+               Flag("clear-after", "clear the logger's records after a faultless download and commit")}});
+    c.append({CommandId::Clock, QStringLiteral("clock"), {},
+              QStringLiteral("the logger's clock against the computer's; --sync sets it"),
+              QStringLiteral("Reads the logger's clock and prints it, the computer's time and the drift in\n"
+                             "seconds. --sync writes the computer's time into the logger; with --max-drift,\n"
+                             "only when the drift is over that many seconds."),
+              {Flag("sync", "write the computer's time"),
+               Value("max-drift", "SECONDS", "with --sync: only when the drift is over this")}});
+    c.append({CommandId::ParamGet, QStringLiteral("param get"), {QStringLiteral("N")},
+              QStringLiteral("read working parameter N (0..14)"),
+              QStringLiteral("Reads working parameter N, 0..14 (register 150 + N), as page 3 does."), {}});
+    c.append({CommandId::ParamSet, QStringLiteral("param set"), {QStringLiteral("N"), QStringLiteral("VALUE")},
+              QStringLiteral("write working parameter N and read it back"),
+              QStringLiteral("Writes VALUE (0..65535, rounded to the nearest whole number as page 3 does)\n"
+                             "into working parameter N, 0..14, then reads it back and prints both."),
+              {}});
+    c.append({CommandId::ArchiveExport, QStringLiteral("archive export"), {},
+              QStringLiteral("the archive's records of the station and range, as CSV"),
+              QStringLiteral("Writes the archive's records of the station between --from and --to into the\n"
+                             "CSV file and prints the number of records written."),
+              {kTimeFrom, kTimeTo, Value("csv", "FILE", "the CSV file to write"), kArchive}, false, true});
+    c.append({CommandId::ArchiveStats, QStringLiteral("archive stats"), {},
+              QStringLiteral("the analysis page's statistics table for the station and range"),
+              QStringLiteral("Prints the statistics table of the analysis page for the station between --from\n"
+                             "and --to, as a table or JSON."),
+              {kTimeFrom, kTimeTo, kArchive}, false, true});
+    c.append({CommandId::ArchiveVerify, QStringLiteral("archive verify"), {},
+              QStringLiteral("recompute the archive's hash chain"),
+              QStringLiteral("Recomputes the archive's hash chain and names the first entry whose content or\n"
+                             "link does not match; exit 5 when one is found."),
+              {kArchive}, false, false});
+    c.append({CommandId::Report, QStringLiteral("report"), {},
+              QStringLiteral("the analysis page's PDF report for the station and range"),
+              QStringLiteral("Writes the analysis page's PDF report for the station between --from and --to\n"
+                             "and prints the file written."),
+              {kTimeFrom, kTimeTo, Value("pdf", "FILE", "the PDF file to write"), kArchive}, false, true});
+    return c;
+}
+
+}  // namespace
+
+const QList<OptionDef>& CommonOptions()
+{
+    static const QList<OptionDef> options{
+        Value("port", "COMn|DEVICE", "COMn as the window maps it, or a device path (default: comm.set)"),
+        Value("baud", "RATE", "9600, 19200 or 38400 (default: comm.set)"),
+        Value("station", "N", "1..255, a list 1,2,5 or a range 1-8 (default: ModSet.set)"),
+        Value("program-folder", "DIR", "settings, text files and the default archive (default: the executable's folder)"),
+        Flag("json", "machine output on stdout"),
+        Flag("help", "this text; after a command, that command's"),
+        Flag("version", "the program's version"),
+    };
+    return options;
+}
+
+const QList<CommandDef>& Commands()
+{
+    static const QList<CommandDef> commands = BuildCommands();
+    return commands;
+}
+
+QStringList CommandGroups() { return {QStringLiteral("param"), QStringLiteral("archive")}; }
+
+const CommandDef* FindCommand(const QString& name)
+{
+    for (const CommandDef& command : Commands())
+        if (command.name == name)
+            return &command;
+    return nullptr;
+}
+
+const OptionDef* FindOption(const QString& name)
+{
+    for (const OptionDef& option : CommonOptions())
+        if (option.name == name)
+            return &option;
+    for (const CommandDef& command : Commands())
+        for (const OptionDef& option : command.options)
+            if (option.name == name)
+                return &option;
+    return nullptr;
+}
+
+bool CommandTakes(const CommandDef& command, const QString& option)
+{
+    for (const OptionDef& o : CommonOptions())
+        if (o.name == option)
+            return true;  // every command takes them, and checks them, where it uses them or not
+    for (const OptionDef& o : command.options)
+        if (o.name == option)
+            return true;
+    return false;
+}
+
+}  // namespace cli

@@ -1,0 +1,46 @@
+#include "commands.h"
+
+namespace cli {
+namespace {
+
+template <class Options, class Run>
+Checked<Job> Bind(const Checked<Options>& options, Run run)
+{
+    if (!options)
+        return options.refusal();
+    return Job([o = *options, run](Session& session) { return run(session, o); });
+}
+
+}  // namespace
+
+Checked<Job> PrepareJob(const Invocation& inv, const CommonSettings& common, const QDateTime& now)
+{
+    switch (inv.command->id) {
+    case CommandId::Ports:
+        return Job(RunPorts);
+    case CommandId::Scan:
+        return Bind(ParseScanOptions(inv, common), RunScan);
+    case CommandId::Info:
+        return Job(RunInfo);
+    case CommandId::Poll:
+        return Bind(ParsePollOptions(inv), RunPoll);
+    case CommandId::Download:
+        return Bind(ParseDownloadOptions(inv, common, now), RunDownload);
+    case CommandId::Clock:
+        return Bind(ParseClockOptions(inv), RunClock);
+    case CommandId::ParamGet:
+    case CommandId::ParamSet:
+        return Bind(ParseParamOptions(inv), RunParam);
+    case CommandId::ArchiveExport:
+        return Bind(ParseArchiveOptions(inv, common, now, QStringLiteral("csv")), RunArchiveExport);
+    case CommandId::ArchiveStats:
+        return Bind(ParseArchiveOptions(inv, common, now, {}), RunArchiveStats);
+    case CommandId::ArchiveVerify:
+        return Bind(ParseArchiveOptions(inv, common, now, {}), RunArchiveVerify);
+    case CommandId::Report:
+        return Bind(ParseArchiveOptions(inv, common, now, QStringLiteral("pdf")), RunReport);
+    }
+    return UsageError(QStringLiteral("unknown command"));
+}
+
+}  // namespace cli

@@ -1,0 +1,19 @@
+#include "exit_code.h"
+
+namespace cli {
+
+QString ExitCodeHelp()
+{
+    return QStringLiteral(
+        "Exit codes:\n"
+        "  0  done\n"
+        "  1  bad usage or a bad option value; the option is named\n"
+        "  2  the logger did not answer, or the port could not be opened (busy,\n"
+        "     missing or without permission); the device is named, and the\n"
+        "     dialout group when permission is the cause\n"
+        "  3  a file or the archive could not be written; the path is named\n"
+        "  4  done in part: some blocks or stations failed; they are listed\n"
+        "  5  archive verify: an entry's content or link does not match\n");
+}
+
+}  // namespace cli

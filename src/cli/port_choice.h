@@ -1,0 +1,35 @@
+#pragma once
+#include "refusal.h"
+
+#include <QString>
+#include <QVector>
+
+namespace cli {
+
+// The port a command opens: a COMn name, mapped to its device as the window
+// does (a link ports/COM<n> in the program folder, otherwise COM1..COM4 are
+// /dev/ttyS0..3 and COM5..COM25 /dev/ttyUSB0..20), or a device path.
+struct PortChoice {
+    int number = 0;   // n of COMn; 0 when a device path was given
+    QString device;   // the device path; empty when COMn maps to none
+    // "COM4 (/dev/ttyUSB0)", "/dev/serial/by-id/... (/dev/ttyUSB0)" or
+    // "/dev/ttyUSB0", for messages.
+    QString label() const;
+};
+
+// "COM4" (any case), "/dev/ttyUSB0", or a bare device name "ttyUSB0" under /dev.
+Checked<PortChoice> ParsePort(const QString& text, const QString& programFolder);
+PortChoice PortNumbered(int number, const QString& programFolder);
+
+// One row of the `ports` listing.
+struct PortEntry {
+    QString name;     // "COM4"
+    QString device;   // what it maps to; empty when nothing
+    bool present = false;
+    bool linked = false;  // from a link ports/COM<n>
+};
+
+// COM1..COM25 as the window lists them, then any further ports/COM<n> links.
+QVector<PortEntry> ListPorts(const QString& programFolder);
+
+}  // namespace cli

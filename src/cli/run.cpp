@@ -1,0 +1,80 @@
+#include "run.h"
+
+#include "arguments.h"
+#include "commands.h"
+#include "common_settings.h"
+#include "help_text.h"
+#include "session.h"
+#include "platform/system_clock.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <unistd.h>
+
+namespace cli {
+namespace {
+
+int Refuse(Console& console, const Refusal& refusal)
+{
+    console.err << "logger-tool: " << refusal.message << '\n';
+    console.err.flush();
+    return int(refusal.code);
+}
+
+int Print(Console& console, const QString& text)
+{
+    console.out << text;
+    console.out.flush();
+    return int(ExitCode::Done);
+}
+
+}  // namespace
+
+int Run(const QStringList& arguments, Console& console, const QString& defaultProgramFolder)
+{
+    const Checked<Invocation> parsed = ParseArguments(arguments);
+    if (!parsed)
+        return Refuse(console, parsed.refusal());
+    const Invocation& inv = *parsed;
+    if (inv.version)
+        return Print(console, VersionText());
+    if (inv.help) {
+        if (inv.command)
+            return Print(console, CommandHelp(*inv.command));
+        if (!inv.group.isEmpty())
+            return Print(console, GroupHelp(inv.group));
+        return Print(console, ToolHelp());
+    }
+    if (!inv.group.isEmpty())
+        return Refuse(console, UsageError(QStringLiteral("%1 needs a subcommand; logger-tool %1 --help lists them")
+                                              .arg(inv.group)));
+    if (!inv.command)
+        return Refuse(console, UsageError(QStringLiteral("no command given; logger-tool --help lists the commands")));
+
+    const Checked<CommonSettings> common = ResolveCommon(inv, defaultProgramFolder);
+    if (!common)
+        return Refuse(console, common.refusal());
+    platform::SystemClock clock;
+    const Checked<Job> job = PrepareJob(inv, *common, clock.localNow());
+    if (!job)
+        return Refuse(console, job.refusal());
+    for (const QString& warning : common->warnings)
+        console.err << "logger-tool: " << warning << '\n';
+    console.err.flush();
+
+    Session session(console, *common, clock);
+    return int((*job)(session));
+}
+
+int Main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("logger-tool"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(LOGGER_VERSION));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    Console console{out, err, ::isatty(STDERR_FILENO) == 1};
+    return Run(QCoreApplication::arguments().mid(1), console, QCoreApplication::applicationDirPath());
+}
+
+}  // namespace cli

@@ -1,0 +1,70 @@
+#include "row_text.h"
+
+#include "outcomes.h"
+
+#include "bus/hex.h"
+
+namespace traffic {
+
+QString ColumnTitle(Column column)
+{
+    switch (column) {
+    case Column::Time: return QStringLiteral("时间");
+    case Column::Station: return QStringLiteral("站号");
+    case Column::Function: return QStringLiteral("功能码");
+    case Column::Request: return QStringLiteral("请求");
+    case Column::Reply: return QStringLiteral("应答");
+    case Column::Outcome: return QStringLiteral("结果");
+    case Column::Duration: return QStringLiteral("耗时(ms)");
+    }
+    return {};
+}
+
+QStringList ColumnTitles()
+{
+    QStringList titles;
+    for (int c = 0; c < kColumnCount; ++c)
+        titles << ColumnTitle(Column(c));
+    return titles;
+}
+
+QString HexText(const QByteArray& bytes) { return bus::ShowHex(bytes).mid(1); }
+
+QString OutcomeText(const Entry& entry)
+{
+    if (entry.outcome == bus::ExchangeOutcome::Exception && entry.exceptionCode >= 0)
+        return QStringLiteral("%1(代码 %2)").arg(OutcomeName(entry.outcome)).arg(entry.exceptionCode);
+    return OutcomeName(entry.outcome);
+}
+
+QString CellText(const Entry& entry, Column column)
+{
+    switch (column) {
+    case Column::Time: return entry.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    case Column::Station: return QString::number(entry.station);
+    case Column::Function: return QStringLiteral("0x") + bus::FormatHex(entry.function);
+    case Column::Request: return HexText(entry.request);
+    case Column::Reply: return HexText(entry.reply);
+    case Column::Outcome: return OutcomeText(entry);
+    case Column::Duration: return QString::number(entry.durationMs);
+    }
+    return {};
+}
+
+QStringList RowTexts(const Entry& entry)
+{
+    QStringList cells;
+    for (int c = 0; c < kColumnCount; ++c)
+        cells << CellText(entry, Column(c));
+    return cells;
+}
+
+QString RowsAsText(const QList<const Entry*>& entries)
+{
+    QString text;
+    for (const Entry* entry : entries)
+        text += RowTexts(*entry).join(u'\t') + u'\n';
+    return text;
+}
+
+}  // namespace traffic

@@ -1,0 +1,66 @@
+#include "qt_dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace ui {
+
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+
+QString QtFilter(const QString& filter)
+{
+    const QStringList parts = filter.split(u'|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString label = parts[i];
+        if (!label.contains(parts[i + 1]))
+            label += QStringLiteral(" (%1)").arg(parts[i + 1]);
+        out << label;
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+Answer QtDialogs::message(const QString& text, const QString& title, Buttons buttons, Icon icon)
+{
+    QMessageBox box(parent_);
+    box.setText(text);
+    box.setWindowTitle(title);
+    switch (icon) {
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Icon::None: break;
+    }
+    switch (buttons) {
+    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Cancel: return Answer::Cancel;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+    }
+}
+
+QString QtDialogs::openFile(const QString& title, const QString& filter, const QString& initialDir)
+{
+    return QFileDialog::getOpenFileName(parent_, title, initialDir, QtFilter(filter), nullptr,
+                                        QFileDialog::DontUseNativeDialog | QFileDialog::ReadOnly);
+}
+
+QString QtDialogs::saveFile(const QString& title, const QString& filter, const QString& initialDir,
+                            bool promptOverwrite)
+{
+    QFileDialog::Options options = QFileDialog::DontUseNativeDialog;
+    if (!promptOverwrite)
+        options |= QFileDialog::DontConfirmOverwrite;
+    return QFileDialog::getSaveFileName(parent_, title, initialDir, QtFilter(filter), nullptr, options);
+}
+
+}  // namespace ui

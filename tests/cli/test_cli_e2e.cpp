@@ -1,0 +1,409 @@
+// The built logger-tool in its command-line mode against logger-sim on a
+// pseudo-terminal, as separate processes in real time, with no display.
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kTool = QStringLiteral(LOGGER_TOOL_PATH);
+const QString kSim = QStringLiteral(LOGGER_SIM_PATH);
+
+// What the tool's children see: no display, and no platform plugin chosen.
+QProcessEnvironment Headless()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    return env;
+}
+
+struct ToolRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// A program folder with comm.set (COM4, 9600) and ModSet.set (station 2).
+class ProgramFolder {
+public:
+    ProgramFolder()
+    {
+        write(QStringLiteral("comm.set"), "4,9600\r\n");
+        write(QStringLiteral("ModSet.set"), "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2\r\n");
+    }
+    QString path() const { return dir.path(); }
+    void write(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    }
+    QTemporaryDir dir;
+};
+
+// logger-sim serving one line on a pseudo-terminal, linked as COM4 of the folder.
+class SimLine {
+public:
+    SimLine(const QString& folder, const QStringList& args)
+    {
+        process.setProcessChannelMode(QProcess::SeparateChannels);
+        process.setReadChannel(QProcess::StandardError);
+        process.start(kSim, QStringList{"--folder", folder, "--port", "4", "--verbose"} + args);
+        while (!log_.contains(QStringLiteral("serving on")) && process.waitForReadyRead(5000))
+            log_ += QString::fromLocal8Bit(process.readAllStandardError());
+        const auto m = QRegularExpression(QStringLiteral("serving on (\\S+)")).match(log_);
+        slave = m.hasMatch() ? m.captured(1) : QString();
+    }
+    ~SimLine()
+    {
+        process.terminate();
+        process.waitForFinished(5000);
+    }
+    // Everything the simulated loggers have heard and said so far.
+    QString log()
+    {
+        while (process.waitForReadyRead(0)) {
+        }
+        log_ += QString::fromLocal8Bit(process.readAllStandardError());
+        return log_;
+    }
+    // The requests heard, as hex text, in order.
+    QStringList requests()
+    {
+        QStringList out;
+        for (const QString& line : log().split(u'\n'))
+            if (line.startsWith(QStringLiteral("logger-sim: <- ")))
+                out << line.mid(15);
+        return out;
+    }
+    // Waits until a request holding `hex` has been heard.
+    bool hears(const QString& hex, int timeoutMs = 10000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!log().contains(QStringLiteral("<- ") + hex)) {
+            if (t.elapsed() > timeoutMs)
+                return false;
+            process.waitForReadyRead(200);
+        }
+        return true;
+    }
+
+    QProcess process;
+    QString slave;
+
+private:
+    QString log_;
+};
+
+void StartTool(QProcess& process, const QStringList& args, const QProcessEnvironment& env = Headless())
+{
+    process.setProcessEnvironment(env);
+    process.start(kTool, args);
+}
+
+ToolRun Finish(QProcess& process)
+{
+    ToolRun run;
+    if (!process.waitForFinished(60000))
+        process.kill();
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+ToolRun Tool(const QStringList& args, const QString& program = kTool)
+{
+    QProcess process;
+    process.setProcessEnvironment(Headless());
+    process.start(program, args);
+    return Finish(process);
+}
+
+// The scan request of one station, as logger-sim logs it.
+QString ScanRequest(int station)
+{
+    static const QHash<int, QString> known{{1, "01 03 00 A1 00 01 D5 E8"}, {2, "02 03 00 A1 00 01 D5 DB"},
+                                           {3, "03 03 00 A1 00 01 D4 0A"}, {5, "05 03 00 A1 00 01 D4 6C"}};
+    return known.value(station);
+}
+
+}  // namespace
+
+class TestCliEndToEnd : public QObject {
+    Q_OBJECT
+private slots:
+    void helpAndVersionWithoutADisplay()
+    {
+        const ToolRun help = Tool({"--help"});
+        QCOMPARE(help.exitCode, 0);
+        for (const char* part : {"Usage: logger-tool", "download", "archive verify", "--station N", "Exit codes:",
+                                 "  4  done in part", "dialout"})
+            QVERIFY2(help.out.contains(QString::fromLatin1(part)), part);
+        QVERIFY(help.err.isEmpty());
+
+        const ToolRun download = Tool({"download", "--help"});
+        QCOMPARE(download.exitCode, 0);
+        QVERIFY(download.out.startsWith(QStringLiteral("Usage: logger-tool download [options]")));
+        QVERIFY(download.out.contains(QStringLiteral("--clear-after")));
+
+        const ToolRun version = Tool({"--version"});
+        QCOMPARE(version.exitCode, 0);
+        QCOMPARE(version.out, QStringLiteral("logger-tool 1.0\n"));
+    }
+
+    // Every refusal: exit 1, the option named on stderr, nothing on stdout,
+    // and not one byte on the line.
+    void refusedBeforeAnythingIsSent()
+    {
+        ProgramFolder folder;
+        SimLine sim(folder.path(), {});
+        QVERIFY(!sim.slave.isEmpty());
+        const QStringList common{"--program-folder", folder.path()};
+        const QList<QPair<QStringList, QString>> rows{
+            {{"frobnicate"}, "unknown command \"frobnicate\""},
+            {{"scan", "--frob"}, "unknown option --frob"},
+            {{"scan", "--station", "0"}, "--station 0"},
+            {{"scan", "--station", "1,256"}, "--station 1,256"},
+            {{"scan", "--to", "256"}, "--to 256"},
+            {{"scan", "--baud", "4800"}, "--baud 4800"},
+            {{"scan", "--port", "COM0"}, "--port COM0"},
+            {{"scan", "--port"}, "--port needs a value"},
+            {{"scan", "--xls", "a.xls"}, "--xls"},
+            {{"poll", "--count", "0"}, "--count 0"},
+            {{"download", "--station", "1-4", "--xls", "a.xls"}, "{station}"},
+            {{"download", "--no-archive", "--clear-after"}, "--clear-after"},
+            {{"clock", "--max-drift", "3"}, "--max-drift"},
+            {{"param", "get", "15"}, "parameter N 15"},
+            {{"param", "set", "3"}, "VALUE"},
+            {{"archive", "stats", "--from", "yesterday", "--to", "now"}, "--from \"yesterday\""},
+            {{"report", "--from", "-1d", "--to", "2024-02-30", "--pdf", "r.pdf"}, "--to \"2024-02-30\""},
+            {{"param"}, "param needs a subcommand"},
+            {{"--json"}, "no command given"},
+        };
+        for (const auto& [args, named] : rows) {
+            const ToolRun run = Tool(common + args);
+            QVERIFY2(run.exitCode == 1, qPrintable(args.join(u' ') + u' ' + QString::number(run.exitCode)));
+            QVERIFY2(run.err.contains(named), qPrintable(args.join(u' ') + u'|' + run.err));
+            QVERIFY2(run.err.startsWith(QStringLiteral("logger-tool: ")), qPrintable(run.err));
+            QVERIFY2(run.out.isEmpty(), qPrintable(run.out));
+        }
+        QVERIFY2(sim.requests().isEmpty(), qPrintable(sim.log()));
+    }
+
+    void portsLists()
+    {
+        ProgramFolder folder;
+        SimLine sim(folder.path(), {});
+        const ToolRun table = Tool({"ports", "--program-folder", folder.path()});
+        QCOMPARE(table.exitCode, 0);
+        const QStringList lines = table.out.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 26);
+        QVERIFY(lines[0].startsWith(QStringLiteral("PORT")));
+        QCOMPARE(lines[4].split(u' ', Qt::SkipEmptyParts),
+                 (QStringList{"COM4", sim.slave, "yes", "ports/COM4"}));
+        QCOMPARE(lines[5].split(u' ', Qt::SkipEmptyParts).mid(0, 2), (QStringList{"COM5", "/dev/ttyUSB0"}));
+
+        const ToolRun json = Tool({"--json", "ports", "--program-folder", folder.path()});
+        QCOMPARE(json.exitCode, 0);
+        const QJsonArray ports = QJsonDocument::fromJson(json.out.toUtf8()).array();
+        QCOMPARE(ports.size(), 25);
+        QCOMPARE(ports[3].toObject().value("port").toString(), QStringLiteral("COM4"));
+        QCOMPARE(ports[3].toObject().value("device").toString(), sim.slave);
+        QCOMPARE(ports[3].toObject().value("present").toBool(), true);
+        QCOMPARE(ports[3].toObject().value("linked").toBool(), true);
+        QVERIFY(sim.requests().isEmpty());
+    }
+
+    void scanFindsTheTwoLoggersOfTheLine()
+    {
+        ProgramFolder folder;
+        SimLine sim(folder.path(), {"--station", "2,5", "--points", "8,12"});
+        const ToolRun table = Tool({"scan", "--from", "1", "--to", "8", "--program-folder", folder.path()});
+        QCOMPARE(table.exitCode, 0);
+        const QStringList lines = table.out.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[1].split(u' ', Qt::SkipEmptyParts).mid(0, 2), (QStringList{"2", "8"}));
+        QCOMPARE(lines[2].split(u' ', Qt::SkipEmptyParts).mid(0, 2), (QStringList{"5", "12"}));
+        QVERIFY(table.err.contains(QStringLiteral("scan: 8/8 stations (100 %)")));  // not a terminal: plain lines
+        QCOMPARE(sim.requests().size(), 8);
+
+        const ToolRun json = Tool({"scan", "--station", "5,2,9", "--json", "--program-folder", folder.path()});
+        QCOMPARE(json.exitCode, 0);
+        const QJsonObject doc = QJsonDocument::fromJson(json.out.toUtf8()).object();
+        const QJsonArray found = doc.value("stations").toArray();
+        QCOMPARE(found.size(), 2);
+        QCOMPARE(found[0].toObject().value("station").toInt(), 5);
+        QCOMPARE(found[0].toObject().value("points").toInt(), 12);
+        QCOMPARE(found[1].toObject().value("station").toInt(), 2);
+        QCOMPARE(found[1].toObject().value("points").toInt(), 8);
+        QCOMPARE(doc.value("asked").toInt(), 3);
+        QCOMPARE(doc.value("wait_ms").toInt(), 116);
+        QVERIFY(doc.value("complete").toBool());
+    }
+
+    // Port and baud rate from comm.set in the executable's folder, as the
+    // window takes them.
+    void defaultsFromTheExecutablesFolder()
+    {
+        ProgramFolder folder;
+        SimLine sim(folder.path(), {});
+        const QString copy = folder.dir.filePath(QStringLiteral("logger-tool"));
+        QVERIFY(QFile::copy(kTool, copy));
+        const ToolRun run = Tool({"scan", "--station", "2"}, copy);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out.split(u'\n', Qt::SkipEmptyParts).value(1).split(u' ', Qt::SkipEmptyParts).value(0),
+                 QStringLiteral("2"));
+        QCOMPARE(sim.requests(), QStringList{ScanRequest(2)});
+
+        QFile::remove(folder.dir.filePath(QStringLiteral("comm.set")));
+        const ToolRun told = Tool({"scan", "--station", "2", "--port", "COM4"}, copy);
+        QCOMPARE(told.exitCode, 0);
+        QVERIFY2(told.err.contains(folder.dir.filePath(QStringLiteral("comm.set")) + QStringLiteral(" cannot be read")),
+                 qPrintable(told.err));
+    }
+
+    void exitCodes()
+    {
+        ProgramFolder folder;
+        SimLine sim(folder.path(), {});
+        const QStringList common{"--program-folder", folder.path()};
+
+        const ToolRun silent = Tool(QStringList{"scan", "--station", "7,9"} + common);
+        QCOMPARE(silent.exitCode, 2);
+        QVERIFY2(silent.err.contains(QStringLiteral("no logger answered on COM4 (%1)").arg(sim.slave)), qPrintable(silent.err));
+        QVERIFY(silent.out.isEmpty());
+
+        const ToolRun missing = Tool(QStringList{"scan", "--port", "/dev/no-such-adapter"} + common);
+        QCOMPARE(missing.exitCode, 2);
+        QVERIFY2(missing.err.contains(QStringLiteral("/dev/no-such-adapter: there is no such device")), qPrintable(missing.err));
+
+        const ToolRun unmapped = Tool(QStringList{"scan", "--port", "COM30"} + common);
+        QCOMPARE(unmapped.exitCode, 2);
+        QVERIFY2(unmapped.err.contains(QStringLiteral("ports/COM30")), qPrintable(unmapped.err));
+
+        const ToolRun notAPort = Tool(QStringList{"scan", "--port", folder.dir.filePath("comm.set")} + common);
+        QCOMPARE(notAPort.exitCode, 2);
+        QVERIFY2(notAPort.err.contains(QStringLiteral("as a serial port")), qPrintable(notAPort.err));
+
+        const ToolRun unwritable = Tool(QStringList{"download", "--csv", "/no/such/folder/{station}.csv"} + common);
+        QCOMPARE(unwritable.exitCode, 3);
+        QVERIFY2(unwritable.err.contains(QStringLiteral("/no/such/folder")), qPrintable(unwritable.err));
+
+        const ToolRun waiting = Tool(QStringList{"download", "--station", "2"} + common);
+        QCOMPARE(waiting.exitCode, 69);
+        QVERIFY2(waiting.err.contains(QStringLiteral("download is not built yet")), qPrintable(waiting.err));
+        QCOMPARE(sim.requests().size(), 2);  // only the silent scan's
+    }
+
+    // Ctrl-C ends the scan after the exchange under way: what was found is
+    // printed, and the run is done in part.
+    void interruptedScanIsDoneInPart()
+    {
+        ProgramFolder folder;
+        SimLine sim(folder.path(), {});
+        QProcess scan;
+        StartTool(scan, {"scan", "--from", "1", "--to", "60", "--program-folder", folder.path()});
+        QVERIFY(sim.hears(ScanRequest(3)));
+        ::kill(pid_t(scan.processId()), SIGINT);
+        const ToolRun run = Finish(scan);
+        QCOMPARE(run.exitCode, 4);
+        const auto stopped = QRegularExpression(QStringLiteral("stopped after (\\d+) of 60 stations")).match(run.err);
+        QVERIFY2(stopped.hasMatch(), qPrintable(run.err));
+        QCOMPARE(run.out.split(u'\n', Qt::SkipEmptyParts).value(1).split(u' ', Qt::SkipEmptyParts).value(0),
+                 QStringLiteral("2"));
+        // Each request that went out was answered or waited for to its end,
+        // and none went out after the stop.
+        const int asked = stopped.captured(1).toInt();
+        QVERIFY2(asked >= 3 && asked < 60, qPrintable(run.err));
+        QCOMPARE(int(sim.requests().size()), asked);
+    }
+
+    // Two programs on one port: the second is told it is busy, exits 2 and
+    // sends nothing; the first's exchanges run on undisturbed.
+    void busyPort()
+    {
+        ProgramFolder folder;
+        SimLine sim(folder.path(), {});
+        QProcess first;
+        StartTool(first, {"scan", "--from", "1", "--to", "40", "--program-folder", folder.path()});
+        QVERIFY(sim.hears(ScanRequest(1)));
+        // The same device by another name, as /dev/serial/by-id gives it: a
+        // link to the link in ports/.
+        const QString alias = folder.dir.filePath(QStringLiteral("by-id-adapter"));
+        QVERIFY(QFile::link(folder.dir.filePath(QStringLiteral("ports/COM4")), alias));
+        for (const QString& port : {QStringLiteral("COM4"), sim.slave, alias}) {
+            const ToolRun second = Tool({"scan", "--station", "100", "--port", port, "--program-folder", folder.path()});
+            QCOMPARE(second.exitCode, 2);
+            QVERIFY2(second.err.contains(QStringLiteral("is busy")) && second.err.contains(sim.slave), qPrintable(second.err));
+        }
+        const ToolRun run = Finish(first);
+        QCOMPARE(run.exitCode, 0);
+        QStringList expected;
+        for (int s = 1; s <= 40; ++s)
+            expected << QStringLiteral("%1 03 00 A1 00 01").arg(s, 2, 16, QLatin1Char('0')).toUpper();
+        QStringList heard;
+        for (const QString& r : sim.requests())
+            heard << r.left(17);
+        QCOMPARE(heard, expected);
+        QVERIFY(!sim.log().contains(QStringLiteral("dropped")));
+    }
+
+    // The window holds the port: the command line is told so.
+    void portHeldByTheWindow()
+    {
+        ProgramFolder folder;
+        SimLine sim(folder.path(), {});
+        const QString copy = folder.dir.filePath(QStringLiteral("logger-tool"));
+        QVERIFY(QFile::copy(kTool, copy));
+        QProcessEnvironment offscreen = Headless();
+        offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess window;
+        window.setProcessEnvironment(offscreen);
+        window.start(copy, {});
+        QVERIFY(sim.hears(ScanRequest(2)));  // its start-up read of the point count
+        const ToolRun cli = Tool({"scan", "--station", "3", "--program-folder", folder.path()});
+        window.kill();
+        window.waitForFinished(5000);
+        QCOMPARE(cli.exitCode, 2);
+        QVERIFY2(cli.err.contains(QStringLiteral("COM4 (%1) is busy").arg(sim.slave)), qPrintable(cli.err));
+        QVERIFY(!sim.log().contains(ScanRequest(3)));
+    }
+
+    // A user outside the device's group: exit 2, the device and dialout named.
+    void withoutPermission()
+    {
+        const group* dialout = getgrnam("dialout");
+        if (::geteuid() != 0 || !dialout || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+            QSKIP("needs root, the dialout group and setpriv to run the tool as another user");
+        ProgramFolder folder;
+        QVERIFY(QFile::setPermissions(folder.path(), QFile::permissions(folder.path()) | QFile::ReadOther | QFile::ExeOther));
+        SimLine sim(folder.path(), {});
+        const QByteArray slave = sim.slave.toLocal8Bit();
+        QCOMPARE(::chown(slave.constData(), uid_t(-1), dialout->gr_gid), 0);
+        QCOMPARE(::chmod(slave.constData(), 0660), 0);
+        const ToolRun run = Tool({"--reuid=65534", "--regid=65534", "--clear-groups", kTool, "scan", "--station", "2",
+                                  "--program-folder", folder.path()},
+                                 QStandardPaths::findExecutable(QStringLiteral("setpriv")));
+        QCOMPARE(run.exitCode, 2);
+        for (const QString& part : {QStringLiteral("COM4 (%1)").arg(sim.slave), QStringLiteral("permission denied"),
+                                    QStringLiteral("usermod -aG dialout")})
+            QVERIFY2(run.err.contains(part), qPrintable(run.err));
+        QVERIFY(sim.requests().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliEndToEnd)
+#include "test_cli_e2e.moc"
