@@ -3,6 +3,7 @@
 #include "form_logic.h"
 #include "lamp.h"
 #include "pages.h"
+#include "solid_ground.h"
 #include "caption_aware_frame.h"
 #include "widgets.h"
 #include "platform/serial_port.h"
@@ -51,11 +52,15 @@ QGroupBox* BuildFrame6(FormLogic& form)
     auto* frame = new CaptionAwareFrame(QStringLiteral("采集状态"));
     frame->setObjectName(QStringLiteral("Frame6"));
     auto* layout = new QHBoxLayout(frame);
-    layout->addWidget(BuildLamp(form.echo, frame));
+    QWidget* lamp = BuildLamp(form.echo, frame);
+    layout->addWidget(lamp);
     auto* cicle = MakeLabel({}, frame, QStringLiteral("lblCicle"));
     BindLabel(cicle, form.polling.lblCicle);
     auto* counter = MakeLabel({}, frame, QStringLiteral("lblCounter"));
     BindLabel(counter, form.polling.lblCounter);
+    // They change on every poll; the frame beneath them need not repaint.
+    for (QWidget* w : {lamp, static_cast<QWidget*>(cicle), static_cast<QWidget*>(counter)})
+        KeepSolidGround(w);
     layout->addWidget(new CounterPair(cicle, counter, layout->spacing(), frame));
     return frame;
 }

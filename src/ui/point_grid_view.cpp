@@ -1,6 +1,7 @@
 #include "bind.h"
 #include "form_logic.h"
 #include "pages.h"
+#include "solid_ground.h"
 #include "value_box.h"
 #include "widgets.h"
 
@@ -41,6 +42,8 @@ QWidget* BuildPointGrid(FormLogic& form)
         BindLabel(unit, form.grid.lblUnit(k));
     }
     picture->setMinimumSize(Twips(12000), Twips(120 + 360 * 16));
+    // The values change together on every poll; the page beneath need not repaint.
+    KeepSolidGround(picture);
     return picture;
 }
 

@@ -282,6 +282,53 @@ private slots:
         QCOMPARE(atTabs.count, 0);
     }
 
+    // The lamp, the counters and the grid fill themselves with the colour
+    // beneath them, so their repaints leave the frame and the page alone.
+    // The page looks the same as when everything beneath paints first.
+    void solidGroundLooksAsWhatLiesBeneath()
+    {
+        Window w;
+        w.form.polling.lblCicle.setText(QStringLiteral("12"));
+        w.form.polling.lblCounter.setText(QStringLiteral("345"));
+        w.form.echo.setLamp(panel::Lamp::Connected);
+        w.form.grid.txtValue1(0).setText(QStringLiteral("-05.2"));
+        w.settle();
+        const char* solid[] = {"Picture1", "lblCicle", "lblCounter", "Picture3_0"};
+        for (const char* name : solid)
+            QVERIFY2(w.find<QWidget>(name)->testAttribute(Qt::WA_OpaquePaintEvent), name);
+        // The window as a whole: a control grabbed alone has no page beneath it.
+        const auto page = [&] { return w.window.grab().toImage(); };
+        const QImage filled = page();
+        // A change of look: each paints as before, over what lies beneath, until it has looked again.
+        for (const char* name : solid) {
+            QEvent changed(QEvent::StyleChange);
+            QCoreApplication::sendEvent(w.find<QWidget>(name), &changed);
+            QVERIFY2(!w.find<QWidget>(name)->testAttribute(Qt::WA_OpaquePaintEvent), name);
+        }
+        QCOMPARE(page(), filled);
+        w.settle();
+        for (const char* name : solid)
+            QVERIFY2(w.find<QWidget>(name)->testAttribute(Qt::WA_OpaquePaintEvent), name);
+
+        // A poll's changes paint the changed controls and nothing of the frame or page.
+        struct Paints : QObject {
+            int count = 0;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                count += e->type() == QEvent::Paint;
+                return false;
+            }
+        } beneath;
+        for (const char* name : {"Frame6", "SSTab1", "pageLive"})
+            w.find<QWidget>(name)->installEventFilter(&beneath);
+        w.form.polling.lblCicle.setText(QStringLiteral("13"));
+        w.form.polling.lblCounter.setText(QStringLiteral("346"));
+        w.form.echo.setLamp(panel::Lamp::Yellow);
+        w.form.grid.txtValue1(0).setText(QStringLiteral("-05.3"));
+        w.settle();
+        QCOMPARE(beneath.count, 0);
+    }
+
     void lampIsOnePictureShowingTheLampInFront_data()
     {
         QTest::addColumn<int>("lamp");
@@ -302,16 +349,17 @@ private slots:
         QCOMPARE(picture->size(), QSize(16, 16));
         for (const char* each : {"imgNotConnected", "ImgYellow", "imgConnected"})
             QCOMPARE(w.find<QLabel>(each)->isVisible(), name == QLatin1String(each));
-        // The picture shows the image the label in front holds, as that label showed it.
-        QWidget host;
-        host.setPalette(picture->palette());
-        auto* reference = new QLabel(&host);
-        reference->setPixmap(w.find<QLabel>(qPrintable(name))->pixmap());
-        reference->setGeometry(0, 0, 16, 16);
-        const auto shot = [](QWidget* widget) {
-            return widget->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        };
-        QCOMPARE(shot(picture), shot(reference));
+        // The picture shows the image the label in front holds, as that label
+        // showed it over what lies beneath (a corner the lamp leaves bare).
+        const QRect at(picture->mapTo(&w.window, QPoint(0, 0)), picture->size());
+        const QImage window = w.window.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage expected(at.size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(window.pixel(at.topLeft()));
+        QLabel reference;
+        reference.setPixmap(w.find<QLabel>(qPrintable(name))->pixmap());
+        reference.resize(at.size());
+        reference.render(&expected, QPoint(), QRegion(), QWidget::RenderFlags());
+        QCOMPARE(window.copy(at), expected);
     }
 };
 
