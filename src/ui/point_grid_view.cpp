@@ -30,6 +30,16 @@ QWidget* BuildPointGrid(FormLogic& form)
         caption->setFont(font);
         caption->setGeometry(Twips(captionX[column]), y, Twips(495), Twips(255));
         BindLabel(caption, form.grid.lblValue(k));
+        // Its place reaches a pixel into the value box's. A caption that ends
+        // short of the box is kept off it: the box repaints on every poll, and
+        // a caption under its edge would repaint with it. A longer caption
+        // keeps its whole place, as drawn.
+        const int room = Twips(valueX[column]) - Twips(captionX[column]);
+        const auto fit = [caption, room, place = caption->width()] {
+            caption->resize(caption->sizeHint().width() < room ? qMin(place, room) : place, caption->height());
+        };
+        fit();
+        QObject::connect(&form.grid.lblValue(k), &panel::Field::textChanged, caption, fit);
         auto* value = new ValueBox(picture);
         value->setObjectName(QStringLiteral("txtValue1_%1").arg(k));
         value->setAlignment(Qt::AlignCenter);

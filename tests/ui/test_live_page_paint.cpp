@@ -8,6 +8,7 @@
 #include "ui/caption_aware_frame.h"
 #include "ui/line_panel_style.h"
 #include "ui/value_box.h"
+#include "ui/widgets.h"
 
 #include <QBoxLayout>
 #include <QGroupBox>
@@ -319,14 +320,24 @@ private slots:
                 return false;
             }
         } beneath;
-        for (const char* name : {"Frame6", "SSTab1", "pageLive"})
+        // A caption that ends short of its box is kept off it.
+        auto* caption = w.find<QLabel>("lblValue_1");
+        QVERIFY(caption->isVisible());
+        QCOMPARE(caption->geometry().right() + 1, w.find<QWidget>("txtValue1_1")->x());
+        for (const char* name : {"Frame6", "SSTab1", "pageLive", "lblValue_1"})
             w.find<QWidget>(name)->installEventFilter(&beneath);
         w.form.polling.lblCicle.setText(QStringLiteral("13"));
         w.form.polling.lblCounter.setText(QStringLiteral("346"));
         w.form.echo.setLamp(panel::Lamp::Yellow);
         w.form.grid.txtValue1(0).setText(QStringLiteral("-05.3"));
+        w.form.grid.txtValue1(1).setText(QStringLiteral("12.5"));
         w.settle();
         QCOMPARE(beneath.count, 0);
+        // A long one keeps its whole place, under the box's edge, and back again.
+        w.form.grid.lblValue(1).setText(QStringLiteral("环境湿度"));
+        QCOMPARE(caption->width(), ui::Twips(495));
+        w.form.grid.lblValue(1).setText(QStringLiteral("2"));
+        QCOMPARE(caption->geometry().right() + 1, w.find<QWidget>("txtValue1_1")->x());
     }
 
     void lampIsOnePictureShowingTheLampInFront_data()
