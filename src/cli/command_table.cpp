@@ -77,7 +77,9 @@ QList<CommandDef> BuildCommands()
     c.append({CommandId::ParamSet, QStringLiteral("param set"), {QStringLiteral("N"), QStringLiteral("VALUE")},
               QStringLiteral("write working parameter N and read it back"),
               QStringLiteral("Writes VALUE (0..65535, rounded to the nearest whole number as page 3 does)\n"
-                             "into working parameter N, 0..14, then reads it back and prints both."),
+                             "into working parameter N, 0..14 but not 11 (the point count, which page 3\n"
+                             "only reads), then reads it back and prints both. Done (0) only when the\n"
+                             "logger holds the value written."),
               {}});
     c.append({CommandId::ArchiveExport, QStringLiteral("archive export"), {},
               QStringLiteral("the archive's records of the station and range, as CSV"),

@@ -28,15 +28,6 @@ ExitCode RunInfo(Session& session)
     return NotBuilt(session, QStringLiteral("info"), QStringLiteral("the clock, record information and parameter read cores"));
 }
 
-// poll: once per station and interval, round the stations in turn,
-//   bus::Outcome<QVector<qint16>> live::Poll(bus::Link&, live::PollRequest{station, 3, 0, count})
-// count from options.points, or from the point-count read; values in tenths
-// as DoData decodes them.
-ExitCode RunPoll(Session& session, const PollOptions&)
-{
-    return NotBuilt(session, QStringLiteral("poll"), QStringLiteral("the live poll core"));
-}
-
 // download: per station, in its own archive transaction,
 //   bus::Outcome<records::RecordSet> records::Download(bus::Link&, quint8 station,
 //       const std::function<bool()>& stop, const std::function<void(int done, int total)>& progress)
@@ -51,23 +42,6 @@ ExitCode RunPoll(Session& session, const PollOptions&)
 ExitCode RunDownload(Session& session, const DownloadOptions&)
 {
     return NotBuilt(session, QStringLiteral("download"), QStringLiteral("the download, archive and export cores"));
-}
-
-// clock: bus::Outcome<QDateTime> config::ReadClock(bus::Link&, quint8 station) against
-// session.clock.localNow(); with sync (and the drift over maxDriftSeconds)
-//   bus::Outcome<bus::Done> config::WriteClock(bus::Link&, quint8 station, const QDateTime& time)
-ExitCode RunClock(Session& session, const ClockOptions&)
-{
-    return NotBuilt(session, QStringLiteral("clock"), QStringLiteral("the clock read and write cores"));
-}
-
-// param get/set:
-//   bus::Outcome<quint16> config::ReadParameter(bus::Link&, quint8 station, int index)
-//   bus::Outcome<quint16> config::WriteParameter(bus::Link&, quint8 station, int index, quint16 value)  read back
-ExitCode RunParam(Session& session, const ParamOptions& options)
-{
-    return NotBuilt(session, options.value ? QStringLiteral("param set") : QStringLiteral("param get"),
-                    QStringLiteral("the working-parameter read and write cores"));
 }
 
 // archive export / stats / verify and report: no line. archive::Archive::open
