@@ -31,6 +31,7 @@ public:
     // Opens --port at --baud; the refusal names the device.
     std::optional<Refusal> openLine();
     bus::Link& link() { return *link_; }
+    bool hasLink() const { return link_ != nullptr; }
     // The commands run on this link instead of opening --port: a simulated
     // logger on virtual time.
     void useLink(bus::Link& link) { link_ = &link; }

@@ -5,7 +5,7 @@ namespace cli {
 StationTally RunStations(Session& session, const std::function<StationEnd(quint8 station)>& one)
 {
     StationTally tally;
-    const auto lease = session.link().begin(true);
+    const auto lease = session.hasLink() ? session.link().begin(true) : std::nullopt;
     for (const int station : session.common.stations) {
         if (session.stop.requested()) {
             tally.markStopped();

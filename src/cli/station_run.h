@@ -8,8 +8,8 @@
 namespace cli {
 
 // A command run once per station of --station, in the order given, holding
-// the link throughout. A station that fails does not stop the others; a lost
-// port and a stop request (Ctrl-C) do. The line must be open.
+// the link throughout when the line is open. A station that fails does not
+// stop the others; a lost port and a stop request (Ctrl-C) do.
 StationTally RunStations(Session& session, const std::function<StationEnd(quint8 station)>& one);
 
 // Lists the stations that were not done on stderr and gives the run's exit code.

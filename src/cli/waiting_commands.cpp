@@ -44,28 +44,12 @@ ExitCode RunDownload(Session& session, const DownloadOptions&)
     return NotBuilt(session, QStringLiteral("download"), QStringLiteral("the download, archive and export cores"));
 }
 
-// archive export / stats / verify and report: no line. archive::Archive::open
-// at options.archive (or the program folder's archive.sqlite), then per
-// station archive.logger(station) and
-//   archive.records(archive::RecordQuery{logger, range.from, range.to}) -> the CSV writer (options.file)
-//   analysis statistics of those columns -> a table or JSON
-//   the hash chain check -> the first entry that does not match (ExitCode::Tampered)
-//   the PDF report of records and statistics (options.file)
-ExitCode RunArchiveExport(Session& session, const ArchiveOptions&)
-{
-    return NotBuilt(session, QStringLiteral("archive export"), QStringLiteral("the archive"));
-}
-ExitCode RunArchiveStats(Session& session, const ArchiveOptions&)
-{
-    return NotBuilt(session, QStringLiteral("archive stats"), QStringLiteral("the archive and the analysis"));
-}
+// archive verify: no line. The hash chain of the archive's audit entries,
+// recomputed: exit 5 (ExitCode::Tampered) with the first entry whose content
+// or link does not match.
 ExitCode RunArchiveVerify(Session& session, const ArchiveOptions&)
 {
     return NotBuilt(session, QStringLiteral("archive verify"), QStringLiteral("the archive's hash chain"));
-}
-ExitCode RunReport(Session& session, const ArchiveOptions&)
-{
-    return NotBuilt(session, QStringLiteral("report"), QStringLiteral("the archive and the PDF report"));
 }
 
 }  // namespace cli
