@@ -173,10 +173,28 @@ private slots:
         QCOMPARE(unwritable.exitCode, 3);
         QVERIFY2(unwritable.err.contains(QStringLiteral("/no/such/folder")), qPrintable(unwritable.err));
 
-        const ToolRun waiting = Tool(QStringList{"download", "--station", "2"} + common);
+        // The archive cannot be written: the download goes on, the records
+        // go nowhere but the files, and the path is named.
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("archive-folder")));
+        const QString notAFile = folder.dir.filePath(QStringLiteral("archive-folder"));
+        const ToolRun noArchive = Tool(QStringList{"download", "--archive", notAFile, "--csv",
+                                                   folder.dir.filePath("r.csv")} + common);
+        QCOMPARE(noArchive.exitCode, 3);
+        QVERIFY2(noArchive.err.contains(QStringLiteral("Records archive %1").arg(notAFile)), qPrintable(noArchive.err));
+        QVERIFY(QFile::exists(folder.dir.filePath("r.csv")));
+
+        const ToolRun done = Tool(QStringList{"download"} + common);
+        QCOMPARE(done.exitCode, 0);
+
+        const ToolRun partial = Tool(QStringList{"param", "get", "3", "--station", "2,7"} + common);
+        QCOMPARE(partial.exitCode, 4);
+        QVERIFY2(partial.err.contains(QStringLiteral("station 7: parameter 3: no reply")), qPrintable(partial.err));
+
+        const int heard = int(sim.requests().size());
+        const ToolRun waiting = Tool(QStringList{"archive", "verify"} + common);
         QCOMPARE(waiting.exitCode, 69);
-        QVERIFY2(waiting.err.contains(QStringLiteral("download is not built yet")), qPrintable(waiting.err));
-        QCOMPARE(sim.requests().size(), 2);  // only the silent scan's
+        QVERIFY2(waiting.err.contains(QStringLiteral("archive verify is not built yet")), qPrintable(waiting.err));
+        QCOMPARE(int(sim.requests().size()), heard);  // nothing was sent
     }
 
     // Ctrl-C ends the scan after the exchange under way: what was found is
