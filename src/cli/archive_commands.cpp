@@ -30,8 +30,9 @@ std::optional<StationEnd> LoggerOf(const archive::Archive& archive, int station,
     return std::nullopt;
 }
 
-// The archive and each station's recording of the range.
-ExitCode ForEachRecording(Session& session, const ArchiveOptions& options,
+// The archive and each station's recording of the range; a station that
+// has none gets its error into `objects`.
+ExitCode ForEachRecording(Session& session, const ArchiveOptions& options, QJsonArray& objects,
                           const std::function<StationEnd(const analysis::Recording&)>& use)
 {
     const ReadArchive opened = OpenForReading(ArchiveAddress(options.archive, session.common.programFolder));
@@ -39,13 +40,18 @@ ExitCode ForEachRecording(Session& session, const ArchiveOptions& options,
         return session.fail(*opened.refused);
     const QVector<int> kinds = SensorKinds(session.common.programFolder);
     const StationTally tally = RunStations(session, [&](quint8 station) {
-        archive::Logger logger;
-        if (const auto missing = LoggerOf(*opened.archive, station, &logger))
-            return *missing;
-        const auto recording = LoadRecording(*opened.archive, logger, options.range, kinds);
-        if (!recording.ok())
-            return StationEnd{ExitCode::File, recording.problem.message()};
-        return use(recording.value);
+        const StationEnd end = [&] {
+            archive::Logger logger;
+            if (const auto missing = LoggerOf(*opened.archive, station, &logger))
+                return *missing;
+            const auto recording = LoadRecording(*opened.archive, logger, options.range, kinds);
+            if (!recording.ok())
+                return StationEnd{ExitCode::File, recording.problem.message()};
+            return use(recording.value);
+        }();
+        if (!end.done())
+            objects.append(QJsonObject{{QStringLiteral("station"), station}, {QStringLiteral("error"), end.fault}});
+        return end;
     });
     return Conclude(session, tally);
 }
@@ -116,7 +122,7 @@ ExitCode RunArchiveExport(Session& session, const ArchiveOptions& options)
     const QDateTime started = session.clock.localNow();
     QList<QStringList> rows;
     QJsonArray objects;
-    const ExitCode code = ForEachRecording(session, options, [&](const analysis::Recording& recording) {
+    const ExitCode code = ForEachRecording(session, options, objects, [&](const analysis::Recording& recording) {
         const QString path = ExpandFileName(options.file, recording.station, started);
         QString error;
         if (!report::WriteCsvFile(path, recording, TemperatureScale::Celsius, &error))
@@ -140,7 +146,7 @@ ExitCode RunArchiveStats(Session& session, const ArchiveOptions& options)
 {
     QString text;
     QJsonArray objects;
-    const ExitCode code = ForEachRecording(session, options, [&](const analysis::Recording& recording) {
+    const ExitCode code = ForEachRecording(session, options, objects, [&](const analysis::Recording& recording) {
         const analysis::Analysis a = analysis::Analyse(recording);
         QJsonArray points;
         QList<QStringList> rows;

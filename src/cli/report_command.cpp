@@ -20,7 +20,7 @@ ExitCode RunReport(Session& session, const ArchiveOptions& options)
     const QDateTime started = session.clock.localNow();
     QJsonArray objects;
     QStringList written;
-    const StationTally tally = RunStations(session, [&](quint8 station) {
+    const auto reportOf = [&](quint8 station) {
         const auto logger = opened.archive->logger(station);
         if (!logger.ok())
             return StationEnd{ExitCode::File, logger.problem.message()};
@@ -42,6 +42,12 @@ ExitCode RunReport(Session& session, const ArchiveOptions& options)
                                    {QStringLiteral("records"), qint64(recording.value.records())},
                                    {QStringLiteral("file"), path}});
         return StationEnd{};
+    };
+    const StationTally tally = RunStations(session, [&](quint8 station) {
+        const StationEnd end = reportOf(station);
+        if (!end.done())
+            objects.append(QJsonObject{{QStringLiteral("station"), station}, {QStringLiteral("error"), end.fault}});
+        return end;
     });
     if (session.common.json)
         session.printStations(objects);

@@ -139,6 +139,10 @@ private slots:
                                           "--csv", c.file("a.csv")});
         QCOMPARE(unknown.exitCode, 1);
         QVERIFY(!QFile::exists(c.file("a.csv")));
+        const CommandRun json = c.run({"archive", "stats", "--station", "9", "--from", "-7d", "--to", "now", "--json"});
+        QCOMPARE(json.json().object().value("station").toInt(), 9);
+        QCOMPARE(json.json().object().value("error").toString(),
+                 QStringLiteral("the archive %1 holds no logger at station 9").arg(c.archivePath()));
     }
 
     // The statistics of the range per point, with a gap of the records that
