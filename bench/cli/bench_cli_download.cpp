@@ -57,6 +57,7 @@ int main(int argc, char** argv)
     // The logger answers at once: every millisecond beyond the line is the tool's.
     QProcess sim;
     sim.setProcessChannelMode(QProcess::SeparateChannels);
+    sim.setReadChannel(QProcess::StandardError);
     sim.start(QStringLiteral(LOGGER_SIM_PATH),
               {"--folder", folder.path(), "--port", "4", "--station", "2", "--wire-time", "--baud",
                QString::number(baud), "--response-ms", "0", "--points", parser.value(pointsOption), "--records",
