@@ -2,8 +2,8 @@
 // memory against logger-sim in wire-time mode, both as separate processes
 // over a pseudo-terminal, as a nightly timer runs it. Prints the time
 // measured, the time the download must take (the line time of every byte of
-// every exchange at the baud rate, plus the pauses the download is specified
-// to make: 600 ms after each block) and their ratio, which is to stay within
+// every exchange at the baud rate, plus the pauses the block loop makes:
+// 600 ms after each block, as in the window) and their ratio, which is to stay within
 // 1.02. The whole run is timed: start-up, the merge into the archive and the
 // CSV included.
 #include <QCommandLineParser>
