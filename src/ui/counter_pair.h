@@ -9,8 +9,10 @@ namespace ui {
 // lblCicle and lblCounter side by side, each as wide as its count, as a row
 // layout places them. A QLabel asks its layout again on every new text; in a
 // layout that request climbs to SSTab1, which then lays out and repaints the
-// whole page on every poll. Here it ends at this widget: its own size never
-// changes, and it only moves the second label when the first one's width does.
+// whole page on every poll. Here it ends at this widget: it asks nothing of
+// the layout it sits in (its size hint is the room the counts had as the
+// window opened), and it only moves the second label when the first one's
+// width changes.
 class CounterPair : public QWidget {
     Q_OBJECT
 public:

@@ -10,7 +10,8 @@ class QLabel;
 namespace ui {
 
 // The status lamp in its borderless picture box Picture1: one 16 x 16 picture
-// whose image changes, so a change repaints those 256 pixels and nothing else.
+// whose image changes, so a change repaints those 256 pixels (and, unless it
+// keeps a solid ground, what lies beneath them).
 // imgNotConnected, ImgYellow and imgConnected stay as labels holding their
 // image; exactly one of them is visible, the one last brought to the front.
 // They take no room: the picture box draws the image itself.
