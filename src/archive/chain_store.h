@@ -1,0 +1,19 @@
+#pragma once
+#include "chain.h"
+#include "dialect.h"
+#include "problem.h"
+
+#include <QByteArray>
+#include <QSqlDatabase>
+
+namespace archive {
+
+// Inside the caller's write transaction: links an entry after the chain's
+// head. Answers its digest in hex.
+Answer<QString> AppendLink(QSqlDatabase& db, const Dialect& dialect, const QString& path, ChainKind kind, qint64 entry,
+                           const QByteArray& form);
+
+// 32 zero bytes, in hex: the link before the first.
+QString ChainStart();
+
+}  // namespace archive
