@@ -72,7 +72,8 @@ public:
     // Sensor serials (sensor_history.h). A table read keeps every position
     // it brought as one event; a serial write that went out is kept with its
     // audit entry in one transaction (one that was not sent changes no table:
-    // audit it alone). Each is a link of the hash chain.
+    // audit it alone); so is a serial the logger captured. Each is a link of
+    // the hash chain.
     Answer<qint64> noteSerialTable(const SerialTableRead& read);
     Answer<AuditEntry> noteSerialWrite(const SerialWriteNote& write, const AuditEntry& entry);
     Answer<QVector<SerialSighting>> serialHistory(const SerialHistoryQuery& query) const;

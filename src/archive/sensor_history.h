@@ -45,7 +45,8 @@ struct SerialTableRead {
     QString source;
 };
 
-// One serial written to one place, and how the logger answered.
+// One serial written to one place, and how the logger answered; or one
+// the logger captured from the attached sensor and stored there.
 struct SerialWriteNote {
     int station = 0;
     int channel = 0;
@@ -54,6 +55,7 @@ struct SerialWriteNote {
     QDateTime at;
     bool echoed = false;  // the logger confirmed it
     QString source;
+    SerialHow how = SerialHow::Written;
 };
 
 // One serial at one place, as one event (a table read or a write) saw it.

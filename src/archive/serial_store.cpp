@@ -135,7 +135,7 @@ Answer<AuditEntry> Archive::noteSerialWrite(const SerialWriteNote& write, const 
     event.site = options_.site;
     event.station = write.station;
     event.channel = write.channel;
-    event.how = SerialHowWord(SerialHow::Written);
+    event.how = SerialHowWord(write.how);
     event.echoed = write.echoed;
     event.audit = stored.value.id;
     event.source = NotNull(write.source.isEmpty() ? stored.value.source : write.source);

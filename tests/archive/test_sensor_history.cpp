@@ -196,8 +196,8 @@ void TestSensorHistory::aRewiringKeptInTheArchive()
 
     const qint64 logger = a->logger(1).value.id;
     QVERIFY(logger != 0);
-    const auto sensors = a->sensorsInEffect(logger, archive::ClockTime(archive::WallSeconds(At(10))),
-                                            archive::ClockTime(archive::WallSeconds(At(90))), {1, 2});
+    // Local wall-clock times are the logger clock's readings.
+    const auto sensors = a->sensorsInEffect(logger, At(10), At(90), {1, 2});
     QVERIFY2(sensors.ok(), qPrintable(sensors.problem.message()));
     QCOMPARE(sensors.value.size(), 2);
     const PointSensors& p1 = sensors.value[0];
@@ -219,8 +219,7 @@ void TestSensorHistory::aRewiringKeptInTheArchive()
     QCOMPARE(p2.spans[0].serial, S('C'));
 
     // A range before the first read has no read before it: unconfirmed.
-    const auto early = a->sensorsInEffect(logger, archive::ClockTime(archive::WallSeconds(At(-60))),
-                                          archive::ClockTime(archive::WallSeconds(At(-30))), {1});
+    const auto early = a->sensorsInEffect(logger, At(-60), At(-30), {1});
     QCOMPARE(early.value.size(), 1);
     QVERIFY(!early.value[0].confirmed);
     QCOMPARE(early.value[0].spans.size(), 1);
@@ -289,8 +288,8 @@ void TestSensorHistory::whatAReportTakes()
     QVERIFY(a->audit(testing::Written(archive::AuditKind::Scale, 300, archive::AuditOutcome::Confirmed, 1)).ok());     // 8
 
     const qint64 logger = a->logger(1).value.id;
-    const QDateTime from = archive::ClockTime(archive::WallSeconds(At(0)));
-    const QDateTime to = archive::ClockTime(archive::WallSeconds(At(59)));
+    const QDateTime from = At(0);
+    const QDateTime to = At(59);
     const auto trail = a->reportTrail(logger, from, to, {1, 2});
     QVERIFY2(trail.ok(), qPrintable(trail.problem.message()));
     QCOMPARE(trail.value.entries.size(), 1);  // the parameter write; not the other logger's, not those after
