@@ -15,6 +15,9 @@ Checked<Job> PrepareJob(const Invocation& inv, const CommonSettings& common, con
 // The commands built on what the tool has now.
 ExitCode RunPorts(Session& session);
 ExitCode RunScan(Session& session, const ScanOptions& options);
+// The archive's own commands (archive_commands.cpp): no line.
+ExitCode RunArchiveVerify(Session& session, const ArchiveOptions& options);
+ExitCode RunArchiveSensors(Session& session, const ArchiveOptions& options);
 
 // The commands that wait for their operation cores. Each gets its options
 // checked; see waiting_commands.cpp for the core each one calls.
@@ -25,7 +28,6 @@ ExitCode RunClock(Session& session, const ClockOptions& options);
 ExitCode RunParam(Session& session, const ParamOptions& options);
 ExitCode RunArchiveExport(Session& session, const ArchiveOptions& options);
 ExitCode RunArchiveStats(Session& session, const ArchiveOptions& options);
-ExitCode RunArchiveVerify(Session& session, const ArchiveOptions& options);
 ExitCode RunReport(Session& session, const ArchiveOptions& options);
 
 }  // namespace cli

@@ -70,12 +70,12 @@ ExitCode RunParam(Session& session, const ParamOptions& options)
                     QStringLiteral("the working-parameter read and write cores"));
 }
 
-// archive export / stats / verify and report: no line. archive::Archive::open
+// archive export / stats and report: no line. archive::Archive::open
 // at options.archive (or the program folder's archive.sqlite), then per
 // station archive.logger(station) and
 //   archive.records(archive::RecordQuery{logger, range.from, range.to}) -> the CSV writer (options.file)
 //   analysis statistics of those columns -> a table or JSON
-//   the hash chain check -> the first entry that does not match (ExitCode::Tampered)
+//   archive.reportTrail(logger, range.from, range.to) -> the report's audit entries, sensors and chain head
 //   the PDF report of records and statistics (options.file)
 ExitCode RunArchiveExport(Session& session, const ArchiveOptions&)
 {
@@ -84,10 +84,6 @@ ExitCode RunArchiveExport(Session& session, const ArchiveOptions&)
 ExitCode RunArchiveStats(Session& session, const ArchiveOptions&)
 {
     return NotBuilt(session, QStringLiteral("archive stats"), QStringLiteral("the archive and the analysis"));
-}
-ExitCode RunArchiveVerify(Session& session, const ArchiveOptions&)
-{
-    return NotBuilt(session, QStringLiteral("archive verify"), QStringLiteral("the archive's hash chain"));
 }
 ExitCode RunReport(Session& session, const ArchiveOptions&)
 {
