@@ -312,14 +312,8 @@ Answer<QVector<AuditEntry>> Archive::auditEntries(const AuditQuery& request) con
         sql += QStringLiteral(" AND a.kind IN (%1)").arg(marks.join(QStringLiteral(", ")));
     }
     sql += QStringLiteral(" ORDER BY a.id");
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (Problem p = Prepare(query, dialect_, sql, path_); !p.ok())
-        return {{}, p};
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (Problem p = Exec(query, dialect_, path_); !p.ok())
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    if (Problem p = Select(query, dialect_, path_, sql, values); !p.ok())
         return {{}, p};
     QVector<AuditEntry> entries;
     while (query.next()) {

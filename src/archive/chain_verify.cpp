@@ -188,17 +188,12 @@ Answer<QVector<qint64>> Unlinked(QSqlDatabase& db, const Dialect& dialect, const
                                  ChainKind kind, qint64 after)
 {
     QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (Problem p = Prepare(query, dialect,
-                            QStringLiteral("SELECT id FROM %1 WHERE id > ? AND id NOT IN "
-                                           "(SELECT entry_id FROM chain_links WHERE entry_kind = ?) ORDER BY id")
-                                .arg(table),
-                            path);
+    if (Problem p = Select(query, dialect, path,
+                           QStringLiteral("SELECT id FROM %1 WHERE id > ? AND id NOT IN "
+                                          "(SELECT entry_id FROM chain_links WHERE entry_kind = ?) ORDER BY id")
+                               .arg(table),
+                           {after, ChainKindWord(kind)});
         !p.ok())
-        return {{}, p};
-    query.addBindValue(after);
-    query.addBindValue(ChainKindWord(kind));
-    if (Problem p = Exec(query, dialect, path); !p.ok())
         return {{}, p};
     QVector<qint64> ids;
     while (query.next())

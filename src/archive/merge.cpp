@@ -38,15 +38,10 @@ Answer<QSet<qint64>> StampsThere(QSqlDatabase& db, const Dialect& dialect, const
                                  qint64 first, qint64 last)
 {
     QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (Problem p = Prepare(query, dialect,
-                            QStringLiteral("SELECT stamp FROM records WHERE logger = ? AND stamp >= ? AND stamp <= ?"), path);
+    if (Problem p = Select(query, dialect, path,
+                           QStringLiteral("SELECT stamp FROM records WHERE logger = ? AND stamp >= ? AND stamp <= ?"),
+                           {logger, first, last});
         !p.ok())
-        return {{}, p};
-    query.addBindValue(logger);
-    query.addBindValue(first);
-    query.addBindValue(last);
-    if (Problem p = Exec(query, dialect, path); !p.ok())
         return {{}, p};
     QSet<qint64> stamps;
     while (query.next())

@@ -3,6 +3,7 @@
 
 #include "chain_store.h"
 #include "logger_clock.h"
+#include "rows.h"
 #include "transaction.h"
 
 #include <QSqlQuery>
@@ -17,12 +18,7 @@ Answer<qint64> Whole(QSqlDatabase& db, const Dialect& dialect, const QString& pa
                      const QVariantList& values)
 {
     QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (Problem p = Prepare(query, dialect, sql, path); !p.ok())
-        return {0, p};
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (Problem p = Exec(query, dialect, path); !p.ok())
+    if (Problem p = Select(query, dialect, path, sql, values); !p.ok())
         return {0, p};
     return {query.next() ? query.value(0).toLongLong() : 0, {}};
 }
@@ -73,10 +69,8 @@ Answer<ReportTrail> Archive::reportTrail(qint64 logger, const QDateTime& from, c
     }
     if (head > 0) {
         QSqlQuery digest(db);
-        digest.setForwardOnly(true);
-        digest.prepare(QStringLiteral("SELECT digest FROM chain_links WHERE seq = ?"));
-        digest.addBindValue(head);
-        if (Problem p = Exec(digest, dialect_, path_); !p.ok())
+        if (Problem p = Select(digest, dialect_, path_, QStringLiteral("SELECT digest FROM chain_links WHERE seq = ?"), {head});
+            !p.ok())
             return {{}, p};
         if (digest.next()) {
             trail.headSeq = head;

@@ -31,6 +31,17 @@ Answer<qint64> LoggerId(QSqlDatabase& db, const Dialect& dialect, const QString&
     return {find.value(0).toLongLong(), {}};
 }
 
+Problem Select(QSqlQuery& query, const Dialect& dialect, const QString& path, const QString& sql,
+               const QVariantList& values)
+{
+    query.setForwardOnly(true);
+    if (Problem p = Prepare(query, dialect, sql, path); !p.ok())
+        return p;
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    return Exec(query, dialect, path);
+}
+
 QVariant NullableWhole(const std::optional<qint64>& value)
 {
     return value ? QVariant(*value) : QVariant(QMetaType::fromType<qint64>());

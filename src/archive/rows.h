@@ -4,6 +4,7 @@
 #include "problem.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QVariant>
 #include <optional>
 
@@ -12,6 +13,11 @@ namespace archive {
 // The logger of (site, station), added when new; answers its id. Inside the
 // caller's write transaction.
 Answer<qint64> LoggerId(QSqlDatabase& db, const Dialect& dialect, const QString& path, const QString& site, int station);
+
+// Prepares a reading statement on `query` (forward only), binds `values`
+// in order and runs it.
+Problem Select(QSqlQuery& query, const Dialect& dialect, const QString& path, const QString& sql,
+               const QVariantList& values);
 
 // Values to bind: a typed NULL for an empty optional, and "" for a null text
 // (a null QString binds as NULL).

@@ -174,14 +174,8 @@ Answer<QVector<SerialSighting>> Archive::serialHistory(const SerialHistoryQuery&
         values << ClockSeconds(request.to);
     }
     sql += QStringLiteral(" ORDER BY e.id, p.position");
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (Problem p = Prepare(query, dialect_, sql, path_); !p.ok())
-        return {{}, p};
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (Problem p = Exec(query, dialect_, path_); !p.ok())
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    if (Problem p = Select(query, dialect_, path_, sql, values); !p.ok())
         return {{}, p};
     QVector<SerialSighting> sightings;
     while (query.next()) {
