@@ -22,6 +22,7 @@ FormLogic::FormLogic(const Services& services, QObject* parent)
     trail.watch(link);
     connect(&sensors, &sensors::Sensors::tableRead, &trail, &archive_feed::Keeper::tableRead);
     connect(&sensors, &sensors::Sensors::serialWriteTried, &trail, &archive_feed::Keeper::serialWriteTried);
+    exporting.onDecoded = [this](const records::RecordSet& set, const QString& command) { trail.merge(set, command); };
 }
 
 void FormLogic::load() { panel::RunStartup(ctx, ports, grid); }

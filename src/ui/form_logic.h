@@ -41,8 +41,9 @@ public:
     records::Records records;
     exporter::Exporting exporting;
     sensors::Sensors sensors;
-    // Every write to a logger and every serial read and write, kept in the
-    // program folder's records archive; the window works on without it.
+    // Every write to a logger, every serial read and write and every
+    // decoding's records, kept in the program folder's records archive; the
+    // window works on without it.
     archive_feed::Keeper trail;
 
     // Loading of frmMain: the start-up sequence.

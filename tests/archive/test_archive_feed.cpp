@@ -5,6 +5,7 @@
 // an archive. On the rig's simulated logger and virtual time, no widget.
 #include "every_fault.h"
 #include "rig.h"
+#include "record_memory.h"
 #include "serial_tables.h"
 
 #include "archive/address.h"
@@ -81,6 +82,7 @@ private slots:
     void outcomesUnderEveryFault();
     void theOldValueIsTheLastOneRead();
     void serialReadsAndWritesKeepTheHistory();
+    void decodedRecordsAreMerged();
     void noArchiveStopsNothing();
     void wireWritesAreNamedByTheRegisterMap();
 };
@@ -364,6 +366,26 @@ void TestArchiveFeed::serialReadsAndWritesKeepTheHistory()
     QVERIFY(t.open()->verifyChain().value.intact());
 }
 
+void TestArchiveFeed::decodedRecordsAreMerged()
+{
+    Tool t;
+    sim::RecordMemory::Fill(t.rig.model, 2, 40);
+    t.form.exporting.cmdReadAllpage();
+    t.form.exporting.cmdReadAllpage();  // the same memory again adds nothing
+    const auto a = t.open();
+    const qint64 logger = a->logger(2).value.id;
+    QCOMPARE(a->count({logger, {}, {}, {}}).value, 40);
+    const auto log = a->mergeLog(logger).value;
+    QCOMPARE(log.size(), 2);
+    QCOMPARE(log[1].added, 40);
+    QCOMPARE(log[0].present, 40);
+    const auto merges = a->auditEntries({logger, {}, {}, {archive::AuditKind::Merge}}).value;
+    QCOMPARE(merges.size(), 2);
+    QCOMPARE(merges[0].source, QStringLiteral("一键读取所有记录"));
+    QCOMPARE(merges[0].newValue, QStringLiteral("40 new, 0 already there, 0 skipped"));
+    QVERIFY(a->verifyChain().value.intact());
+}
+
 void TestArchiveFeed::noArchiveStopsNothing()
 {
     Tool t;
@@ -377,9 +399,12 @@ void TestArchiveFeed::noArchiveStopsNothing()
     t.importSerial(QStringLiteral("28 22 22 22 22 22 22 22"));
     t.form.sensors.cmdFirst();
     t.form.records.Command1();
+    sim::RecordMemory::Fill(t.rig.model, 2, 5);
+    t.form.exporting.cmdReadAllpage();
+    QCOMPARE(t.form.exporting.decoded.set.records.size(), 5);
     // Every frame went out, and the logger took the writes.
     const QStringList sent = t.rig.sent();
-    QCOMPARE(sent.size(), 4);
+    QCOMPARE(sent.size(), 6);  // four, then the record count and one block
     QCOMPARE(t.rig.model.reg(153), 300);
     QCOMPARE(t.tables().serial(1, 1), QByteArray::fromHex("2822222222222222"));
     // Told once, with the archive's path and the reason.

@@ -74,6 +74,13 @@ void Keeper::exchanged(const bus::Exchange& exchange)
         tell(problem);
 }
 
+void Keeper::merge(const records::RecordSet& set, const QString& command)
+{
+    if (archive::Archive* a = archive())
+        if (const archive::MergeResult merged = a->merge(set, command); !merged.ok())
+            tell(merged.problem);
+}
+
 void Keeper::tableRead(const sensors::SerialTable& table)
 {
     if (archive::Archive* a = archive())

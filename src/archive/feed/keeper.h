@@ -16,7 +16,8 @@ namespace archive_feed {
 // Keeps what the tool does to the loggers in the records archive: every
 // write the link carries (audited with the value last read there), every
 // serial table read and serial write of the sensors page (audited and kept
-// in the serial history). The archive is opened at the first thing to keep.
+// in the serial history), every decoding's records. The archive is opened at
+// the first thing to keep.
 // When it cannot be opened or written, the write or read goes on as if it
 // were not there, and the problem is logged once.
 class Keeper : public QObject {
@@ -33,6 +34,9 @@ public:
     void watch(bus::Link& link);
     // The archive, opened now if it is not yet; nullptr when it cannot be.
     archive::Archive* archive();
+
+    // Merges a decoding's records (audited by the merge itself).
+    void merge(const records::RecordSet& set, const QString& command);
 
 public slots:
     void exchanged(const bus::Exchange& exchange);
