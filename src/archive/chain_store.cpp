@@ -19,12 +19,17 @@ QString ChainKindWord(ChainKind kind)
 
 QString ChainStart() { return QString::fromLatin1(QByteArray(kDigestBytes, '\0').toHex()); }
 
+Problem LockChain(QSqlDatabase& db, const Dialect& dialect, const QString& path)
+{
+    const QString lock = dialect.chainLock();
+    return lock.isEmpty() ? Problem{} : Exec(db, dialect, lock, path);
+}
+
 Answer<QString> AppendLink(QSqlDatabase& db, const Dialect& dialect, const QString& path, ChainKind kind, qint64 entry,
                            const QByteArray& form)
 {
-    if (const QString lock = dialect.chainLock(); !lock.isEmpty())
-        if (Problem p = Exec(db, dialect, lock, path); !p.ok())
-            return {{}, p};
+    if (Problem p = LockChain(db, dialect, path); !p.ok())
+        return {{}, p};
     QSqlQuery head(db);
     head.setForwardOnly(true);
     if (!head.exec(QStringLiteral("SELECT digest FROM chain_links ORDER BY seq DESC LIMIT 1")))

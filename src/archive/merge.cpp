@@ -66,6 +66,8 @@ MergeResult Archive::merge(const records::RecordSet& set, const QString& command
     WriteTransaction transaction(db, dialect_, path_);
     if (!transaction.problem().ok())
         return failed(transaction.problem());
+    if (Problem p = LockChain(db, dialect_, path_); !p.ok())
+        return failed(p);
     const Answer<qint64> logger = LoggerId(db, dialect_, path_, options_.site, set.station);
     if (!logger.ok())
         return failed(logger.problem);
