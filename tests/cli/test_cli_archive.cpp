@@ -134,7 +134,7 @@ void TestCliArchive::verifyMakesNoArchive()
     for (const char* command : {"verify", "sensors"}) {
         const Result r = RunTool({"archive", command, "--station", "2"}, folder.path());
         QCOMPARE(r.code, 3);
-        QVERIFY2(r.err.contains(QStringLiteral("there is no archive at ") + QDir::toNativeSeparators(folder.path())),
+        QVERIFY2(r.err.contains(QStringLiteral("there is no records archive at ") + folder.path()),
                  qPrintable(r.err));
     }
     QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
