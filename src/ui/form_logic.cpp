@@ -1,5 +1,6 @@
 #include "form_logic.h"
 
+#include "archive/address.h"
 #include "panel/startup.h"
 
 namespace ui {
@@ -14,9 +15,14 @@ FormLogic::FormLogic(const Services& services, QObject* parent)
       device(ctx, grid),
       records(ctx),
       exporting(ctx, records),
-      sensors(ctx, grid)
+      sensors(ctx, grid),
+      trail(archive::DefaultArchivePath(services.programFolder))
 {
     traffic.attach(link);
+    trail.watch(link);
+    connect(&sensors, &sensors::Sensors::tableRead, &trail, &archive_feed::Keeper::tableRead);
+    connect(&sensors, &sensors::Sensors::serialWriteTried, &trail, &archive_feed::Keeper::serialWriteTried);
+    exporting.onDecoded = [this](const records::RecordSet& set, const QString& command) { trail.merge(set, command); };
 }
 
 void FormLogic::load() { panel::RunStartup(ctx, ports, grid); }

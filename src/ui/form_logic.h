@@ -1,4 +1,5 @@
 #pragma once
+#include "archive_feed/keeper.h"
 #include "config/device_config.h"
 #include "export/exporting.h"
 #include "panel/context.h"
@@ -40,6 +41,10 @@ public:
     records::Records records;
     exporter::Exporting exporting;
     sensors::Sensors sensors;
+    // Every write to a logger, every serial read and write and every
+    // decoding's records, kept in the program folder's records archive; the
+    // window works on without it.
+    archive_feed::Keeper trail;
 
     // Loading of frmMain: the start-up sequence.
     void load();
