@@ -1,0 +1,359 @@
+#include "analysis_chart.h"
+
+#include "analysis_page/chart_window.h"
+#include "report/chart_painter.h"
+
+#include <QChart>
+#include <QDateTimeAxis>
+#include <QKeyEvent>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QValueAxis>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace ui {
+
+using analysis::TimeWindow;
+
+namespace {
+
+constexpr double kWheelStep = 0.8;  // a notch of the wheel shows four fifths of the window
+constexpr double kPanStep = 0.1;    // an arrow key moves by a tenth of the window
+
+// Labels of the time axis for the span shown.
+QString TimeFormat(qint64 span)
+{
+    if (span > 3 * analysis::kDayMs)
+        return QStringLiteral("yyyy-MM-dd");
+    if (span > 2 * analysis::kHourMs)
+        return QStringLiteral("MM-dd HH:mm");
+    return QStringLiteral("HH:mm:ss");
+}
+
+QString LegendText(const analysis::PointInfo& point)
+{
+    const QString caption = point.caption.trimmed();
+    return caption.isEmpty() ? QString::number(point.number) : QString::number(point.number) + u' ' + caption;
+}
+
+// The zone's offset from UTC at a wall-clock time: the axis counts times as
+// the PC's local time does.
+qint64 ZoneOffsetMs(qint64 wall)
+{
+    return wall - analysis::WallDateTime(wall).toMSecsSinceEpoch();
+}
+
+}  // namespace
+
+AnalysisChart::AnalysisChart(QWidget* parent)
+    : QChartView(new QChart, parent), timeAxis_(new QDateTimeAxis), valueAxis_(new QValueAxis)
+{
+    QChart* c = chart();
+    c->setAnimationOptions(QChart::NoAnimation);
+    c->legend()->setAlignment(Qt::AlignRight);
+    c->legend()->setShowToolTips(true);
+    c->setMargins(QMargins(4, 4, 4, 4));
+    timeAxis_->setTickCount(7);
+    timeAxis_->setFormat(TimeFormat(analysis::kDayMs));
+    valueAxis_->setLabelFormat(QStringLiteral("%.1f"));
+    c->addAxis(timeAxis_, Qt::AlignBottom);
+    c->addAxis(valueAxis_, Qt::AlignLeft);
+    connect(timeAxis_, &QDateTimeAxis::rangeChanged, this, &AnalysisChart::axisRangeChanged);
+    setRubberBand(QChartView::HorizontalRubberBand);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setToolTip(QStringLiteral("左键拖动：放大所选时段；滚轮：缩放；中键或 Ctrl+左键拖动、方向键：平移；右键：缩小"));
+}
+
+AnalysisChart::~AnalysisChart() = default;
+
+void AnalysisChart::clear()
+{
+    settingAxes_ = true;
+    chart()->removeAllSeries();
+    settingAxes_ = false;
+    drawn_.clear();
+}
+
+QLineSeries* AnalysisChart::addLine(const QPen& pen, bool inLegend)
+{
+    auto* line = new QLineSeries;
+    line->setPen(pen);
+    chart()->addSeries(line);
+    line->attachAxis(timeAxis_);
+    line->attachAxis(valueAxis_);
+    if (!inLegend)
+        for (QLegendMarker* marker : chart()->legend()->markers(line))
+            marker->setVisible(false);
+    return line;
+}
+
+void AnalysisChart::setLines(const QVector<Line>& lines, const TimeWindow& bounds, qint64 interval,
+                             analysis::TemperatureScale scale, bool keepWindow)
+{
+    QVector<bool> hidden;
+    if (keepWindow)
+        for (const Drawn& d : drawn_)
+            hidden.append(d.hidden);
+    clear();
+    const bool sameBounds = bounds_ == bounds;
+    lines_ = lines;
+    bounds_ = bounds;
+    interval_ = interval;
+    scale_ = scale;
+    offsetMs_ = ZoneOffsetMs(bounds.from);
+
+    for (int k = 0; k < lines_.size(); ++k) {
+        const QColor colour = report::SeriesColor(lines_[k].colour);
+        Drawn d;
+        d.pieces.append(addLine(QPen(colour, 1), true));
+        d.pieces.first()->setName(LegendText(lines_[k].series.point));
+        QPen dashed(colour, 1, Qt::DashLine);
+        d.upper = addLine(dashed, false);
+        d.lower = addLine(dashed, false);
+        d.hidden = k < hidden.size() && hidden[k];
+        drawn_.append(d);
+        for (QLegendMarker* marker : chart()->legend()->markers(d.pieces.first()))
+            connect(marker, &QLegendMarker::clicked, this, [this, k] { setHidden(k, !isHidden(k)); });
+    }
+    for (int k = 0; k < drawn_.size(); ++k)
+        showLegendEntry(k);
+    setWindow(keepWindow && sameBounds ? window_ : bounds);
+}
+
+void AnalysisChart::setScale(analysis::TemperatureScale scale)
+{
+    scale_ = scale;
+    redraw();
+}
+
+void AnalysisChart::setWindow(const TimeWindow& window)
+{
+    window_ = analysis_page::Clamp(window, bounds_, analysis_page::MinimumSpan(interval_));
+    redraw();
+    emit windowChanged(window_);
+}
+
+void AnalysisChart::reset() { setWindow(bounds_); }
+
+void AnalysisChart::zoomAround(qint64 centre, double factor)
+{
+    setWindow(analysis_page::ZoomAround(window_, centre, factor, bounds_, analysis_page::MinimumSpan(interval_)));
+}
+
+void AnalysisChart::pan(double share) { setWindow(analysis_page::Pan(window_, qint64(window_.span() * share), bounds_)); }
+
+bool AnalysisChart::isHidden(int line) const { return line >= 0 && line < drawn_.size() && drawn_[line].hidden; }
+
+void AnalysisChart::setHidden(int line, bool hidden)
+{
+    if (line < 0 || line >= drawn_.size())
+        return;
+    drawn_[line].hidden = hidden;
+    redraw();
+    showLegendEntry(line);
+}
+
+void AnalysisChart::showLegendEntry(int line)
+{
+    // A hidden line keeps its legend entry, greyed, so a click brings it back.
+    const bool hidden = drawn_[line].hidden;
+    for (QLegendMarker* marker : chart()->legend()->markers(drawn_[line].pieces.first())) {
+        marker->setVisible(true);
+        QColor colour = report::SeriesColor(lines_[line].colour);
+        QColor label = palette().color(QPalette::WindowText);
+        if (hidden) {
+            colour.setAlphaF(0.25);
+            label.setAlphaF(0.4);
+        }
+        marker->setBrush(colour);
+        marker->setPen(QPen(colour));
+        marker->setLabelBrush(label);
+    }
+}
+
+qsizetype AnalysisChart::pointsDrawn() const
+{
+    qsizetype points = 0;
+    for (const Drawn& d : drawn_)
+        for (const QLineSeries* piece : d.pieces)
+            if (piece->isVisible())
+                points += piece->count();
+    return points;
+}
+
+void AnalysisChart::redraw()
+{
+    const int columns = std::max(1, int(chart()->plotArea().width()));
+    double low = std::numeric_limits<double>::infinity();
+    double high = -low;
+    const auto extend = [&](double v) {
+        low = std::min(low, v);
+        high = std::max(high, v);
+    };
+
+    for (int k = 0; k < drawn_.size(); ++k) {
+        Drawn& d = drawn_[k];
+        const Line& line = lines_[k];
+        analysis::Reduction reduction;
+        if (!d.hidden && line.reducer)
+            reduction = line.reducer->reduce(window_, columns, scale_);
+        const qsizetype segments = reduction.segmentCount();
+        while (d.pieces.size() < segments)
+            d.pieces.append(addLine(d.pieces.first()->pen(), false));
+        for (qsizetype s = 0; s < d.pieces.size(); ++s) {
+            QLineSeries* piece = d.pieces[s];
+            if (s >= segments) {
+                piece->clear();
+                piece->setVisible(s == 0 && !d.hidden);
+                continue;
+            }
+            QList<QPointF> points;
+            points.reserve(reduction.segmentEnd(s) - reduction.segmentBegin(s));
+            for (qsizetype i = reduction.segmentBegin(s); i < reduction.segmentEnd(s); ++i) {
+                const QPointF& p = reduction.points[i];
+                points.append({axisX(qint64(p.x())), p.y()});
+                if (window_.contains(qint64(p.x())))
+                    extend(p.y());
+            }
+            // A lone record between two gaps is a dot.
+            piece->setPointsVisible(points.size() == 1);
+            piece->replace(points);
+            piece->setVisible(true);
+        }
+        const analysis::PointInfo& point = line.series.point;
+        const auto limitLine = [&](QLineSeries* limitSeries, const std::optional<double>& limit) {
+            if (!limit || d.hidden) {
+                limitSeries->clear();
+                limitSeries->setVisible(false);
+                return;
+            }
+            const double y = analysis::DisplayValue(point.unit, *limit, scale_);
+            limitSeries->replace(QList<QPointF>{{axisX(bounds_.from), y}, {axisX(bounds_.to), y}});
+            limitSeries->setVisible(true);
+            extend(y);
+        };
+        limitLine(d.upper, point.limits.upper);
+        limitLine(d.lower, point.limits.lower);
+    }
+
+    if (!(low <= high)) {
+        low = 0;
+        high = 1;
+    }
+    const double margin = std::max((high - low) * 0.05, 0.5);
+    settingAxes_ = true;
+    valueAxis_->setRange(low - margin, high + margin);
+    timeAxis_->setFormat(TimeFormat(window_.span()));
+    timeAxis_->setRange(QDateTime::fromMSecsSinceEpoch(window_.from - offsetMs_),
+                        QDateTime::fromMSecsSinceEpoch(std::max(window_.to, window_.from + 1) - offsetMs_));
+    settingAxes_ = false;
+}
+
+void AnalysisChart::axisRangeChanged()
+{
+    // The rubber band and the right button zoom through the axes.
+    if (settingAxes_ || drawn_.isEmpty())
+        return;
+    setWindow({timeAxis_->min().toMSecsSinceEpoch() + offsetMs_, timeAxis_->max().toMSecsSinceEpoch() + offsetMs_});
+}
+
+qint64 AnalysisChart::wallAt(const QPointF& position) const
+{
+    const QRectF plot = chart()->plotArea();
+    const QPointF at = chart()->mapFromScene(mapToScene(position.toPoint()));
+    const double share = plot.width() > 0 ? (at.x() - plot.left()) / plot.width() : 0;
+    return window_.from + qint64(std::llround(share * double(window_.span())));
+}
+
+void AnalysisChart::wheelEvent(QWheelEvent* event)
+{
+    const int notches = event->angleDelta().y() / 120;
+    if (notches == 0 || drawn_.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    zoomAround(wallAt(event->position()), std::pow(kWheelStep, notches));
+    event->accept();
+}
+
+void AnalysisChart::mousePressEvent(QMouseEvent* event)
+{
+    const bool panButton = event->button() == Qt::MiddleButton
+                           || (event->button() == Qt::LeftButton && event->modifiers().testFlag(Qt::ControlModifier));
+    if (panButton && !drawn_.isEmpty()) {
+        panning_ = true;
+        panFrom_ = event->position().toPoint();
+        panStart_ = window_;
+        event->accept();
+        return;
+    }
+    QChartView::mousePressEvent(event);
+}
+
+void AnalysisChart::mouseMoveEvent(QMouseEvent* event)
+{
+    if (panning_) {
+        const double width = std::max(1.0, chart()->plotArea().width());
+        const double moved = (event->position().x() - panFrom_.x()) / width;
+        setWindow(analysis_page::Pan(panStart_, -qint64(std::llround(moved * double(panStart_.span()))), bounds_));
+        event->accept();
+        return;
+    }
+    QChartView::mouseMoveEvent(event);
+    if (drawn_.isEmpty() || !chart()->plotArea().contains(chart()->mapFromScene(mapToScene(event->position().toPoint()))))
+        return;
+    const qint64 time = wallAt(event->position());
+    const QRectF plot = chart()->plotArea();
+    const QPointF at = chart()->mapFromScene(mapToScene(event->position().toPoint()));
+    const double value = valueAxis_->max() - (at.y() - plot.top()) / std::max(1.0, plot.height())
+                                                 * (valueAxis_->max() - valueAxis_->min());
+    QVector<analysis::Series> shown;
+    for (int k = 0; k < lines_.size(); ++k)
+        if (!drawn_[k].hidden)
+            shown.append(lines_[k].series);
+    // Within three pixels, or the nearest record when they lie farther apart.
+    const qint64 reach = std::max<qint64>(3 * window_.span() / std::max(1.0, plot.width()), interval_);
+    const auto reading = analysis_page::ReadingAt(shown, time, value, reach, scale_);
+    emit readout(analysis_page::ReadoutText(shown, time, reading, scale_));
+}
+
+void AnalysisChart::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (panning_) {
+        panning_ = false;
+        event->accept();
+        return;
+    }
+    QChartView::mouseReleaseEvent(event);
+}
+
+void AnalysisChart::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left: pan(-kPanStep); break;
+    case Qt::Key_Right: pan(kPanStep); break;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: zoomAround(window_.from + window_.span() / 2, kWheelStep); break;
+    case Qt::Key_Minus: zoomAround(window_.from + window_.span() / 2, 1 / kWheelStep); break;
+    case Qt::Key_Home: reset(); break;
+    default: QChartView::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+void AnalysisChart::resizeEvent(QResizeEvent* event)
+{
+    QChartView::resizeEvent(event);
+    // One column a pixel of the new width, once the chart has laid itself out.
+    if (!drawn_.isEmpty())
+        QMetaObject::invokeMethod(this, [this] { redraw(); }, Qt::QueuedConnection);
+}
+
+}  // namespace ui
