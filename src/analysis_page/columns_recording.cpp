@@ -4,6 +4,7 @@
 #include "report/report_input.h"
 
 #include <algorithm>
+#include <array>
 
 namespace analysis_page {
 
@@ -37,6 +38,79 @@ analysis::Recording RecordingOfColumns(const archive::RecordColumns& columns, co
         recording.series.append(series);
     }
     return recording;
+}
+
+archive::Answer<archive::RecordColumns> ReadColumns(const archive::Archive& store, const archive::RecordQuery& query)
+{
+    archive::Answer<archive::RecordColumns> answer;
+    const archive::Answer<qint64> counted = store.count(query);
+    if (!counted.ok()) {
+        answer.problem = counted.problem;
+        return answer;
+    }
+    const qsizetype n = qsizetype(counted.value);
+    archive::RecordColumns& columns = answer.value;
+    for (int point : query.points)
+        if (point >= 1 && point <= archive::kMaxPoints && !columns.points.contains(point))
+            columns.points.append(point);
+    std::sort(columns.points.begin(), columns.points.end());
+    const bool all = query.points.isEmpty();
+    columns.stamps.resize(n);
+    columns.pointCounts.resize(n);
+    columns.valueCounts.resize(n);
+    columns.values.resize(columns.points.size());
+    for (QVector<qint16>& column : columns.values)
+        column.resize(n);
+
+    // Raw pointers into the columns, so a record costs no detach check per value.
+    std::array<qint16*, archive::kMaxPoints> target{};
+    std::array<int, archive::kMaxPoints> source{};
+    qsizetype aimed = 0;
+    const auto aim = [&] {
+        aimed = columns.points.size();
+        for (qsizetype c = 0; c < aimed; ++c) {
+            target[c] = columns.values[c].data();
+            source[c] = columns.points[c] - 1;
+        }
+    };
+    aim();
+    qint64* stamps = columns.stamps.data();
+    quint8* pointCounts = columns.pointCounts.data();
+    quint8* valueCounts = columns.valueCounts.data();
+    qsizetype r = 0;
+    answer.problem = store.scan(query, [&](const archive::StoredRecord& record) {
+        if (r == n)
+            return false;  // the archive grew since the count: the rest waits for the next read
+        const int held = int(record.values.size());
+        if (all && columns.points.size() < held) {
+            // Every point any record holds; the records before lack it.
+            while (columns.points.size() < held) {
+                columns.points.append(int(columns.points.size()) + 1);
+                columns.values.append(QVector<qint16>(n, 0));
+            }
+            aim();
+        }
+        stamps[r] = record.stamp;
+        pointCounts[r] = quint8(record.pointCount);
+        valueCounts[r] = quint8(held);
+        const qint16* values = record.values.data();
+        for (qsizetype c = 0; c < aimed; ++c)
+            target[c][r] = source[c] < held ? values[source[c]] : qint16(0);
+        ++r;
+        return true;
+    });
+    if (!answer.ok()) {
+        answer.value = {};
+        return answer;
+    }
+    if (r < n) {
+        columns.stamps.resize(r);
+        columns.pointCounts.resize(r);
+        columns.valueCounts.resize(r);
+        for (QVector<qint16>& column : columns.values)
+            column.resize(r);
+    }
+    return answer;
 }
 
 archive::RecordQuery QueryOf(qint64 logger, const analysis::TimeWindow& window, const QVector<int>& points)

@@ -1,6 +1,7 @@
 #pragma once
 #include "analysis/recording.h"
 #include "analysis/wall_time.h"
+#include "archive/archive.h"
 #include "archive/entries.h"
 #include "archive/record_query.h"
 
@@ -15,6 +16,12 @@ namespace analysis_page {
 // its series, and a point with no column has an empty series.
 analysis::Recording RecordingOfColumns(const archive::RecordColumns& columns, const QVector<analysis::PointInfo>& points,
                                        const archive::Logger& logger);
+
+// The records of a query by column, as Archive::records() answers them,
+// read in one scan into columns sized by a count first: a year of 64
+// points is half a million records, and growing 64 columns record by record
+// costs more than the scan itself.
+archive::Answer<archive::RecordColumns> ReadColumns(const archive::Archive& store, const archive::RecordQuery& query);
 
 // The query of a logger's records within the window (both ends included):
 // the first whole second at or after its start to the last at or before its end.

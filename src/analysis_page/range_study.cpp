@@ -5,6 +5,8 @@
 
 #include "analysis/gaps.h"
 
+#include <QtConcurrent/QtConcurrentMap>
+
 #include <algorithm>
 
 namespace analysis_page {
@@ -12,7 +14,7 @@ namespace analysis_page {
 archive::Problem RangeStudy::load(const archive::Archive& store, const archive::Logger& logger,
                                   const analysis::TimeWindow& window, const QVector<int>& sensorKinds)
 {
-    const archive::Answer<archive::RecordColumns> columns = store.records(QueryOf(logger.id, window));
+    const archive::Answer<archive::RecordColumns> columns = ReadColumns(store, QueryOf(logger.id, window));
     if (!columns.ok())
         return columns.problem;
     const archive::Answer<QVector<archive::PointSetting>> settings = store.pointSettings(logger.id);
@@ -79,6 +81,21 @@ const analysis::Reducer* RangeStudy::reducer(int point)
         if (series.point.number == point)
             return reducers_.insert(point, std::make_shared<analysis::Reducer>(series, interval_))->get();
     return nullptr;
+}
+
+void RangeStudy::prepareReducers(const QVector<int>& points)
+{
+    QVector<const analysis::Series*> missing;
+    for (const analysis::Series& series : recording_.series)
+        if (points.contains(series.point.number) && !reducers_.contains(series.point.number))
+            missing.append(&series);
+    const qint64 interval = interval_;
+    const QVector<std::shared_ptr<analysis::Reducer>> made = QtConcurrent::blockingMapped(
+        missing, [interval](const analysis::Series* series) {
+            return std::make_shared<analysis::Reducer>(*series, interval);
+        });
+    for (qsizetype k = 0; k < missing.size(); ++k)
+        reducers_.insert(missing[k]->point.number, made[k]);
 }
 
 analysis::Analysis RangeStudy::analyse(double activationKelvin) const

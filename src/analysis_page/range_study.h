@@ -42,6 +42,9 @@ public:
     analysis::Recording shownRecording() const;
     // The min/max reducer of a point's series, made at its first use.
     const analysis::Reducer* reducer(int point);
+    // Makes the reducers of these points that are not made yet, side by side
+    // on the computer's cores (a year of 64 points takes 80 ms on one).
+    void prepareReducers(const QVector<int>& points);
 
     analysis::Analysis analyse(double activationKelvin) const;
 

@@ -1,5 +1,7 @@
 #include "analysis_chart.h"
 
+#include "chart_lines_item.h"
+
 #include "analysis_page/chart_window.h"
 #include "report/chart_painter.h"
 
@@ -12,6 +14,7 @@
 #include <QMouseEvent>
 #include <QValueAxis>
 #include <QWheelEvent>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 #include <cmath>
@@ -52,9 +55,20 @@ qint64 ZoneOffsetMs(qint64 wall)
 }  // namespace
 
 AnalysisChart::AnalysisChart(QWidget* parent)
-    : QChartView(new QChart, parent), timeAxis_(new QDateTimeAxis), valueAxis_(new QValueAxis)
+    : QChartView(new QChart, parent),
+      records_(new ChartLinesItem(chart())),
+      timeAxis_(new QDateTimeAxis),
+      valueAxis_(new QValueAxis)
 {
     QChart* c = chart();
+    records_->setZValue(50);  // above the grid and the limit lines, below the legend
+    connect(c, &QChart::plotAreaChanged, this, [this](const QRectF& area) {
+        const bool wider = int(area.width()) != int(records_->boundingRect().width());
+        records_->setPlotArea(area);
+        // One column a pixel of the new width.
+        if (wider && !drawn_.isEmpty())
+            QMetaObject::invokeMethod(this, [this] { redraw(); }, Qt::QueuedConnection);
+    });
     c->setAnimationOptions(QChart::NoAnimation);
     c->legend()->setAlignment(Qt::AlignRight);
     c->legend()->setShowToolTips(true);
@@ -112,14 +126,14 @@ void AnalysisChart::setLines(const QVector<Line>& lines, const TimeWindow& bound
     for (int k = 0; k < lines_.size(); ++k) {
         const QColor colour = report::SeriesColor(lines_[k].colour);
         Drawn d;
-        d.pieces.append(addLine(QPen(colour, 1), true));
-        d.pieces.first()->setName(LegendText(lines_[k].series.point));
+        d.entry = addLine(QPen(colour, 1), true);
+        d.entry->setName(LegendText(lines_[k].series.point));
         QPen dashed(colour, 1, Qt::DashLine);
         d.upper = addLine(dashed, false);
         d.lower = addLine(dashed, false);
         d.hidden = k < hidden.size() && hidden[k];
         drawn_.append(d);
-        for (QLegendMarker* marker : chart()->legend()->markers(d.pieces.first()))
+        for (QLegendMarker* marker : chart()->legend()->markers(d.entry))
             connect(marker, &QLegendMarker::clicked, this, [this, k] { setHidden(k, !isHidden(k)); });
     }
     for (int k = 0; k < drawn_.size(); ++k)
@@ -164,7 +178,7 @@ void AnalysisChart::showLegendEntry(int line)
 {
     // A hidden line keeps its legend entry, greyed, so a click brings it back.
     const bool hidden = drawn_[line].hidden;
-    for (QLegendMarker* marker : chart()->legend()->markers(drawn_[line].pieces.first())) {
+    for (QLegendMarker* marker : chart()->legend()->markers(drawn_[line].entry)) {
         marker->setVisible(true);
         QColor colour = report::SeriesColor(lines_[line].colour);
         QColor label = palette().color(QPalette::WindowText);
@@ -178,15 +192,7 @@ void AnalysisChart::showLegendEntry(int line)
     }
 }
 
-qsizetype AnalysisChart::pointsDrawn() const
-{
-    qsizetype points = 0;
-    for (const Drawn& d : drawn_)
-        for (const QLineSeries* piece : d.pieces)
-            if (piece->isVisible())
-                points += piece->count();
-    return points;
-}
+qsizetype AnalysisChart::pointsDrawn() const { return pointsDrawn_; }
 
 void AnalysisChart::redraw()
 {
@@ -198,35 +204,29 @@ void AnalysisChart::redraw()
         high = std::max(high, v);
     };
 
+    // The reductions side by side on the computer's cores; each reads its
+    // own series only.
+    QVector<int> shownLines;
+    for (int k = 0; k < drawn_.size(); ++k)
+        if (!drawn_[k].hidden && lines_[k].reducer)
+            shownLines.append(k);
+    const TimeWindow window = window_;
+    const analysis::TemperatureScale scale = scale_;
+    QVector<ChartLinesItem::Line> drawnLines = QtConcurrent::blockingMapped(shownLines, [&](int k) {
+        return ChartLinesItem::Line{lines_[k].reducer->reduce(window, columns, scale),
+                                    report::SeriesColor(lines_[k].colour)};
+    });
+    pointsDrawn_ = 0;
+    for (const ChartLinesItem::Line& shown : drawnLines) {
+        for (const QPointF& p : shown.reduction.points)
+            if (window_.contains(qint64(p.x())))
+                extend(p.y());
+        pointsDrawn_ += shown.reduction.points.size();
+    }
+
     for (int k = 0; k < drawn_.size(); ++k) {
         Drawn& d = drawn_[k];
         const Line& line = lines_[k];
-        analysis::Reduction reduction;
-        if (!d.hidden && line.reducer)
-            reduction = line.reducer->reduce(window_, columns, scale_);
-        const qsizetype segments = reduction.segmentCount();
-        while (d.pieces.size() < segments)
-            d.pieces.append(addLine(d.pieces.first()->pen(), false));
-        for (qsizetype s = 0; s < d.pieces.size(); ++s) {
-            QLineSeries* piece = d.pieces[s];
-            if (s >= segments) {
-                piece->clear();
-                piece->setVisible(s == 0 && !d.hidden);
-                continue;
-            }
-            QList<QPointF> points;
-            points.reserve(reduction.segmentEnd(s) - reduction.segmentBegin(s));
-            for (qsizetype i = reduction.segmentBegin(s); i < reduction.segmentEnd(s); ++i) {
-                const QPointF& p = reduction.points[i];
-                points.append({axisX(qint64(p.x())), p.y()});
-                if (window_.contains(qint64(p.x())))
-                    extend(p.y());
-            }
-            // A lone record between two gaps is a dot.
-            piece->setPointsVisible(points.size() == 1);
-            piece->replace(points);
-            piece->setVisible(true);
-        }
         const analysis::PointInfo& point = line.series.point;
         const auto limitLine = [&](QLineSeries* limitSeries, const std::optional<double>& limit) {
             if (!limit || d.hidden) {
@@ -250,6 +250,8 @@ void AnalysisChart::redraw()
     const double margin = std::max((high - low) * 0.05, 0.5);
     settingAxes_ = true;
     valueAxis_->setRange(low - margin, high + margin);
+    records_->setPlotArea(chart()->plotArea());
+    records_->setLines(std::move(drawnLines), window_, low - margin, high + margin);
     timeAxis_->setFormat(TimeFormat(window_.span()));
     timeAxis_->setRange(QDateTime::fromMSecsSinceEpoch(window_.from - offsetMs_),
                         QDateTime::fromMSecsSinceEpoch(std::max(window_.to, window_.from + 1) - offsetMs_));
@@ -346,14 +348,6 @@ void AnalysisChart::keyPressEvent(QKeyEvent* event)
     default: QChartView::keyPressEvent(event); return;
     }
     event->accept();
-}
-
-void AnalysisChart::resizeEvent(QResizeEvent* event)
-{
-    QChartView::resizeEvent(event);
-    // One column a pixel of the new width, once the chart has laid itself out.
-    if (!drawn_.isEmpty())
-        QMetaObject::invokeMethod(this, [this] { redraw(); }, Qt::QueuedConnection);
 }
 
 }  // namespace ui

@@ -8,10 +8,13 @@
 #include <QVector>
 
 class QDateTimeAxis;
+class QLegendMarker;
 class QLineSeries;
 class QValueAxis;
 
 namespace ui {
+
+class ChartLinesItem;
 
 // The chart of the analysis page: a line per shown point drawn from its
 // min/max reduction at one column per pixel of the plot, broken at every gap
@@ -43,7 +46,7 @@ public:
     // Zoom and pan steps as the wheel and the keys make them.
     void zoomAround(qint64 centre, double factor);
     void pan(double share);
-    // Points the lines of the chart hold now, all pieces together.
+    // The points of the reductions drawn now, all lines together.
     qsizetype pointsDrawn() const;
     bool isHidden(int line) const;
     void setHidden(int line, bool hidden);
@@ -59,11 +62,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct Drawn {
-        QVector<QLineSeries*> pieces;  // one per segment of the reduction; the first carries the legend entry
+        QLineSeries* entry = nullptr;  // the point's series: its name, colour and legend entry
         QLineSeries* upper = nullptr;
         QLineSeries* lower = nullptr;
         bool hidden = false;
@@ -76,6 +78,8 @@ private:
     qreal axisX(qint64 wall) const { return qreal(wall - offsetMs_); }
     qint64 wallAt(const QPointF& position) const;
 
+    ChartLinesItem* records_;  // the lines of the records, painted from the reductions
+    qsizetype pointsDrawn_ = 0;
     QDateTimeAxis* timeAxis_;
     QValueAxis* valueAxis_;
     QVector<Line> lines_;

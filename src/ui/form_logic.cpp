@@ -1,5 +1,6 @@
 #include "form_logic.h"
 
+#include "archive/address.h"
 #include "panel/startup.h"
 
 namespace ui {
@@ -14,9 +15,13 @@ FormLogic::FormLogic(const Services& services, QObject* parent)
       device(ctx, grid),
       records(ctx),
       exporting(ctx, records),
-      sensors(ctx, grid)
+      sensors(ctx, grid),
+      archive(archive::DefaultArchivePath(services.programFolder), [this](const QString& text) { ctx.tell(text); })
 {
     traffic.attach(link);
+    // Every decoding of records, whatever its path, goes into the archive;
+    // the decoding, its files and the export do not wait on its fate.
+    exporting.onDecoded = [this](const records::RecordSet& set, const QString& command) { archive.merge(set, command); };
 }
 
 void FormLogic::load() { panel::RunStartup(ctx, ports, grid); }

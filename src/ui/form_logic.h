@@ -1,4 +1,5 @@
 #pragma once
+#include "analysis_page/archive_keeper.h"
 #include "config/device_config.h"
 #include "export/exporting.h"
 #include "panel/context.h"
@@ -40,6 +41,8 @@ public:
     records::Records records;
     exporter::Exporting exporting;
     sensors::Sensors sensors;
+    // The records archive: every decoding merged into it, for the analysis page.
+    analysis_page::ArchiveKeeper archive;
 
     // Loading of frmMain: the start-up sequence.
     void load();

@@ -10,6 +10,7 @@
 #include "analysis/format.h"
 #include "analysis/wall_time.h"
 #include "analysis_page/columns_recording.h"
+#include "analysis_page/point_infos.h"
 #include "analysis_page/setting_entry.h"
 #include "analysis_page/statistics_rows.h"
 #include "analysis_page/told_once.h"
@@ -17,6 +18,7 @@
 
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,6 +31,7 @@
 #include <QTableWidget>
 #include <QThread>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace ui {
 
@@ -168,7 +171,6 @@ QWidget* AnalysisPage::buildPoints()
     points_->horizontalHeaderItem(kDelay)->setToolTip(QStringLiteral("短于延时的超限列出，但不计为报警"));
     points_->verticalHeader()->setVisible(false);
     points_->verticalHeader()->setDefaultSectionSize(points_->fontMetrics().height() + 6);
-    points_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     points_->setMinimumWidth(120);
     connect(points_, &QTableWidget::cellChanged, this, &AnalysisPage::pointEdited);
     return points_;
@@ -260,10 +262,10 @@ std::optional<archive::Logger> AnalysisPage::pickedLogger() const
 {
     if (loggers_->currentIndex() < 0)
         return std::nullopt;
-    const QVariantList data = loggers_->currentData().toList();
-    if (data.size() < 3)
+    const QVariantList entry = loggers_->currentData().toList();
+    if (entry.size() < 3)
         return std::nullopt;
-    return archive::Logger{data[0].toLongLong(), {}, data[1].toInt(), data[2].toString()};
+    return archive::Logger{entry[0].toLongLong(), {}, entry[1].toInt(), entry[2].toString()};
 }
 
 void AnalysisPage::loadLoggers()
@@ -354,8 +356,11 @@ void AnalysisPage::load(const TimeWindow& window)
         return;
     }
     fillPoints();
+    // The statistics are worked out while the chart is drawn.
+    QFuture<analysis::Analysis> figures =
+        QtConcurrent::run([study = &study_, kelvin = activationKelvin_] { return study->analyse(kelvin); });
     showCharts(false);
-    showStatistics();
+    showFigures(figures.result());
     const analysis::Recording& r = study_.recording();
     setStatus(r.records() == 0 ? QStringLiteral("%1：所选范围内没有记录。").arg(analysis_page::LoggerTitle(*logger))
                                : QStringLiteral("%1：%2 条记录，%3 至 %4，记录间隔 %5")
@@ -368,7 +373,10 @@ void AnalysisPage::load(const TimeWindow& window)
 
 void AnalysisPage::fillPoints()
 {
+    // Sized to the contents once the rows are in, not at every cell.
     filling_ = true;
+    points_->setUpdatesEnabled(false);
+    points_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     const QVector<analysis::PointInfo> points = study_.points();
     points_->setRowCount(int(points.size()));
     for (int row = 0; row < points.size(); ++row) {
@@ -383,6 +391,8 @@ void AnalysisPage::fillPoints()
         for (int column = kCaption; column < kPointColumns; ++column)
             points_->setItem(row, column, new QTableWidgetItem(texts[column - kCaption]));
     }
+    points_->resizeColumnsToContents();
+    points_->setUpdatesEnabled(true);
     filling_ = false;
 }
 
@@ -469,15 +479,20 @@ void AnalysisPage::showCharts(bool keepWindow)
     QVector<AnalysisChart::Line> lines;
     for (const analysis::Series& series : study_.recording().series)
         if (study_.shown().contains(series.point.number))
-            lines.append({series, study_.reducer(series.point.number), series.point.number - 1});
+            lines.append({series, nullptr, series.point.number - 1});
+    study_.prepareReducers(study_.shown());
+    for (AnalysisChart::Line& line : lines)
+        line.reducer = study_.reducer(line.series.point.number);
     chart_->setLines(lines, study_.recordWindow(), study_.interval(), scale(), keepWindow);
 }
 
-void AnalysisPage::showStatistics()
+void AnalysisPage::showStatistics() { showFigures(study_.analyse(activationKelvin_)); }
+
+void AnalysisPage::showFigures(const analysis::Analysis& figures)
 {
     input_ = {};
     input_.recording = study_.shownRecording();
-    input_.analysis = study_.analyse(activationKelvin_);
+    input_.analysis = figures;
     input_.range = study_.window();
     input_.scale = scale();
     statistics_->setTable(analysis_page::StatisticsRows(input_.analysis, input_.scale));

@@ -65,6 +65,7 @@ private:
     void activationEdited();
     void showCharts(bool keepWindow);
     void showStatistics();
+    void showFigures(const analysis::Analysis& figures);
     void setStatus(const QString& text);
     std::optional<archive::Logger> pickedLogger() const;
     analysis::TemperatureScale scale() const;
