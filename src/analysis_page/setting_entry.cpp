@@ -58,7 +58,7 @@ EntryCheck CheckEntry(const PointInfo& point, const PointInfo& byDefault, const 
             return std::nullopt;
         const std::optional<double> shown = Number(text);
         if (!shown || std::abs(*shown) > kLargestLimit)
-            return QStringLiteral("%1的%2“%3”不是数字").arg(PointName(point), which, text.trimmed()) + unsaved;
+            return QStringLiteral("%1的%2“%3”不是 ±100000 以内的数字").arg(PointName(point), which, text.trimmed()) + unsaved;
         out = analysis::NativeValue(point.unit, *shown, scale);
         return std::nullopt;
     };
