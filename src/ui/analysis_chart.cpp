@@ -58,7 +58,7 @@ AnalysisChart::AnalysisChart(QWidget* parent)
     : QChartView(new QChart, parent),
       records_(new ChartLinesItem(chart())),
       timeAxis_(new QDateTimeAxis),
-      valueAxis_(new QValueAxis)
+      valueAxes_{new QValueAxis, new QValueAxis}
 {
     QChart* c = chart();
     records_->setZValue(50);  // above the grid and the limit lines, below the legend
@@ -75,9 +75,12 @@ AnalysisChart::AnalysisChart(QWidget* parent)
     c->setMargins(QMargins(4, 4, 4, 4));
     timeAxis_->setTickCount(7);
     timeAxis_->setFormat(TimeFormat(analysis::kDayMs));
-    valueAxis_->setLabelFormat(QStringLiteral("%.1f"));
     c->addAxis(timeAxis_, Qt::AlignBottom);
-    c->addAxis(valueAxis_, Qt::AlignLeft);
+    for (QValueAxis* axis : valueAxes_)
+        axis->setLabelFormat(QStringLiteral("%.1f"));
+    c->addAxis(valueAxes_[0], Qt::AlignLeft);
+    c->addAxis(valueAxes_[1], Qt::AlignRight);
+    valueAxes_[1]->setVisible(false);
     connect(timeAxis_, &QDateTimeAxis::rangeChanged, this, &AnalysisChart::axisRangeChanged);
     setRubberBand(QChartView::HorizontalRubberBand);
     setMouseTracking(true);
@@ -95,13 +98,13 @@ void AnalysisChart::clear()
     drawn_.clear();
 }
 
-QLineSeries* AnalysisChart::addLine(const QPen& pen, bool inLegend)
+QLineSeries* AnalysisChart::addLine(const QPen& pen, int axis, bool inLegend)
 {
     auto* line = new QLineSeries;
     line->setPen(pen);
     chart()->addSeries(line);
     line->attachAxis(timeAxis_);
-    line->attachAxis(valueAxis_);
+    line->attachAxis(valueAxes_[axis]);
     if (!inLegend)
         for (QLegendMarker* marker : chart()->legend()->markers(line))
             marker->setVisible(false);
@@ -123,14 +126,18 @@ void AnalysisChart::setLines(const QVector<Line>& lines, const TimeWindow& bound
     scale_ = scale;
     offsetMs_ = ZoneOffsetMs(bounds.from);
 
+    axisOf_.clear();
+    for (const Line& line : lines_)
+        axisOf_.append(line.series.point.unit == lines_.first().series.point.unit ? 0 : 1);
+    valueAxes_[1]->setVisible(axisOf_.contains(1));
     for (int k = 0; k < lines_.size(); ++k) {
         const QColor colour = report::SeriesColor(lines_[k].colour);
         Drawn d;
-        d.entry = addLine(QPen(colour, 1), true);
+        d.entry = addLine(QPen(colour, 1), axisOf_[k], true);
         d.entry->setName(LegendText(lines_[k].series.point));
         QPen dashed(colour, 1, Qt::DashLine);
-        d.upper = addLine(dashed, false);
-        d.lower = addLine(dashed, false);
+        d.upper = addLine(dashed, axisOf_[k], false);
+        d.lower = addLine(dashed, axisOf_[k], false);
         d.hidden = k < hidden.size() && hidden[k];
         drawn_.append(d);
         for (QLegendMarker* marker : chart()->legend()->markers(d.entry))
@@ -197,11 +204,11 @@ qsizetype AnalysisChart::pointsDrawn() const { return pointsDrawn_; }
 void AnalysisChart::redraw()
 {
     const int columns = std::max(1, int(chart()->plotArea().width()));
-    double low = std::numeric_limits<double>::infinity();
-    double high = -low;
-    const auto extend = [&](double v) {
-        low = std::min(low, v);
-        high = std::max(high, v);
+    constexpr double kNothing = std::numeric_limits<double>::infinity();
+    ChartLinesItem::Range extents[2] = {{kNothing, -kNothing}, {kNothing, -kNothing}};
+    const auto extend = [&](int axis, double v) {
+        extents[axis].low = std::min(extents[axis].low, v);
+        extents[axis].high = std::max(extents[axis].high, v);
     };
 
     // The reductions side by side on the computer's cores; each reads its
@@ -214,20 +221,23 @@ void AnalysisChart::redraw()
     const analysis::TemperatureScale scale = scale_;
     QVector<ChartLinesItem::Line> drawnLines = QtConcurrent::blockingMapped(shownLines, [&](int k) {
         return ChartLinesItem::Line{lines_[k].reducer->reduce(window, columns, scale),
-                                    report::SeriesColor(lines_[k].colour)};
+                                    report::SeriesColor(lines_[k].colour), axisOf_[k]};
     });
     pointsDrawn_ = 0;
     for (const ChartLinesItem::Line& shown : drawnLines) {
         for (const QPointF& p : shown.reduction.points)
             if (window_.contains(qint64(p.x())))
-                extend(p.y());
+                extend(shown.axis, p.y());
         pointsDrawn_ += shown.reduction.points.size();
     }
 
+    QStringList units[2];
     for (int k = 0; k < drawn_.size(); ++k) {
         Drawn& d = drawn_[k];
-        const Line& line = lines_[k];
-        const analysis::PointInfo& point = line.series.point;
+        const analysis::PointInfo& point = lines_[k].series.point;
+        const QString unit = analysis::DisplayUnit(point.unit, scale_).trimmed();
+        if (!units[axisOf_[k]].contains(unit))
+            units[axisOf_[k]].append(unit);
         const auto limitLine = [&](QLineSeries* limitSeries, const std::optional<double>& limit) {
             if (!limit || d.hidden) {
                 limitSeries->clear();
@@ -237,21 +247,26 @@ void AnalysisChart::redraw()
             const double y = analysis::DisplayValue(point.unit, *limit, scale_);
             limitSeries->replace(QList<QPointF>{{axisX(bounds_.from), y}, {axisX(bounds_.to), y}});
             limitSeries->setVisible(true);
-            extend(y);
+            extend(axisOf_[k], y);
         };
         limitLine(d.upper, point.limits.upper);
         limitLine(d.lower, point.limits.lower);
     }
 
-    if (!(low <= high)) {
-        low = 0;
-        high = 1;
-    }
-    const double margin = std::max((high - low) * 0.05, 0.5);
     settingAxes_ = true;
-    valueAxis_->setRange(low - margin, high + margin);
+    QVector<ChartLinesItem::Range> ranges;
+    for (int axis = 0; axis < 2; ++axis) {
+        ChartLinesItem::Range& e = extents[axis];
+        if (!(e.low <= e.high))
+            e = {0, 1};
+        const double margin = std::max((e.high - e.low) * 0.05, 0.5);
+        valueAxes_[axis]->setRange(e.low - margin, e.high + margin);
+        valueAxes_[axis]->applyNiceNumbers();
+        valueAxes_[axis]->setTitleText(units[axis].join(QStringLiteral(" / ")));
+        ranges.append({valueAxes_[axis]->min(), valueAxes_[axis]->max()});
+    }
     records_->setPlotArea(chart()->plotArea());
-    records_->setLines(std::move(drawnLines), window_, low - margin, high + margin);
+    records_->setLines(std::move(drawnLines), window_, ranges);
     timeAxis_->setFormat(TimeFormat(window_.span()));
     timeAxis_->setRange(QDateTime::fromMSecsSinceEpoch(window_.from - offsetMs_),
                         QDateTime::fromMSecsSinceEpoch(std::max(window_.to, window_.from + 1) - offsetMs_));
@@ -313,17 +328,41 @@ void AnalysisChart::mouseMoveEvent(QMouseEvent* event)
         return;
     const qint64 time = wallAt(event->position());
     const QRectF plot = chart()->plotArea();
-    const QPointF at = chart()->mapFromScene(mapToScene(event->position().toPoint()));
-    const double value = valueAxis_->max() - (at.y() - plot.top()) / std::max(1.0, plot.height())
-                                                 * (valueAxis_->max() - valueAxis_->min());
-    QVector<analysis::Series> shown;
-    for (int k = 0; k < lines_.size(); ++k)
-        if (!drawn_[k].hidden)
-            shown.append(lines_[k].series);
     // Within three pixels, or the nearest record when they lie farther apart.
     const qint64 reach = std::max<qint64>(3 * window_.span() / std::max(1.0, plot.width()), interval_);
-    const auto reading = analysis_page::ReadingAt(shown, time, value, reach, scale_);
-    emit readout(analysis_page::ReadoutText(shown, time, reading, scale_));
+    // Of each axis' lines the record nearest the cursor; of those the one
+    // nearest on the screen.
+    std::optional<analysis_page::Reading> best;
+    QVector<analysis::Series> bestLines;
+    double bestPixels = 0;
+    for (int axis = 0; axis < 2; ++axis) {
+        QVector<analysis::Series> shown;
+        for (int k = 0; k < lines_.size(); ++k)
+            if (!drawn_[k].hidden && axisOf_[k] == axis)
+                shown.append(lines_[k].series);
+        const double value = valueAt(axis, event->position());
+        const auto reading = analysis_page::ReadingAt(shown, time, value, reach, scale_);
+        if (!reading)
+            continue;
+        const analysis::PointInfo& point = shown[reading->series].point;
+        const double perUnit = plot.height() / std::max(1e-9, valueAxes_[axis]->max() - valueAxes_[axis]->min());
+        const double pixels =
+            std::abs(analysis::DisplayValue(point.unit, reading->tenths / 10.0, scale_) - value) * perUnit;
+        if (!best || pixels < bestPixels) {
+            best = reading;
+            bestLines = shown;
+            bestPixels = pixels;
+        }
+    }
+    emit readout(analysis_page::ReadoutText(bestLines, time, best, scale_));
+}
+
+double AnalysisChart::valueAt(int axis, const QPointF& position) const
+{
+    const QRectF plot = chart()->plotArea();
+    const QPointF at = chart()->mapFromScene(mapToScene(position.toPoint()));
+    const QValueAxis* a = valueAxes_[axis];
+    return a->max() - (at.y() - plot.top()) / std::max(1.0, plot.height()) * (a->max() - a->min());
 }
 
 void AnalysisChart::mouseReleaseEvent(QMouseEvent* event)

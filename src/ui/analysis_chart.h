@@ -19,7 +19,8 @@ class ChartLinesItem;
 // The chart of the analysis page: a line per shown point drawn from its
 // min/max reduction at one column per pixel of the plot, broken at every gap
 // of the records, with its upper and lower limit as dashed lines in its
-// colour. Left drag zooms into the times dragged over, the wheel zooms
+// colour; the first line's unit on the left axis, any other on the right.
+// Left drag zooms into the times dragged over, the wheel zooms
 // around the cursor, a middle or Ctrl+left drag and the arrow keys pan, the
 // right button zooms out; reset() shows the whole range again. A legend
 // entry hides or shows its point's lines.
@@ -72,8 +73,9 @@ private:
     };
     void clear();
     void redraw();
-    QLineSeries* addLine(const QPen& pen, bool inLegend);
+    QLineSeries* addLine(const QPen& pen, int axis, bool inLegend);
     void showLegendEntry(int line);
+    double valueAt(int axis, const QPointF& position) const;
     void axisRangeChanged();
     qreal axisX(qint64 wall) const { return qreal(wall - offsetMs_); }
     qint64 wallAt(const QPointF& position) const;
@@ -81,7 +83,9 @@ private:
     ChartLinesItem* records_;  // the lines of the records, painted from the reductions
     qsizetype pointsDrawn_ = 0;
     QDateTimeAxis* timeAxis_;
-    QValueAxis* valueAxis_;
+    // Left: the unit of the first line; right: the others (a humidity beside temperatures).
+    QValueAxis* valueAxes_[2];
+    QVector<int> axisOf_;  // per line
     QVector<Line> lines_;
     QVector<Drawn> drawn_;
     analysis::TimeWindow bounds_;

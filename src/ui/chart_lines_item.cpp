@@ -10,12 +10,11 @@ ChartLinesItem::ChartLinesItem(QGraphicsItem* parent) : QGraphicsItem(parent)
     setFlag(QGraphicsItem::ItemClipsToShape);
 }
 
-void ChartLinesItem::setLines(QVector<Line> lines, const analysis::TimeWindow& window, double low, double high)
+void ChartLinesItem::setLines(QVector<Line> lines, const analysis::TimeWindow& window, const QVector<Range>& axes)
 {
     lines_ = std::move(lines);
     window_ = window;
-    low_ = low;
-    high_ = high;
+    axes_ = axes;
     update();
 }
 
@@ -29,13 +28,16 @@ void ChartLinesItem::setPlotArea(const QRectF& area)
 
 void ChartLinesItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    if (area_.isEmpty() || window_.span() < 0 || !(high_ > low_))
+    if (area_.isEmpty() || window_.span() < 0)
         return;
     const double xScale = window_.span() > 0 ? area_.width() / double(window_.span()) : 0;
-    const double yScale = area_.height() / (high_ - low_);
     painter->setClipRect(area_);
     QPolygonF polyline;
     for (const Line& line : lines_) {
+        if (line.axis < 0 || line.axis >= axes_.size() || !(axes_[line.axis].high > axes_[line.axis].low))
+            continue;
+        const double low = axes_[line.axis].low;
+        const double yScale = area_.height() / (axes_[line.axis].high - low);
         QPen pen(line.colour, 1);
         pen.setCosmetic(true);
         painter->setPen(pen);
@@ -46,7 +48,7 @@ void ChartLinesItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
             for (qsizetype i = r.segmentBegin(s); i < r.segmentEnd(s); ++i) {
                 const QPointF& p = r.points[i];
                 polyline.append({area_.left() + (p.x() - double(window_.from)) * xScale,
-                                 area_.bottom() - (p.y() - low_) * yScale});
+                                 area_.bottom() - (p.y() - low) * yScale});
             }
             if (polyline.size() == 1)
                 painter->drawEllipse(polyline.first(), 2.0, 2.0);

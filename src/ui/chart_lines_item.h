@@ -18,13 +18,19 @@ public:
     struct Line {
         analysis::Reduction reduction;  // x wall-clock milliseconds, y as shown
         QColor colour;
+        int axis = 0;  // the value axis it is drawn against
+    };
+    // What a value axis shows, low to high up the plot area.
+    struct Range {
+        double low = 0;
+        double high = 1;
     };
 
     explicit ChartLinesItem(QGraphicsItem* parent = nullptr);
 
     // The lines, and what the plot area shows: the times of the window
-    // across its width, low to high values up its height.
-    void setLines(QVector<Line> lines, const analysis::TimeWindow& window, double low, double high);
+    // across its width, each axis' range up its height.
+    void setLines(QVector<Line> lines, const analysis::TimeWindow& window, const QVector<Range>& axes);
     void setPlotArea(const QRectF& area);
 
     QRectF boundingRect() const override { return area_; }
@@ -33,8 +39,7 @@ public:
 private:
     QVector<Line> lines_;
     analysis::TimeWindow window_;
-    double low_ = 0;
-    double high_ = 1;
+    QVector<Range> axes_;
     QRectF area_;
 };
 

@@ -165,7 +165,7 @@ QWidget* AnalysisPage::buildPoints()
     points_->setObjectName(QStringLiteral("tblAnalysisPoints"));
     points_->setHorizontalHeaderLabels({QStringLiteral("测点"), QStringLiteral("名称"), QStringLiteral("单位"),
                                         QStringLiteral("下限"), QStringLiteral("上限"),
-                                        QStringLiteral("报警延时(分)")});
+                                        QStringLiteral("延时(分)")});
     points_->horizontalHeaderItem(kLower)->setToolTip(QStringLiteral("按所选温度单位；空为不设"));
     points_->horizontalHeaderItem(kUpper)->setToolTip(QStringLiteral("按所选温度单位；空为不设"));
     points_->horizontalHeaderItem(kDelay)->setToolTip(QStringLiteral("短于延时的超限列出，但不计为报警"));
