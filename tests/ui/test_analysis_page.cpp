@@ -12,7 +12,11 @@
 #include "ui/analysis_chart.h"
 #include "ui/page_analysis.h"
 
+#include <QChart>
 #include <QComboBox>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QWheelEvent>
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QLabel>
@@ -50,6 +54,15 @@ void Prepare(Window& w)
 {
     w.form.shared.PointCount = kPoints;
     sim::RecordMemory::Fill(w.rig.model, kPoints, kRecords);
+}
+
+// Where the share of the plot's width (from the left) and height (from
+// the top) lies on the chart's viewport.
+QPoint InPlot(ui::AnalysisChart* chart, double across, double down)
+{
+    const QRectF plot = chart->chart()->plotArea();
+    return chart->mapFromScene(chart->chart()->mapToScene(
+        QPointF(plot.left() + plot.width() * across, plot.top() + plot.height() * down)));
 }
 
 QString Cell(QAbstractItemModel* model, int row, int column) { return model->index(row, column).data().toString(); }
@@ -287,6 +300,69 @@ private slots:
         QCOMPARE(settings.value[0].unit, QString());
         QCOMPARE(settings.value[0].upperTenths, std::optional<int>(1000));
         QCOMPARE(settings.value[0].alarmDelaySeconds, std::optional<int>(1800));
+    }
+
+    void theChartZoomsPansReadsAndHidesLines()
+    {
+        Window w;
+        Prepare(w);
+        Download(w);
+        w.window.tabs()->setCurrentIndex(kAnalysisPage);
+        auto* chart = w.find<ui::AnalysisChart>("chartAnalysis");
+        QWidget* plot = chart->viewport();
+        const analysis::TimeWindow whole{analysis::WallMs(sim::RecordMemory::TimeOf(0)),
+                                         analysis::WallMs(sim::RecordMemory::TimeOf(kRecords - 1))};
+        QCOMPARE(chart->window(), whole);
+
+        // Dragged over the middle half: that half, give or take a pixel.
+        QTest::mousePress(plot, Qt::LeftButton, {}, InPlot(chart, 0.25, 0.5));
+        QTest::mouseMove(plot, InPlot(chart, 0.5, 0.6));
+        QTest::mouseMove(plot, InPlot(chart, 0.75, 0.6));
+        QTest::mouseRelease(plot, Qt::LeftButton, {}, InPlot(chart, 0.75, 0.6));
+        const analysis::TimeWindow dragged = chart->window();
+        const qint64 pixel = whole.span() / qint64(chart->chart()->plotArea().width()) + 1;
+        QVERIFY2(std::abs(dragged.from - (whole.from + whole.span() / 4)) <= 2 * pixel, qPrintable(QString::number(dragged.from - whole.from)));
+        QVERIFY2(std::abs(dragged.to - (whole.from + 3 * whole.span() / 4)) <= 2 * pixel, qPrintable(QString::number(dragged.to - whole.from)));
+
+        // A notch of the wheel at the left edge: four fifths, the left edge kept.
+        const QPoint left = InPlot(chart, 0.0, 0.5);
+        QWheelEvent wheel(left, chart->mapToGlobal(left), {}, {0, 120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(plot, &wheel);
+        const analysis::TimeWindow wheeled = chart->window();
+        QVERIFY(std::abs(wheeled.from - dragged.from) <= pixel);
+        QVERIFY(std::abs(wheeled.span() - dragged.span() * 4 / 5) <= pixel);
+
+        // The arrow key moves by a tenth; reset shows everything.
+        chart->setFocus();
+        QTest::keyClick(chart, Qt::Key_Right);
+        QCOMPARE(chart->window().from, wheeled.from + wheeled.span() / 10);
+        QCOMPARE(chart->window().span(), wheeled.span());
+        w.click("cmdChartReset");
+        QCOMPARE(chart->window(), whole);
+
+        // The readout at record 20, on the line nearest the cursor, once the
+        // chart has laid out its new axis labels.
+        QCoreApplication::processEvents();
+        QTest::mouseMove(plot, InPlot(chart, 20.0 / (kRecords - 1), 0.5));
+        const QString readout = w.find<QLabel>("lblChartReadout")->text();
+        QVERIFY2(readout.startsWith(Time(20) + QStringLiteral("  ")), qPrintable(readout));
+        QVERIFY2(readout.endsWith(QStringLiteral(" ℃")), qPrintable(readout));
+
+        // A legend entry hides its line and brings it back; it stays in the legend.
+        const qsizetype all = chart->pointsDrawn();
+        QList<QLegendMarker*> shown;
+        for (QLegendMarker* marker : chart->chart()->legend()->markers())
+            if (marker->isVisible())
+                shown << marker;
+        QCOMPARE(shown.size(), kPoints);
+        QCOMPARE(shown[1]->label(), QStringLiteral("2 温度"));
+        emit shown[1]->clicked();
+        QVERIFY(chart->isHidden(1));
+        QVERIFY(chart->pointsDrawn() < all);
+        QVERIFY(shown[1]->isVisible());
+        emit shown[1]->clicked();
+        QVERIFY(!chart->isHidden(1));
+        QCOMPARE(chart->pointsDrawn(), all);
     }
 
     void theRangeIsExportedAsCsv()
