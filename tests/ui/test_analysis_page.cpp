@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
@@ -363,6 +364,45 @@ private slots:
         emit shown[1]->clicked();
         QVERIFY(!chart->isHidden(1));
         QCOMPARE(chart->pointsDrawn(), all);
+    }
+
+    // The workbook and the report, written beside the page's work.
+    void theRangeIsExportedAsWorkbookAndReport_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QByteArray>("begins");
+        QTest::newRow("Excel") << QStringLiteral("cmdExportExcel") << QStringLiteral("xlsx") << QByteArray("PK");
+        QTest::newRow("report") << QStringLiteral("cmdExportReport") << QStringLiteral("pdf") << QByteArray("%PDF");
+    }
+    void theRangeIsExportedAsWorkbookAndReport()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, suffix);
+        QFETCH(QByteArray, begins);
+        Window w;
+        Prepare(w);
+        Download(w);
+        w.window.tabs()->setCurrentIndex(kAnalysisPage);
+        auto* page = w.find<ui::AnalysisPage>("pageAnalysis");
+        const QString path = w.rig.folder.filePath(QStringLiteral("range.") + suffix);
+        w.rig.dialogs.fileNames << path;
+        QSignalSpy finished(page, &ui::AnalysisPage::exportFinished);
+        w.click(button.toLatin1().constData());
+        QVERIFY(finished.wait(60000));
+        QVERIFY(finished.first().at(1).toBool());
+        QCOMPARE(finished.first().at(0).toString(), path);
+        QVERIFY(w.rig.readFile(QStringLiteral("range.") + suffix).startsWith(begins));
+        QCOMPARE(w.rig.dialogs.asked.first().kind, QStringLiteral("save"));
+        QCOMPARE(w.rig.dialogs.asked.first().filter.section(u'|', 1, 1), QStringLiteral("*.") + suffix);
+        if (suffix == QLatin1String("pdf")) {
+            QProcess text;
+            text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+            QVERIFY(text.waitForFinished(30000));
+            const QString shown = QString::fromUtf8(text.readAllStandardOutput());
+            QVERIFY2(shown.contains(QStringLiteral("站号 2")), qPrintable(shown.left(400)));
+            QVERIFY2(shown.contains(QStringLiteral("记录条数：40")), qPrintable(shown.left(400)));
+        }
     }
 
     void theRangeIsExportedAsCsv()
