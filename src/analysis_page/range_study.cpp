@@ -8,6 +8,7 @@
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
+#include <utility>
 
 namespace analysis_page {
 
@@ -58,7 +59,7 @@ void RangeStudy::setPoint(const analysis::PointInfo& point)
 void RangeStudy::setShown(const QVector<int>& points)
 {
     shown_.clear();
-    for (const analysis::Series& series : recording_.series)
+    for (const analysis::Series& series : std::as_const(recording_.series))
         if (points.contains(series.point.number))
             shown_.append(series.point.number);
 }
@@ -77,7 +78,7 @@ const analysis::Reducer* RangeStudy::reducer(int point)
 {
     if (const auto found = reducers_.constFind(point); found != reducers_.constEnd())
         return found->get();
-    for (const analysis::Series& series : recording_.series)
+    for (const analysis::Series& series : std::as_const(recording_.series))
         if (series.point.number == point)
             return reducers_.insert(point, std::make_shared<analysis::Reducer>(series, interval_))->get();
     return nullptr;
@@ -86,7 +87,7 @@ const analysis::Reducer* RangeStudy::reducer(int point)
 void RangeStudy::prepareReducers(const QVector<int>& points)
 {
     QVector<const analysis::Series*> missing;
-    for (const analysis::Series& series : recording_.series)
+    for (const analysis::Series& series : std::as_const(recording_.series))
         if (points.contains(series.point.number) && !reducers_.contains(series.point.number))
             missing.append(&series);
     const qint64 interval = interval_;

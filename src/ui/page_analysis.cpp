@@ -356,9 +356,13 @@ void AnalysisPage::load(const TimeWindow& window)
         return;
     }
     fillPoints();
-    // The statistics are worked out while the chart is drawn.
-    QFuture<analysis::Analysis> figures =
-        QtConcurrent::run([study = &study_, kelvin = activationKelvin_] { return study->analyse(kelvin); });
+    // The statistics are worked out while the chart is drawn, on a copy of
+    // the shown points that shares their records and nothing else.
+    analysis::AnalysisOptions options;
+    options.activationKelvin = activationKelvin_;
+    options.interval = study_.interval();
+    QFuture<analysis::Analysis> figures = QtConcurrent::run(
+        [shown = study_.shownRecording(), options] { return analysis::Analyse(shown, options); });
     showCharts(false);
     showFigures(figures.result());
     const analysis::Recording& r = study_.recording();
