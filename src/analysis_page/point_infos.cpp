@@ -8,8 +8,6 @@
 namespace analysis_page {
 namespace {
 
-const QString kTemperature = QStringLiteral("温度");
-
 std::optional<int> Tenths(const std::optional<double>& value)
 {
     if (!value)
@@ -28,7 +26,8 @@ std::optional<double> Value(const std::optional<int>& tenths)
 
 analysis::PointInfo DefaultPointInfo(int point, const QVector<int>& sensorKinds)
 {
-    analysis::PointInfo info{point, kTemperature, analysis::kCelsiusUnit, {}};
+    // Without a caption the point is known by its number, as on the live page.
+    analysis::PointInfo info{point, {}, analysis::kCelsiusUnit, {}};
     if (point < 1 || point > 32 || point > sensorKinds.size())
         return info;
     if (const auto kind = live::KindText(sensorKinds[point - 1])) {

@@ -7,8 +7,9 @@
 namespace analysis_page {
 
 // Caption and unit of a point before the operator named it: points 1..32 as
-// the live page labels them from the sensor kind codes of ModSet.set, the
-// others (and a code the live page does not know) a temperature in ℃.
+// the live page labels them from the sensor kind codes of ModSet.set; the
+// others, and a code that gives no caption, only their number and ℃ (as
+// the command line's reports name them too).
 analysis::PointInfo DefaultPointInfo(int point, const QVector<int>& sensorKinds);
 
 // The points as the operator set them for the logger: each default taken

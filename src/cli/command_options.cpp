@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kLastModbusStation = 247;  // the scan's default end: the last unicast Modbus address
 constexpr int kParameterCount = 15;      // working parameters 0..14, registers 150..164
+constexpr int kPointCountParameter = 11;
 
 Checked<QString> Required(const Invocation& inv, const QString& option)
 {
@@ -145,6 +146,9 @@ Checked<ParamOptions> ParseParamOptions(const Invocation& inv)
         return index.refusal();
     o.index = *index;
     if (inv.command->id == CommandId::ParamSet) {
+        if (o.index == kPointCountParameter)
+            return UsageError(QStringLiteral("param set: parameter 11, the number of measuring points in use, is "
+                                             "only read: the window has no 设置 for it either"));
         // As page 3 takes it: a number 0..65535 once rounded, halves to even.
         const QString text = inv.positionals.value(1);
         const auto value = panel::ToWhole(text, panel::Rounding::HalfEven);

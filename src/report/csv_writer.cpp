@@ -1,5 +1,7 @@
 #include "csv_writer.h"
 
+#include "platform/csv_text.h"
+
 #include "analysis/format.h"
 #include "analysis/wall_time.h"
 
@@ -53,20 +55,11 @@ void AppendTenths(QByteArray& line, qint64 tenths)
 
 }  // namespace
 
-QString CsvField(const QString& text)
-{
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\r') && !text.contains(u'\n'))
-        return text;
-    QString quoted = text;
-    quoted.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
-}
-
 bool WriteCsv(QIODevice& out, const analysis::Recording& recording, analysis::TemperatureScale scale)
 {
-    QStringList header{CsvField(QStringLiteral("时间"))};
+    QStringList header{platform::CsvField(QStringLiteral("时间"))};
     for (const analysis::Series& series : recording.series)
-        header.append(CsvField(analysis::PointLabel(series.point, scale)));
+        header.append(platform::CsvField(analysis::PointLabel(series.point, scale)));
     QByteArray chunk = QByteArray("\xEF\xBB\xBF") + header.join(u',').toUtf8() + "\r\n";
 
     // Each series holds the records that have its point, in time order: a

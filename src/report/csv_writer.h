@@ -21,8 +21,4 @@ bool WriteCsv(QIODevice& out, const analysis::Recording& recording, analysis::Te
 bool WriteCsvFile(const QString& path, const analysis::Recording& recording, analysis::TemperatureScale scale,
                   QString* error);
 
-// One field as RFC 4180 writes it: quoted when it holds a comma, a quote,
-// CR or LF, quotes doubled.
-QString CsvField(const QString& text);
-
 }  // namespace report

@@ -39,9 +39,9 @@ private slots:
         QTest::newRow("temperature") << 1 << 0 << QStringLiteral("温度") << QStringLiteral("℃");
         QTest::newRow("humidity") << 2 << 2 << QStringLiteral("环境湿度") << QStringLiteral("%RH");
         QTest::newRow("carbon dioxide") << 32 << 5 << QStringLiteral("二氧化碳") << QStringLiteral("ppm");
-        QTest::newRow("a kind with a unit only") << 4 << 13 << QStringLiteral("温度") << QStringLiteral("℃");
-        QTest::newRow("a code the live page does not know") << 5 << 11 << QStringLiteral("温度") << QStringLiteral("℃");
-        QTest::newRow("points past 32 are temperatures") << 33 << 2 << QStringLiteral("温度") << QStringLiteral("℃");
+        QTest::newRow("a kind with a unit only") << 4 << 13 << QString() << QStringLiteral("℃");
+        QTest::newRow("a code the live page does not know") << 5 << 11 << QString() << QStringLiteral("℃");
+        QTest::newRow("points past 32 are temperatures") << 33 << 2 << QString() << QStringLiteral("℃");
     }
     void defaultsFollowTheSensorKinds()
     {

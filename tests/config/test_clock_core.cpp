@@ -249,7 +249,7 @@ private slots:
             << Before([](Bench& b) { b.rig.model.nextFaults = {{.noReply = true}}; }) << std::optional<int>()
             << std::optional<qint64>() << false << QVector<bus::StepFault>{{0, O::NoReply}} << 1;
         QTest::newRow("the day and hour register refused")
-            << Before([](Bench& b) { b.rig.model.faultFor = testing::FaultsAt(6, 135, {.exceptionCode = 4}); })
+            << Before([](Bench& b) { b.rig.model.faultFor = testing::FaultAt(6, 135, {.exceptionCode = 4}); })
             << std::optional<int>() << std::optional(farOff) << true
             << QVector<bus::StepFault>{{3, O::Exception, 4}} << 7;
     }

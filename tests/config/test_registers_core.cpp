@@ -198,10 +198,10 @@ private slots:
         using O = bus::ExchangeOutcome;
         QTest::newRow("all") << Line([](testing::Rig&) {}) << QVector<bus::StepFault>{} << 15 << 15 << false;
         QTest::newRow("parameter 4 silent")
-            << Line([](testing::Rig& rig) { rig.model.faultFor = testing::FaultsAt(3, 154, {.noReply = true}); })
+            << Line([](testing::Rig& rig) { rig.model.faultFor = testing::FaultAt(3, 154, {.noReply = true}); })
             << QVector<bus::StepFault>{{4, O::NoReply}} << 14 << 15 << false;
         QTest::newRow("parameter 12 refused by the logger")
-            << Line([](testing::Rig& rig) { rig.model.faultFor = testing::FaultsAt(3, 162, {.exceptionCode = 2}); })
+            << Line([](testing::Rig& rig) { rig.model.faultFor = testing::FaultAt(3, 162, {.exceptionCode = 2}); })
             << QVector<bus::StepFault>{{12, O::Exception, 2}} << 14 << 15 << false;
         QTest::newRow("plug pulled at parameter 6")
             << Line([](testing::Rig& rig) {

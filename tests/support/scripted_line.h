@@ -1,4 +1,5 @@
 #pragma once
+#include "faults_at.h"
 #include "rig.h"
 
 #include <QByteArray>
@@ -7,25 +8,6 @@
 #include <utility>
 
 namespace testing {
-
-// Request bytes 2 and 3: the register, coil or byte address a request is for.
-inline int RequestAddress(const QByteArray& request)
-{
-    return request.size() < 4 ? -1 : quint8(request[2]) << 8 | quint8(request[3]);
-}
-
-using FaultChoice = std::function<std::optional<sim::Faults>(const QByteArray& request)>;
-
-// For LoggerModel::faultFor: the faults for every request of one function at
-// one address; the others are answered plainly.
-inline FaultChoice FaultsAt(quint8 function, int address, sim::Faults faults)
-{
-    return [=](const QByteArray& request) -> std::optional<sim::Faults> {
-        if (request.size() > 1 && quint8(request[1]) == function && RequestAddress(request) == address)
-            return faults;
-        return std::nullopt;
-    };
-}
 
 // The next request is answered with exactly the bytes made for it, after
 // the logger's response time, in place of the logger's own reply: a reply
