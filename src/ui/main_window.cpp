@@ -27,6 +27,7 @@ MainWindow::MainWindow(FormLogic& form, QWidget* parent) : QMainWindow(parent)
     tabs_->addTab(BuildRecordsPage(form), QStringLiteral("记录操作"));
     tabs_->addTab(BuildDevicePage(form), QStringLiteral("设备设置"));
     tabs_->addTab(BuildPointsPage(form), QStringLiteral("测点设置"));
+    tabs_->addTab(BuildAnalysisPage(form), QStringLiteral("数据分析"));
     tabs_->setCurrentIndex(3);
     layout->addWidget(tabs_, 1);
     layout->addWidget(BuildFrame1(form));
