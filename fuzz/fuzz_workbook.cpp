@@ -16,10 +16,12 @@
 #include <cstring>
 #include <unistd.h>
 
-// The library's own over-reads (freexl.supp) and leaks (freexl_leaks.supp)
-// are known; report everything else. A block of more than 1 GiB is refused,
-// as the reader program's memory bound refuses it: the library then refuses
-// the file, and such a block asked for by our own code ends the run.
+// The library's conversion past its stack buffer (freexl.supp) and its own
+// leaks (freexl_leaks.supp) are known; report everything else. Its other
+// reads past its buffers end the child of library_alone.h, so such files
+// never reach the reader here. A block of more than 1 GiB is refused, as the
+// reader program's memory bound refuses it: the library then refuses the
+// file, and such a block asked for by our own code ends the run.
 extern "C" const char* __asan_default_options()
 {
     return "suppressions=" FREEXL_SUPPRESSIONS ":max_allocation_size_mb=1024:allocator_may_return_null=1";

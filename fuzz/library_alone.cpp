@@ -17,11 +17,27 @@
 
 namespace {
 
+bool servingTheLibrary = false;  // in the child
+
+}  // namespace
+
+// The address sanitizer calls this as it finds an error, before its report:
+// the child ends at once, without the report's time.
+extern "C" void __asan_on_error()
+{
+    if (servingTheLibrary)
+        ::_exit(4);
+}
+
+namespace {
+
 // The fuzzer's own memory limit does not see a child: the bytes the child
 // holds end it past this (its resident size is about twice as much, with
 // the sanitizer's red zones, plus what it keeps of freed memory).
 constexpr std::size_t kHeldLimit = std::size_t(128) << 20;
 constexpr unsigned kSeconds = 30;  // the tool's limit for its reader program
+
+constexpr int kPastTheBound = 3;  // the child's exit code there
 
 void EndPastTheHeldLimit(const volatile void*, std::size_t size)
 {
@@ -29,7 +45,7 @@ void EndPastTheHeldLimit(const volatile void*, std::size_t size)
     // while, or after a large block.
     static unsigned blocks = 0;
     if ((++blocks % 1024 == 0 || size > (std::size_t(1) << 20)) && __sanitizer_get_current_allocated_bytes() > kHeldLimit)
-        ::_exit(3);
+        ::_exit(kPastTheBound);
 }
 
 void NothingOnFree(const volatile void*) {}
@@ -64,6 +80,7 @@ int WalkWithTheLibraryAlone(const char* path)
 // The child: one byte asks for the file to be read, one byte answers.
 [[noreturn]] void Serve(int socket, const char* path)
 {
+    servingTheLibrary = true;
     const int null = ::open("/dev/null", O_WRONLY);
     if (null >= 0)
         ::dup2(null, STDERR_FILENO);
@@ -95,9 +112,9 @@ bool LibraryAlone::comesBack()
         return false;
     if (ask())
         return true;
-    // A child that has read earlier files may end on what they left behind
-    // (the library's leaks add up): a fresh one has the last word.
-    return !fresh && start() && ask();
+    // A child that has read earlier files may reach the bound on what they
+    // left behind (the library's leaks add up): a fresh one has the last word.
+    return !fresh && endedAtTheBound_ && start() && ask();
 }
 
 bool LibraryAlone::start()
@@ -141,8 +158,10 @@ void LibraryAlone::stop()
     if (child_ < 0)
         return;
     ::close(socket_);  // a child that still serves ends on it
-    while (::waitpid(child_, nullptr, 0) < 0 && errno == EINTR) {
+    int status = 0;
+    while (::waitpid(child_, &status, 0) < 0 && errno == EINTR) {
     }
+    endedAtTheBound_ = WIFEXITED(status) && WEXITSTATUS(status) == kPastTheBound;
     child_ = -1;
     socket_ = -1;
 }
