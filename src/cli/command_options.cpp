@@ -5,11 +5,14 @@
 #include "station_list.h"
 #include "panel/numbers.h"
 
+#include <tuple>
+
 namespace cli {
 namespace {
 
 constexpr int kLastModbusStation = 247;  // the scan's default end: the last unicast Modbus address
 constexpr int kParameterCount = 15;      // working parameters 0..14, registers 150..164
+constexpr int kPointCountParameter = 11;
 
 Checked<QString> Required(const Invocation& inv, const QString& option)
 {
@@ -145,6 +148,9 @@ Checked<ParamOptions> ParseParamOptions(const Invocation& inv)
         return index.refusal();
     o.index = *index;
     if (inv.command->id == CommandId::ParamSet) {
+        if (o.index == kPointCountParameter)
+            return UsageError(QStringLiteral("param set: parameter 11, the number of measuring points in use, is "
+                                             "only read: the window has no 设置 for it either"));
         // As page 3 takes it: a number 0..65535 once rounded, halves to even.
         const QString text = inv.positionals.value(1);
         const auto value = panel::ToWhole(text, panel::Rounding::HalfEven);
@@ -166,6 +172,22 @@ Checked<ArchiveOptions> ParseArchiveOptions(const Invocation& inv, const CommonS
     }
     if (inv.command->id == CommandId::ArchiveVerify)
         return o;
+    if (inv.command->id == CommandId::ArchiveSensors) {
+        // Either end may be left open.
+        for (const auto& [option, bound, end] : {std::tuple{QStringLiteral("from"), TimeBound::Start, &o.range.from},
+                                                 std::tuple{QStringLiteral("to"), TimeBound::End, &o.range.to}}) {
+            if (!inv.has(option))
+                continue;
+            const Checked<QDateTime> time = ParseTime(inv.value(option), now, bound, QStringLiteral("--") + option);
+            if (!time)
+                return time.refusal();
+            *end = *time;
+        }
+        if (o.range.from.isValid() && o.range.to.isValid() && o.range.from >= o.range.to)
+            return UsageError(QStringLiteral("--from \"%1\" is not before --to \"%2\"")
+                                  .arg(inv.value(QStringLiteral("from")), inv.value(QStringLiteral("to"))));
+        return o;
+    }
     const Checked<QString> from = Required(inv, QStringLiteral("from"));
     if (!from)
         return from.refusal();

@@ -5,9 +5,13 @@
 #include "progress.h"
 #include "stop_request.h"
 
+#include <QJsonArray>
 #include <functional>
 #include <memory>
 
+namespace archive_feed {
+class Keeper;
+}
 namespace platform {
 class Clock;
 }
@@ -15,7 +19,7 @@ class Clock;
 namespace cli {
 
 // What a command runs with: the console, its checked common options, the
-// clock, the stop request and, once opened, the line.
+// clock, the stop request and, once opened, the link to the line.
 class Session {
 public:
     Session(Console& console, const CommonSettings& common, platform::Clock& clock);
@@ -29,13 +33,33 @@ public:
 
     // Opens --port at --baud; the refusal names the device.
     std::optional<Refusal> openLine();
-    Line& line() { return *line_; }
+    bus::Link& link() { return *link_; }
+    bool hasLink() const { return link_ != nullptr; }
+    // The commands run on this link instead of opening --port: a simulated
+    // logger on virtual time.
+    void useLink(bus::Link& link);
+
+    // Every write on the link is audited in the program folder's archive,
+    // or in the one a command names here; none with an empty address
+    // (download --no-archive). A read opens no archive.
+    void auditInto(const QString& address);
+    QString source = QStringLiteral("logger-tool");  // the command line, as the audit entries name it
 
     // Prints "logger-tool: <message>" on stderr and returns the code.
     ExitCode fail(const Refusal& refusal);
+    // "logger-tool: <message>" on stderr, nothing else.
+    void warn(const QString& message);
+    // The --json result of a command run per station: the one object for a
+    // single station, an array of them, in the order asked, for several.
+    void printStations(const QJsonArray& objects);
 
 private:
+    void keepTrail();
+
     std::unique_ptr<Line> line_;
+    bus::Link* link_ = nullptr;
+    QString auditAddress_;
+    std::unique_ptr<archive_feed::Keeper> trail_;
 };
 
 // A checked command, ready to run. Everything it was given has been checked

@@ -1,4 +1,6 @@
 #pragma once
+#include "archive_feed/keeper.h"
+#include "analysis_page/archive_keeper.h"
 #include "config/device_config.h"
 #include "export/exporting.h"
 #include "panel/context.h"
@@ -40,6 +42,11 @@ public:
     records::Records records;
     exporter::Exporting exporting;
     sensors::Sensors sensors;
+    // Every write to a logger and every serial read and write, kept in the
+    // program folder's records archive; the window works on without it.
+    archive_feed::Keeper trail;
+    // The records archive: every decoding merged into it, for the analysis page.
+    analysis_page::ArchiveKeeper archive;
 
     // Loading of frmMain: the start-up sequence.
     void load();
