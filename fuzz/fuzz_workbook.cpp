@@ -18,16 +18,15 @@
 #include <cstring>
 #include <unistd.h>
 
-// The library's own leaks are known (freexl_leaks.supp); report everything
-// else. A block of more than 1 GiB is refused, as the reader program's
-// memory bound refuses it: the library then refuses the file, and such a
-// block asked for by our own code is a finding.
+// A block of more than 1 GiB is refused, as the reader program's memory
+// bound refuses it: the library then refuses the file, and such a block
+// asked for by our own code is a finding.
 extern "C" const char* __asan_default_options() { return "max_allocation_size_mb=1024:allocator_may_return_null=1"; }
-extern "C" const char* __lsan_default_options() { return "suppressions=" FREEXL_LEAK_SUPPRESSIONS; }
 
 // The reader's calls into the library, wrapped at link time: each runs
-// InTheLibrary, and the handles opened and not closed are counted (the
-// library's leaks are suppressed, so a handle left open would not show).
+// InTheLibrary, and the handles opened and not closed are counted (what the
+// library takes is not looked at for leaks, so a handle left open would not
+// show as one).
 namespace {
 int openHandles = 0;
 }

@@ -1,14 +1,16 @@
 #include "reading_child.h"
 
 #include <sanitizer/allocator_interface.h>
+#include <sanitizer/asan_interface.h>
 #include <sanitizer/common_interface_defs.h>
-#include <sanitizer/lsan_interface.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <iterator>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,7 +38,62 @@ constexpr unsigned kSeconds = 30;  // the tool's limit for its reader program
 bool inChild = false;
 int childSocket = -1;
 int libraryDepth = 0;
-std::size_t blocks = 0, freed = 0;  // of the current read
+std::size_t blocks = 0;  // of the current read
+
+// The blocks our own code took during the current read and has not freed
+// (the library's are its own: the tool's reader program ends with them).
+// An open-addressed set, as the allocator's hooks may not allocate.
+class Held {
+public:
+    void clear()
+    {
+        std::fill(std::begin(slots_), std::end(slots_), kEmpty);
+        count_ = 0;
+        full_ = false;
+    }
+    void add(uintptr_t block)
+    {
+        if (count_ + 1 >= kSlots / 2) {
+            full_ = true;  // too many to follow: this read is not judged for leaks
+            return;
+        }
+        std::size_t i = slot(block);
+        while (slots_[i] != kEmpty && slots_[i] != kGone)
+            i = (i + 1) % kSlots;
+        slots_[i] = block;
+        ++count_;
+    }
+    void remove(uintptr_t block)
+    {
+        for (std::size_t i = slot(block); slots_[i] != kEmpty; i = (i + 1) % kSlots)
+            if (slots_[i] == block) {
+                slots_[i] = kGone;
+                --count_;
+                return;
+            }
+    }
+    bool leftOver() const { return !full_ && count_ > 0; }
+    // Where the first few left-over blocks were taken, as the address sanitizer keeps it.
+    void describe() const
+    {
+        int shown = 0;
+        for (std::size_t i = 0; i < kSlots && shown < 3; ++i)
+            if (slots_[i] != kEmpty && slots_[i] != kGone) {
+                __asan_describe_address(reinterpret_cast<void*>(slots_[i]));
+                ++shown;
+            }
+    }
+
+private:
+    static constexpr std::size_t kSlots = std::size_t(1) << 16;
+    static constexpr uintptr_t kEmpty = 0, kGone = 1;
+    static std::size_t slot(uintptr_t block) { return (block >> 4) * 0x9E3779B97F4A7C15u % kSlots; }
+
+    uintptr_t slots_[kSlots] = {};
+    std::size_t count_ = 0;
+    bool full_ = false;
+};
+Held held;
 
 [[noreturn]] void EndAsOurs()
 {
@@ -46,9 +103,11 @@ std::size_t blocks = 0, freed = 0;  // of the current read
     ::_exit(kOursFailed);
 }
 
-void CountBlock(const volatile void*, std::size_t size)
+void CountBlock(const volatile void* block, std::size_t size)
 {
     ++blocks;
+    if (libraryDepth == 0)
+        held.add(reinterpret_cast<uintptr_t>(block));
     if ((blocks % 1024 == 0 || size > (std::size_t(1) << 20)) && __sanitizer_get_current_allocated_bytes() > kHeldLimit) {
         if (libraryDepth > 0)
             ::_exit(kPastTheBound);
@@ -56,7 +115,7 @@ void CountBlock(const volatile void*, std::size_t size)
     }
 }
 
-void CountFree(const volatile void*) { ++freed; }
+void CountFree(const volatile void* block) { held.remove(reinterpret_cast<uintptr_t>(block)); }
 
 // Signals the address sanitizer does not report: an abort (our asserts end
 // that way too), a trap, the time limit.
@@ -80,13 +139,18 @@ std::size_t Counters() { return std::size_t(__stop___sancov_cntrs - __start___sa
     char request = 0;
     while (::recv(socket, &request, 1, 0) == 1) {
         std::fill(__start___sancov_cntrs, __stop___sancov_cntrs, 0);
-        blocks = freed = 0;
+        blocks = 0;
+        held.clear();
         ::alarm(kSeconds);
-        const bool held = check(path);
+        const bool passed = check(path);
         ::alarm(0);
-        // Blocks left over may be a leak; the library's own are suppressed.
-        if (!held || (blocks > freed && __lsan_do_recoverable_leak_check()))
+        if (!passed)
             EndAsOurs();
+        if (held.leftOver()) {
+            std::fprintf(stderr, "==%d== ERROR: the read left blocks of our own code unfreed\n", int(::getpid()));
+            held.describe();
+            EndAsOurs();
+        }
         const char verdict = kPassed;
         if (::send(socket, &verdict, 1, MSG_NOSIGNAL) != 1
             || ::send(socket, __start___sancov_cntrs, Counters(), MSG_NOSIGNAL) != ssize_t(Counters()))

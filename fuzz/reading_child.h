@@ -15,8 +15,9 @@
 // and only there: the library and the reader around it, and every check of
 // the target. The child tells a failure inside the library (ended quietly,
 // no finding) from one in our own code (its report in the log and a finding
-// of the target); its coverage is added to the target's, and its leaks are
-// looked for when a read leaves more blocks than it freed.
+// of the target); its coverage is added to the target's. A read must free
+// every block our own code took; the library's blocks are its own (it loses
+// some on crafted files, and the reader program ends with them).
 class ReadingChild {
 public:
     enum class Verdict { Passed, LibraryFailed, OursFailed };
