@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <unistd.h>
 
@@ -138,6 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         __builtin_trap();
 
     static const QByteArray path = QStringLiteral("/tmp/fuzz_workbook_%1.xls").arg(getpid()).toLocal8Bit();
+    static const bool removedAtExit = std::atexit([] { ::unlink(path.constData()); }) == 0;
+    (void)removedAtExit;
     {
         QFile file(QString::fromLocal8Bit(path));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
