@@ -1,54 +1,84 @@
 // Reading back a workbook: any bytes where the export finds an older file,
 // through the code the workbook reader program runs, then its listing back
-// through the tool's parser. The raw bytes also go to the parser as a
-// listing of a reader gone wrong. Files on which the reading library itself
-// does not come back are left to the reader program (library_alone.h).
-#include "library_alone.h"
-#include "library_room.h"
+// through the tool's parser; read in a child process, as the tool reads it
+// (reading_child.h). The raw bytes also go to the parser as a listing of a
+// reader gone wrong.
+#include "reading_child.h"
+
 #include "platform/sheet_listing.h"
 #include "xls_reader/first_sheet.h"
 
 #include <QFile>
 #include <QString>
 
+#include <freexl.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <unistd.h>
 
-// The library's conversion past its stack buffer (freexl.supp) and its own
-// leaks (freexl_leaks.supp) are known; report everything else. Its other
-// reads past its buffers end the child of library_alone.h, so such files
-// never reach the reader here. A block of more than 1 GiB is refused, as the
-// reader program's memory bound refuses it: the library then refuses the
-// file, and such a block asked for by our own code ends the run.
-extern "C" const char* __asan_default_options()
-{
-    return "suppressions=" FREEXL_SUPPRESSIONS ":max_allocation_size_mb=1024:allocator_may_return_null=1";
-}
-extern "C" const char* __lsan_default_options() { return "suppressions=" FREEXL_LEAK_SUPPRESSIONS; }
+// A block of more than 1 GiB is refused, as the reader program's memory
+// bound refuses it: the library then refuses the file, and such a block
+// asked for by our own code is a finding.
+extern "C" const char* __asan_default_options() { return "max_allocation_size_mb=1024:allocator_may_return_null=1"; }
 
-// The library's leaks are suppressed, so a handle the reader does not close
-// is counted here instead (the reader's calls are wrapped at link time).
+// The reader's calls into the library, wrapped at link time: each runs
+// InTheLibrary, and the handles opened and not closed are counted (what the
+// library takes is not looked at for leaks, so a handle left open would not
+// show as one).
 namespace {
 int openHandles = 0;
 }
 
-extern "C" int __real_freexl_open(const char* path, const void** handle);
-extern "C" int __real_freexl_close(const void* handle);
+extern "C" {
+int __real_freexl_open(const char* path, const void** handle);
+int __real_freexl_close(const void* handle);
+int __real_freexl_get_info(const void* handle, unsigned short what, unsigned int* info);
+int __real_freexl_select_active_worksheet(const void* handle, unsigned short sheet);
+int __real_freexl_worksheet_dimensions(const void* handle, unsigned int* rows, unsigned short* columns);
+int __real_freexl_get_cell_value(const void* handle, unsigned int row, unsigned short column, FreeXL_CellValue* value);
 
-extern "C" int __wrap_freexl_open(const char* path, const void** handle)
+int __wrap_freexl_open(const char* path, const void** handle)
 {
+    const InTheLibrary call;
     const int rc = __real_freexl_open(path, handle);
     if (*handle)
         ++openHandles;
     return rc;
 }
 
-extern "C" int __wrap_freexl_close(const void* handle)
+int __wrap_freexl_close(const void* handle)
 {
+    const InTheLibrary call;
     --openHandles;
     return __real_freexl_close(handle);
+}
+
+int __wrap_freexl_get_info(const void* handle, unsigned short what, unsigned int* info)
+{
+    const InTheLibrary call;
+    return __real_freexl_get_info(handle, what, info);
+}
+
+int __wrap_freexl_select_active_worksheet(const void* handle, unsigned short sheet)
+{
+    const InTheLibrary call;
+    return __real_freexl_select_active_worksheet(handle, sheet);
+}
+
+int __wrap_freexl_worksheet_dimensions(const void* handle, unsigned int* rows, unsigned short* columns)
+{
+    const InTheLibrary call;
+    return __real_freexl_worksheet_dimensions(handle, rows, columns);
+}
+
+int __wrap_freexl_get_cell_value(const void* handle, unsigned int row, unsigned short column, FreeXL_CellValue* value)
+{
+    const InTheLibrary call;
+    return __real_freexl_get_cell_value(handle, row, column, value);
+}
 }
 
 namespace {
@@ -71,6 +101,32 @@ bool Inside(const platform::SheetCells& cells)
     return true;
 }
 
+// The reader program's work on the file and the tool's parsing of its
+// listing: the handle closed, the cells inside the sheet, the listing read
+// back to the same cells or the same refusal.
+bool ReadsBack(const char* path)
+{
+    using State = platform::SheetListingParser::State;
+    openHandles = 0;
+    const xls_reader::FirstSheet sheet = xls_reader::ReadWithFreexl(path);
+    if (openHandles != 0)
+        return false;
+    const QByteArray listing = sheet.cells ? platform::SheetListing(*sheet.cells) : platform::RefusalListing(sheet.refusal);
+    platform::SheetListingParser back;
+    const State state = back.feed(listing);
+    if (!sheet.cells)
+        return state == State::Refused && back.refusal() == sheet.refusal;
+    if (state != State::Sheet || !Inside(back.cells()) || back.cells().size() != sheet.cells->size())
+        return false;
+    auto read = sheet.cells->begin();
+    for (const auto& [at, value] : back.cells()) {
+        if (at != read->first || !SameCell(value, read->second))
+            return false;
+        ++read;
+    }
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -83,33 +139,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         __builtin_trap();
 
     static const QByteArray path = QStringLiteral("/tmp/fuzz_workbook_%1.xls").arg(getpid()).toLocal8Bit();
+    static const bool removedAtExit = std::atexit([] { ::unlink(path.constData()); }) == 0;
+    (void)removedAtExit;
     {
         QFile file(QString::fromLocal8Bit(path));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return 0;
         file.write(reinterpret_cast<const char*>(data), qint64(size));
     }
-    static LibraryAlone library(path);
-    if (!library.comesBack())
-        return 0;
-    const xls_reader::FirstSheet sheet = WithRoom([&] { return xls_reader::ReadWithFreexl(path.constData()); });
-    if (openHandles != 0)
-        __builtin_trap();
-    const QByteArray listing = sheet.cells ? platform::SheetListing(*sheet.cells) : platform::RefusalListing(sheet.refusal);
-    platform::SheetListingParser back;
-    const State state = back.feed(listing);
-    if (!sheet.cells) {
-        if (state != State::Refused || back.refusal() != sheet.refusal)
-            __builtin_trap();
-        return 0;
-    }
-    if (state != State::Sheet || !Inside(back.cells()) || back.cells().size() != sheet.cells->size())
-        __builtin_trap();
-    auto read = sheet.cells->begin();
-    for (const auto& [at, value] : back.cells()) {
-        if (at != read->first || !SameCell(value, read->second))
-            __builtin_trap();
-        ++read;
-    }
+    static ReadingChild child(path, ReadsBack);
+    if (child.read() == ReadingChild::Verdict::OursFailed)
+        __builtin_trap();  // the child's report is in the log above
     return 0;
 }
