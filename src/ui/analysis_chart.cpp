@@ -63,10 +63,11 @@ AnalysisChart::AnalysisChart(QWidget* parent)
     QChart* c = chart();
     records_->setZValue(50);  // above the grid and the limit lines, below the legend
     connect(c, &QChart::plotAreaChanged, this, [this](const QRectF& area) {
-        const bool wider = int(area.width()) != int(records_->boundingRect().width());
         records_->setPlotArea(area);
-        // One column a pixel of the new width.
-        if (wider && !drawn_.isEmpty())
+        // One column a pixel of a new width. Not for the width the axes'
+        // new labels give after a redraw: the new columns would give other
+        // labels again, and so on.
+        if (!drawn_.isEmpty() && !redrawn_ && int(area.width()) != columns_)
             QMetaObject::invokeMethod(this, [this] { redraw(); }, Qt::QueuedConnection);
     });
     c->setAnimationOptions(QChart::NoAnimation);
@@ -135,9 +136,6 @@ void AnalysisChart::setLines(const QVector<Line>& lines, const TimeWindow& bound
         Drawn d;
         d.entry = addLine(QPen(colour, 1), axisOf_[k], true);
         d.entry->setName(LegendText(lines_[k].series.point));
-        QPen dashed(colour, 1, Qt::DashLine);
-        d.upper = addLine(dashed, axisOf_[k], false);
-        d.lower = addLine(dashed, axisOf_[k], false);
         d.hidden = k < hidden.size() && hidden[k];
         drawn_.append(d);
         for (QLegendMarker* marker : chart()->legend()->markers(d.entry))
@@ -204,6 +202,10 @@ qsizetype AnalysisChart::pointsDrawn() const { return pointsDrawn_; }
 void AnalysisChart::redraw()
 {
     const int columns = std::max(1, int(chart()->plotArea().width()));
+    columns_ = columns;
+    // The layout the new axes ask for comes before this is undone.
+    redrawn_ = true;
+    QMetaObject::invokeMethod(this, [this] { redrawn_ = false; }, Qt::QueuedConnection);
     constexpr double kNothing = std::numeric_limits<double>::infinity();
     ChartLinesItem::Range extents[2] = {{kNothing, -kNothing}, {kNothing, -kNothing}};
     const auto extend = [&](int axis, double v) {
@@ -220,37 +222,29 @@ void AnalysisChart::redraw()
     const TimeWindow window = window_;
     const analysis::TemperatureScale scale = scale_;
     QVector<ChartLinesItem::Line> drawnLines = QtConcurrent::blockingMapped(shownLines, [&](int k) {
+        const analysis::PointInfo& point = lines_[k].series.point;
+        QVector<double> limits;
+        for (const std::optional<double>& limit : {point.limits.lower, point.limits.upper})
+            if (limit)
+                limits.append(analysis::DisplayValue(point.unit, *limit, scale));
         return ChartLinesItem::Line{lines_[k].reducer->reduce(window, columns, scale),
-                                    report::SeriesColor(lines_[k].colour), axisOf_[k]};
+                                    report::SeriesColor(lines_[k].colour), axisOf_[k], limits};
     });
     pointsDrawn_ = 0;
     for (const ChartLinesItem::Line& shown : drawnLines) {
         for (const QPointF& p : shown.reduction.points)
             if (window_.contains(qint64(p.x())))
                 extend(shown.axis, p.y());
+        for (double limit : shown.limits)
+            extend(shown.axis, limit);
         pointsDrawn_ += shown.reduction.points.size();
     }
 
     QStringList units[2];
     for (int k = 0; k < drawn_.size(); ++k) {
-        Drawn& d = drawn_[k];
-        const analysis::PointInfo& point = lines_[k].series.point;
-        const QString unit = analysis::DisplayUnit(point.unit, scale_).trimmed();
+        const QString unit = analysis::DisplayUnit(lines_[k].series.point.unit, scale_).trimmed();
         if (!units[axisOf_[k]].contains(unit))
             units[axisOf_[k]].append(unit);
-        const auto limitLine = [&](QLineSeries* limitSeries, const std::optional<double>& limit) {
-            if (!limit || d.hidden) {
-                limitSeries->clear();
-                limitSeries->setVisible(false);
-                return;
-            }
-            const double y = analysis::DisplayValue(point.unit, *limit, scale_);
-            limitSeries->replace(QList<QPointF>{{axisX(bounds_.from), y}, {axisX(bounds_.to), y}});
-            limitSeries->setVisible(true);
-            extend(axisOf_[k], y);
-        };
-        limitLine(d.upper, point.limits.upper);
-        limitLine(d.lower, point.limits.lower);
     }
 
     settingAxes_ = true;
