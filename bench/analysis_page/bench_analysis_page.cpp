@@ -89,7 +89,6 @@ int ShowYear(const QString& folder)
                .arg(MemoryMb("VmRSS:"), 0, 'f', 0)
                .arg(MemoryMb("VmHWM:"), 0, 'f', 0);
     Flush();
-    out.flush();
     return 0;
 }
 
@@ -130,7 +129,6 @@ int main(int argc, char** argv)
                .arg(timer.nsecsElapsed() / 1e9, 0, 'f', 1)
                .arg(QFile(path).size() / 1e6, 0, 'f', 1);
     Flush();
-    out.flush();
     QProcess shower;
     shower.setProcessChannelMode(QProcess::ForwardedOutputChannel);
     shower.start(QCoreApplication::applicationFilePath(), {QStringLiteral("show"), rig.folder.path()});
@@ -283,6 +281,5 @@ int main(int argc, char** argv)
     }
     out << QStringLiteral("pan step (a tenth), half a year and a month:  %1 ms worst\n").arg(panWorst, 7, 'f', 1);
     Flush();
-    out.flush();
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "schema.h"
 
+#include "trail_schema.h"
 #include "transaction.h"
 
 #include <QSqlQuery>
@@ -71,7 +72,7 @@ Answer<bool> HasRow(QSqlDatabase& db, const Dialect& dialect, const QString& sta
 
 const QVector<MigrationStep>& Migrations()
 {
-    static const QVector<MigrationStep> steps = {{1, kVersion1}};
+    static const QVector<MigrationStep> steps = {{1, kVersion1, {}}, TrailStep(2)};
     return steps;
 }
 
@@ -114,7 +115,10 @@ Answer<int> Migrate(QSqlDatabase& db, const Dialect& dialect, const QVector<Migr
         WriteTransaction transaction(db, dialect, path);
         if (!transaction.problem().ok())
             return {version.value, transaction.problem()};
-        for (const QString& statement : step.statements)
+        QStringList statements = step.statements;
+        for (const QString& table : step.appendOnly)
+            statements += dialect.appendOnly(table);
+        for (const QString& statement : statements)
             if (Problem p = Exec(db, dialect, statement, path); !p.ok())
                 return {version.value, p};
         QSqlQuery mark(db);

@@ -99,6 +99,12 @@ QList<CommandDef> BuildCommands()
               QStringLiteral("Recomputes the archive's hash chain and names the first entry whose content or\n"
                              "link does not match; exit 5 when one is found."),
               {kArchive}, false, false});
+    c.append({CommandId::ArchiveSensors, QStringLiteral("archive sensors"), {},
+              QStringLiteral("the sensor serial history of the station"),
+              QStringLiteral("Lists every serial table read and serial write the archive keeps for the station,\n"
+                             "oldest first: time, channel, position, serial, and whether it was read back,\n"
+                             "captured or written (and confirmed). --from and --to narrow it to a range."),
+              {kTimeFrom, kTimeTo, kArchive}, false, true});
     c.append({CommandId::Report, QStringLiteral("report"), {},
               QStringLiteral("the analysis page's PDF report for the station and range"),
               QStringLiteral("Writes the analysis page's PDF report for the station between --from and --to\n"

@@ -81,6 +81,8 @@ ExitCode RunDownload(Session& session, const DownloadOptions& options)
         else if (!plan.archive)
             plan.archiveProblem = opening.problem.message();
     }
+    // The clearing is audited in the archive the records go to.
+    session.auditInto(options.noArchive ? QString() : ArchiveAddress(options.archive, session.common.programFolder));
     if (const auto refused = session.openLine())
         return session.fail(*refused);
 

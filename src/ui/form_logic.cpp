@@ -16,11 +16,16 @@ FormLogic::FormLogic(const Services& services, QObject* parent)
       records(ctx),
       exporting(ctx, records),
       sensors(ctx, grid),
+      trail(archive::DefaultArchivePath(services.programFolder)),
       archive(archive::DefaultArchivePath(services.programFolder), [this](const QString& text) { ctx.tell(text); })
 {
     traffic.attach(link);
-    // Every decoding of records, whatever its path, goes into the archive;
-    // the decoding, its files and the export do not wait on its fate.
+    trail.watch(link);
+    connect(&sensors, &sensors::Sensors::tableRead, &trail, &archive_feed::Keeper::tableRead);
+    connect(&sensors, &sensors::Sensors::serialWriteTried, &trail, &archive_feed::Keeper::serialWriteTried);
+    // Every decoding of records, whatever its path, goes into the archive
+    // (its merge is audited there); the decoding, its files and the export
+    // do not wait on its fate, and the operator is told once of a problem.
     exporting.onDecoded = [this](const records::RecordSet& set, const QString& command) { archive.merge(set, command); };
 }
 

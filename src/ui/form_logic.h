@@ -1,4 +1,5 @@
 #pragma once
+#include "archive_feed/keeper.h"
 #include "analysis_page/archive_keeper.h"
 #include "config/device_config.h"
 #include "export/exporting.h"
@@ -41,6 +42,9 @@ public:
     records::Records records;
     exporter::Exporting exporting;
     sensors::Sensors sensors;
+    // Every write to a logger and every serial read and write, kept in the
+    // program folder's records archive; the window works on without it.
+    archive_feed::Keeper trail;
     // The records archive: every decoding merged into it, for the analysis page.
     analysis_page::ArchiveKeeper archive;
 

@@ -40,7 +40,12 @@ MainWindow::MainWindow(FormLogic& form, QWidget* parent) : QMainWindow(parent)
     auto* busy = MakeLabel(QStringLiteral("通讯中…"), this, QStringLiteral("lblBusy"));
     busy->setVisible(false);
     statusBar()->addPermanentWidget(busy);
-    connect(&form.link, &bus::Link::busyChanged, busy, &QWidget::setVisible);
+    // The cyclic poll takes the link several times a second; the lamp shows
+    // each of its exchanges, and the mark would only flicker in the status line.
+    connect(&form.link, &bus::Link::busyChanged, busy, [busy, &polling = form.polling](bool on) {
+        if (!polling.inCyclicTick())
+            busy->setVisible(on);
+    });
 }
 
 }  // namespace ui

@@ -107,7 +107,8 @@ void TestArchiveOpening::migrationStepsRunOnceEachInATransaction()
 
     QVector<archive::MigrationStep> steps = archive::Migrations();
     steps.append({archive::CurrentSchemaVersion() + 1,
-                  {QStringLiteral("CREATE TABLE extra (x BIGINT)"), QStringLiteral("INSERT INTO extra VALUES (7)")}});
+                  {QStringLiteral("CREATE TABLE extra (x BIGINT)"), QStringLiteral("INSERT INTO extra VALUES (7)")},
+                  {}});
     const auto up = archive::Migrate(db, sqlite, steps, 1000, folder.path());
     QVERIFY2(up.ok(), qPrintable(up.problem.message()));
     QCOMPARE(up.value, archive::CurrentSchemaVersion() + 1);
@@ -118,7 +119,8 @@ void TestArchiveOpening::migrationStepsRunOnceEachInATransaction()
 
     // A step that fails half-way leaves the version before it, and nothing of it.
     steps.append({archive::CurrentSchemaVersion() + 2,
-                  {QStringLiteral("CREATE TABLE half (x BIGINT)"), QStringLiteral("THIS IS NOT SQL")}});
+                  {QStringLiteral("CREATE TABLE half (x BIGINT)"), QStringLiteral("THIS IS NOT SQL")},
+                  {}});
     const auto failed = archive::Migrate(db, sqlite, steps, 3000, folder.path());
     QCOMPARE(failed.problem.kind, Problem::Kind::Failed);
     QCOMPARE(failed.value, archive::CurrentSchemaVersion() + 1);
