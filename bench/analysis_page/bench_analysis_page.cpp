@@ -89,7 +89,6 @@ int ShowYear(const QString& folder)
                .arg(MemoryMb("VmRSS:"), 0, 'f', 0)
                .arg(MemoryMb("VmHWM:"), 0, 'f', 0);
     Flush();
-    out.flush();
     return 0;
 }
 
@@ -130,7 +129,6 @@ int main(int argc, char** argv)
                .arg(timer.nsecsElapsed() / 1e9, 0, 'f', 1)
                .arg(QFile(path).size() / 1e6, 0, 'f', 1);
     Flush();
-    out.flush();
     QProcess shower;
     shower.setProcessChannelMode(QProcess::ForwardedOutputChannel);
     shower.start(QCoreApplication::applicationFilePath(), {QStringLiteral("show"), rig.folder.path()});
@@ -254,27 +252,11 @@ int main(int argc, char** argv)
             const double moved = Ms(timer);
             Paint(*chart);
             best = std::min(best, Ms(timer));
-            if (qEnvironmentVariableIsSet("BENCH_STEPS"))
-                fprintf(stderr, "step: reduction and lines %.1f ms, painted %.1f ms\n", moved, Ms(timer));
+            if (qEnvironmentVariableIsSet("BENCH_STEPS"))  // each step's parts
+                fprintf(stderr, "step: reductions and axes %.1f ms, painted by %.1f ms\n", moved, Ms(timer));
         }
         return best;
     };
-    if (qEnvironmentVariableIsSet("BENCH_EXPERIMENT")) {
-        for (int mode = 0; mode < 3; ++mode) {
-            for (int k = 0; k < 64; ++k)
-                chart->setHidden(k, mode == 1);
-            chart->chart()->legend()->setVisible(mode != 2);
-            double best = 1e18;
-            for (int run = 0; run < 5; ++run) {
-                Paint(*chart);
-                timer.restart();
-                Paint(*chart);
-                best = std::min(best, Ms(timer));
-            }
-            fprintf(stderr, "mode %d paint %.1f ms\n", mode, best);
-        }
-        return 0;
-    }
     double zoomWorst = 0, zoomSum = 0;
     int zoomSteps = 0;
     chart->reset();
@@ -299,6 +281,5 @@ int main(int argc, char** argv)
     }
     out << QStringLiteral("pan step (a tenth), half a year and a month:  %1 ms worst\n").arg(panWorst, 7, 'f', 1);
     Flush();
-    out.flush();
     return 0;
 }

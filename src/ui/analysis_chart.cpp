@@ -136,9 +136,6 @@ void AnalysisChart::setLines(const QVector<Line>& lines, const TimeWindow& bound
         Drawn d;
         d.entry = addLine(QPen(colour, 1), axisOf_[k], true);
         d.entry->setName(LegendText(lines_[k].series.point));
-        QPen dashed(colour, 1, Qt::DashLine);
-        d.upper = addLine(dashed, axisOf_[k], false);
-        d.lower = addLine(dashed, axisOf_[k], false);
         d.hidden = k < hidden.size() && hidden[k];
         drawn_.append(d);
         for (QLegendMarker* marker : chart()->legend()->markers(d.entry))
@@ -225,40 +222,29 @@ void AnalysisChart::redraw()
     const TimeWindow window = window_;
     const analysis::TemperatureScale scale = scale_;
     QVector<ChartLinesItem::Line> drawnLines = QtConcurrent::blockingMapped(shownLines, [&](int k) {
+        const analysis::PointInfo& point = lines_[k].series.point;
+        QVector<double> limits;
+        for (const std::optional<double>& limit : {point.limits.lower, point.limits.upper})
+            if (limit)
+                limits.append(analysis::DisplayValue(point.unit, *limit, scale));
         return ChartLinesItem::Line{lines_[k].reducer->reduce(window, columns, scale),
-                                    report::SeriesColor(lines_[k].colour), axisOf_[k]};
+                                    report::SeriesColor(lines_[k].colour), axisOf_[k], limits};
     });
     pointsDrawn_ = 0;
     for (const ChartLinesItem::Line& shown : drawnLines) {
         for (const QPointF& p : shown.reduction.points)
             if (window_.contains(qint64(p.x())))
                 extend(shown.axis, p.y());
+        for (double limit : shown.limits)
+            extend(shown.axis, limit);
         pointsDrawn_ += shown.reduction.points.size();
     }
 
     QStringList units[2];
     for (int k = 0; k < drawn_.size(); ++k) {
-        Drawn& d = drawn_[k];
-        const analysis::PointInfo& point = lines_[k].series.point;
-        const QString unit = analysis::DisplayUnit(point.unit, scale_).trimmed();
+        const QString unit = analysis::DisplayUnit(lines_[k].series.point.unit, scale_).trimmed();
         if (!units[axisOf_[k]].contains(unit))
             units[axisOf_[k]].append(unit);
-        const auto limitLine = [&](QLineSeries* limitSeries, const std::optional<double>& limit) {
-            if (!limit || d.hidden) {
-                limitSeries->clear();
-                limitSeries->setVisible(false);
-                return;
-            }
-            const double y = analysis::DisplayValue(point.unit, *limit, scale_);
-            // Across the whole range, so only a new limit or scale changes it, not a zoom.
-            const QList<QPointF> across{{axisX(bounds_.from), y}, {axisX(bounds_.to), y}};
-            if (limitSeries->points() != across)
-                limitSeries->replace(across);
-            limitSeries->setVisible(true);
-            extend(axisOf_[k], y);
-        };
-        limitLine(d.upper, point.limits.upper);
-        limitLine(d.lower, point.limits.lower);
     }
 
     settingAxes_ = true;

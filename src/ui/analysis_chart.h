@@ -67,8 +67,6 @@ protected:
 private:
     struct Drawn {
         QLineSeries* entry = nullptr;  // the point's series: its name, colour and legend entry
-        QLineSeries* upper = nullptr;
-        QLineSeries* lower = nullptr;
         bool hidden = false;
     };
     void clear();

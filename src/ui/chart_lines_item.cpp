@@ -1,10 +1,12 @@
 #include "chart_lines_item.h"
 
 #include <QPainter>
+#include <QImage>
 #include <QLineF>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ui {
 
@@ -31,38 +33,70 @@ void ChartLinesItem::setPlotArea(const QRectF& area)
 
 void ChartLinesItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    if (area_.isEmpty() || window_.span() < 0)
+    const QSize size = area_.size().toSize();
+    if (size.isEmpty() || window_.span() < 0)
         return;
+    // The lines are drawn into an image of the plot area, a pixel column at
+    // a time: the records of a column are one vertical stroke from their
+    // lowest to their highest value, which also reaches the last value of
+    // the column before. That is the picture of the polyline through them,
+    // each pixel set once, and a few milliseconds for 64 lines of a year.
+    // Joins across more than one column (fewer records than pixels) and
+    // lone records are painted.
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
     const double xScale = window_.span() > 0 ? area_.width() / double(window_.span()) : 0;
-    painter->setClipRect(area_);
-    QVector<QLineF> strokes;
+    const int width = size.width();
+    const int height = size.height();
+    QRgb* const pixels = reinterpret_cast<QRgb*>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
+    // The limits first, under every line: four pixels on, four off.
+    for (const Line& line : lines_) {
+        if (line.axis < 0 || line.axis >= axes_.size() || !(axes_[line.axis].high > axes_[line.axis].low))
+            continue;
+        const Range& axis = axes_[line.axis];
+        for (double limit : line.limits) {
+            const int y = int(std::floor(area_.height() - (limit - axis.low) * area_.height() / (axis.high - axis.low)));
+            if (y < 0 || y >= height)
+                continue;
+            QRgb* row = pixels + y * stride;
+            for (int x = 0; x < width; ++x)
+                if (x % 8 < 4)
+                    row[x] = line.colour.rgba();
+        }
+    }
+    QVector<QLineF> joins;
+    QVector<QPointF> dots;
     for (const Line& line : lines_) {
         if (line.axis < 0 || line.axis >= axes_.size() || !(axes_[line.axis].high > axes_[line.axis].low))
             continue;
         const double low = axes_[line.axis].low;
         const double yScale = area_.height() / (axes_[line.axis].high - low);
-        QPen pen(line.colour, 1);
-        pen.setCosmetic(true);
-        painter->setPen(pen);
-        painter->setBrush(line.colour);
-        const analysis::Reduction& r = line.reduction;
+        const QRgb rgb = line.colour.rgba();
         const auto at = [&](const QPointF& p) {
-            return QPointF(area_.left() + (p.x() - double(window_.from)) * xScale, area_.bottom() - (p.y() - low) * yScale);
+            return QPointF((p.x() - double(window_.from)) * xScale, area_.height() - (p.y() - low) * yScale);
         };
+        const auto stroke = [&](int x, double from, double to) {
+            if (x < 0 || x >= width)
+                return;
+            const int top = std::max(0, int(std::floor(std::min(from, to))));
+            const int bottom = std::min(height - 1, int(std::floor(std::max(from, to))));
+            for (QRgb *p = pixels + top * stride + x, *stop = pixels + bottom * stride + x; p <= stop; p += stride)
+                *p = rgb;
+        };
+        joins.clear();
+        dots.clear();
+        const analysis::Reduction& r = line.reduction;
         for (qsizetype s = 0; s < r.segmentCount(); ++s) {
             const qsizetype begin = r.segmentBegin(s);
             const qsizetype end = r.segmentEnd(s);
             if (end - begin == 1) {
-                painter->drawEllipse(at(r.points[begin]), 2.0, 2.0);  // a lone record between gaps
+                dots.append(at(r.points[begin]));  // a lone record between gaps
                 continue;
             }
-            // The records of one pixel column drawn as one stroke from their
-            // lowest to their highest value, joined to the next column from
-            // its last record to that column's first: the picture of the
-            // polyline through them, with each pixel drawn once.
-            strokes.clear();
             qsizetype i = begin;
             QPointF previousLast;
+            int previousColumn = 0;
             bool joined = false;
             while (i < end) {
                 const QPointF first = at(r.points[i]);
@@ -77,16 +111,28 @@ void ChartLinesItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
                     bottom = std::max(bottom, p.y());
                     last = p;
                 }
-                if (joined)
-                    strokes.append(QLineF(previousLast, first));
-                if (bottom > top)
-                    strokes.append(QLineF(first.x(), top, first.x(), bottom));
+                if (joined && column == previousColumn + 1) {
+                    top = std::min(top, previousLast.y());
+                    bottom = std::max(bottom, previousLast.y());
+                } else if (joined) {
+                    joins.append(QLineF(previousLast, first));
+                }
+                stroke(column, top, bottom);
                 previousLast = last;
+                previousColumn = column;
                 joined = true;
             }
-            painter->drawLines(strokes);
+        }
+        if (!joins.isEmpty() || !dots.isEmpty()) {
+            QPainter onImage(&image);
+            onImage.setPen(QPen(line.colour, 1));
+            onImage.setBrush(line.colour);
+            onImage.drawLines(joins);
+            for (const QPointF& dot : std::as_const(dots))
+                onImage.drawEllipse(dot, 2.0, 2.0);
         }
     }
+    painter->drawImage(area_.topLeft(), image);
 }
 
 }  // namespace ui

@@ -9,16 +9,18 @@
 namespace ui {
 
 // The records' lines of the analysis chart, painted from their reductions
-// into the plot area: each segment a polyline, a lone record a dot, nothing
-// across a gap. Qt Charts' line series would outline every line for its
+// into the plot area: each segment a line, a lone record a dot, nothing
+// across a gap; the limits as dashed lines under them. Qt Charts' line series would outline every line for its
 // hit-testing on each change, which for 64 lines of a few points per pixel
-// takes several times the time of a zoom step; this item only paints.
+// takes several times the time of a zoom step, and a dashed series is
+// outlined at every paint; this item only paints.
 class ChartLinesItem : public QGraphicsItem {
 public:
     struct Line {
         analysis::Reduction reduction;  // x wall-clock milliseconds, y as shown
         QColor colour;
-        int axis = 0;  // the value axis it is drawn against
+        int axis = 0;           // the value axis it is drawn against
+        QVector<double> limits; // as shown: dashed lines across the plot
     };
     // What a value axis shows, low to high up the plot area.
     struct Range {
