@@ -97,6 +97,17 @@ Answer<int> SchemaVersion(QSqlDatabase& db, const Dialect& dialect, const QStrin
     return {query.value(0).toInt(), {}};
 }
 
+Problem LockKey(QSqlDatabase& db, const Dialect& dialect, qint64 key, const QString& path)
+{
+    if (dialect.lockKey.isEmpty())
+        return {};
+    QSqlQuery lock(db);
+    if (Problem p = Prepare(lock, dialect, dialect.lockKey, path); !p.ok())
+        return p;
+    lock.addBindValue(key);
+    return Exec(lock, dialect, path);
+}
+
 Answer<int> Migrate(QSqlDatabase& db, const Dialect& dialect, const QVector<MigrationStep>& steps, qint64 nowMs,
                     const QString& path)
 {
@@ -104,16 +115,32 @@ Answer<int> Migrate(QSqlDatabase& db, const Dialect& dialect, const QVector<Migr
     if (!version.ok())
         return version;
     const int last = steps.isEmpty() ? 0 : steps.constLast().version;
-    if (version.value > last)
-        return {version.value,
+    const auto newer = [&](int found) -> Answer<int> {
+        return {found,
                 {Problem::Kind::Newer, path,
-                 QStringLiteral("schema version %1, this tool knows up to %2").arg(version.value).arg(last)}};
+                 QStringLiteral("schema version %1, this tool knows up to %2").arg(found).arg(last)}};
+    };
+    if (version.value > last)
+        return newer(version.value);
     for (const MigrationStep& step : steps) {
         if (step.version <= version.value)
             continue;
         WriteTransaction transaction(db, dialect, path);
         if (!transaction.problem().ok())
             return {version.value, transaction.problem()};
+        // Another tool may have opened the archive at the same moment: in turn,
+        // and each looks again what is there before it adds a step.
+        if (Problem p = LockKey(db, dialect, kMigrationLockKey, path); !p.ok())
+            return {version.value, p};
+        const Answer<int> now = SchemaVersion(db, dialect, path);
+        if (!now.ok())
+            return {version.value, now.problem};
+        if (now.value > last)
+            return newer(now.value);
+        if (now.value >= step.version) {
+            version.value = now.value;
+            continue;
+        }
         for (const QString& statement : step.statements)
             if (Problem p = Exec(db, dialect, statement, path); !p.ok())
                 return {version.value, p};

@@ -1,6 +1,9 @@
 #pragma once
-// Real archive files in a temporary folder, and a plain second connection to
-// look into them or change them behind the archive's back.
+// Real archives: SQLite files in a temporary folder, or, when the test runs on
+// the server engine, a database of its own on the test server. And a plain
+// second connection to look into them or change them behind the archive's back.
+#include "server_database.h"
+
 #include "archive/archive.h"
 
 #include <QSqlDatabase>
@@ -9,13 +12,19 @@
 #include <QTimeZone>
 #include <QVariant>
 
+#include <memory>
+
 namespace testing {
 
 struct ArchiveFolder {
     QTemporaryDir dir;
     QDateTime clock = QDateTime(QDate(2025, 4, 2), QTime(9, 30), QTimeZone::utc());
+    // The server database when the test runs on the server engine.
+    std::unique_ptr<ServerDatabase> server =
+        TestEngine() == Engine::Postgres ? std::make_unique<ServerDatabase>() : nullptr;
 
-    QString path() const { return dir.filePath(QStringLiteral("archive.sqlite")); }
+    // The archive's address: its file, or its server database's URL.
+    QString path() const { return server ? server->url() : dir.filePath(QStringLiteral("archive.sqlite")); }
     archive::Options options(const QString& site = {}) const
     {
         archive::Options o;
@@ -27,14 +36,15 @@ struct ArchiveFolder {
     archive::Opening open(const QString& site = {}) const { return archive::Archive::open(path(), options(site)); }
 };
 
-// A connection of its own to an SQLite file, closed with the object.
+// A connection of its own to an archive's file or server database, closed with the object.
 class RawConnection {
 public:
-    explicit RawConnection(const QString& path)
-        : name_(QStringLiteral("raw-%1").arg(quintptr(this)))
+    explicit RawConnection(const QString& address)
+        : name_(QStringLiteral("raw-%1").arg(quintptr(this))), server_(archive::IsServerAddress(address))
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-        db.setDatabaseName(path);
+        QSqlDatabase db = server_ ? ConnectServer(name_, address) : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        if (!server_)
+            db.setDatabaseName(address);
         db.open();
     }
     ~RawConnection()
@@ -52,7 +62,10 @@ public:
     bool exec(const QString& sql)
     {
         QSqlQuery query(QSqlDatabase::database(name_));
-        return query.exec(sql);
+        const bool ok = query.exec(sql);
+        if (!ok)
+            qWarning() << sql << query.lastError().text();
+        return ok;
     }
     // The first value of the first row, or an invalid variant.
     QVariant value(const QString& sql)
@@ -63,8 +76,30 @@ public:
         return query.value(0);
     }
 
+    // Makes the database refuse a record of `stamp` with "refused by the
+    // test", in the engine's own trigger syntax; allowRecords() undoes it.
+    bool refuseRecordAt(qint64 stamp)
+    {
+        if (!server_)
+            return exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON records WHEN NEW.stamp = %1 "
+                                       "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END")
+                            .arg(stamp));
+        return exec(QStringLiteral("CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                                   "IF NEW.stamp = %1 THEN RAISE EXCEPTION 'refused by the test'; END IF; "
+                                   "RETURN NEW; END $$")
+                        .arg(stamp))
+               && exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON records FOR EACH ROW EXECUTE FUNCTION refuse()"));
+    }
+    bool allowRecords()
+    {
+        if (!server_)
+            return exec(QStringLiteral("DROP TRIGGER refuse"));
+        return exec(QStringLiteral("DROP TRIGGER refuse ON records")) && exec(QStringLiteral("DROP FUNCTION refuse()"));
+    }
+
 private:
     QString name_;
+    bool server_ = false;
 };
 
 }  // namespace testing

@@ -52,6 +52,14 @@ void Say(const QString& line)
 
 QString Kind(const archive::Problem& problem) { return QString::number(int(problem.kind)); }
 
+// As the tests' own connections open it: the site of a computer that sets none.
+archive::Options NoSite()
+{
+    archive::Options options;
+    options.site = QStringLiteral("");
+    return options;
+}
+
 bool DropRoot()
 {
     if (geteuid() != 0)
@@ -74,7 +82,7 @@ int Open(const QString& path)
         Say(QStringLiteral("cannot drop root"));
         return 2;
     }
-    archive::Opening opening = archive::Archive::open(path);
+    archive::Opening opening = archive::Archive::open(path, NoSite());
     Say(QStringLiteral("open %1 %2").arg(Kind(opening.problem), opening.problem.message()));
     if (!opening.archive)
         return 0;
@@ -107,7 +115,7 @@ int MergeLoop(const QString& path, int first, int count, int points, int dieAfte
             std::this_thread::sleep_for(std::chrono::milliseconds(dieAfterMs));
             std::raise(SIGKILL);
         }).detach();
-    archive::Opening opening = archive::Archive::open(path);
+    archive::Opening opening = archive::Archive::open(path, NoSite());
     if (!opening.archive || !opening.problem.ok()) {
         Say(QStringLiteral("open %1 %2").arg(Kind(opening.problem), opening.problem.message()));
         return 1;
@@ -169,7 +177,7 @@ int MergeWithLimit(const QString& path, qint64 room, int count, int points)
 {
     Say(QStringLiteral("disk limit"));
     const qint64 limit = QFileInfo(path).size() + room;
-    archive::Opening opening = archive::Archive::open(path);
+    archive::Opening opening = archive::Archive::open(path, NoSite());
     if (!opening.archive) {
         Say(QStringLiteral("open %1 %2").arg(Kind(opening.problem), opening.problem.message()));
         return 1;
@@ -195,7 +203,7 @@ int MergeFull(const QString& path, qint64 room, int count, int points)
     if (!QFile::copy(path, there))
         return 2;
     {
-        archive::Opening opening = archive::Archive::open(there);
+        archive::Opening opening = archive::Archive::open(there, NoSite());
         if (!opening.archive) {
             Say(QStringLiteral("open %1 %2").arg(Kind(opening.problem), opening.problem.message()));
             return 1;

@@ -244,10 +244,13 @@ void TestArchiveOpening::pathsThatCannotBeOpened()
     QVERIFY(!QFile::exists(missingFolder));
     QVERIFY(QFileInfo(aFolder).isDir());
 
-    auto server = archive::Archive::open(QStringLiteral("postgresql://archive@db.example/records"), folder.options());
+    // A server that is not there: its address in the message, no file made.
+    const QString absent = QStringLiteral("postgresql://archive@%2Fno-such-folder/records");
+    auto server = archive::Archive::open(absent, folder.options());
     QVERIFY(!server.archive);
-    QCOMPARE(server.problem.kind, Problem::Kind::Unsupported);
-    QVERIFY(server.problem.message().contains(QStringLiteral("postgresql://archive@db.example/records")));
+    QCOMPARE(server.problem.kind, Problem::Kind::Unreachable);
+    QVERIFY(server.problem.message().contains(absent));
+    QCOMPARE(FilesIn(folder.dir.path()), QStringList());
 }
 
 // Run by the probe, as an unprivileged user when the tests run as root (for
