@@ -2,20 +2,22 @@
 #include "archive.h"
 
 #include "logger_clock.h"
+#include "merge_core.h"
 #include "stored_values.h"
 #include "transaction.h"
 
 #include <QSqlQuery>
 #include <algorithm>
-#include <optional>
+#include <utility>
 
 namespace archive {
 namespace {
 
 // The logger of (site, station), added when new; answers its id.
-Answer<qint64> LoggerId(QSqlDatabase& db, const Dialect& dialect, const QString& path, const QString& site, int station)
+Answer<qint64> LoggerId(MergeQueries& queries, const Dialect& dialect, const QString& path, const QString& site,
+                        int station)
 {
-    QSqlQuery add(db);
+    QSqlQuery& add = queries.addLogger;
     if (Problem p = Prepare(add, dialect,
                             QStringLiteral("INSERT INTO loggers (site, station) VALUES (?, ?) "
                                            "ON CONFLICT (site, station) DO NOTHING"),
@@ -26,7 +28,7 @@ Answer<qint64> LoggerId(QSqlDatabase& db, const Dialect& dialect, const QString&
     add.addBindValue(station);
     if (Problem p = Exec(add, dialect, path); !p.ok())
         return {0, p};
-    QSqlQuery find(db);
+    QSqlQuery& find = queries.findLogger;
     find.setForwardOnly(true);
     find.prepare(QStringLiteral("SELECT id FROM loggers WHERE site = ? AND station = ?"));
     find.addBindValue(site);
@@ -38,6 +40,8 @@ Answer<qint64> LoggerId(QSqlDatabase& db, const Dialect& dialect, const QString&
     return {find.value(0).toLongLong(), {}};
 }
 
+}  // namespace
+
 Problem CheckSet(const records::RecordSet& set, const QString& path)
 {
     if (set.pointCount < 0 || set.pointCount > kMaxPoints)
@@ -48,7 +52,75 @@ Problem CheckSet(const records::RecordSet& set, const QString& path)
     return {};
 }
 
-}  // namespace
+MergeResult MergeRecords(MergeQueries& queries, const Dialect& dialect, const QString& path, const MergeInput& input)
+{
+    const records::RecordSet& set = input.set;
+    MergeResult result;
+    const auto failed = [&result](Problem problem) {
+        result = MergeResult{};
+        result.problem = std::move(problem);
+        return result;
+    };
+    const Answer<qint64> logger = LoggerId(queries, dialect, path, input.site, set.station);
+    if (!logger.ok())
+        return failed(logger.problem);
+    result.logger = logger.value;
+
+    QSqlQuery& insert = queries.insert;
+    if (Problem p = Prepare(insert, dialect,
+                            QStringLiteral("INSERT INTO records (logger, stamp, point_count, tenths) VALUES (?, ?, ?, ?) "
+                                           "ON CONFLICT (logger, stamp) DO NOTHING"),
+                            path);
+        !p.ok())
+        return failed(p);
+    result.skipped = input.skipped;
+    std::vector<std::pair<qint64, qsizetype>> order;  // (stamp, record) of the records with a date
+    order.reserve(size_t(set.records.size()));
+    for (qsizetype i = 0; i < set.records.size(); ++i) {
+        if (set.records[i].time.isValid())
+            order.emplace_back(ClockSeconds(set.records[i].time), i);
+        else
+            ++result.skipped;
+    }
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [stamp, index] : order) {
+        insert.bindValue(0, result.logger);
+        insert.bindValue(1, stamp);
+        insert.bindValue(2, set.pointCount);
+        insert.bindValue(3, PackValues(set.records[index].tenths));
+        if (Problem p = Exec(insert, dialect, path); !p.ok())
+            return failed(p);
+        if (insert.numRowsAffected() > 0)
+            ++result.added;
+        else
+            ++result.present;
+    }
+    // The earliest and latest record of the download, none without records.
+    const QVariant none(QMetaType::fromType<qint64>());
+    const QVariant first = order.empty() ? none : QVariant(order.front().first);
+    const QVariant last = order.empty() ? none : QVariant(order.back().first);
+
+    QSqlQuery& log = queries.log;
+    if (Problem p = Prepare(log, dialect,
+                            QStringLiteral("INSERT INTO merges (merged_at_ms, logger, station, added, present, skipped, "
+                                           "first_stamp, last_stamp, command, batch) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                            path);
+        !p.ok())
+        return failed(p);
+    log.addBindValue(input.nowMs);
+    log.addBindValue(result.logger);
+    log.addBindValue(int(set.station));
+    log.addBindValue(result.added);
+    log.addBindValue(result.present);
+    log.addBindValue(result.skipped);
+    log.addBindValue(first);
+    log.addBindValue(last);
+    log.addBindValue(input.command.isNull() ? QStringLiteral("") : input.command);  // a null text binds as NULL
+    log.addBindValue(input.batch.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(input.batch));
+    if (Problem p = Exec(log, dialect, path); !p.ok())
+        return failed(p);
+    return result;
+}
 
 MergeResult Archive::merge(const records::RecordSet& set, const QString& command)
 {
@@ -56,68 +128,17 @@ MergeResult Archive::merge(const records::RecordSet& set, const QString& command
     if (result.problem = CheckSet(set, path_); !result.ok())
         return result;
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    const auto failed = [&result](Problem problem) {
-        result = MergeResult{};
-        result.problem = std::move(problem);
-        return result;
-    };
-
+    MergeQueries queries(db);
     WriteTransaction transaction(db, dialect_, path_);
-    if (!transaction.problem().ok())
-        return failed(transaction.problem());
-    const Answer<qint64> logger = LoggerId(db, dialect_, path_, options_.site, set.station);
-    if (!logger.ok())
-        return failed(logger.problem);
-    result.logger = logger.value;
-
-    QSqlQuery insert(db);
-    if (Problem p = Prepare(insert, dialect_,
-                            QStringLiteral("INSERT INTO records (logger, stamp, point_count, tenths) VALUES (?, ?, ?, ?) "
-                                           "ON CONFLICT (logger, stamp) DO NOTHING"),
-                            path_);
-        !p.ok())
-        return failed(p);
-    std::optional<qint64> first, last;
-    for (const records::Record& record : set.records) {
-        if (!record.time.isValid()) {
-            ++result.skipped;
-            continue;
-        }
-        const qint64 stamp = ClockSeconds(record.time);
-        first = std::min(first.value_or(stamp), stamp);
-        last = std::max(last.value_or(stamp), stamp);
-        insert.bindValue(0, result.logger);
-        insert.bindValue(1, stamp);
-        insert.bindValue(2, set.pointCount);
-        insert.bindValue(3, PackValues(record.tenths));
-        if (Problem p = Exec(insert, dialect_, path_); !p.ok())
-            return failed(p);
-        if (insert.numRowsAffected() > 0)
-            ++result.added;
-        else
-            ++result.present;
+    if (!transaction.problem().ok()) {
+        result.problem = transaction.problem();
+        return result;
     }
-
-    QSqlQuery log(db);
-    if (Problem p = Prepare(log, dialect_,
-                            QStringLiteral("INSERT INTO merges (merged_at_ms, logger, station, added, present, skipped, "
-                                           "first_stamp, last_stamp, command) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                            path_);
-        !p.ok())
-        return failed(p);
-    log.addBindValue(now().toMSecsSinceEpoch());
-    log.addBindValue(result.logger);
-    log.addBindValue(int(set.station));
-    log.addBindValue(result.added);
-    log.addBindValue(result.present);
-    log.addBindValue(result.skipped);
-    log.addBindValue(first ? QVariant(*first) : QVariant(QMetaType::fromType<qint64>()));
-    log.addBindValue(last ? QVariant(*last) : QVariant(QMetaType::fromType<qint64>()));
-    log.addBindValue(command.isNull() ? QStringLiteral("") : command);  // a null text binds as NULL
-    if (Problem p = Exec(log, dialect_, path_); !p.ok())
-        return failed(p);
+    result = MergeRecords(queries, dialect_, path_, {set, options_.site, command, {}, 0, now().toMSecsSinceEpoch()});
+    if (!result.ok())
+        return result;
     if (Problem p = transaction.commit(); !p.ok())
-        return failed(p);
+        return MergeResult{0, 0, 0, 0, p};
     return result;
 }
 

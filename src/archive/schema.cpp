@@ -1,5 +1,6 @@
 #include "schema.h"
 
+#include "schema_steps.h"
 #include "transaction.h"
 
 #include <QSqlQuery>
@@ -71,7 +72,7 @@ Answer<bool> HasRow(QSqlDatabase& db, const Dialect& dialect, const QString& sta
 
 const QVector<MigrationStep>& Migrations()
 {
-    static const QVector<MigrationStep> steps = {{1, kVersion1}};
+    static const QVector<MigrationStep> steps = {{1, kVersion1}, {2, OutboxStep()}, {3, ValueViewStep()}};
     return steps;
 }
 

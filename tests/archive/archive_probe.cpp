@@ -17,9 +17,17 @@
 //       POINTS points there, and copies what the disk holds back to PATH;
 //       prints "disk tmpfs". Where no namespace can be had, writes to PATH
 //       with files limited to its size plus ROOM instead ("disk limit").
+//   archive_probe destination ADDRESS LOCAL POINTS COUNT OFFSET[,OFFSET...]
+//       merges through a destination (its outbox in the archive file LOCAL)
+//       one set per offset: COUNT records of POINTS points of station 1
+//       from minute OFFSET after the tests' start, whose values tell their
+//       minute (testing::MinuteValue), in the order of a record memory that
+//       wrapped a third of the way; prints "begin OFFSET" before each and
+//       "merged OFFSET ADDED PRESENT QUEUED TELL KIND" after
 #include "archive_fixture.h"
 
 #include "archive/archive.h"
+#include "archive/destination.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,6 +37,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -220,6 +229,26 @@ int MergeFull(const QString& path, qint64 room, int count, int points)
     return 0;
 }
 
+int MergeThrough(const QString& address, const QString& local, int points, int count, const QString& offsets)
+{
+    archive::Destination destination(address, local, NoSite());
+    for (const QString& text : offsets.split(u',')) {
+        const int offset = text.toInt();
+        records::RecordSet set = testing::MinuteSet(1, points, count, offset);
+        std::rotate(set.records.begin(), set.records.begin() + count / 3, set.records.end());
+        Say(QStringLiteral("begin %1").arg(offset));
+        const archive::Destination::Merged merged = destination.merge(set, QStringLiteral("probe %1").arg(offset));
+        Say(QStringLiteral("merged %1 %2 %3 %4 %5 %6 %7")
+                .arg(offset)
+                .arg(merged.result.added)
+                .arg(merged.result.present)
+                .arg(int(merged.queued))
+                .arg(int(merged.tell))
+                .arg(Kind(merged.result.problem), merged.message()));
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -236,6 +265,8 @@ int main(int argc, char** argv)
         return MergeLoop(path, args[3].toInt(), args[4].toInt(), args[5].toInt(), args.value(6).toInt());
     if (mode == QLatin1String("merge-full") && args.size() == 6)
         return MergeFull(path, args[3].toLongLong(), args[4].toInt(), args[5].toInt());
-    Say(QStringLiteral("usage: archive_probe open|hold|merge-loop|merge-full PATH ..."));
+    if (mode == QLatin1String("destination") && args.size() == 7)
+        return MergeThrough(path, args[3], args[4].toInt(), args[5].toInt(), args[6]);
+    Say(QStringLiteral("usage: archive_probe open|hold|merge-loop|merge-full|destination PATH ..."));
     return 2;
 }
