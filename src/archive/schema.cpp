@@ -87,9 +87,15 @@ Answer<int> SchemaVersion(QSqlDatabase& db, const Dialect& dialect, const QStrin
         const Answer<bool> tables = HasRow(db, dialect, dialect.anyTable, QString(), path);
         if (!tables.ok())
             return {0, tables.problem};
-        if (tables.value)
+        if (!tables.value)
+            return {0, {}};
+        // Tables may have come between the two looks, committed by another
+        // tool's first step, which makes the schema table with them.
+        const Answer<bool> now = HasRow(db, dialect, dialect.tableExists, kSchemaTable, path);
+        if (!now.ok())
+            return {0, now.problem};
+        if (!now.value)
             return {0, {Problem::Kind::Unreadable, path, QStringLiteral("a database of another kind, not an archive")}};
-        return {0, {}};
     }
     QSqlQuery query(db);
     query.setForwardOnly(true);
