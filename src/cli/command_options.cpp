@@ -164,7 +164,7 @@ Checked<ArchiveOptions> ParseArchiveOptions(const Invocation& inv, const CommonS
         if (o.archive.isEmpty())
             return UsageError(QStringLiteral("--archive needs the archive's file"));
     }
-    if (inv.command->id == CommandId::ArchiveVerify)
+    if (inv.command->id == CommandId::ArchiveVerify || inv.command->id == CommandId::ArchiveSync)
         return o;
     const Checked<QString> from = Required(inv, QStringLiteral("from"));
     if (!from)

@@ -94,6 +94,14 @@ QList<CommandDef> BuildCommands()
               QStringLiteral("Recomputes the archive's hash chain and names the first entry whose content or\n"
                              "link does not match; exit 5 when one is found."),
               {kArchive}, false, false});
+    c.append({CommandId::ArchiveSync, QStringLiteral("archive sync"), {},
+              QStringLiteral("send the downloads waiting in the outbox to the server archive"),
+              QStringLiteral("While the server archive cannot be reached, downloads wait in the outbox of the\n"
+                             "program folder's archive.sqlite. Sends them all in one transaction that either\n"
+                             "completes or changes nothing; a download the server took before is not taken\n"
+                             "again. Prints what was sent; exit 3 when the server cannot be reached (they\n"
+                             "keep waiting). The archive is --archive, else archive.set's, else the file."),
+              {kArchive}, false, false});
     c.append({CommandId::Report, QStringLiteral("report"), {},
               QStringLiteral("the analysis page's PDF report for the station and range"),
               QStringLiteral("Writes the analysis page's PDF report for the station between --from and --to\n"

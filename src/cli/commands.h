@@ -27,5 +27,6 @@ ExitCode RunArchiveExport(Session& session, const ArchiveOptions& options);
 ExitCode RunArchiveStats(Session& session, const ArchiveOptions& options);
 ExitCode RunArchiveVerify(Session& session, const ArchiveOptions& options);
 ExitCode RunReport(Session& session, const ArchiveOptions& options);
+ExitCode RunArchiveSync(Session& session, const ArchiveOptions& options);
 
 }  // namespace cli
