@@ -1,6 +1,8 @@
 #pragma once
 // The test server of scripts/test (scripts/services): its URL comes in
 // LOGGER_TEST_POSTGRES; each test makes databases of its own on it.
+#include "test_servers.h"
+
 #include "archive/address.h"
 
 #include <QAtomicInteger>
@@ -22,19 +24,6 @@ inline Engine TestEngine()
 }
 
 inline QString TestServerUrl() { return qEnvironmentVariable("LOGGER_TEST_POSTGRES"); }
-// scripts/test started the servers: a test that finds none fails instead of skipping.
-inline bool ServersRequired() { return qEnvironmentVariable("LOGGER_TEST_REQUIRE_SERVERS") == QLatin1String("1"); }
-
-// In initTestCase: skips the test without the server named by `variable`, so
-// that a plain ctest runs without servers; fails when scripts/test started them.
-#define REQUIRE_TEST_SERVER(variable)                                                             \
-    do {                                                                                          \
-        if (qEnvironmentVariableIsEmpty(variable)) {                                              \
-            if (testing::ServersRequired())                                                       \
-                QFAIL(variable " is not set, though scripts/test started the servers");         \
-            QSKIP(variable " is not set: no test server (scripts/test starts one)");             \
-        }                                                                                         \
-    } while (false)
 
 // In initTestCase of an archive test: the server when it runs on that engine.
 #define REQUIRE_TEST_ENGINE()                                        \
