@@ -11,6 +11,7 @@ FormLogic::FormLogic(const Services& services, QObject* parent)
       ctx{services.port, services.clock, services.dialogs, services.files, services.programFolder, link, echo, shared},
       ports(ctx),
       polling(ctx, grid),
+      publishing(services.programFolder, polling, grid),
       device(ctx, grid),
       records(ctx),
       exporting(ctx, records),
@@ -19,6 +20,10 @@ FormLogic::FormLogic(const Services& services, QObject* parent)
     traffic.attach(link);
 }
 
-void FormLogic::load() { panel::RunStartup(ctx, ports, grid); }
+void FormLogic::load()
+{
+    panel::RunStartup(ctx, ports, grid);
+    publishing.load();  // a problem is shown on the status line, not in a box
+}
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include "panel/port_settings.h"
 #include "live/grid.h"
 #include "live/polling.h"
+#include "publish/poll_publishing.h"
 #include "records/records.h"
 #include "sensors/sensors.h"
 #include "traffic/history.h"
@@ -36,12 +37,13 @@ public:
     panel::PortSettings ports;
     live::Grid grid;
     live::Polling polling;
+    publish::PollPublishing publishing;  // the cyclic poll's live values over MQTT, as mqtt.set says
     config::DeviceConfig device;
     records::Records records;
     exporter::Exporting exporting;
     sensors::Sensors sensors;
 
-    // Loading of frmMain: the start-up sequence.
+    // Loading of frmMain: the start-up sequence, then publishing as mqtt.set says.
     void load();
 };
 
