@@ -169,6 +169,8 @@ void Processes(const QString& admin, int points, int count, bool sameLogger, con
     timer.start();
     for (auto& child : children)
         child->write("go\n");
+    for (auto& child : children)  // QProcess writes only when asked to wait on it
+        child->waitForBytesWritten(10000);
     double slowest = 0;
     qint64 added = 0;
     for (auto& child : children) {
