@@ -2,10 +2,12 @@
 // text it keeps, and what the two decodings make of that text.
 #include "export/record_decoding.h"
 #include "records/done_data.h"
-#include "records/page_read.h"
+#include "records/memory_read_core.h"
 
 #include "bus/crc.h"
+#include "bus/exchange.h"
 #include "bus/hex.h"
+#include "bus/requests.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,19 +20,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int points = data[1] % 65;
     const QByteArray reply(reinterpret_cast<const char*>(data + 2), qsizetype(size - 2));
 
-    const records::ReadStatus status = records::ReplyStatus(reply, count);
-    if (status == records::ReadStatus::Good && (!bus::HasValidCrc(reply) || reply.size() != 2 * count + 5))
+    const bus::Cycle cycle = bus::ReadInputRegisters(2, 0, quint16(count));
+    bus::Exchange exchange;
+    exchange.request = cycle.request;
+    exchange.reply = reply;
+    exchange.outcome = bus::ClassifyReply(cycle.request, reply, cycle.expectedLength, &exchange.exceptionCode);
+    const records::ReadStatus status = records::StatusOf(exchange, true);
+    if (status == records::ReadStatus::Good
+        && (reply.size() != 2 * count + 5 || !bus::HasValidCrc(reply) || quint8(reply[0]) != 2 || quint8(reply[1]) != 4))
         __builtin_trap();
     if ((status == records::ReadStatus::NoReply) != reply.isEmpty())
         __builtin_trap();
 
     // The text keeps the data bytes only: three characters each.
-    const QString text = bus::ShowModbusDateHex(reply);
+    const QString text = bus::ShowHex(records::DataBytes(reply));
+    if (text != bus::ShowModbusDateHex(reply))
+        __builtin_trap();
     if (text.size() != (reply.size() < 6 ? 0 : 3 * (reply.size() - 5)))
         __builtin_trap();
     (void)records::DoneData(text, points);
     const exporter::Decoding d = exporter::DecodeRecords(text, points, QStringLiteral("0"));
-    for (const exporter::DecodedRecord& r : d.records)
+    for (const records::Record& r : d.set.records)
         if (r.tenths.size() > points)
             __builtin_trap();
     return 0;

@@ -1,5 +1,6 @@
 // The record decoding over any raw record text, point count and record limit.
 #include "export/record_decoding.h"
+#include "records/record_text.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,16 +23,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             __builtin_trap();
         lastProgress = n;
     });
-    if (d.emptySource != raw.isEmpty() || d.records.size() > qMax(0, d.RecordTop))
+    if (d.emptySource != raw.isEmpty() || d.set.records.size() > qMax(0, d.RecordTop))
         __builtin_trap();
     if (!d.emptySource && (d.RecordTimes.size() != d.RecordTop + 1 || d.RecordValues.size() != d.RecordTop + 1))
         __builtin_trap();
     int previous = 0;
-    for (const exporter::DecodedRecord& r : d.records) {
-        if (r.number <= previous || r.number > d.RecordTop || r.tenths.size() > points ||
-            r.tenths.size() != r.values.size())
+    for (const records::Record& r : d.set.records) {
+        if (r.number <= previous || r.number > d.RecordTop || r.tenths.size() > points)
             __builtin_trap();
-        previous = r.number;
+        // A stamp of six bytes shows as "20" and six two-digit parts with their
+        // units; only typed parts that are no bytes keep their text, and have no time.
+        if ((r.time.isValid() && !r.typedStamp.isEmpty())
+            || (r.typedStamp.isEmpty() && records::StampText(r).size() != 20))
+            __builtin_trap();
+        previous = int(r.number);
         (void)exporter::DecodedLine(r);
     }
     return 0;

@@ -2,11 +2,32 @@
 #include "logger_model.h"
 #include "pty_server.h"
 
+#include "bus/requests.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <cstdio>
 #include <deque>
+
+namespace {
+
+quint16 BcdWord(int high, int low) { return quint16(((high / 10) << 12) | ((high % 10) << 8) | ((low / 10) << 4) | (low % 10)); }
+
+// Sets the logger's clock as the tool does: registers 137..134, then coil 8.
+void SetClock(sim::LoggerModel& model, const QDateTime& t)
+{
+    const QDate d = t.date();
+    const int weekday = d.dayOfWeek() % 7 + 1;  // Sunday 1 .. Saturday 7
+    const quint16 words[4] = {BcdWord(t.time().minute(), t.time().second()), BcdWord(d.day(), t.time().hour()),
+                              BcdWord(weekday, d.month()), BcdWord(d.year() / 100, d.year() % 100)};
+    for (int i = 0; i < 4; ++i)
+        model.answer(bus::WriteRegister(model.station, quint16(134 + i), words[i]).request, 0);
+    model.answer(bus::WriteCoil(model.station, 8, true).request, 0);
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -25,7 +46,15 @@ int main(int argc, char** argv)
     const QCommandLineOption baud(QStringLiteral("baud"), QStringLiteral("Baud rate for --wire-time (default 9600)."), QStringLiteral("n"), QStringLiteral("9600"));
     const QCommandLineOption ready(QStringLiteral("ready-file"), QStringLiteral("Write the slave path here once serving."), QStringLiteral("file"));
     const QCommandLineOption verbose(QStringLiteral("verbose"), QStringLiteral("Print every request and reply."));
-    parser.addOptions({folder, port, station, points, records, response, wire, baud, ready, verbose});
+    const QCommandLineOption drift(QStringLiteral("clock-drift"),
+                                   QStringLiteral("Start the clock this many seconds ahead of the computer's (negative: "
+                                                  "behind) instead of at 2024-01-01 00:00."),
+                                   QStringLiteral("s"));
+    const QCommandLineOption badBlock(QStringLiteral("bad-block"),
+                                      QStringLiteral("Answer every read of these blocks (function 4 from k x 200; a "
+                                                     "list 1,3) with a bad CRC."),
+                                      QStringLiteral("k"));
+    parser.addOptions({folder, port, station, points, records, response, wire, baud, ready, verbose, drift, badBlock});
     parser.process(app);
 
     // One model per station, all on the one pseudo-terminal.
@@ -39,6 +68,19 @@ int main(int argc, char** argv)
         // parameter 11: points in use
         model.setReg(161, quint16(pointCounts.value(i, pointCounts.last()).toInt()));
         model.setReg(138, quint16(parser.value(records).toInt()));  // records held (filled by the record memory)
+        if (parser.isSet(drift))
+            SetClock(model, QDateTime::currentDateTime().addSecs(parser.value(drift).toLongLong()));
+        if (parser.isSet(badBlock)) {
+            QList<int> starts;
+            for (const QString& k : parser.value(badBlock).split(u','))
+                starts << k.toInt() * 200;
+            model.faultFor = [starts](const QByteArray& request) -> std::optional<sim::Faults> {
+                const int address = quint8(request[2]) << 8 | quint8(request[3]);
+                if (quint8(request[1]) == 4 && starts.contains(address))
+                    return sim::Faults{.badCrc = true};
+                return std::nullopt;
+            };
+        }
     }
 
     sim::PtyServer server(models.front());

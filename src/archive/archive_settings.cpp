@@ -97,8 +97,10 @@ ArchiveChoice ChooseArchive(const QString& programFolder, const QString& given)
     }
     if (!settings.site.isEmpty())
         choice.site = settings.site;
+    // The command line's file is taken from the working folder, as a shell
+    // user means it; archive.set's from the program folder it lies in.
     const QString address = given.isEmpty() ? settings.address : given;
-    choice.address = ParseAddress(address, programFolder).location;
+    choice.address = ParseAddress(address, given.isEmpty() ? programFolder : QDir::currentPath()).location;
     if (IsServerAddress(address))
         choice.address = address.trimmed();  // as given: the server parts are checked when it opens
     return choice;

@@ -45,9 +45,10 @@ struct ArchiveChoice {
     Options options() const;
 };
 
-// The command line's --archive (or, later, the analysis page's choice) when
-// given, else archive.set's address, else archive.sqlite; the site from
-// archive.set, else the host name.
+// The command line's --archive (a relative path from the working folder), or
+// later the analysis page's choice, when given; else archive.set's address
+// (a relative path from the program folder); else archive.sqlite in the
+// program folder. The site from archive.set, else the host name.
 ArchiveChoice ChooseArchive(const QString& programFolder, const QString& given = {});
 
 }  // namespace archive

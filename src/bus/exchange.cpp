@@ -1,6 +1,7 @@
 #include "exchange.h"
 
 #include "crc.h"
+#include "requests.h"
 
 namespace bus {
 namespace {
@@ -21,12 +22,15 @@ ExchangeOutcome ClassifyReply(const QByteArray& request, const QByteArray& recei
         return ExchangeOutcome::Mismatch;
     const quint8 station = quint8(request[0]);
     const quint8 function = quint8(request[1]);
+    // The address read goes to station 250 and is answered by the logger on
+    // the line from its own address, which is what the read wants to know.
+    const bool anyStation = station == kAnyLoggerStation && function == kReadAddressFunction;
 
     for (int offset : {0, 1}) {
         const QByteArray at = received.mid(offset);
         if (at.size() < 2)
             continue;
-        const bool ours = quint8(at[0]) == station;
+        const bool ours = anyStation || quint8(at[0]) == station;
         if (ours && quint8(at[1]) == (function | 0x80) && at.size() >= kExceptionLength
             && HasValidCrc(at.left(kExceptionLength))) {
             if (exceptionCode)

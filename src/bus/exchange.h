@@ -42,7 +42,9 @@ struct Exchange {
 
 // Judges the bytes received for a request once the wait is over. `expected`
 // is the reply's length, or 0 when the request does not tell it; then a frame
-// whose CRC is valid is taken as complete.
+// whose CRC is valid is taken as complete. The reply must come from the
+// request's station, except for the address read (station 250, function
+// 0x25), which whatever logger is on the line answers from its own address.
 ExchangeOutcome ClassifyReply(const QByteArray& request, const QByteArray& received, int expected,
                               int* exceptionCode = nullptr);
 

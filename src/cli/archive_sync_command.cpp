@@ -1,4 +1,5 @@
 // archive sync: the outbox of a server archive, sent.
+#include "archive_recording.h"
 #include "commands.h"
 #include "json_output.h"
 
@@ -15,9 +16,7 @@ QString Downloads(int n) { return n == 1 ? QStringLiteral("1 download") : QStrin
 
 ExitCode RunArchiveSync(Session& session, const ArchiveOptions& options)
 {
-    const archive::ArchiveChoice choice = archive::ChooseArchive(session.common.programFolder, options.archive);
-    for (const QString& warning : choice.warnings)
-        session.console.err << "logger-tool: " << warning << '\n';
+    const archive::ArchiveChoice choice = ArchiveOf(session, options.archive);
     QTextStream& out = session.console.out;
     const auto report = [&](const archive::SyncResult& r) {
         if (session.common.json) {

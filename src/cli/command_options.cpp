@@ -1,5 +1,8 @@
 #include "command_options.h"
 
+#include <QDir>
+#include <QFile>
+
 #include "option_values.h"
 #include "scan.h"
 #include "station_list.h"
@@ -10,6 +13,7 @@ namespace {
 
 constexpr int kLastModbusStation = 247;  // the scan's default end: the last unicast Modbus address
 constexpr int kParameterCount = 15;      // working parameters 0..14, registers 150..164
+constexpr int kPointCountParameter = 11;
 
 Checked<QString> Required(const Invocation& inv, const QString& option)
 {
@@ -65,9 +69,37 @@ Checked<ScanOptions> ParseScanOptions(const Invocation& inv, const CommonSetting
     return o;
 }
 
-Checked<PollOptions> ParsePollOptions(const Invocation& inv)
+namespace {
+
+// --mqtt URL over the program folder's mqtt.set (when there is one).
+Checked<publish::PublishSettings> ParseMqtt(const QString& url, const QString& programFolder)
+{
+    publish::PublishSettings settings;
+    QFile file(QDir(programFolder).filePath(QString::fromLatin1(publish::kMqttSetName)));
+    if (file.exists()) {
+        if (!file.open(QIODevice::ReadOnly))
+            return UsageError(QStringLiteral("--mqtt: %1 cannot be read (%2)").arg(file.fileName(), file.errorString()));
+        const publish::MqttSetParse parse = publish::ParseMqttSet(file.readAll());
+        if (!parse.wellFormed)
+            return UsageError(QStringLiteral("--mqtt: %1: %2").arg(file.fileName(), parse.problem));
+        settings = parse.settings;
+    }
+    if (const QString problem = publish::ApplyMqttUrl(url, settings); !problem.isEmpty())
+        return UsageError(QStringLiteral("--mqtt: %1").arg(problem));
+    return settings;
+}
+
+}  // namespace
+
+Checked<PollOptions> ParsePollOptions(const Invocation& inv, const CommonSettings& common)
 {
     PollOptions o;
+    if (inv.has(QStringLiteral("mqtt"))) {
+        const Checked<publish::PublishSettings> mqtt = ParseMqtt(inv.value(QStringLiteral("mqtt")), common.programFolder);
+        if (!mqtt)
+            return mqtt.refusal();
+        o.mqtt = *mqtt;
+    }
     if (inv.has(QStringLiteral("points"))) {
         const Checked<int> n = ParseWhole(QStringLiteral("--points"), inv.value(QStringLiteral("points")), 1, 64);
         if (!n)
@@ -145,6 +177,9 @@ Checked<ParamOptions> ParseParamOptions(const Invocation& inv)
         return index.refusal();
     o.index = *index;
     if (inv.command->id == CommandId::ParamSet) {
+        if (o.index == kPointCountParameter)
+            return UsageError(QStringLiteral("param set: parameter 11, the number of measuring points in use, is "
+                                             "only read: the window has no 设置 for it either"));
         // As page 3 takes it: a number 0..65535 once rounded, halves to even.
         const QString text = inv.positionals.value(1);
         const auto value = panel::ToWhole(text, panel::Rounding::HalfEven);

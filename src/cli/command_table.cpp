@@ -45,22 +45,31 @@ QList<CommandDef> BuildCommands()
                              "until --count polls are done or Ctrl-C. Each poll prints the time\n"
                              "YYYY-MM-DD HH:MM:SS.mmm, then the values with one decimal, separated by tabs;\n"
                              "with --json one object {\"time\", \"station\", \"values\"} per line. Several\n"
-                             "stations are polled in turn in each interval."),
+                             "stations are polled in turn in each interval. With --mqtt each value of a poll\n"
+                             "that passed the reply rule also goes to <prefix>/<site>/<station>/<point> as\n"
+                             "{\"time\", \"value\", \"unit\"}; a broker that is away never holds the poll, and\n"
+                             "what was sent and dropped is told on stderr at the end."),
               {Value("points", "N", "values to read, 1..64 (default: the logger's point count)"),
                Value("count", "K", "stop after K polls (default: until Ctrl-C)"),
-               Value("interval-ms", "T", "time between polls, 1..65535 (default 1000)")}});
+               Value("interval-ms", "T", "time between polls, 1..65535 (default 1000)"),
+               Value("mqtt", "URL",
+                     "also publish each value: mqtt://[user@]host[:port][/prefix] (mqtts:// for TLS), the rest "
+                     "from mqtt.set")}});
     c.append({CommandId::Download, QStringLiteral("download"), {},
-              QStringLiteral("the one-key download: records into the archive, page.txt/data.txt, a workbook or CSV"),
+              QStringLiteral("the one-key download: records into the archive, page.txt, a workbook or CSV"),
               QStringLiteral("Reads the record information and every block, decodes the records, merges them\n"
-                             "into the archive and appends page.txt/data.txt as the window does. --xls writes\n"
-                             "the workbook, --csv the CSV of the analysis page. In FILE, {station}, {date}\n"
-                             "(YYYY-MM-DD) and {time} (HHMM) are replaced; with several stations FILE must\n"
-                             "hold {station}. Each station is its own archive transaction; a silent station\n"
-                             "does not stop the others. Ctrl-C stops after the current exchange, keeps and\n"
-                             "commits what was read, and exits 4.\n"
+                             "into the archive and appends every block to page.txt as the window does. --xls\n"
+                             "writes the workbook as 处理并导出EXCEL does, --csv the CSV of the analysis page.\n"
+                             "In FILE, {station}, {date} (YYYY-MM-DD) and {time} (HHMM) are replaced; with\n"
+                             "several stations FILE must hold {station}. Each station is its own archive\n"
+                             "transaction; a silent station does not stop the others. Prints per station the\n"
+                             "records read, new in the archive, already there, skipped and the failed blocks.\n"
+                             "Ctrl-C stops after the current exchange, keeps and commits what was read, and\n"
+                             "exits 4.\n"
                              "--clear-after clears the logger's record memory only once every block was read\n"
-                             "without a fault and the archive commit succeeded; otherwise it clears nothing\n"
-                             "and says why. It is never asked about: the flag is the answer."),
+                             "without a fault, the archive commit succeeded and the logger took no record\n"
+                             "meanwhile; otherwise it clears nothing and says why. It is never asked about:\n"
+                             "the flag is the answer."),
               {Value("xls", "FILE", "write the workbook"), Value("csv", "FILE", "write the records as CSV"),
                kArchive, Flag("no-archive", "do not merge into the archive"),
                Flag("clear-after", "clear the logger's records after a faultless download and commit")}});
@@ -77,7 +86,9 @@ QList<CommandDef> BuildCommands()
     c.append({CommandId::ParamSet, QStringLiteral("param set"), {QStringLiteral("N"), QStringLiteral("VALUE")},
               QStringLiteral("write working parameter N and read it back"),
               QStringLiteral("Writes VALUE (0..65535, rounded to the nearest whole number as page 3 does)\n"
-                             "into working parameter N, 0..14, then reads it back and prints both."),
+                             "into working parameter N, 0..14 but not 11 (the point count, which page 3\n"
+                             "only reads), then reads it back and prints both. Done (0) only when the\n"
+                             "logger holds the value written."),
               {}});
     c.append({CommandId::ArchiveExport, QStringLiteral("archive export"), {},
               QStringLiteral("the archive's records of the station and range, as CSV"),

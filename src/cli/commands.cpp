@@ -23,7 +23,7 @@ Checked<Job> PrepareJob(const Invocation& inv, const CommonSettings& common, con
     case CommandId::Info:
         return Job(RunInfo);
     case CommandId::Poll:
-        return Bind(ParsePollOptions(inv), RunPoll);
+        return Bind(ParsePollOptions(inv, common), RunPoll);
     case CommandId::Download:
         return Bind(ParseDownloadOptions(inv, common, now), RunDownload);
     case CommandId::Clock:

@@ -36,6 +36,10 @@ const QString kTimes = QStringLiteral(
     "Times T are YYYY-MM-DD[ HH:MM[:SS]] in local time, now, or back from now in hours\n"
     "or days: -24h, -7d. A date alone is its first moment in --from and its last in --to.\n");
 
+const QString kJson = QStringLiteral(
+    "--json prints one JSON document on stdout: for one station an object, for a list\n"
+    "or range of stations an array of them; poll prints one object per line.\n");
+
 }  // namespace
 
 QString VersionText()
@@ -56,7 +60,7 @@ QString ToolHelp()
     for (const CommandDef& c : Commands())
         text += CommandLine(c);
     text += QStringLiteral("\nOptions every command takes:\n") + OptionLines(CommonOptions());
-    text += u'\n' + kTimes + u'\n' + ExitCodeHelp();
+    text += u'\n' + kTimes + u'\n' + kJson + u'\n' + ExitCodeHelp();
     text += QStringLiteral("\nlogger-tool COMMAND --help tells more of each command.\n");
     return text;
 }

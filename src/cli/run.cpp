@@ -8,6 +8,8 @@
 #include "platform/system_clock.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <memory>
 #include <cstdio>
 #include <unistd.h>
 
@@ -66,9 +68,45 @@ int Run(const QStringList& arguments, Console& console, const QString& defaultPr
     return int((*job)(session));
 }
 
+namespace {
+
+QtMessageHandler g_qtMessages = nullptr;
+
+void DropRuntimeFolderNote(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    if (g_qtMessages)
+        g_qtMessages(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+// The PDF report lays out its text with the fonts of a GUI application; it
+// draws on no screen, so the offscreen platform serves it without a display.
+// Every other command runs on the core application.
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const Checked<Invocation> inv = ParseArguments(arguments);
+    if (inv && inv->command && inv->command->id == CommandId::Report && !inv->help) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        // A service or a cron job has no runtime folder of its own; Qt then
+        // takes one in /tmp and says so on stderr, which only clutters the log.
+        g_qtMessages = qInstallMessageHandler(DropRuntimeFolderNote);
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
+}  // namespace
+
 int Main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("logger-tool"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LOGGER_VERSION));
     QTextStream out(stdout);

@@ -1,7 +1,7 @@
 #include "scan.h"
 
 #include "bus/link.h"
-#include "bus/requests.h"
+#include "platform/clock.h"
 #include "panel/startup.h"
 
 namespace cli {
@@ -25,19 +25,17 @@ ScanResult ScanStations(bus::Link& link, const QVector<int>& stations, int waitM
             result.stopped = true;
             break;
         }
-        bus::Cycle read = bus::ReadHoldingRegisters(quint8(station), panel::kPointCountRegister, 1);
-        read.waitMs = waitMs;
-        const bus::CycleResult cycle = link.run(read);
-        if (!cycle.sent || !link.isOpen()) {
+        const qint64 startMs = link.clock().nowMs();
+        const bus::Outcome<quint16> count = panel::ReadPointCount(link, quint8(station), waitMs);
+        if (count.refused == bus::Refusal::PortClosed || count.portLost) {
             result.portLost = true;
             break;
         }
         ++result.asked;
-        const bus::Exchange& exchange = cycle.exchange;
-        if (const auto points = panel::PointCountOf(exchange))
-            result.found.append({station, *points, exchange.durationMs});
-        else if (exchange.outcome != bus::ExchangeOutcome::NoReply)
-            result.faults.append({station, exchange.outcome, exchange.exceptionCode});
+        if (count.value)
+            result.found.append({station, int(*count.value), link.clock().nowMs() - startMs});
+        else if (!count.faults.isEmpty() && count.faults.first().outcome != bus::ExchangeOutcome::NoReply)
+            result.faults.append({station, count.faults.first().outcome, count.faults.first().exceptionCode});
         if (progress)
             progress(result.asked);
     }

@@ -52,7 +52,7 @@ ExitCode RunScan(Session& session, const ScanOptions& options)
     const int total = int(options.stations.size());
     session.progress.start(QStringLiteral("scan"), total, QStringLiteral("stations"));
     const ScanResult result = ScanStations(
-        session.line().link(), options.stations, options.waitMs, [&] { return session.stop.requested(); },
+        session.link(), options.stations, options.waitMs, [&] { return session.stop.requested(); },
         [&](int done) { session.progress.update(done); });
     session.progress.finish();
 

@@ -5,6 +5,7 @@
 #include "progress.h"
 #include "stop_request.h"
 
+#include <QJsonArray>
 #include <functional>
 #include <memory>
 
@@ -15,7 +16,7 @@ class Clock;
 namespace cli {
 
 // What a command runs with: the console, its checked common options, the
-// clock, the stop request and, once opened, the line.
+// clock, the stop request and, once opened, the link to the line.
 class Session {
 public:
     Session(Console& console, const CommonSettings& common, platform::Clock& clock);
@@ -29,13 +30,23 @@ public:
 
     // Opens --port at --baud; the refusal names the device.
     std::optional<Refusal> openLine();
-    Line& line() { return *line_; }
+    bus::Link& link() { return *link_; }
+    bool hasLink() const { return link_ != nullptr; }
+    // The commands run on this link instead of opening --port: a simulated
+    // logger on virtual time.
+    void useLink(bus::Link& link) { link_ = &link; }
 
     // Prints "logger-tool: <message>" on stderr and returns the code.
     ExitCode fail(const Refusal& refusal);
+    // "logger-tool: <message>" on stderr, nothing else.
+    void warn(const QString& message);
+    // The --json result of a command run per station: the one object for a
+    // single station, an array of them, in the order asked, for several.
+    void printStations(const QJsonArray& objects);
 
 private:
     std::unique_ptr<Line> line_;
+    bus::Link* link_ = nullptr;
 };
 
 // A checked command, ready to run. Everything it was given has been checked

@@ -14,6 +14,10 @@ public:
     void add(int station, ExitCode code, const QString& fault = {});
     // Ctrl-C or a stop: what was done is done in part.
     void markStopped() { stopped_ = true; }
+    bool stopped() const { return stopped_; }
+    // The device went away; the stations after it were not asked.
+    void markPortLost() { portLost_ = true; }
+    bool portLost() const { return portLost_; }
 
     // 0 when every station was done; the stations' common code when all of
     // them failed alike (2 for a silent line); otherwise 4, done in part.
@@ -29,6 +33,7 @@ private:
     };
     QVector<Entry> entries_;
     bool stopped_ = false;
+    bool portLost_ = false;
 };
 
 }  // namespace cli

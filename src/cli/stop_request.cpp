@@ -52,6 +52,11 @@ void StopRequest::onSignal()
 {
     char bytes[16];
     [[maybe_unused]] const ssize_t n = ::read(g_signalFd[1], bytes, sizeof bytes);
+    request();
+}
+
+void StopRequest::request()
+{
     requested_ = true;
     emit raised();
 }

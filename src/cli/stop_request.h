@@ -15,6 +15,8 @@ public:
     ~StopRequest() override;
 
     bool requested() const { return requested_; }
+    // What the first signal does: asks the command to stop.
+    void request();
 
 signals:
     void raised();

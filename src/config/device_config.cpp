@@ -1,10 +1,12 @@
 #include "device_config.h"
 
-#include "address.h"
+#include "address_core.h"
 #include "parameters.h"
-#include "scale.h"
-#include "schedule.h"
+#include "parameters_core.h"
+#include "scale_core.h"
+#include "schedule_core.h"
 
+#include "panel/outcome_words.h"
 #include "panel/startup.h"
 #include "platform/clock.h"
 
@@ -30,30 +32,45 @@ TimeBoxes DeviceConfig::timeBoxes()
     return {&txtTime_0, &txtTime_1, &txtTime_2, &txtTime_3, &txtTime_4, &txtTime_5, &txtTime_6};
 }
 
+void DeviceConfig::showRead(const bus::Outcome<quint16>& read, panel::Field& box)
+{
+    if (read.value)
+        box.setText(QString::number(*read.value));
+    panel::ShowReadOutcome(ctx_.echo.notice, read);
+}
+
+std::optional<quint16> DeviceConfig::registerValue(const QString& text, const QString& label)
+{
+    const auto value = ctx_.check(panel::CheckNumber(text, label, 0, 65535, panel::Rounding::HalfEven));
+    if (!value)
+        return std::nullopt;
+    return quint16(*value);
+}
+
 void DeviceConfig::cmdReadSet(int i)
 {
     if (i < 0 || i >= kParameterCount)
         return;
-    const auto lease = ctx_.link.begin();
-    if (!lease)
-        return;
     if (i == kPointCountParameter) {
         // The start-up read; it reports a bad station on the status line, a click gets a message.
-        if (ctx_.station())
+        const auto lease = ctx_.link.begin();
+        if (lease && ctx_.station())
             panel::ReadPointCount(ctx_);
         return;
     }
-    ReadRegisterInto(ctx_, ParameterRegister(i), 500, txtSetValues(i));
+    if (const auto op = ctx_.beginOperation())
+        showRead(ReadParameter(ctx_.link, op->station, i), txtSetValues(i));
 }
 
 void DeviceConfig::cmdSetV(int i)
 {
     if (i < 0 || i >= kParameterCount || i == kPointCountParameter)
         return;
-    const auto lease = ctx_.link.begin();
-    if (!lease)
+    const auto op = ctx_.beginOperation();
+    if (!op)
         return;
-    WriteRegisterFrom(ctx_, ParameterRegister(i), txtSetValues(i).text(), ParameterName(i));
+    if (const auto value = registerValue(txtSetValues(i).text(), ParameterName(i)))
+        WriteParameter(ctx_.link, op->station, i, *value);
 }
 
 void DeviceConfig::cmdSetNum()
@@ -70,30 +87,61 @@ void DeviceConfig::cmdSetNum()
 void DeviceConfig::cmdReadAdd()
 {
     const auto lease = ctx_.link.begin();
-    if (lease)
-        ReadAddress(ctx_, txtSetID_0);
+    if (!lease)
+        return;
+    const bus::Outcome<quint8> address = ReadAddress(ctx_.link);
+    if (address.value)
+        txtSetID_0.setText(QString::number(*address.value));
+    panel::ShowReadOutcome(ctx_.echo.notice, address);
 }
 
 void DeviceConfig::cmdChangeID()
 {
     const auto lease = ctx_.link.begin();
-    if (lease)
-        ChangeAddress(ctx_, txtSetID_0, txtSetID_1);
+    if (!lease)
+        return;
+    const auto from = ctx_.check(panel::CheckNumber(txtSetID_0.text(), QStringLiteral("将地址"), 1, 255));
+    if (!from)
+        return;
+    const auto to = ctx_.check(panel::CheckNumber(txtSetID_1.text(), QStringLiteral("改为"), 1, 255));
+    if (!to)
+        return;
+    const bus::Outcome<bus::SingleWrite> change = ChangeAddress(ctx_.link, quint8(*from), quint8(*to));
+    if (change.ok() && change.value->echoed)
+        txtSetID_0.setText(QString::number(quint8(*change.value->echoed)));
 }
 
-void DeviceConfig::cmdTimeRead()
+void DeviceConfig::readTime(const TimeRegisters& where)
 {
-    const auto lease = ctx_.link.begin();
-    if (lease)
-        ReadTime(ctx_, kDeviceClock, timeBoxes());
+    const auto op = ctx_.beginOperation();
+    if (!op)
+        return;
+    const bus::Outcome<DeviceTime> read = ReadClock(ctx_.link, op->station, where);
+    if (read.value)
+        ShowTime(*read.value, timeBoxes(), where.readsWeekday);
+    panel::ShowReadOutcome(ctx_.echo.notice, read);
 }
 
-void DeviceConfig::cmdTimeWrite()
+void DeviceConfig::writeTime(const TimeRegisters& where)
 {
-    const auto lease = ctx_.link.begin();
-    if (lease)
-        WriteTime(ctx_, kDeviceClock, timeBoxes());
+    const auto op = ctx_.beginOperation();
+    if (!op)
+        return;
+    TimeTexts texts;
+    const TimeBoxes boxes = timeBoxes();
+    for (int k = 0; k < kTimeBoxes; ++k)
+        texts[k] = boxes[k]->text();
+    const CheckedTime checked = CheckTimeTexts(texts);
+    if (!checked.bytes) {
+        ctx_.tell(checked.error);
+        return;
+    }
+    WriteClock(ctx_.link, op->station, *checked.bytes, where);
 }
+
+void DeviceConfig::cmdTimeRead() { readTime(kDeviceClock); }
+
+void DeviceConfig::cmdTimeWrite() { writeTime(kDeviceClock); }
 
 void DeviceConfig::cmdCurrent()
 {
@@ -105,55 +153,53 @@ void DeviceConfig::cmdCurrent()
 
 void DeviceConfig::cmdReadInterv()
 {
-    const auto lease = ctx_.link.begin();
-    if (lease)
-        ReadRecordInterval(ctx_, txtRecInt);
+    if (const auto op = ctx_.beginOperation())
+        showRead(ReadRecordInterval(ctx_.link, op->station), txtRecInt);
 }
 
 void DeviceConfig::cmdSetRecInt()
 {
-    const auto lease = ctx_.link.begin();
-    if (lease)
-        WriteRecordInterval(ctx_, txtRecInt);
+    const auto op = ctx_.beginOperation();
+    if (!op)
+        return;
+    if (const auto value = registerValue(txtRecInt.text(), QStringLiteral("记录时间间隔")))
+        WriteRecordInterval(ctx_.link, op->station, *value);
 }
 
-void DeviceConfig::cmdRecStart()
-{
-    const auto lease = ctx_.link.begin();
-    if (lease)
-        ReadTime(ctx_, kStartTime, timeBoxes());
-}
+void DeviceConfig::cmdRecStart() { readTime(kStartTime); }
 
-void DeviceConfig::cmdSetRecTime()
-{
-    const auto lease = ctx_.link.begin();
-    if (lease)
-        WriteTime(ctx_, kStartTime, timeBoxes());
-}
+void DeviceConfig::cmdSetRecTime() { writeTime(kStartTime); }
 
 void DeviceConfig::cmdStartMonitor()
 {
-    const auto lease = ctx_.link.begin();
-    if (lease)
-        ReadStorageMonitor(ctx_, lblStartCount, lblMinuterCount);
+    const auto op = ctx_.beginOperation();
+    if (!op)
+        return;
+    const bus::Outcome<StorageMonitor> monitor = ReadStorageMonitor(ctx_.link, op->station);
+    if (monitor.value) {
+        lblStartCount.setText(QString::number(monitor.value->secondsToStart));
+        lblMinuterCount.setText(QString::number(monitor.value->intervalSeconds));
+    }
+    panel::ShowReadOutcome(ctx_.echo.notice, monitor);
 }
 
 void DeviceConfig::cmdReadScale(int i)
 {
     if (i < 0 || i >= kScaleFactors)
         return;
-    const auto lease = ctx_.link.begin();
-    if (lease)
-        ReadScale(ctx_, i, txtScaleValue(i));
+    if (const auto op = ctx_.beginOperation())
+        showRead(ReadScale(ctx_.link, op->station, i), txtScaleValue(i));
 }
 
 void DeviceConfig::cmdSetScale(int i)
 {
     if (i < 0 || i >= kScaleFactors)
         return;
-    const auto lease = ctx_.link.begin();
-    if (lease)
-        WriteScale(ctx_, i, txtScaleValue(i));
+    const auto op = ctx_.beginOperation();
+    if (!op)
+        return;
+    if (const auto value = registerValue(txtScaleValue(i).text(), QStringLiteral("缩放系数 %1").arg(i)))
+        WriteScale(ctx_.link, op->station, i, *value);
 }
 
 }  // namespace config

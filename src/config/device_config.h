@@ -1,5 +1,7 @@
 #pragma once
 #include "device_clock.h"
+
+#include "bus/outcome.h"
 #include "panel/context.h"
 #include "panel/point_grid.h"
 
@@ -8,8 +10,9 @@
 namespace config {
 
 // Page "设备设置" and the point-count row: working parameters, device
-// address, clock, recording schedule and scale factors. Every click that
-// talks to the logger holds the link for its whole sequence.
+// address, clock, recording schedule and scale factors. The adapter of the
+// configuration cores: every click that talks to the logger holds the link
+// for its whole sequence, checks its boxes, calls its core and shows what came.
 class DeviceConfig : public QObject {
     Q_OBJECT
 public:
@@ -71,6 +74,15 @@ public slots:
 
 private:
     TimeBoxes timeBoxes();
+    // A register read into a box: the value of a reply that passed the reply
+    // rule, or the box kept and the failure on the status line.
+    void showRead(const bus::Outcome<quint16>& read, panel::Field& box);
+    // A box text as a register value: a number 0..65535 once rounded to the
+    // nearest whole number (halves to even); anything else is refused with a
+    // message naming the box.
+    std::optional<quint16> registerValue(const QString& text, const QString& label);
+    void readTime(const TimeRegisters& where);
+    void writeTime(const TimeRegisters& where);
 
     panel::Context& ctx_;
     panel::PointGrid& grid_;

@@ -1,9 +1,5 @@
 #include "parameters.h"
 
-#include "bus/frame.h"
-#include "bus/requests.h"
-#include "bus/register_writes.h"
-
 namespace config {
 
 QString ParameterName(int i)
@@ -17,30 +13,6 @@ QString ParameterName(int i)
         return {};
     const QString name = QString::fromUtf8(names[i]);
     return name.isEmpty() ? QStringLiteral("参数 %1").arg(i) : name;
-}
-
-void ReadRegisterInto(panel::Context& ctx, quint8 address, int waitMs, panel::Field& box)
-{
-    const auto station = ctx.station();
-    if (!station)
-        return;
-    bus::Cycle cycle = bus::ReadHoldingRegisters(*station, address, 1);
-    cycle.waitMs = waitMs;
-    const QByteArray reply = ctx.link.run(cycle).reply;
-    if (reply.size() < 5 || quint8(reply[1]) != 0x03)
-        return;
-    box.setText(QString::number(bus::RegisterAt(reply, 3)));
-}
-
-void WriteRegisterFrom(panel::Context& ctx, quint8 address, const QString& text, const QString& label)
-{
-    const auto station = ctx.station();
-    if (!station)
-        return;
-    const auto value = ctx.check(panel::CheckNumber(text, label, 0, 65535, panel::Rounding::HalfEven));
-    if (!value)
-        return;
-    bus::ModbusSetReg(ctx.link, *station, 0x00, address, quint8(*value / 256), quint8(*value % 256));
 }
 
 }  // namespace config

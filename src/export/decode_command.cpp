@@ -18,7 +18,7 @@ void Exporting::Command3()
     decode();
 }
 
-void Exporting::decode()
+void Exporting::decode(const QString& command)
 {
     records::Records& r = records_;
     r.txtHaveDone.clear();
@@ -33,10 +33,9 @@ void Exporting::decode()
         r.txtHaveDone.append(pending);
         pending.clear();
     };
-    decoded = DecodeRecords(
-        r.txtReceive.text(), ctx_.shared.PointCount, r.txtRecord.text(),
-        [&](int n) { r.lblCountIC.setText(QString::number(n)); },
-        [&](const DecodedRecord& record) {
+    decoded = Decode(
+        r.recordSource(), r.txtRecord.text(), [&](int n) { r.lblCountIC.setText(QString::number(n)); },
+        [&](const records::Record& record) {
             pending += DecodedLine(record);
             if (ctx_.clock.nowMs() - lastYield >= kYieldMs) {
                 flush();
@@ -50,6 +49,8 @@ void Exporting::decode()
     }
     flush();
     r.PicCounter.setVisible(false);
+    if (!decoded.limitNotANumber && onDecoded)
+        onDecoded(decoded.set, command);
     ctx_.clock.waitFor(0);
 }
 

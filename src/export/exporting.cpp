@@ -1,29 +1,23 @@
 #include "exporting.h"
 
-#include "platform/workbook_xls.h"
-
 namespace exporter {
 
-Exporting::Exporting(panel::Context& ctx, records::Records& records, QObject* parent)
-    : QObject(parent),
-      ctx_(ctx),
-      records_(records),
-      spreadsheet_(ctx, records,
-                   {[](const QString& raw, int points, const QString& limit, const std::function<void(int)>& progress) {
-                        return DecodeRecords(raw, points, limit, progress);
-                    },
-                    DecodedLine},
-                   platform::MakeXlsWorkbook)
+Exporting::Exporting(panel::Context& ctx, records::Records& records, WorkbookFactory makeWorkbook, QObject* parent)
+    : QObject(parent), ctx_(ctx), records_(records), makeWorkbook_(std::move(makeWorkbook))
 {
 }
 
-void Exporting::cmdDoWithData()
+void Exporting::cmdReadAllpage()
 {
-    auto lease = ctx_.link.begin();  // not in the middle of a download
-    if (!lease)
+    const auto op = ctx_.beginOperation();
+    if (!op)
         return;
-    if (auto result = spreadsheet_.run())
-        decoded = std::move(*result);
+    const std::optional<QString> report = records_.downloadAll(op->station);
+    if (!report)
+        return;  // no count came: nothing read, the operator has been told
+    decode(QStringLiteral("一键读取所有记录"));  // also on what was read before a stop or a lost port
+    if (!report->isEmpty())
+        ctx_.tell(*report);
 }
 
 }  // namespace exporter

@@ -1,49 +1,47 @@
 #pragma once
 #include "record_decoding.h"
 
-#include "panel/context.h"
 #include "platform/workbook.h"
-#include "records/records.h"
 
+#include <QString>
 #include <functional>
 #include <memory>
-#include <optional>
+
+namespace platform {
+class Files;
+}
 
 namespace exporter {
 
-// The record decoding as the export runs it: the records, and the line
-// "处理数据" shows for each of them.
-struct Decoder {
-    std::function<Decoding(const QString& raw, int pointCount, const QString& recordLimit,
-                           const std::function<void(int n)>& progress)>
-        decode;
-    std::function<QString(const DecodedRecord&)> line;
+using WorkbookFactory = std::function<std::unique_ptr<platform::Workbook>()>;
+
+// How an export into a workbook ended.
+struct WorkbookExport {
+    enum class Result {
+        Written,          // the workbook holds the records
+        EmptySource,      // no raw record text: nothing decoded, no file touched
+        LimitNotANumber,  // the record count is no number: nothing decoded, no file touched
+        FolderRefused,    // the workbook's folder could not be made (folder names it)
+        NotKept,          // a file at the path is no workbook and could not be renamed aside (error says why)
+        SaveFailed,       // the workbook could not be saved (error says why)
+    };
+    Result result = Result::Written;
+    Decoding decoding;   // the decoding made (empty when it was not reached)
+    QString folder;      // the workbook's folder
+    QString keptAs;      // a file at the path that was no workbook, now under this name
+    QString error;
+    int notWritten = 0;  // records beyond the sheet's rows
 };
 
-// "处理并导出EXCEL": decodes the raw record text and writes the records into
-// data/<month>-<day>-<hour>-<minute>.xls in the program folder.
-class SpreadsheetExport {
-public:
-    using WorkbookFactory = std::function<std::unique_ptr<platform::Workbook>()>;
-
-    SpreadsheetExport(panel::Context& ctx, records::Records& records, Decoder decoder,
-                      WorkbookFactory makeWorkbook);
-
-    // The decoding made, for the form-level results; nothing when the export
-    // was refused before decoding or a click came during a running export.
-    std::optional<Decoding> run();
-
-private:
-    bool refused(const Decoding& decoding);
-    // Readies the workbook at path; false after telling the operator why not.
-    bool openWorkbook(platform::Workbook& book, const QString& path);
-    void endWith(const QString& message);
-
-    panel::Context& ctx_;
-    records::Records& records_;
-    Decoder decoder_;
-    WorkbookFactory makeWorkbook_;
-    bool running_ = false;
-};
+// "处理并导出EXCEL" without its window: decodes `source` as "处理数据" does
+// (progress(n) before record n's limit test), and only then, so that a
+// refused export leaves nothing behind, writes the records into the workbook
+// at path in the export's layout, making its folder when missing. A workbook
+// already there is opened and written over (the rows it has beyond the new
+// ones stay); the one-line text file an older export left is taken as a new
+// workbook; any other file is renamed aside first.
+WorkbookExport ExportWorkbook(platform::Files& files, const WorkbookFactory& makeWorkbook, const QString& path,
+                              const records::FoundRecords& source, const QString& recordLimit,
+                              const std::function<void(int n)>& progress = {});
 
 }  // namespace exporter

@@ -1,10 +1,14 @@
 #include "spreadsheet_layout.h"
 
 #include "platform/workbook.h"
+#include "records/record_text.h"
+#include "records/record_values.h"
+
+#include <limits>
 
 namespace exporter {
 
-int WriteRecordSheet(platform::Workbook& book, const Decoding& decoding, int pointCount)
+int WriteRecordSheet(platform::Workbook& book, const records::RecordSet& set, int pointCount)
 {
     book.setText(1, 1, QStringLiteral("温度数据在线记录系统表"));
     book.setText(2, 1, QStringLiteral("日期"));
@@ -13,16 +17,16 @@ int WriteRecordSheet(platform::Workbook& book, const Decoding& decoding, int poi
         book.setText(2, j + 2, QStringLiteral("%1#温度").arg(j / 2 + 1));
 
     int notWritten = 0;
-    for (const DecodedRecord& record : decoding.records) {
-        const int row = record.number + 2;
-        if (!book.setText(row, 1, record.time + QLatin1Char(' '))) {
+    for (const records::Record& record : set.records) {
+        const qint64 row = record.number + 2;
+        if (row > std::numeric_limits<int>::max() || !book.setText(int(row), 1, records::StampText(record) + u' ')) {
             ++notWritten;
             continue;
         }
         // A double from the tenths, so 25.3 is stored as 25.3 and not as the
         // single-precision 25.2999992.
         for (int j = 0; j < record.tenths.size(); ++j)
-            book.setNumber(row, j + 2, record.tenths[j] / 10.0);
+            book.setNumber(int(row), j + 2, records::SignedTenths(record.tenths[j]) / 10.0);
     }
     return notWritten;
 }

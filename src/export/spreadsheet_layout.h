@@ -1,5 +1,5 @@
 #pragma once
-#include "record_decoding.h"
+#include "records/record_set.h"
 
 namespace platform {
 class Workbook;
@@ -12,6 +12,6 @@ namespace exporter {
 // its time stamp and a blank as text, each value as a number cell with the
 // format "00.0". A record the decoding skipped leaves its row as it was.
 // Returns the number of records that did not fit on the sheet.
-int WriteRecordSheet(platform::Workbook& book, const Decoding& decoding, int pointCount);
+int WriteRecordSheet(platform::Workbook& book, const records::RecordSet& set, int pointCount);
 
 }  // namespace exporter

@@ -35,6 +35,14 @@ void RichField::setText(const QString& text)
     emit reset();
 }
 
+void RichField::setEditedText(const QString& text)
+{
+    if (text == text_)
+        return;
+    text_ = text;
+    emit edited(text_);
+}
+
 void RichField::append(const QString& text)
 {
     if (text.isEmpty())

@@ -34,7 +34,9 @@ private:
 };
 
 // A rich text box: the whole text, and ranges of it set to a weight and a
-// colour. append() adds at the end without resetting what is there.
+// colour. append() adds at the end without resetting what is there. What the
+// operator types or deletes in the box comes back through setEditedText, so
+// the text is always what the box holds.
 class RichField : public QObject {
     Q_OBJECT
 public:
@@ -53,9 +55,14 @@ public:
     void append(const QString& text);
     void format(int start, int length, std::optional<bool> bold, std::optional<QColor> color);
     void clear() { setText({}); }
+    // The box's text after the operator edited it. The box already shows it,
+    // with the formatting it keeps, so this tells the box nothing: it is not
+    // reset and the formats stay listed as they were made.
+    void setEditedText(const QString& text);
 
 signals:
     void reset();                          // text replaced; formats cleared
+    void edited(const QString& text);      // the operator changed the text in the box
     void appended(const QString& text);
     void formatted(const Format& format);
 

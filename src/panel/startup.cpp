@@ -1,10 +1,11 @@
 #include "startup.h"
 
 #include "context.h"
-#include "bus/frame.h"
-#include "bus/requests.h"
+#include "outcome_words.h"
 #include "point_grid.h"
 #include "port_settings.h"
+
+#include "bus/register_reads.h"
 #include "bus/settings_files.h"
 #include "platform/files.h"
 #include "platform/serial_port.h"
@@ -13,12 +14,9 @@
 
 namespace panel {
 
-std::optional<int> PointCountOf(const bus::Exchange& exchange)
+bus::Outcome<quint16> ReadPointCount(bus::Link& link, quint8 station, int waitMs)
 {
-    if (!exchange.ok())
-        return std::nullopt;
-    const int value = bus::RegisterAt(exchange.frame(), 3);
-    return value >= 0 ? std::optional<int>(value) : std::nullopt;
+    return bus::ReadRegister(link, station, kPointCountRegister, waitMs);
 }
 
 void ReadPointCount(Context& ctx)
@@ -29,13 +27,10 @@ void ReadPointCount(Context& ctx)
         ctx.echo.notice.setText(station.error);
         return;
     }
-    const bus::CycleResult result = ctx.link.run(bus::ReadHoldingRegisters(quint8(*station), kPointCountRegister, 1));
-    const QByteArray& reply = result.reply;
-    if (reply.size() < 2 || quint8(reply[1]) != 3)
-        return;
-    const int value = bus::RegisterAt(reply, 3);
-    if (value >= 0)
-        ctx.shared.txtSetValues_11.setText(QString::number(value));
+    const bus::Outcome<quint16> count = ReadPointCount(ctx.link, quint8(*station));
+    if (count.value)
+        ctx.shared.txtSetValues_11.setText(QString::number(*count.value));
+    ShowReadOutcome(ctx.echo.notice, count);
 }
 
 QString ApplyPointCount(Context& ctx, PointGrid& grid, const QString& text)

@@ -1,8 +1,8 @@
 #pragma once
-#include "bus/exchange.h"
+#include "bus/link.h"
+#include "bus/outcome.h"
 
 #include <QString>
-#include <optional>
 
 namespace panel {
 
@@ -11,13 +11,17 @@ class PointGrid;
 class PortSettings;
 
 // Register 161, parameter 11: the number of measuring points in use.
-inline constexpr quint16 kPointCountRegister = 0x00A1;
-// The count an exchange of that read carries, once its reply passes the
-// reply rule; nothing otherwise.
-std::optional<int> PointCountOf(const bus::Exchange& exchange);
+inline constexpr quint16 kPointCountRegister = 161;
+inline constexpr int kPointCountWaitMs = 500;
 
-// The start-up read of register 161 into txtSetValues_11. Ends silently with
-// the port closed or a reply whose byte 1 is not 3.
+// The core of the point-count read: the count of a reply that passes the
+// reply rule. The command line's scan gives a shorter wait; the link is the
+// caller's to hold.
+bus::Outcome<quint16> ReadPointCount(bus::Link& link, quint8 station, int waitMs = kPointCountWaitMs);
+
+// The start-up read into txtSetValues_11, the station taken from
+// txtStationID. A bad station, or a reply that brings no count, leaves the
+// box as it is and says why on the status line; a closed port says nothing.
 void ReadPointCount(Context& ctx);
 
 // Copies a point-count text into txtDataLength and PointCount and lays out

@@ -1,6 +1,11 @@
-// The block loop: the whole record memory, 200 bytes a block.
-#include "record_format.h"
+// The block loop: the whole record memory, 200 bytes a block; alone
+// ("按页读取所有记录") or after the record information ("一键读取所有记录").
+#include "download_core.h"
+#include "record_files.h"
 #include "records.h"
+
+#include "bus/hex.h"
+#include "panel/outcome_words.h"
 
 namespace records {
 
@@ -9,58 +14,92 @@ void Records::CmdReadByPage()
     const auto op = ctx_.beginOperation();
     if (!op)
         return;
-    const QString report = blockLoop(op->station);
+    const panel::FieldValue blocks = panel::CheckNumber(txtRecPages.text(), QStringLiteral("页数"), 0, kMaxBlocks);
+    if (!blocks) {
+        ctx_.tell(blocks.error);
+        return;
+    }
+    beginBlockLoop();
+    ReadFaults faults;
+    const auto loop = ReadBlocks(ctx_.link, op->station, ctx_.shared.PointCount, *blocks, blockLoopHooks(faults));
+    const QString report = endBlockLoop(loop.value.value_or(BlockDownload{}), loop.faults, loop.portLost, faults);
     if (!report.isEmpty())
         ctx_.tell(report);
 }
 
-QString Records::blockLoop(quint8 station)
+std::optional<QString> Records::downloadAll(quint8 station)
 {
-    const panel::FieldValue blocks = panel::CheckNumber(txtRecPages.text(), QStringLiteral("页数"), 0, kMaxBlocks);
-    if (!blocks)
-        return blocks.error;
+    ctx_.echo.clear();
+    txtRecord.setText({});
+    ReadFaults faults;
+    const bus::Outcome<Download> download = DownloadRecords(
+        ctx_.link, station, ctx_.shared.PointCount, blockLoopHooks(faults),
+        [this](const bus::Outcome<RecordInfo>& info) {
+            showRecordInfo(info);
+            if (info.value)
+                beginBlockLoop();
+        });
+    if (!download.value && download.refused == bus::Refusal::None) {
+        // Without the count the decoding would list nothing, and say nothing.
+        const QString why = download.faults.isEmpty() ? QString() : panel::FaultWords(download.faults.first());
+        ctx_.tell(QStringLiteral("未能读到记录条数（%1），未读取记录，请检查连接后重试。").arg(why));
+        return std::nullopt;
+    }
+    if (!download.value) {  // the port is closed: a block loop that reads nothing
+        beginBlockLoop();
+        return endBlockLoop({}, {}, false, faults);
+    }
+    return endBlockLoop(download.value->blocks, download.faults, download.portLost, faults);
+}
 
+ReadLog Records::pageLog(ReadFaults& faults)
+{
+    return [this, &faults](const QByteArray& data) {
+        const QString error = AppendQuoted(ctx_, QStringLiteral("page.txt"), bus::ShowHex(data));
+        if (!error.isEmpty())
+            faults.noteFile(QStringLiteral("page.txt"), error);
+    };
+}
+
+DownloadHooks Records::blockLoopHooks(ReadFaults& faults)
+{
+    DownloadHooks hooks;
+    hooks.stopRequested = [this] { return !KeepReading; };
+    hooks.progress = [this](int block, int) { lblCountIC.setText(QString::number(block)); };
+    hooks.log = pageLog(faults);
+    hooks.blockRead = [this](const Block& block) { txtReceive.append(bus::ShowHex(block.data)); };
+    return hooks;
+}
+
+void Records::beginBlockLoop()
+{
     KeepReading = true;
     txtReceive.clear();
     txtHaveDone.clear();
     PicCounter.setVisible(true);
+}
 
-    // A port closed from the start reads nothing, as every block would come back
-    // empty; a port lost on the way ends the loop and is told.
-    const bool openAtStart = ctx_.link.isOpen();
-    bool lost = false;
-    int read = 0;
-    ReadFaults faults;
-    for (int k = 0; k < *blocks; ++k) {
-        lblCountIC.setText(QString::number(k));
-        if (!KeepReading)
-            break;
-        if (!ctx_.link.isOpen()) {
-            lost = openAtStart;
-            break;
-        }
-        const PageRead block = ReadChecked(ctx_, station, k * kBlockBytes, kBlockRegisters);
-        if (block.status == ReadStatus::PortLost) {
-            lost = true;  // the block was cut off; what came of it is not kept
-            break;
-        }
-        txtReceive.append(block.text);
-        faults.note(block, QStringLiteral("地址 %1").arg(k * kBlockBytes));
-        ++read;
-        ctx_.link.pause(600);
-    }
+QString Records::endBlockLoop(const BlockDownload& download, const QVector<bus::StepFault>& blockFaults, bool portLost,
+                              ReadFaults& faults)
+{
     PicCounter.setVisible(false);
+    keepDownload(download.text, download.found);
+    if (!download.text.isEmpty())
+        readFrom_ = download.found.set.station;
 
     QStringList report;
-    if (lost)
+    if (portLost)
         report << QStringLiteral("串口已断开，读取中止：共 %1 块，已读完 %2 块（%3 字节），已读取的数据已保留。")
-                      .arg(*blocks)
-                      .arg(read)
-                      .arg(read * kBlockBytes);
+                      .arg(download.planned)
+                      .arg(download.blocks.size())
+                      .arg(download.blocks.size() * kBlockBytes);
+    for (const bus::StepFault& fault : blockFaults)
+        if (fault.step >= 0)  // a block, not the record information
+            faults.note(fault, QStringLiteral("地址 %1").arg(fault.step * kBlockBytes));
     report << faults.describe();
-    const int size = ctx_.shared.recordSize();
+    const int size = RecordSize(ctx_.shared.PointCount);
     const auto held = panel::ToWhole(txtRecord.text(), panel::Rounding::WholePart);
-    if (*blocks == kMaxBlocks && held && *held > ReachableRecords(size))
+    if (download.planned == kMaxBlocks && held && *held > ReachableRecords(size))
         report << QStringLiteral("记录仪中有 %1 条记录，按块读取只能读到前 %2 条，其余 %3 条无法读取。")
                       .arg(*held)
                       .arg(ReachableRecords(size))

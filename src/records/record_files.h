@@ -5,6 +5,9 @@
 namespace panel {
 struct Context;
 }
+namespace platform {
+class Files;
+}
 
 namespace records {
 
@@ -12,8 +15,11 @@ namespace records {
 // read, the whole list of records so far as one quoted item. Both GBK with
 // CR LF, appended, created when missing.
 QByteArray QuotedLine(const QString& text);
-// Appends to the file in the program folder. On failure the status line
-// says why and the reason is returned; empty when the line was written.
+// Appends one quoted line to the file at path: the reason when it could
+// not, empty when the line was written.
+QString AppendQuotedLine(platform::Files& files, const QString& path, const QString& text);
+// The same for a file of the program folder; on failure the status line
+// also says why.
 QString AppendQuoted(panel::Context& ctx, const QString& fileName, const QString& text);
 
 }  // namespace records

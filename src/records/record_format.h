@@ -16,6 +16,9 @@ constexpr int kMaxBlocks = kMaxStartAddress / kBlockBytes + 1;
 // Reads are kept to 100 registers, the size of a block.
 constexpr int kMaxReadRegisters = 100;
 
+// S: two marker bytes, six time bytes and two bytes a point.
+constexpr int RecordSize(int pointCount) { return pointCount * 2 + 8; }
+
 // The record pointer in registers: count x S / 2.
 qint64 RecordPointer(qint64 count, int recordSize);
 

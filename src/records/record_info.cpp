@@ -1,10 +1,8 @@
 // Frame14 "有效记录总数（及指针）": record count, pointer, blocks, clearing.
-#include "multi_register_write.h"
 #include "record_format.h"
 #include "records.h"
 
-#include "bus/requests.h"
-#include "bus/register_writes.h"
+#include "panel/outcome_words.h"
 #include "platform/dialogs.h"
 
 #include <algorithm>
@@ -23,34 +21,40 @@ void Records::readRecordInfo(quint8 station)
 {
     ctx_.echo.clear();
     txtRecord.setText({});
-    if (!ctx_.link.isOpen())
-        return;  // the pointer and the blocks stay as they were
+    showRecordInfo(ReadRecordInfo(ctx_.link, station, ctx_.shared.PointCount));
+}
 
-    const QByteArray reply = ctx_.link.run(bus::ReadHoldingRegisters(station, 0x008A, 1)).reply;
-    if (reply.size() >= 5)
-        txtRecord.setText(QString::number(quint8(reply[3]) * 256 + quint8(reply[4])));
-
-    const int size = ctx_.shared.recordSize();
-    if (const auto count = panel::ToWhole(txtRecord.text(), panel::Rounding::WholePart))
-        txtRecPoint.setText(QString::number(RecordPointer(*count, size)));
+void Records::showRecordInfo(const bus::Outcome<RecordInfo>& info)
+{
+    panel::ShowReadOutcome(ctx_.echo.notice, info);
+    if (info.refused != bus::Refusal::None)
+        return;  // the port is closed: the pointer and the blocks stay as they were
+    if (info.value) {
+        txtRecord.setText(QString::number(info.value->count));
+        txtRecPoint.setText(QString::number(info.value->pointer));
+        txtRecPages.setText(QString::number(info.value->blocks));
+        return;
+    }
     if (const auto pointer = panel::ToWhole(txtRecPoint.text(), panel::Rounding::WholePart))
-        txtRecPages.setText(QString::number(BlockCount(std::max<qint64>(0, *pointer), size)));
+        txtRecPages.setText(
+            QString::number(BlockCount(std::max<qint64>(0, *pointer), RecordSize(ctx_.shared.PointCount))));
+}
+
+void Records::write(RecordWriteKind kind, quint8 station)
+{
+    emit recordsWritten(WriteRecords(ctx_.link, station, kind));  // the reply shows in txtState
 }
 
 void Records::cmdClearRecCount()
 {
-    const auto op = ctx_.beginOperation();
-    if (!op)
-        return;
-    ModbusSetMultiReg(ctx_.link, op->station, 0x008A, 1, QByteArray(2, '\0'));  // its reply shows in txtState
+    if (const auto op = ctx_.beginOperation())
+        write(RecordWriteKind::ClearCount, op->station);
 }
 
 void Records::cmdWriteREC()
 {
-    const auto op = ctx_.beginOperation();
-    if (!op)
-        return;
-    ModbusSetMultiReg(ctx_.link, op->station, 0x008B, 2, QByteArray(4, '\0'));
+    if (const auto op = ctx_.beginOperation())
+        write(RecordWriteKind::ClearPointer, op->station);
 }
 
 void Records::cmdReadAddress()
@@ -61,15 +65,13 @@ void Records::cmdReadAddress()
     const auto answer = ctx_.dialogs.message(QStringLiteral("确定要清除所有记录嘛?清除后，所有记录将重新开始"), QString(),
                                              platform::Buttons::YesNo, platform::Icon::None);
     if (answer == platform::Answer::Yes)
-        bus::ModbusSetCoil(ctx_.link, op->station, 0, 3, 1);
+        write(RecordWriteKind::ClearMemory, op->station);
 }
 
 void Records::Command1()
 {
-    const auto op = ctx_.beginOperation();
-    if (!op)
-        return;
-    bus::ModbusSetCoil(ctx_.link, op->station, 0, 0, 1);
+    if (const auto op = ctx_.beginOperation())
+        write(RecordWriteKind::TakeRecord, op->station);
 }
 
 }  // namespace records

@@ -3,7 +3,10 @@
 #include "field_checks.h"
 #include "record_files.h"
 #include "record_format.h"
+#include "record_reads_core.h"
 #include "records.h"
+
+#include "bus/hex.h"
 
 
 namespace records {
@@ -88,8 +91,8 @@ void Records::readOneRecord(bool tick)
         return endTimedRun();  // past the last record
     if (*number < 1)
         return refuse(QStringLiteral("记录号 %1 无效：记录从第 1 条起。未读取。").arg(*number));
-    const int size = ctx_.shared.recordSize();
-    const ReadRequest request = RecordRead(*number, size);
+    const int points = ctx_.shared.PointCount;
+    const ReadRequest request = RecordRead(*number, RecordSize(points));
     if (request.address > kMaxStartAddress)
         return refuse(QStringLiteral("第 %1 条记录从地址 %2 起，超出了请求能表示的起始地址 0 到 65535，未读取。")
                           .arg(*number)
@@ -113,26 +116,28 @@ void Records::readOneRecord(bool tick)
         return endTimedRun(lostText());
 
     tickReading_ = run;
-    const PageRead record = ReadChecked(ctx_, quint8(*station), int(request.address), request.registers);
+    // A timed run tells its faults at its end, a click at once.
+    ReadFaults once;
+    ReadFaults& faults = run ? runFaults_ : once;
+    const bus::Outcome<SingleRecord> record =
+        ReadRecordNumber(ctx_.link, quint8(*station), points, *number, pageLog(faults));
     tickReading_ = false;
-    if (run && record.status == ReadStatus::PortLost) {
+    if (run && record.portLost) {
         endAfterRead_ = false;
         return endTimedRun(lostText());
     }
 
-    const QString R = record.text;
+    const QString R = bus::ShowHex(record.value ? record.value->data : QByteArray());
     lblSearchAdd.setText(QString::number(request.address));
-    txtHaveDone.append(DoneData(R, ctx_.shared.PointCount) + QStringLiteral("\r\n"));
+    txtHaveDone.append(DoneData(R, points) + QStringLiteral("\r\n"));
     const QString dataFileError = AppendQuoted(ctx_, QStringLiteral("data.txt"), txtHaveDone.text());
     lblCountIC.setText(txtRecCount.text());
     ctx_.echo.showText(R);
-    addToReceive(R);
+    addToReceive(R, quint8(*station));
     txtRecCount.setText(QString::number(*number + 1));
 
-    // A timed run tells its faults at its end, a click at once.
-    ReadFaults once;
-    ReadFaults& faults = run ? runFaults_ : once;
-    faults.note(record, QStringLiteral("第 %1 条").arg(*number));
+    for (const bus::StepFault& fault : record.faults)
+        faults.note(fault, QStringLiteral("第 %1 条").arg(*number));
     if (!dataFileError.isEmpty())
         faults.noteFile(QStringLiteral("data.txt"), dataFileError);
     if (run) {

@@ -1,16 +1,31 @@
 #pragma once
 #include <QDateTime>
+#include <QString>
 #include <QVector>
 #include <QtGlobal>
+
+#include <array>
 
 namespace records {
 
 // One stored record as the logger sent it.
 struct Record {
-    QDateTime time;          // local time of the stamp; invalid when the stamp is not a date
-    QVector<qint16> tenths;  // one 16-bit word per point, as sent (high byte first); see SignedTenths
-    int block = -1;          // the block (0-based) it was read in, or -1
-    qint64 number = -1;      // the record number (1-based) of a record read alone, or -1
+    QDateTime time;  // local time of the stamp; invalid when the stamp is not a date
+    // One 16-bit word a point, high byte first, as sent. The logger's value
+    // in tenths is SignedTenths(word) below.
+    QVector<qint16> tenths;
+    int block = -1;  // the block (0-based) its marker was read in, or -1
+    // Its number: in a decoding the place of its marker in the raw record
+    // text (from 1, the "@n" of its line); for a record read alone, the
+    // record number it was read by. -1 when not known.
+    qint64 number = -1;
+    // The six time bytes as sent: year in the century, month, day, hour,
+    // minute, second, each binary-coded decimal (0x15 is 15).
+    std::array<quint8, 6> stamp{};
+    // Only for a record found in text the operator typed: the time stamp as
+    // the decoding shows it, when its six parts are not six plain bytes
+    // ("1a", "123"). Then `time` is invalid and `stamp` means nothing.
+    QString typedStamp{};
     bool operator==(const Record&) const = default;
 };
 
@@ -26,7 +41,7 @@ constexpr int SignedTenths(qint16 word)
 // What a download read: the logger, its point count and its records in the
 // order they lie in memory.
 struct RecordSet {
-    quint8 station = 0;
+    quint8 station = 0;  // 0: not known (text typed into the record box with no valid station)
     int pointCount = 0;
     QVector<Record> records;
     bool operator==(const RecordSet&) const = default;

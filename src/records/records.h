@@ -1,15 +1,22 @@
 #pragma once
-#include "page_read.h"
+#include "block_loop_core.h"
+#include "read_faults.h"
+#include "record_info_core.h"
+#include "record_text.h"
+#include "record_writes_core.h"
 
 #include "panel/context.h"
 #include "platform/clock.h"
 
 #include <QObject>
 #include <memory>
+#include <optional>
 
 namespace records {
 
-// Page "记录操作": record count and clearing, block and record reading.
+// Page "记录操作": record count and clearing, block and record reading. The
+// adapter of the record cores: it reads and checks the page's fields, runs a
+// core on the link it holds, and writes the fields and tells the operator.
 class Records : public QObject {
     Q_OBJECT
 public:
@@ -21,7 +28,7 @@ public:
     panel::Field txtRecPoint{QStringLiteral("0")};  // "指针"
     panel::Field txtRecPages{QStringLiteral("0")};  // "页数" (hidden)
     panel::Field txtRecCount{QStringLiteral("1")};  // "读取第": next record to read
-    panel::RichField txtReceive;                    // "数据源": the raw record text
+    panel::RichField txtReceive;                    // "数据源": the raw record text, as the box holds it
     panel::RichField txtHaveDone;                   // "数据显示": decoded lines
     panel::Field PicCounter;                        // the progress panel; only its visibility is used
     panel::Field Label5_0{QStringLiteral("已处理")};
@@ -33,13 +40,25 @@ public:
     // Paces "按条读取所有记录": armed with 300 ms when the window opens.
     platform::Timer& Timer3() { return *timer3_; }
 
-    // The steps the one-key download runs under its own lease.
-    // "读记录信息" without the lease: count, pointer and blocks.
-    void readRecordInfo(quint8 station);
-    // The block loop over txtRecPages blocks. Returns what the operator is
-    // to be told at the end (lost port, bad blocks, records out of reach),
-    // empty when all went well.
-    QString blockLoop(quint8 station);
+    // "一键读取所有记录" up to its decoding, under the caller's lease: the
+    // record information and the block loop in one download core, shown on
+    // this page as they come. Returns what the operator is to be told after
+    // the decoding (empty when all went well), or nothing when no count came
+    // and nothing was read (the operator has been told why).
+    std::optional<QString> downloadAll(quint8 station);
+
+    // What a decoding of the raw record text works on. The raw record text is
+    // what txtReceive holds. While it holds exactly the text the last download
+    // wrote (and the point count is the download's), that download's records;
+    // otherwise the records found in the box's text.
+    FoundRecords recordSource() const;
+    // The last download's text and records, as the block loop keeps them;
+    // for callers that hand the decoding records read elsewhere.
+    void keepDownload(const QString& text, const FoundRecords& found);
+
+signals:
+    // Every write of the frame "有效记录总数（及指针）": what was sent and how it ended.
+    void recordsWritten(const bus::Outcome<records::RecordWrite>& outcome);
 
 public slots:
     void cmdPoint();          // "读记录信息"
@@ -56,15 +75,44 @@ public slots:
     void Timer3_Timer();      // one record a tick
 
 private:
+    // The download made by a block loop, with the text it wrote into txtReceive.
+    struct Downloaded {
+        QString text;
+        FoundRecords found;
+    };
+
+    // "读记录信息" under the caller's lease.
+    void readRecordInfo(quint8 station);
+    // The count, pointer and blocks of a read; without a count the pointer
+    // keeps its text, the blocks are worked out from it again and the status
+    // line says what went wrong.
+    void showRecordInfo(const bus::Outcome<RecordInfo>& info);
+    void write(RecordWriteKind kind, quint8 station);
+    // Every read into page.txt; a line it does not take goes into faults.
+    ReadLog pageLog(ReadFaults& faults);
+    // The block loop's hooks on this page; page.txt failures go into faults.
+    DownloadHooks blockLoopHooks(ReadFaults& faults);
+    // The block loop's first step: KeepReading set, both texts emptied, the panel shown.
+    void beginBlockLoop();
+    // Its end: the panel hidden, the download kept for the decoding, and
+    // what went wrong (a lost port, blocks by their faults, page.txt, records
+    // out of reach) in words for the operator.
+    QString endBlockLoop(const BlockDownload& download, const QVector<bus::StepFault>& blockFaults, bool portLost,
+                         ReadFaults& faults);
+    // The station the records of txtReceive came from: the station of the
+    // reads that filled it, until it is emptied; txtStationID before that.
+    quint8 sourceStation() const;
     // The single-record read of the click and of the tick.
     void readOneRecord(bool tick);
     // Ends the timed run: timer stopped, panel hidden, and what went wrong told.
     void endTimedRun(const QString& why = {});
     // The raw text trimmed of blanks at its ends, then the new block text.
-    void addToReceive(const QString& blockText);
+    void addToReceive(const QString& blockText, quint8 station);
 
     panel::Context& ctx_;
     std::unique_ptr<platform::Timer> timer3_;
+    std::optional<Downloaded> downloaded_;
+    std::optional<quint8> readFrom_;  // the station txtReceive's reads came from
     bool timedRun_ = false;       // "按条读取所有记录" is under way
     bool tickReading_ = false;    // a tick's read is waiting for its reply
     bool endAfterRead_ = false;   // the run was ended during that wait

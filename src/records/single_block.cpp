@@ -1,7 +1,9 @@
 // "单页": three records' length from the block numbered in txtRecCount.
 #include "field_checks.h"
-#include "record_format.h"
+#include "record_reads_core.h"
 #include "records.h"
+
+#include "bus/hex.h"
 
 namespace records {
 
@@ -24,9 +26,10 @@ void Records::Command2()
     if (!station)
         return;
     const qint64 b = std::max(1, *number);
-    const int size = ctx_.shared.recordSize();
-    const QVector<ReadRequest> reads = SingleBlockReads(b, size);
-    if (!Addressable(reads)) {
+    const int size = RecordSize(ctx_.shared.PointCount);
+    ReadFaults faults;
+    const bus::Outcome<QByteArray> block = ReadSingleBlock(ctx_.link, *station, ctx_.shared.PointCount, b, pageLog(faults));
+    if (block.refused == bus::Refusal::BadParameter) {
         ctx_.tell(QStringLiteral("第 %1 页（从地址 %2 起 %3 字节）超出了请求能表示的起始地址 0 到 65535，未读取。")
                       .arg(b)
                       .arg((b - 1) * 3 * size)
@@ -36,20 +39,14 @@ void Records::Command2()
     if (*number < 1)
         txtRecCount.setText(QStringLiteral("1"));
 
-    QString text;
-    ReadFaults faults;
-    for (const ReadRequest& read : reads) {
-        const PageRead part = ReadChecked(ctx_, *station, int(read.address), read.registers);
-        text += part.text;
-        faults.note(part, QStringLiteral("地址 %1").arg(read.address));
-        if (part.status == ReadStatus::NotSent || part.status == ReadStatus::PortLost)
-            break;
-    }
+    const QString text = bus::ShowHex(block.value.value_or(QByteArray()));
     lblSearchAdd.setText(QString::number((b - 1) * size * 3));
     lblCountIC.setText(txtRecCount.text());
     ctx_.echo.showText(text);
-    addToReceive(text);
+    addToReceive(text, *station);
     txtRecCount.setText(QString::number(b + 1));
+    for (const bus::StepFault& fault : block.faults)
+        faults.note(fault, QStringLiteral("地址 %1").arg(fault.step));
     if (!faults.isEmpty())
         ctx_.tell(faults.describe().join(QLatin1Char('\n')));
 }

@@ -7,6 +7,8 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include <memory>
+
 namespace ui {
 namespace {
 
@@ -25,6 +27,15 @@ void BindLook(QWidget* widget, panel::Field& field, bool colorText)
     if (field.color() != Qt::black)
         paint(field.color());
     QObject::connect(&field, &panel::Field::colorChanged, widget, paint);
+}
+
+// The box's text as the field holds it: line breaks as CR LF, as the
+// program writes them (the document keeps a CR LF pair as one paragraph break).
+QString BoxText(const QTextEdit* edit)
+{
+    QString text = edit->toPlainText();
+    text.replace(u'\n', QStringLiteral("\r\n"));
+    return text;
 }
 
 }  // namespace
@@ -67,25 +78,45 @@ void BindPlain(QPlainTextEdit* edit, panel::Field& field)
 
 void BindRich(QTextEdit* edit, panel::RichField& field)
 {
+    // The binding's own changes to the box are not read back; everything
+    // else that changes it (typing, deleting, pasting, undo) is the operator's.
+    const auto own = std::make_shared<bool>(false);
+    const auto apply = [own](auto&& change) {
+        const bool outer = !*own;
+        *own = true;
+        change();
+        if (outer)
+            *own = false;
+    };
     edit->setPlainText(field.text());
-    QObject::connect(&field, &panel::RichField::reset, edit, [edit, &field] { edit->setPlainText(field.text()); });
-    QObject::connect(&field, &panel::RichField::appended, edit, [edit](const QString& text) {
-        QTextCursor cursor(edit->document());
-        cursor.movePosition(QTextCursor::End);
-        cursor.insertText(text);
+    QObject::connect(&field, &panel::RichField::reset, edit,
+                     [edit, &field, apply] { apply([&] { edit->setPlainText(field.text()); }); });
+    QObject::connect(&field, &panel::RichField::appended, edit, [edit, apply](const QString& text) {
+        apply([&] {
+            QTextCursor cursor(edit->document());
+            cursor.movePosition(QTextCursor::End);
+            cursor.insertText(text);
+        });
     });
-    QObject::connect(&field, &panel::RichField::formatted, edit, [edit, &field](const panel::RichField::Format& f) {
+    QObject::connect(&field, &panel::RichField::formatted, edit,
+                     [edit, &field, apply](const panel::RichField::Format& f) {
         // The document keeps a CR LF pair of the text as one paragraph break.
         const auto position = [&field](int i) { return i - int(field.text().left(i).count(QStringLiteral("\r\n"))); };
-        QTextCursor cursor(edit->document());
-        cursor.setPosition(position(f.start));
-        cursor.setPosition(position(f.start + f.length), QTextCursor::KeepAnchor);
-        QTextCharFormat format;
-        if (f.bold)
-            format.setFontWeight(*f.bold ? QFont::Bold : QFont::Normal);
-        if (f.color)
-            format.setForeground(*f.color);
-        cursor.mergeCharFormat(format);
+        apply([&] {
+            QTextCursor cursor(edit->document());
+            cursor.setPosition(position(f.start));
+            cursor.setPosition(position(f.start + f.length), QTextCursor::KeepAnchor);
+            QTextCharFormat format;
+            if (f.bold)
+                format.setFontWeight(*f.bold ? QFont::Bold : QFont::Normal);
+            if (f.color)
+                format.setForeground(*f.color);
+            cursor.mergeCharFormat(format);
+        });
+    });
+    QObject::connect(edit, &QTextEdit::textChanged, &field, [edit, &field, own] {
+        if (!*own)
+            field.setEditedText(BoxText(edit));
     });
 }
 

@@ -160,13 +160,14 @@ QWidget* BuildRecordsPage(FormLogic& form)
     auto* decode = MakeButton(QStringLiteral("Command3"), QStringLiteral("处理数据"), page);
     QObject::connect(decode, &QPushButton::clicked, &form.exporting, &exporter::Exporting::Command3);
     buttons->addWidget(decode);
-    buttons->addWidget(MakeButton(QStringLiteral("cmdDoWithData"), QStringLiteral("处理并导出EXCEL"), page));
+    auto* workbook = MakeButton(QStringLiteral("cmdDoWithData"), QStringLiteral("处理并导出EXCEL"), page);
+    QObject::connect(workbook, &QPushButton::clicked, &form.exporting, &exporter::Exporting::cmdDoWithData);
+    buttons->addWidget(workbook);
     buttons->addWidget(Button("cmdClearShow", QStringLiteral("清空显示区"), page, records,
                               &records::Records::cmdClearShow));
     buttons->addStretch();
     centre->addLayout(buttons);
     layout->addLayout(centre, 1);
-    BindExport(form, page);
     return page;
 }
 

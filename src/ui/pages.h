@@ -16,6 +16,5 @@ QGroupBox* BuildFrame1(FormLogic& form);      // "命令状态"
 QGroupBox* BuildFrame11(FormLogic& form);     // "数据实时采集操作"
 QWidget* BuildPointCountRow(FormLogic& form); // "实际使用测点总数"
 QWidget* BuildPointGrid(FormLogic& form);     // Picture3_0
-void BindExport(FormLogic& form, QWidget* recordsPage); // cmdDoWithData on the records page
 
 }  // namespace ui

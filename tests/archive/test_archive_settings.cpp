@@ -3,6 +3,7 @@
 // command line over archive.set over the program folder's archive.sqlite.
 #include "archive/archive_settings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -93,10 +94,13 @@ void TestArchiveSettings::choice()
     QCOMPARE(set.options().site, QStringLiteral("hall-3"));
     QCOMPARE(set.outboxPath, folder + QStringLiteral("/archive.sqlite"));
 
-    // The command line's --archive wins; the site stays the installation's.
+    // The command line's --archive wins, a relative one from the working
+    // folder; the site stays the installation's.
     const archive::ArchiveChoice given = archive::ChooseArchive(folder, QStringLiteral("other.sqlite"));
-    QCOMPARE(given.address, folder + QStringLiteral("/other.sqlite"));
+    QCOMPARE(given.address, QDir::current().absoluteFilePath(QStringLiteral("other.sqlite")));
     QCOMPARE(given.site, QStringLiteral("hall-3"));
+    QCOMPARE(archive::ChooseArchive(folder, QStringLiteral("postgresql://u@db/other")).address,
+             QStringLiteral("postgresql://u@db/other"));
 
     write("sub/kept.sqlite\r\n");
     QCOMPARE(archive::ChooseArchive(folder).address, folder + QStringLiteral("/sub/kept.sqlite"));

@@ -1,3 +1,5 @@
+#include "bytes.h"
+
 #include "bus/crc.h"
 #include "bus/exchange.h"
 #include "bus/frame.h"
@@ -12,13 +14,7 @@ Q_DECLARE_METATYPE(bus::ExchangeOutcome)
 
 namespace {
 
-QByteArray Bytes(std::initializer_list<int> values)
-{
-    QByteArray out;
-    for (int v : values)
-        out.append(char(v));
-    return out;
-}
+using testing::Bytes;
 
 // A reply of `length` bytes: station and function of the request, filler, CRC.
 QByteArray ReplyFor(const QByteArray& request, int length)
@@ -130,6 +126,13 @@ private slots:
         QTest::newRow("length not told: bad CRC") << address << addressReply.chopped(1) + Bytes({0}) << 0
                                                   << O::CrcError << -1;
         QTest::newRow("length not told: three bytes") << address << addressReply.left(3) << 0 << O::Short << -1;
+        // The logger answers the address read from its own address, not from 250.
+        const QByteArray fromStation7 = WithCrc(Bytes({7, 0x25, 2, 0, 0, 7}));
+        QTest::newRow("address read answered by station 7") << address << fromStation7 << 0 << O::Complete << -1;
+        QTest::newRow("address read answered by station 7 after a stray byte")
+            << address << Bytes({0}) + fromStation7 << 0 << O::StrayDropped << -1;
+        QTest::newRow("address read, exception from station 7")
+            << address << WithCrc(Bytes({7, 0xA5, 1})) << 0 << O::Exception << 1;
     }
     void outcome()
     {

@@ -109,6 +109,15 @@ private slots:
         QCOMPARE(TextTable({QStringLiteral("STATION"), QStringLiteral("POINTS")},
                            {{QStringLiteral("2"), QStringLiteral("8")}, {QStringLiteral("115"), QStringLiteral("64")}}),
                  QStringLiteral("STATION  POINTS\n2        8\n115      64\n"));
+        // A Chinese character takes two columns on the terminal, ℃ one.
+        QCOMPARE(TextTable({QStringLiteral("N"), QStringLiteral("NAME"), QStringLiteral("VALUE")},
+                           {{QStringLiteral("3"), QStringLiteral("工作时间间隔"), QStringLiteral("180")},
+                            {QStringLiteral("9"), QStringLiteral("参数 9"), QStringLiteral("2")},
+                            {QStringLiteral("1"), QStringLiteral("1 温度 (℃)"), QStringLiteral("5")}}),
+                 QStringLiteral("N  NAME          VALUE\n"
+                                "3  工作时间间隔  180\n"
+                                "9  参数 9        2\n"
+                                "1  1 温度 (℃)    5\n"));
     }
 
     void openFailures_data()

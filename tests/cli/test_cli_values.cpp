@@ -332,6 +332,8 @@ private slots:
         QTest::newRow("param value over 65535") << QStringList{"param", "set", "3", "65536"} << "VALUE 65536" << usage;
         QTest::newRow("param value negative") << QStringList{"param", "set", "3", "-1"} << "VALUE -1" << usage;
         QTest::newRow("param value word") << QStringList{"param", "set", "3", "ten"} << "VALUE ten" << usage;
+        // The point count is only read: page 3 has no 设置 for it.
+        QTest::newRow("param set point count") << QStringList{"param", "set", "11", "5"} << "parameter 11" << usage;
         QTest::newRow("export without from") << QStringList{"archive", "export", "--to", "now", "--csv", "a.csv"} << "--from" << usage;
         QTest::newRow("export without csv") << QStringList{"archive", "export", "--from", "-7d", "--to", "now"} << "--csv" << usage;
         QTest::newRow("stats bad time") << QStringList{"archive", "stats", "--from", "2024-02-30", "--to", "now"} << "--from \"2024-02-30\"" << usage;
@@ -376,14 +378,14 @@ private slots:
         QCOMPARE(again->xls, QStringLiteral("d/{station}.xls"));
         QVERIFY(again->clearAfter && !again->noArchive);
 
-        const auto set = Check<ParamOptions>(QStringList{"param", "set", "11", "12.5"} + common, folder.path(),
+        const auto set = Check<ParamOptions>(QStringList{"param", "set", "12", "12.5"} + common, folder.path(),
                                              [](const Invocation& i, const CommonSettings&) { return ParseParamOptions(i); });
         QVERIFY(set);
-        QCOMPARE(set->index, 11);
+        QCOMPARE(set->index, 12);
         QCOMPARE(set->value, std::optional<int>(12));  // page 3 rounds halves to even
 
         const auto poll = Check<PollOptions>(QStringList{"poll", "--count", "3"} + common, folder.path(),
-                                             [](const Invocation& i, const CommonSettings&) { return ParsePollOptions(i); });
+                                             [](const Invocation& i, const CommonSettings& c) { return ParsePollOptions(i, c); });
         QVERIFY(poll);
         QCOMPARE(poll->count, std::optional<int>(3));
         QVERIFY(!poll->points);

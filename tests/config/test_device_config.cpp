@@ -1,9 +1,12 @@
+#include "bytes.h"
 #include "rig.h"
+#include "scripted_line.h"
 
-#include "config/device_clock.h"
-#include "config/device_config.h"
+#include "bus/crc.h"
 #include "bus/frame.h"
 #include "bus/hex.h"
+#include "config/device_clock.h"
+#include "config/device_config.h"
 
 #include <QtTest>
 #include <functional>
@@ -28,8 +31,8 @@ struct Bench {
 };
 
 using Action = std::function<void(Bench&)>;
-
-QByteArray Hex(const char* text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "")); }
+using testing::Hex;
+using bus::WithCrc;
 
 }  // namespace
 
@@ -209,6 +212,157 @@ private slots:
             QVERIFY(!b.rig.echo.txtState.text().isEmpty());
     }
 
+    // A read takes its value only from a reply that passes the reply rule
+    // (station, function, length, CRC, one stray leading byte dropped).
+    // Otherwise the box keeps its text and the status line names the failure.
+    void readTakesOnlyAPassingReply_data()
+    {
+        QTest::addColumn<Action>("prepare");  // the logger's value and the box's text before
+        QTest::addColumn<Action>("click");
+        QTest::addColumn<std::function<QString(Bench&)>>("shown");
+        QTest::addColumn<QString>("value");   // what a passing reply shows
+        QTest::addColumn<std::function<void(Bench&)>>("line");
+        QTest::addColumn<QString>("notice");  // empty: the value is taken
+        using Shown = std::function<QString(Bench&)>;
+        struct Read {
+            const char* name;
+            Action prepare;
+            Action click;
+            Shown shown;
+            QString value;
+            bool fromAnyStation;
+        };
+        const auto reg = [](int addr, quint16 value, panel::Field& (*box)(Bench&)) {
+            return Action([=](Bench& b) { b.rig.model.setReg(addr, value); box(b).setText("old"); });
+        };
+        const Read reads[] = {
+            {"parameter 3", reg(153, 4321, [](Bench& b) -> panel::Field& { return b.device.txtSetValues_3; }),
+             [](Bench& b) { b.device.cmdReadSet(3); }, [](Bench& b) { return b.device.txtSetValues_3.text(); },
+             "4321", false},
+            {"point count", reg(161, 9, [](Bench& b) -> panel::Field& { return b.rig.shared.txtSetValues_11; }),
+             [](Bench& b) { b.device.cmdReadSet(11); }, [](Bench& b) { return b.rig.shared.txtSetValues_11.text(); },
+             "9", false},
+            {"record interval", reg(160, 600, [](Bench& b) -> panel::Field& { return b.device.txtRecInt; }),
+             [](Bench& b) { b.device.cmdReadInterv(); }, [](Bench& b) { return b.device.txtRecInt.text(); }, "600",
+             false},
+            {"scale 1", reg(57, 1000, [](Bench& b) -> panel::Field& { return b.device.txtScaleValue_1; }),
+             [](Bench& b) { b.device.cmdReadScale(1); }, [](Bench& b) { return b.device.txtScaleValue_1.text(); },
+             "1000", false},
+            {"storage monitor",
+             [](Bench& b) {
+                 b.rig.model.setReg(41, 300);
+                 b.rig.model.setReg(42, 60);
+                 b.device.lblStartCount.setText("old");
+                 b.device.lblMinuterCount.setText("old");
+             },
+             [](Bench& b) { b.device.cmdStartMonitor(); },
+             [](Bench& b) { return b.device.lblStartCount.text() + "/" + b.device.lblMinuterCount.text(); },
+             "300/60", false},
+            {"start time",
+             [](Bench& b) {
+                 for (int r = 0; r < 4; ++r)
+                     b.rig.model.setReg(24 + r, std::array<quint16, 4>{0x3015, 0x0908, 0x0611, 0x2025}[r]);
+                 b.device.txtTime_6.setText("old");
+                 b.device.txtTime_1.setText("old");
+             },
+             [](Bench& b) { b.device.cmdRecStart(); },
+             [](Bench& b) { return b.device.txtTime_6.text() + "/" + b.device.txtTime_1.text(); }, "25/30", false},
+            {"clock",
+             [](Bench& b) {
+                 b.device.txtTime_6.setText("old");
+                 b.device.txtTime_5.setText("old");
+             },
+             [](Bench& b) { b.device.cmdTimeRead(); },
+             [](Bench& b) { return b.device.txtTime_6.text() + "/" + b.device.txtTime_5.text(); }, "24/1", false},
+            {"address", [](Bench& b) { b.rig.model.station = 2; b.device.txtSetID_0.setText("old"); },
+             [](Bench& b) { b.device.cmdReadAdd(); }, [](Bench& b) { return b.device.txtSetID_0.text(); }, "2", true},
+        };
+        using Line = std::function<void(Bench&)>;
+        const auto faults = [](sim::Faults f) { return Line([f](Bench& b) { b.rig.model.nextFaults = {f}; }); };
+        // A frame with a valid CRC that answers something else.
+        const auto answer = [](quint8 stationDelta, quint8 function) {
+            return Line([=](Bench& b) {
+                testing::AnswerNextWith(b.rig, [&b, stationDelta, function](const QByteArray& request) {
+                    const int count = request[1] == 3 ? quint8(request[5]) : 1;
+                    return sim::LoggerModel::ReadReply(quint8(b.rig.model.station + stationDelta), function,
+                                                       QVector<quint16>(count, 0x0101));
+                });
+            });
+        };
+        // The address read's reply has no length the request tells, and any
+        // station may send it: a reply cut short is told by its CRC alone.
+        const struct {
+            const char* name;
+            Line line;
+            QString notice;
+            QString addressNotice;  // empty: not a fault of the address read
+        } lines[] = {
+            {"one stray byte first", faults({.strayBytes = 1}), QString(), QString()},
+            {"bad CRC", faults({.badCrc = true}), QStringLiteral("校验错误"), QStringLiteral("校验错误")},
+            {"reply for another function", answer(0, 4), QStringLiteral("站号或功能码不符"),
+             QStringLiteral("站号或功能码不符")},
+            {"reply from another station", answer(1, 3), QStringLiteral("站号或功能码不符"), QString()},
+            {"exception 2", faults({.exceptionCode = 2}), QStringLiteral("异常应答，代码 2"),
+             QStringLiteral("异常应答，代码 2")},
+            {"no reply", faults({.noReply = true}), QStringLiteral("无应答"), QStringLiteral("无应答")},
+            {"cut short", faults({.truncateBy = 2}), QStringLiteral("应答不完整"), QStringLiteral("校验错误")},
+            {"answer after the wait", faults({.delayMs = 1000}), QStringLiteral("无应答"), QStringLiteral("无应答")},
+        };
+        for (const Read& read : reads)
+            for (const auto& line : lines) {
+                const QString notice = read.fromAnyStation ? line.addressNotice : line.notice;
+                if (read.fromAnyStation && notice.isEmpty() && !line.notice.isEmpty())
+                    continue;
+                QTest::addRow("%s, %s", read.name, line.name)
+                    << read.prepare << read.click << read.shown << read.value << line.line << notice;
+            }
+    }
+    void readTakesOnlyAPassingReply()
+    {
+        QFETCH(Action, prepare);
+        QFETCH(Action, click);
+        QFETCH(std::function<QString(Bench&)>, shown);
+        QFETCH(QString, value);
+        QFETCH(std::function<void(Bench&)>, line);
+        QFETCH(QString, notice);
+        Bench b;
+        prepare(b);
+        const QString before = shown(b);
+        line(b);
+        click(b);
+        QCOMPARE(b.rig.sent().size(), 1);
+        if (notice.isEmpty()) {
+            QCOMPARE(shown(b), value);
+            QCOMPARE(b.rig.echo.notice.text(), QString());
+        } else {
+            QCOMPARE(shown(b), before);
+            QVERIFY2(b.rig.echo.notice.text().contains(notice), qPrintable(b.rig.echo.notice.text()));
+        }
+        QVERIFY(b.rig.dialogs.messages().isEmpty());
+    }
+
+    // The failure of a read stays on the status line until a read passes;
+    // the line's other sentences are left to their writers.
+    void readNoticeLastsUntilAReadPasses()
+    {
+        Bench b;
+        b.rig.model.nextFaults = {{.noReply = true}};
+        b.device.cmdReadSet(0);
+        QVERIFY(b.rig.echo.notice.text().contains(QStringLiteral("无应答")));
+        b.device.txtSetValues_0.setText("65000");
+        b.device.cmdSetV(0);  // a write says nothing there
+        QVERIFY(b.rig.echo.notice.text().contains(QStringLiteral("无应答")));
+        b.device.cmdReadScale(0);
+        QCOMPARE(b.rig.echo.notice.text(), QString());
+        b.rig.echo.notice.setText(QStringLiteral("串口已断开"));
+        b.device.cmdReadScale(0);
+        QCOMPARE(b.rig.echo.notice.text(), QStringLiteral("串口已断开"));
+        b.rig.port.close();
+        b.rig.echo.notice.setText({});
+        b.device.cmdReadScale(0);  // a closed port says nothing
+        QCOMPARE(b.rig.echo.notice.text(), QString());
+    }
+
     // A bad entry is named to the operator and nothing goes out.
     void refusedEntrySendsNothing_data()
     {
@@ -294,37 +448,45 @@ private slots:
     }
 
     // The clock reply bytes 3..10 as box texts (second, minute, hour,
-    // weekday, day, month, year); the century is not shown.
+    // weekday, day, month, year); the century is not shown. A reply that does
+    // not pass the reply rule fills no box, not even the ones it holds bytes for.
     void clockReplyDecoding_data()
     {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<bool>("withWeekday");
         QTest::addColumn<QStringList>("boxes");
-        QTest::newRow("the example") << Hex("02 03 08 45 07 17 13 03 12 20 24 00 00") << true
-                                     << QStringList{"7", "45", "13", "3", "17", "12", "24"};
-        QTest::newRow("zero bytes as one digit") << Hex("02 03 08 00 00 01 00 01 01 20 00 00 00") << true
-                                                 << QStringList{"0", "0", "0", "1", "1", "1", "0"};
-        QTest::newRow("start time keeps the weekday") << Hex("02 03 08 30 15 09 08 06 11 20 25 00 00") << false
-                                                      << QStringList{"15", "30", "8", "old", "9", "11", "25"};
-        QTest::newRow("short reply fills what it holds") << Hex("02 03 08 59 58 31") << true
-                                                         << QStringList{"58", "59", "old", "old", "31", "old", "old"};
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("the example") << WithCrc(Hex("02 03 08 45 07 17 13 03 12 20 24")) << true
+                                     << QStringList{"7", "45", "13", "3", "17", "12", "24"} << QString();
+        QTest::newRow("zero bytes as one digit") << WithCrc(Hex("02 03 08 00 00 01 00 01 01 20 00")) << true
+                                                 << QStringList{"0", "0", "0", "1", "1", "1", "0"} << QString();
+        QTest::newRow("start time keeps the weekday") << WithCrc(Hex("02 03 08 30 15 09 08 06 11 20 25")) << false
+                                                      << QStringList{"15", "30", "8", "old", "9", "11", "25"}
+                                                      << QString();
+        QTest::newRow("short reply fills nothing") << Hex("02 03 08 59 58 31") << true
+                                                   << QStringList{"old", "old", "old", "old", "old", "old", "old"}
+                                                   << QStringLiteral("应答不完整");
     }
     void clockReplyDecoding()
     {
         QFETCH(QByteArray, reply);
         QFETCH(bool, withWeekday);
         QFETCH(QStringList, boxes);
-        std::array<panel::Field, 7> fields;
-        config::TimeBoxes pointers;
-        for (int k = 0; k < 7; ++k) {
-            fields[k].setText("old");
-            pointers[k] = &fields[k];
-        }
-        config::DecodeTimeReply(reply, pointers, withWeekday);
+        QFETCH(QString, notice);
+        Bench b;
+        for (int k = 0; k < 7; ++k)
+            b.device.txtTime(k).setText("old");
+        testing::AnswerNextWith(b.rig, reply);
+        withWeekday ? b.device.cmdTimeRead() : b.device.cmdRecStart();
         QStringList texts;
-        for (const auto& f : fields)
-            texts << f.text();
+        for (int k = 0; k < 7; ++k)
+            texts << b.device.txtTime(k).text();
         QCOMPARE(texts, boxes);
+        QCOMPARE(b.rig.echo.txtState.text(), bus::ShowHex(reply));
+        if (notice.isEmpty())
+            QCOMPARE(b.rig.echo.notice.text(), QString());
+        else
+            QVERIFY2(b.rig.echo.notice.text().contains(notice), qPrintable(b.rig.echo.notice.text()));
     }
 
     void pcTimeFill()

@@ -124,7 +124,7 @@ private slots:
         QVERIFY(!b.form->link.busy());
         QCOMPARE(b.dialogs.messages(),
                  QStringList{QStringLiteral("串口已断开，读取中止：共 4 块，已读完 2 块（400 字节），已读取的数据已保留。")});
-        QCOMPARE(b.form->exporting.decoded.records.size(), 400 / 16);
+        QCOMPARE(b.form->exporting.decoded.set.records.size(), 400 / 16);
         QCOMPARE(b.form->records.txtReceive.text(), BlockText(0, 200) + BlockText(200, 200));
         const QStringList page = b.fileLines("page.txt");
         QVERIFY(page.size() >= 2);
@@ -136,7 +136,7 @@ private slots:
         b.dialogs.asked.clear();
         b.form->exporting.cmdReadAllpage();
         QVERIFY(b.dialogs.messages().isEmpty());
-        QCOMPARE(b.form->exporting.decoded.records.size(), kRecords);
+        QCOMPARE(b.form->exporting.decoded.set.records.size(), kRecords);
     }
 
     // "按条读取所有记录": the adapter goes during the read of record 3.

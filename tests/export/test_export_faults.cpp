@@ -1,40 +1,21 @@
 // The one-key download under reply faults, and the download and the export
 // with a program folder that refuses their files.
 #include "failing_files.h"
+#include "faults_at.h"
 #include "records_fixture.h"
 
 #include "export/workbook_file.h"
 #include "platform/workbook_reader.h"
+#include "records/record_text.h"
 
 #include <QDir>
 #include <QFile>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(sim::Faults)
-
 using testing::DecodedTime;
 using testing::RecordsRig;
 
 namespace {
-
-// "late" comes during the pause after a block, before the next request.
-QList<std::pair<QString, sim::Faults>> EveryFault()
-{
-    return {{"late", {.delayMs = 600}},             {"one stray byte", {.strayBytes = 1}},
-            {"two stray bytes", {.strayBytes = 2}}, {"bad CRC", {.badCrc = true}},
-            {"no reply", {.noReply = true}},        {"exception reply", {.exceptionCode = 4}},
-            {"truncated", {.truncateBy = 3}},       {"random bytes", {.randomBytes = true}}};
-}
-
-bool Silent(const sim::Faults& f) { return f.noReply || f.delayMs > 0; }
-
-QVector<int> HeldValues(int record, int points)
-{
-    QVector<int> held;
-    for (int j = 0; j < points; ++j)
-        held << sim::RecordMemory::Tenths(record, j);
-    return held;
-}
 
 // The export of the records already downloaded on t, through other files.
 struct ExportThrough {
@@ -55,17 +36,18 @@ class TestExportFaults : public QObject {
     Q_OBJECT
 private slots:
     // 40 records of 2 points lie in 4 blocks. Each fault hits the block at
-    // 200 on every read, or on its first read only, or the record count
-    // (which is not checked: a count that came wrong only reads more blocks).
+    // 200 on every read, or on its first read only, or the record count.
     // Whatever the operator is not told about is the logger's own data; a
     // block that stayed wrong is named, and the records of the other blocks
-    // are decoded right all the same.
+    // are decoded right all the same. A count is taken only from a reply that
+    // passes the reply rule: a spoilt one reads nothing and is named.
     void oneKeyDownload_data()
     {
         QTest::addColumn<QString>("target");  // "block", "block once", "count"
         QTest::addColumn<sim::Faults>("fault");
         for (const QString target : {"block", "block once", "count"})
-            for (const auto& [name, fault] : EveryFault())
+            // "late" comes during the pause after a block, before the next request.
+            for (const auto& [name, fault] : testing::EveryFault(500, 4))
                 QTest::addRow("%s, %s", qPrintable(target), qPrintable(name)) << target << fault;
     }
     void oneKeyDownload()
@@ -73,26 +55,20 @@ private slots:
         QFETCH(QString, target);
         QFETCH(sim::Faults, fault);
         RecordsRig t(2, 40);
-        int hits = 0;
-        t.rig.model.faultFor = [&](const QByteArray& request) -> std::optional<sim::Faults> {
-            const int address = quint8(request[2]) << 8 | quint8(request[3]);
-            const bool hit = target == QLatin1String("count") ? quint8(request[1]) == 3
-                                                              : quint8(request[1]) == 4 && address == 200;
-            if (!hit || (target == QLatin1String("block once") && hits++ > 0))
-                return std::nullopt;
-            return fault;
-        };
+        t.rig.model.faultFor = target == QLatin1String("count")
+                                   ? testing::FaultAt(3, 0x008A, fault)
+                                   : testing::FaultAt(4, 200, fault, target == QLatin1String("block once") ? 1 : -1);
         t.exporting.cmdReadAllpage();
         QVERIFY(!t.rig.link.busy());
         QVERIFY(!t.records.PicCounter.isVisible());
 
         const QStringList told = t.rig.dialogs.messages();
-        const exporter::Decoding& decoded = t.exporting.decoded;
+        const QVector<records::Record>& decoded = t.exporting.decoded.set.records;
         if (target != QLatin1String("count")) {
-            const bool mended = target == QLatin1String("block once") && !Silent(fault);
-            QCOMPARE(t.reads().size(), mended ? 5 : Silent(fault) ? 4 : 6);
+            const bool mended = target == QLatin1String("block once") && !testing::Silent(fault);
+            QCOMPARE(t.reads().size(), mended ? 5 : testing::Silent(fault) ? 4 : 6);
             QString expected;
-            if (Silent(fault))
+            if (testing::Silent(fault))
                 expected = QStringLiteral("以下数据记录仪无应答，未能读取：地址 200。");
             else if (!mended)
                 expected = QStringLiteral("以下数据读了三次仍校验错误，已按最后一次读到的内容保留，请核对：地址 200。");
@@ -101,25 +77,29 @@ private slots:
             for (int r = 0; r < 40; ++r) {
                 if (12 * r + 12 > 200 && 12 * r < 400)
                     continue;
-                const auto found = std::find_if(decoded.records.begin(), decoded.records.end(),
-                                                [&](const exporter::DecodedRecord& d) { return d.time == DecodedTime(r); });
-                QVERIFY2(found != decoded.records.end(), qPrintable(DecodedTime(r)));
-                QCOMPARE(found->tenths, HeldValues(r, 2));
+                const auto found = std::find_if(decoded.begin(), decoded.end(), [&](const records::Record& d) {
+                    return records::StampText(d) == DecodedTime(r);
+                });
+                QVERIFY2(found != decoded.end(), qPrintable(DecodedTime(r)));
+                QCOMPARE(testing::Values(*found), testing::HeldValues(r, 2));
             }
         }
-        if (target == QLatin1String("count") && (Silent(fault) || fault.truncateBy > 0)) {
+        if (target == QLatin1String("count") && !testing::CountFailure(fault).isEmpty()) {
             // No count: nothing is read, and the operator hears why.
             QCOMPARE(t.reads().size(), 0);
-            QCOMPARE(told, QStringList{QStringLiteral("未能读到记录条数（记录仪无应答或应答不完整），未读取记录，请检查连接后重试。")});
+            QCOMPARE(told, QStringList{QStringLiteral("未能读到记录条数（%1），未读取记录，请检查连接后重试。")
+                                           .arg(testing::CountFailure(fault))});
+            QCOMPARE(t.records.txtRecord.text(), QString());
         }
         // page.txt holds a line for every read made.
         QCOMPARE(t.rig.readFile(QStringLiteral("page.txt")).count("\r\n"), t.rig.port.written.size() - 1);
         if (!told.isEmpty())
             return;
-        for (const exporter::DecodedRecord& record : decoded.records) {
+        QCOMPARE(decoded.size(), 40);
+        for (const records::Record& record : decoded) {
             QVERIFY(record.number <= 40);
-            QCOMPARE(record.time, DecodedTime(record.number - 1));
-            QCOMPARE(record.tenths, HeldValues(record.number - 1, 2));
+            QCOMPARE(records::StampText(record), DecodedTime(int(record.number) - 1));
+            QCOMPARE(testing::Values(record), testing::HeldValues(int(record.number) - 1, 2));
         }
     }
 
@@ -135,7 +115,7 @@ private slots:
         exporter::Exporting exporting(ctx, page);
         exporting.cmdReadAllpage();
 
-        QCOMPARE(exporting.decoded.records.size(), 40);
+        QCOMPARE(exporting.decoded.set.records.size(), 40);
         QCOMPARE(page.txtHaveDone.text().count(QStringLiteral("\r\n")), 40);
         QCOMPARE(t.rig.dialogs.messages(),
                  QStringList{QStringLiteral("无法写入 page.txt（No space left on device），读到的数据未存入该文件，仍在窗口中。")});
@@ -158,7 +138,7 @@ private slots:
         t.exporting.cmdReadAllpage();
         const QString raw = t.records.txtReceive.text();
         const QString listed = t.records.txtHaveDone.text();
-        QCOMPARE(t.exporting.decoded.records.size(), 12);
+        QCOMPARE(t.exporting.decoded.set.records.size(), 12);
 
         testing::FailingFiles files(t.rig.files);
         const QString folder = t.rig.ctx.path(QStringLiteral("data"));
@@ -181,7 +161,7 @@ private slots:
         QVERIFY2(t.rig.dialogs.messages()[0].startsWith(expected), qPrintable(t.rig.dialogs.messages()[0]));
         QCOMPARE(t.records.txtReceive.text(), raw);
         QCOMPARE(t.records.txtHaveDone.text(), listed);
-        QCOMPARE(refused.exporting.decoded.records.size(), 12);
+        QCOMPARE(refused.exporting.decoded.set.records.size(), 12);
         QVERIFY(!t.records.PicCounter.isVisible());
 
         files.failing.clear();

@@ -1,7 +1,9 @@
 // "一键读取所有记录" against the simulated logger, on virtual time.
+#include "faults_at.h"
 #include "records_fixture.h"
 
 #include "platform/workbook_reader.h"
+#include "records/record_text.h"
 
 #include <QtTest>
 
@@ -10,19 +12,9 @@ using testing::RecordsRig;
 
 namespace {
 
-// The first `count` records decoded are the logger's first `count` records.
 void CompareWithLogger(const exporter::Decoding& decoding, int count, int points)
 {
-    QVERIFY(decoding.records.size() >= count);
-    for (int r = 0; r < count; ++r) {
-        const exporter::DecodedRecord& record = decoding.records[r];
-        QCOMPARE(record.number, r + 1);
-        QCOMPARE(record.time, DecodedTime(r));
-        QVector<int> held;
-        for (int j = 0; j < points; ++j)
-            held << sim::RecordMemory::Tenths(r, j);
-        QCOMPARE(record.tenths, held);
-    }
+    testing::CompareWithLogger(decoding.set, count, points);
 }
 
 }  // namespace
@@ -55,11 +47,14 @@ private slots:
                                                .arg((k * 200) & 0xFF, 2, 16, QLatin1Char('0'))
                                                .toUpper()));
         QCOMPARE(t.records.txtRecord.text(), QString::number(held));
-        QCOMPARE(t.exporting.decoded.records.size(), held);
+        QCOMPARE(t.exporting.decoded.set.records.size(), held);
         CompareWithLogger(t.exporting.decoded, held, points);
         const QStringList lines = t.records.txtHaveDone.text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), held);
-        QCOMPARE(lines.last(), exporter::DecodedLine(t.exporting.decoded.records.last()).chopped(2));
+        QCOMPARE(lines.last(), exporter::DecodedLine(t.exporting.decoded.set.records.last()).chopped(2));
+        // The decoding took the download's records: they are what the text in the box decodes to.
+        QCOMPARE(exporter::DecodeRecords(t.records.txtReceive.text(), points, t.records.txtRecord.text()).set.records.size(),
+                 held);
         QVERIFY(!t.records.PicCounter.isVisible());
         QVERIFY(t.rig.dialogs.asked.isEmpty());
         QVERIFY(!t.rig.link.busy());
@@ -100,22 +95,13 @@ private slots:
         QFETCH(int, blocksKept);
         QFETCH(QString, told);
         RecordsRig t(2, 100);
-        t.rig.model.faultFor = [&](const QByteArray& request) -> std::optional<sim::Faults> {
-            if (quint8(request[1]) == 4 && (quint8(request[2]) << 8 | quint8(request[3])) == 600)
-                t.rig.clock.schedule(t.rig.clock.nowMs() + 5, [&] {
-                    if (event == QLatin1String("stop"))
-                        t.records.cmdStopGet();
-                    else
-                        t.rig.port.unplug();
-                });
-            return std::nullopt;
-        };
+        testing::CutShortAt(t.rig, 600, event, [&] { t.records.cmdStopGet(); });
         t.exporting.cmdReadAllpage();
 
         QCOMPARE(t.reads().size(), 4);
         const int whole = blocksKept * 200 / 12;  // records wholly inside the blocks kept
         CompareWithLogger(t.exporting.decoded, whole, 2);
-        QCOMPARE(t.exporting.decoded.records.size(), whole + (blocksKept * 200 % 12 >= 10 ? 1 : 0));
+        QCOMPARE(t.exporting.decoded.set.records.size(), whole + (blocksKept * 200 % 12 >= 10 ? 1 : 0));
         QCOMPARE(t.rig.dialogs.messages(), told.isEmpty() ? QStringList() : QStringList{told + "，已读取的数据已保留。"});
     }
 

@@ -16,7 +16,7 @@ const QString kExampleLine = QStringLiteral("2015年12月25日18时30分00秒 25
 QString Lines(const Decoding& decoding)
 {
     QString text;
-    for (const DecodedRecord& record : decoding.records)
+    for (const records::Record& record : decoding.set.records)
         text += DecodedLine(record);
     return text;
 }
@@ -57,6 +57,17 @@ private slots:
                                                          << "2015年12月25日18时30分00秒 25.0 @1\r\n";
         QTest::newRow("hex letters in a time part stay") << " 5B 5D 1A 12 25 18 30 00 00 FA FF 38" << 2 << "0" << 1
                                                          << "201A年12月25日18时30分00秒 25.0 -20.0 @1\r\n";
+        // Typed by the operator: parts that are not two upper-case digits stay as typed.
+        QTest::newRow("typed: lower-case and one-digit time parts")
+            << " 5B 5D 15 1a 5 18 A 00 00 FA FF 38" << 2 << "0" << 1 << "2015年1a月05日18时A分00秒 25.0 -20.0 @1\r\n";
+        QTest::newRow("typed: a three-digit time part") << " 5B 5D 2015 12 25 18 30 00 00 FA FF 38" << 2 << "0" << 1
+                                                        << "202015年12月25日18时30分00秒 25.0 -20.0 @1\r\n";
+        QTest::newRow("typed: three blanks leave an empty time part")
+            << " 5B 5D 15   12 25 18 30 00 00 FA FF 38" << 2 << "0" << 1 << "2015年月12日25时18分30秒 00.0 -128.1 @1\r\n";
+        QTest::newRow("typed: a value no two bytes hold ends the values")
+            << " 5B 5D 15 12 25 18 30 00 00 FA FFF 38" << 2 << "0" << 1 << "2015年12月25日18时30分00秒 25.0 @1\r\n";
+        QTest::newRow("typed: a three-digit high part that two bytes hold")
+            << " 5B 5D 15 12 25 18 30 00 123 45 00 05" << 2 << "0" << 1 << "2015年12月25日18时30分00秒 902.9 00.5 @1\r\n";
         QTest::newRow("limit 3 of five") << kExample.repeated(5) << 2 << "3" << 5
                                          << kExampleLine + QString(kExampleLine).replace("@1", "@2")
                                                 + QString(kExampleLine).replace("@1", "@3");
@@ -83,7 +94,12 @@ private slots:
         QCOMPARE(decoding.RecordTimes, (QVector<QString>{QString(), QStringLiteral("2015年12月25日18时30分00秒")}));
         QCOMPARE(decoding.RecordValues.size(), 2);
         QCOMPARE(decoding.RecordValues[0], (QVector<float>{25.0f, -20.0f, 0.0f}));
-        QCOMPARE(decoding.records[0].tenths, (QVector<int>{250, -200}));
+        const records::Record& record = decoding.set.records[0];
+        QCOMPARE(testing::Values(record), (QVector<int>{250, -200}));
+        QCOMPARE(record.tenths, (QVector<qint16>{0x00FA, qint16(0xFF38)}));  // the words as sent
+        QCOMPARE(record.stamp, (std::array<quint8, 6>{0x15, 0x12, 0x25, 0x18, 0x30, 0x00}));
+        QCOMPARE(record.time, QDateTime(QDate(2015, 12, 25), QTime(18, 30)));
+        QCOMPARE(record.number, 1);
     }
 
     void valueFormat_data()
@@ -143,6 +159,82 @@ private slots:
         QCOMPARE(r.Label4_3.text(), u'共' + record + u'条');
         QCOMPARE(r.lblCountIC.text(), counter);
         QCOMPARE(r.txtReceive.text(), raw);  // can be decoded again
+    }
+
+    // The archive's hook hears of every decoding that ran, with its records
+    // and the caption of its command; not of one that decoded nothing.
+    void everyDecodingIsTold()
+    {
+        testing::RecordsRig t(2, 12);
+        QStringList told;
+        t.exporting.onDecoded = [&](const records::RecordSet& set, const QString& command) {
+            told << QStringLiteral("%1: %2 records of station %3, %4 points")
+                        .arg(command)
+                        .arg(set.records.size())
+                        .arg(set.station)
+                        .arg(set.pointCount);
+        };
+        t.exporting.cmdReadAllpage();
+        t.exporting.Command3();
+        t.records.txtRecord.setText(QStringLiteral("abc"));
+        t.exporting.Command3();  // the count is no number: nothing decoded
+        t.records.cmdClearShow();
+        t.exporting.Command3();  // empty source
+        t.records.txtRecord.setText(QStringLiteral("1"));
+        t.records.txtReceive.setEditedText(kExample);
+        t.exporting.Command3();
+        QCOMPARE(told, (QStringList{"一键读取所有记录: 12 records of station 2, 2 points",
+                                    "处理数据: 12 records of station 2, 2 points",
+                                    "处理数据: 1 records of station 2, 2 points"}));
+    }
+
+    // What a decoding works on: the download's records while the box holds
+    // exactly the text the download wrote and the point count is the same;
+    // the records of the box's text otherwise. The block of each record is
+    // known only from the download.
+    void recordSourceFollowsTheBox()
+    {
+        testing::RecordsRig t(2, 40);
+        t.records.txtRecPages.setText(QStringLiteral("4"));
+        t.records.CmdReadByPage();
+        const QString written = t.records.txtReceive.text();
+        QCOMPARE(written.size(), 4 * 600);
+        const records::FoundRecords download = t.records.recordSource();
+        QCOMPARE(download.set.records.size(), 40);
+        QCOMPARE(download.set.records[39].block, 2);
+
+        // The operator deletes block 1's text: the records that began in it are gone.
+        t.records.txtReceive.setEditedText(written.left(600) + written.mid(1200));
+        const records::FoundRecords edited = t.records.recordSource();
+        for (const records::Record& record : edited.set.records)
+            QCOMPARE(record.block, -1);
+        QCOMPARE(edited.set.station, quint8(2));  // the station the text was read from
+        for (int r = 0; r < 40; ++r) {
+            const bool inBlock1 = 12 * r >= 200 && 12 * r < 400;
+            const bool found = std::any_of(edited.set.records.begin(), edited.set.records.end(),
+                                           [&](const records::Record& d) { return d.time == sim::RecordMemory::TimeOf(r); });
+            QVERIFY2(found != inBlock1, qPrintable(QString::number(r)));
+        }
+
+        t.records.txtReceive.setEditedText(written);  // put back as it was
+        QCOMPARE(t.records.recordSource(), download);
+        t.rig.shared.PointCount = 3;  // the decoding takes the point count of the moment
+        QCOMPARE(t.records.recordSource(), records::FindRecords(written, 2, 3));
+    }
+
+    // Text typed into an empty box is the station's of the moment.
+    void stationOfTypedText()
+    {
+        testing::RecordsRig t(2, 40);
+        t.records.txtRecPages.setText(QStringLiteral("1"));
+        t.records.CmdReadByPage();
+        t.rig.shared.txtStationID.setText(QStringLiteral("5"));
+        QCOMPARE(t.records.recordSource().set.station, quint8(2));
+        t.records.txtReceive.setEditedText({});
+        t.records.txtReceive.setEditedText(kExample);
+        QCOMPARE(t.records.recordSource().set.station, quint8(5));
+        t.rig.shared.txtStationID.setText(QStringLiteral("x"));
+        QCOMPARE(t.records.recordSource().set.station, quint8(0));  // not known
     }
 };
 

@@ -1,38 +1,50 @@
-#include "canned_decoding.h"
+#include "canned_records.h"
 #include "rig.h"
 
-#include "export/spreadsheet_export.h"
+#include "export/exporting.h"
 #include "platform/workbook_reader.h"
 #include "platform/workbook_xls.h"
 
 #include <QDir>
 #include <QtTest>
 
-using exporter::Decoding;
 using platform::CellValue;
 using platform::SheetCells;
-using testing::Decoded;
+using testing::Found;
 using testing::Record;
 
 namespace {
 
-const QString kTime1 = QStringLiteral("2015年12月25日18时30分00秒");
-const QString kTime3 = QStringLiteral("2015年12月25日18时50分00秒");
+const QDateTime kTime1(QDate(2015, 12, 25), QTime(18, 30));
+const QDateTime kTime3(QDate(2015, 12, 25), QTime(18, 50));
+const QString kText1 = QStringLiteral("2015年12月25日18时30分00秒");
+const QString kText3 = QStringLiteral("2015年12月25日18时50分00秒");
 
 // The program folder, the records page and the export, at 2024-05-05 09:03.
+// The records to export are handed over as a download's: the record box
+// holds the text that download wrote, so the export takes its records as
+// they are, without decoding that text.
 struct Fixture {
     testing::Rig rig;
     records::Records records{rig.ctx};
-    testing::CannedDecoder canned;
-    exporter::SpreadsheetExport::WorkbookFactory makeWorkbook = platform::MakeXlsWorkbook;
-    exporter::SpreadsheetExport exporter{rig.ctx, records, canned.decoder(), [this] { return makeWorkbook(); }};
+    exporter::WorkbookFactory makeWorkbook = platform::MakeXlsWorkbook;
+    exporter::Exporting exporting{rig.ctx, records, [this] { return makeWorkbook(); }};
+    QStringList decodings;  // what onDecoded was told: "command: n records"
 
     explicit Fixture(int pointCount = 2)
     {
         rig.shared.PointCount = pointCount;
         records.txtReceive.setText(QStringLiteral(" 5B 5D 15 12 25 18 30 00 00 FA FF 38"));
-        records.txtRecord.setText(QStringLiteral("1"));
+        records.txtRecord.setText(QStringLiteral("0"));
+        exporting.onDecoded = [this](const records::RecordSet& set, const QString& command) {
+            decodings << QStringLiteral("%1: %2 records").arg(command).arg(set.records.size());
+        };
     }
+    void hand(const QVector<records::Record>& list, std::optional<int> top = std::nullopt)
+    {
+        records.keepDownload(records.txtReceive.text(), Found(list, rig.shared.PointCount, top));
+    }
+    void run() { exporting.cmdDoWithData(); }
     QString dataFolder() const { return rig.ctx.path(QStringLiteral("data")); }
     QString workbookPath() const { return QDir(dataFolder()).filePath(QStringLiteral("5-5-9-3.xls")); }
     SheetCells sheet() const { return platform::ReadFirstSheet(workbookPath()).value_or(SheetCells{}); }
@@ -53,17 +65,6 @@ int CellsInRow(const SheetCells& sheet, int row)
     return int(std::count_if(sheet.begin(), sheet.end(), [&](const auto& cell) { return cell.first.first == row - 1; }));
 }
 
-// Fails every save, as a full disk would.
-class FullDiskWorkbook final : public platform::Workbook {
-public:
-    Opened open(const QString&) override { return Opened::Existing; }
-    bool setText(int, int, const QString&) override { return true; }
-    bool setNumber(int, int, double) override { return true; }
-    bool save() override { return false; }
-    void close() override {}
-    QString lastError() const override { return QStringLiteral("磁盘已满"); }
-};
-
 }  // namespace
 
 class TestSpreadsheetExport : public QObject {
@@ -72,31 +73,74 @@ private slots:
     void recordRows()
     {
         Fixture f;
-        // Record 2 was skipped by the decoding; record 3's pairs ran out after one value.
-        f.canned.result = Decoded({Record(1, kTime1, {250, -200}), Record(3, kTime3, {253})});
-        f.canned.result.RecordTop = 4;
-        QVERIFY(f.exporter.run());
+        // Record 2 was skipped by the decoding; record 3's pairs ran out after
+        // one value; marker 4 holds no record either.
+        f.hand({Record(1, kTime1, {250, -200}), Record(3, kTime3, {253})}, 4);
+        f.run();
 
-        QCOMPARE(f.canned.asked, QStringList{QStringLiteral(" 5B 5D 15 12 25 18 30 00 00 FA FF 38|2|1")});
         const SheetCells sheet = f.sheet();
         QCOMPARE(Cell(sheet, 1, 1), Text(QStringLiteral("温度数据在线记录系统表")));
-        QCOMPARE(Cell(sheet, 3, 1), Text(kTime1 + QLatin1Char(' ')));
+        QCOMPARE(Cell(sheet, 3, 1), Text(kText1 + QLatin1Char(' ')));
         QCOMPARE(Cell(sheet, 3, 2), Number(25.0));
         QCOMPARE(Cell(sheet, 3, 3), Number(-20.0));
         QCOMPARE(CellsInRow(sheet, 4), 0);
-        QCOMPARE(Cell(sheet, 5, 1), Text(kTime3 + QLatin1Char(' ')));
+        QCOMPARE(Cell(sheet, 5, 1), Text(kText3 + QLatin1Char(' ')));
         QCOMPARE(Cell(sheet, 5, 2), Number(25.3));  // the double nearest 25.3, not a float's
         QCOMPARE(CellsInRow(sheet, 5), 2);
         QCOMPARE(int(sheet.size()), 1 + 3 + 3 + 2);
 
         QCOMPARE(f.records.Label4_3.text(), QStringLiteral("共4条"));
-        QCOMPARE(f.records.lblCountIC.text(), QStringLiteral("3"));
-        QCOMPARE(f.records.txtHaveDone.text(), kTime1 + QStringLiteral(" @1\r\n") + kTime3 + QStringLiteral(" @3\r\n"));
+        QCOMPARE(f.records.lblCountIC.text(), QStringLiteral("4"));  // the decoding went through all four markers
+        QCOMPARE(f.records.txtHaveDone.text(), kText1 + QStringLiteral(" 25.0 -20.0 @1\r\n") + kText3
+                                                   + QStringLiteral(" 25.3 @3\r\n"));
+        QCOMPARE(f.exporting.decoded.set.records.size(), 2);
+        QCOMPARE(f.decodings, QStringList{QStringLiteral("处理并导出EXCEL: 2 records")});
         QVERIFY(!f.records.PicCounter.isVisible());
         QCOMPARE(f.rig.dialogs.asked.size(), 1);
         QCOMPARE(f.rig.dialogs.asked[0].text,
                  QStringLiteral("EXCEL数据表已成功生成，文件所在位置为") + QDir::toNativeSeparators(f.workbookPath()));
         QCOMPARE(f.rig.dialogs.asked[0].title, QStringLiteral("系统提示"));
+    }
+
+    // Without a download behind it, the export decodes what the record box
+    // holds, with the point count and the record limit of the moment. A
+    // download's records are used only while the box holds exactly its text.
+    void decodesWhatTheBoxHolds_data()
+    {
+        QTest::addColumn<bool>("download");  // a download wrote the first record's text
+        QTest::addColumn<QString>("typed");  // then typed at the end of the box
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<QStringList>("rows");  // column 1 of rows 3, 4, ...
+        const QString second = QStringLiteral(" 5B 5D 15 12 25 18 50 00 00 FD 00 01");
+        QTest::newRow("worked example") << false << "" << "1" << QStringList{kText1 + u' '};
+        QTest::newRow("two records, limit 1") << false << second << "1" << QStringList{kText1 + u' '};
+        QTest::newRow("two records, no limit") << false << second << "0" << QStringList{kText1 + u' ', kText3 + u' '};
+        QTest::newRow("download as written") << true << "" << "0" << QStringList{QStringLiteral("2099年01月01日00时00分00秒 ")};
+        QTest::newRow("download, then edited") << true << second << "0" << QStringList{kText1 + u' ', kText3 + u' '};
+    }
+    void decodesWhatTheBoxHolds()
+    {
+        QFETCH(bool, download);
+        QFETCH(QString, typed);
+        QFETCH(QString, limit);
+        QFETCH(QStringList, rows);
+        Fixture f;
+        f.records.txtRecord.setText(limit);
+        // The download's records differ from the text on purpose, to tell which was used.
+        if (download)
+            f.hand({Record(1, QDateTime(QDate(2099, 1, 1), QTime(0, 0)), {1, 2})});
+        f.records.txtReceive.setEditedText(f.records.txtReceive.text() + typed);
+        f.run();
+
+        const SheetCells sheet = f.sheet();
+        QCOMPARE(int(sheet.size()), 1 + 3 + 3 * int(rows.size()));
+        for (int i = 0; i < rows.size(); ++i)
+            QCOMPARE(Cell(sheet, i + 3, 1), Text(rows[i]));
+        if (!download || !typed.isEmpty()) {
+            QCOMPARE(Cell(sheet, 3, 2), Number(25.0));  // the worked example
+            QCOMPARE(Cell(sheet, 3, 3), Number(-20.0));
+        }
+        QCOMPARE(f.decodings, QStringList{QStringLiteral("处理并导出EXCEL: %1 records").arg(rows.size())});
     }
 
     void headersAndValuesOfEveryPoint_data()
@@ -120,8 +164,8 @@ private slots:
         QVector<int> tenths;
         for (int j = 0; j < pointCount; ++j)
             tenths << (j % 2 ? -j * 10 - 5 : j * 10 + 3);
-        f.canned.result = Decoded({Record(1, kTime1, tenths)});
-        QVERIFY(f.exporter.run());
+        f.hand({Record(1, kTime1, tenths)});
+        f.run();
 
         const SheetCells sheet = f.sheet();
         QCOMPARE(Cell(sheet, 2, 1), Text(QStringLiteral("日期")));
@@ -136,44 +180,42 @@ private slots:
     void exportInTheSameMinuteKeepsRowsItDoesNotReach()
     {
         Fixture f(3);
-        f.canned.result = Decoded({Record(1, kTime1, {10, 20, 30}), Record(2, kTime1, {11, 21, 31}),
-                                   Record(3, kTime3, {12, 22, 32})});
-        QVERIFY(f.exporter.run());
+        f.hand({Record(1, kTime1, {10, 20, 30}), Record(2, kTime1, {11, 21, 31}), Record(3, kTime3, {12, 22, 32})});
+        f.run();
         f.rig.shared.PointCount = 2;
-        f.canned.result = Decoded({Record(1, kTime3, {-50, 60})});
+        f.hand({Record(1, kTime3, {-50, 60})});
         f.rig.clock.advance(40'000);  // 09:03:47, the same minute
-        QVERIFY(f.exporter.run());
+        f.run();
 
         QCOMPARE(f.dataFiles(), QStringList{QStringLiteral("5-5-9-3.xls")});
         const SheetCells sheet = f.sheet();
         QCOMPARE(Cell(sheet, 2, 4), Text(QStringLiteral("2#温度")));  // the third header stays
-        QCOMPARE(Cell(sheet, 3, 1), Text(kTime3 + QLatin1Char(' ')));
+        QCOMPARE(Cell(sheet, 3, 1), Text(kText3 + QLatin1Char(' ')));
         QCOMPARE(Cell(sheet, 3, 2), Number(-5.0));
         QCOMPARE(Cell(sheet, 3, 3), Number(6.0));
         QCOMPARE(Cell(sheet, 3, 4), Number(3.0));  // beyond the second export's points
         QCOMPARE(Cell(sheet, 4, 2), Number(1.1));
-        QCOMPARE(Cell(sheet, 5, 1), Text(kTime3 + QLatin1Char(' ')));
+        QCOMPARE(Cell(sheet, 5, 1), Text(kText3 + QLatin1Char(' ')));
         QCOMPARE(Cell(sheet, 5, 4), Number(3.2));
 
         f.rig.clock.advance(20'000);  // 09:04:07
-        QVERIFY(f.exporter.run());
+        f.run();
         QCOMPARE(f.dataFiles(), (QStringList{QStringLiteral("5-5-9-3.xls"), QStringLiteral("5-5-9-4.xls")}));
     }
 
     void manyDistinctTimeStampsOutgrowOneRecord()
     {
         Fixture f(1);
-        QVector<exporter::DecodedRecord> many;
+        QVector<records::Record> many;
         for (int n = 1; n <= 1500; ++n)  // 1500 time stamps of 19 wide characters each
-            many << Record(n, QStringLiteral("2016年01月%1日%2时%3分00秒").arg(n % 28 + 1, 2, 10, QLatin1Char('0'))
-                                  .arg(n / 60 % 24, 2, 10, QLatin1Char('0')).arg(n % 60, 2, 10, QLatin1Char('0')),
-                              {n});
-        f.canned.result = Decoded(many);
-        QVERIFY(f.exporter.run());
+            many << Record(n, QDateTime(QDate(2016, 1, n % 28 + 1), QTime(n / 60 % 24, n % 60)), {n});
+        f.hand(many);
+        f.run();
         const SheetCells sheet = f.sheet();
         for (const auto& record : many) {
-            QCOMPARE(Cell(sheet, record.number + 2, 1), Text(record.time + QLatin1Char(' ')));
-            QCOMPARE(Cell(sheet, record.number + 2, 2), Number(record.number / 10.0));
+            const int row = int(record.number) + 2;
+            QCOMPARE(Cell(sheet, row, 1), Text(record.time.toString(QStringLiteral("yyyy年MM月dd日HH时mm分ss秒 "))));
+            QCOMPARE(Cell(sheet, row, 2), Number(record.number / 10.0));
         }
     }
 
@@ -184,12 +226,14 @@ private slots:
         QTest::addColumn<bool>("marker");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("panelShown");
+        QTest::addColumn<QString>("label");
         QTest::newRow("marker file") << QStringLiteral(" 5B 5D 15") << QStringLiteral("1") << true
-                                     << QStringLiteral("EXCEL已打开") << false;
+                                     << QStringLiteral("EXCEL已打开") << false << QString();
         QTest::newRow("empty source") << QString() << QStringLiteral("1") << false
-                                      << QStringLiteral("数据源为空，请先读取记录仪数据!") << true;
-        QTest::newRow("record count not a number") << QStringLiteral(" 5B 5D 15") << QStringLiteral("十") << false
-                                                   << QStringLiteral("“条数”中的“十”不是数字，EXCEL数据表未生成。") << false;
+                                      << QStringLiteral("数据源为空，请先读取记录仪数据!") << true << QStringLiteral("共-1条");
+        QTest::newRow("record count not a number")
+            << QStringLiteral(" 5B 5D 15") << QStringLiteral("十") << false
+            << QStringLiteral("“条数”中的“十”不是数字，EXCEL数据表未生成。") << false << QStringLiteral("共1条");
     }
     void refusedExportsLeaveNoFile()
     {
@@ -198,40 +242,36 @@ private slots:
         QFETCH(bool, marker);
         QFETCH(QString, message);
         QFETCH(bool, panelShown);
+        QFETCH(QString, label);
         Fixture f;
-        f.records.txtReceive.setText(raw);
+        f.records.txtReceive.setText(raw);  // decoded as the box holds it: no download behind it
         f.records.txtRecord.setText(limit);
         if (marker)
             f.rig.writeFile(QStringLiteral("excel.bz"), {});
-        // What the decoding reports for these inputs.
-        f.canned.result = Decoded(marker ? QVector{Record(1, kTime1, {250, 260})} : QVector<exporter::DecodedRecord>{});
-        f.canned.result.emptySource = raw.isEmpty();
-        f.canned.result.limitNotANumber = !marker && !raw.isEmpty();
-        if (raw.isEmpty())
-            f.canned.result.RecordTop = -1;
-        f.exporter.run();
+        f.run();
 
         QCOMPARE(f.rig.dialogs.messages(), QStringList{message});
         QCOMPARE(f.rig.dialogs.asked[0].title, QStringLiteral("系统提示"));
         QCOMPARE(f.records.PicCounter.isVisible(), panelShown);
         QVERIFY(!QFileInfo::exists(f.dataFolder()));
-        QCOMPARE(f.canned.asked.isEmpty(), marker);
+        QCOMPARE(f.records.Label4_3.text(), label);  // empty: the marker file stopped it before the decoding
+        QVERIFY(f.decodings.isEmpty());
     }
 
     void unwritableWorkbookIsNamedAndNothingWritten()
     {
         Fixture f;
-        f.canned.result = Decoded({Record(1, kTime1, {250, 260})});
+        f.hand({Record(1, kTime1, {250, 260})});
         f.rig.writeFile(QStringLiteral("data"), "a file where the folder should be");
-        f.exporter.run();
+        f.run();
         QCOMPARE(f.rig.dialogs.messages(),
                  QStringList{QStringLiteral("无法创建文件夹 %1，EXCEL数据表未生成。").arg(QDir::toNativeSeparators(f.dataFolder()))});
         QVERIFY(!f.records.PicCounter.isVisible());
 
         Fixture full;
-        full.canned.result = f.canned.result;
-        full.makeWorkbook = [] { return std::make_unique<FullDiskWorkbook>(); };
-        full.exporter.run();
+        full.hand({Record(1, kTime1, {250, 260})});
+        full.makeWorkbook = [] { return std::make_unique<testing::FullDiskWorkbook>(); };
+        full.run();
         QCOMPARE(full.rig.dialogs.messages(),
                  QStringList{QStringLiteral("EXCEL数据表 %1 无法保存：磁盘已满").arg(QDir::toNativeSeparators(full.workbookPath()))});
     }
@@ -250,11 +290,11 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, kept);
         Fixture f;
-        f.canned.result = Decoded({Record(1, kTime1, {250, 260})});
+        f.hand({Record(1, kTime1, {250, 260})});
         QVERIFY(QDir().mkpath(f.dataFolder()));
         f.rig.writeFile(QStringLiteral("data/5-5-9-3.xls"), bytes);
         f.rig.writeFile(QStringLiteral("data/5-5-9-3 (1).xls"), "an earlier one kept");
-        f.exporter.run();
+        f.run();
 
         QCOMPARE(Cell(f.sheet(), 3, 2), Number(25.0));
         const QString keptName = QStringLiteral("data/5-5-9-3 (2).xls");
@@ -283,15 +323,15 @@ private slots:
     {
         QFETCH(QString, reader);
         Fixture f;
-        f.canned.result = Decoded({Record(1, kTime1, {250, 260})});
-        QVERIFY(f.exporter.run());
+        f.hand({Record(1, kTime1, {250, 260})});
+        f.run();
         const QByteArray earlier = f.rig.readFile(QStringLiteral("data/5-5-9-3.xls"));
         QVERIFY(!earlier.isEmpty());
 
         f.makeWorkbook = [reader] { return std::make_unique<platform::XlsWorkbook>(platform::WorkbookReader{reader}); };
-        f.canned.result = Decoded({Record(1, kTime3, {-50, 60})});
+        f.hand({Record(1, kTime3, {-50, 60})});
         f.rig.dialogs.asked.clear();
-        QVERIFY(f.exporter.run());
+        f.run();
 
         const QString keptName = QStringLiteral("data/5-5-9-3 (1).xls");
         QCOMPARE(f.rig.readFile(keptName), earlier);
@@ -303,7 +343,7 @@ private slots:
                               QStringLiteral("EXCEL数据表已成功生成，文件所在位置为") +
                                   QDir::toNativeSeparators(f.workbookPath())}));
         const SheetCells sheet = f.sheet();
-        QCOMPARE(Cell(sheet, 3, 1), Text(kTime3 + QLatin1Char(' ')));
+        QCOMPARE(Cell(sheet, 3, 1), Text(kText3 + QLatin1Char(' ')));
         QCOMPARE(Cell(sheet, 3, 2), Number(-5.0));
         QCOMPARE(Cell(sheet, 3, 3), Number(6.0));
     }

@@ -1,5 +1,6 @@
 #include "failing_files.h"
 #include "rig.h"
+#include "scripted_line.h"
 
 #include "panel/port_settings.h"
 #include "bus/settings_files.h"
@@ -137,6 +138,85 @@ private slots:
         QCOMPARE(VisiblePoints(grid), 5);
         QCOMPARE(grid.lblValue(4).text(), QStringLiteral("5"));
         QVERIFY(rig.dialogs.asked.isEmpty());
+    }
+
+    // The start-up read takes the point count only from a reply that passes
+    // the reply rule; otherwise the box keeps its "2", the grid shows two
+    // points and the status line says why.
+    void startupPointCountTakesOnlyAPassingReply_data()
+    {
+        QTest::addColumn<std::function<void(testing::Rig&)>>("line");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("notice");
+        using Line = std::function<void(testing::Rig&)>;
+        const auto faults = [](sim::Faults f) { return Line([f](testing::Rig& rig) { rig.model.nextFaults = {f}; }); };
+        QTest::newRow("passes") << faults({}) << "5" << QString();
+        QTest::newRow("one stray byte first") << faults({.strayBytes = 1}) << "5" << QString();
+        QTest::newRow("bad CRC") << faults({.badCrc = true}) << "2" << QStringLiteral("校验错误");
+        QTest::newRow("exception 4") << faults({.exceptionCode = 4}) << "2" << QStringLiteral("异常应答，代码 4");
+        QTest::newRow("no reply") << faults({.noReply = true}) << "2" << QStringLiteral("无应答");
+        QTest::newRow("reply for another function")
+            << Line([](testing::Rig& rig) {
+                   testing::AnswerNextWith(rig, sim::LoggerModel::ReadReply(2, 4, {5}));
+               })
+            << "2" << QStringLiteral("站号或功能码不符");
+        QTest::newRow("reply from another station")
+            << Line([](testing::Rig& rig) {
+                   testing::AnswerNextWith(rig, sim::LoggerModel::ReadReply(3, 3, {5}));
+               })
+            << "2" << QStringLiteral("站号或功能码不符");
+    }
+    void startupPointCountTakesOnlyAPassingReply()
+    {
+        QFETCH(std::function<void(testing::Rig&)>, line);
+        QFETCH(QString, count);
+        QFETCH(QString, notice);
+        testing::Rig rig;
+        rig.writeFile("comm.set", "4,9600\r\n");
+        rig.writeFile("ModSet.set", kModSet);
+        rig.model.setReg(161, 5);
+        line(rig);
+        live::Grid grid;
+        PortSettings ports(rig.ctx);
+        RunStartup(rig.ctx, ports, grid);
+        QCOMPARE(rig.sent().size(), 1);
+        QCOMPARE(rig.shared.txtSetValues_11.text(), count);
+        QCOMPARE(VisiblePoints(grid), count.toInt());
+        if (notice.isEmpty())
+            QCOMPARE(rig.echo.notice.text(), QString());
+        else
+            QVERIFY2(rig.echo.notice.text().contains(notice), qPrintable(rig.echo.notice.text()));
+        QVERIFY(rig.dialogs.messages().isEmpty());
+    }
+
+    // The core of the point-count read, as the command line's scan calls it
+    // with a wait of its own.
+    void pointCountCore_data()
+    {
+        QTest::addColumn<int>("waitMs");
+        QTest::addColumn<int>("responseMs");
+        QTest::addColumn<bool>("counted");
+        QTest::newRow("answer within the default wait") << kPointCountWaitMs << 400 << true;
+        QTest::newRow("answer within a short wait") << 40 << 20 << true;
+        QTest::newRow("answer after a short wait") << 40 << 60 << false;
+    }
+    void pointCountCore()
+    {
+        QFETCH(int, waitMs);
+        QFETCH(int, responseMs);
+        QFETCH(bool, counted);
+        testing::Rig rig;
+        rig.openPort();
+        rig.port.responseMs = responseMs;
+        rig.model.setReg(161, 12);
+        const qint64 start = rig.clock.nowMs();
+        const bus::Outcome<quint16> count = ReadPointCount(rig.link, 2, waitMs);
+        QVERIFY(rig.clock.nowMs() - start <= waitMs);
+        QCOMPARE(rig.sent(), QStringList{QStringLiteral("02 03 00 A1 00 01 D5 DB ")});
+        QCOMPARE(count.ok(), counted);
+        QCOMPARE(count.value, counted ? std::optional<quint16>(12) : std::nullopt);
+        if (!counted)
+            QCOMPARE(count.faults, (QVector<bus::StepFault>{{0, bus::ExchangeOutcome::NoReply}}));
     }
 
     void stationZeroBecomesOneAndKindOfPointOne()

@@ -1,11 +1,16 @@
 #pragma once
+#include "every_fault.h"
+#include "faults_at.h"
 #include "rig.h"
 #include "record_memory.h"
 
 #include "export/exporting.h"
+#include "records/record_text.h"
+#include "records/record_values.h"
 #include "records/records.h"
 
 #include <QStringList>
+#include <QtTest>
 
 namespace testing {
 
@@ -42,6 +47,73 @@ struct RecordsRig {
 inline QString DecodedTime(int r)
 {
     return sim::RecordMemory::TimeOf(r).toString(QStringLiteral("yyyy年MM月dd日HH时mm分ss秒"));
+}
+
+// A fault that leaves the logger silent within the command's wait.
+inline bool Silent(const sim::Faults& f) { return f.noReply || f.delayMs > 0; }
+
+// How the status line and the messages name a spoilt reply to the record
+// count; empty when the reply rule mends it (one stray byte dropped) and the
+// count is taken.
+inline QString CountFailure(const sim::Faults& f)
+{
+    if (Silent(f))
+        return QStringLiteral("无应答");
+    if (f.exceptionCode)
+        return QStringLiteral("异常应答，代码 %1").arg(f.exceptionCode);
+    if (f.truncateBy)
+        return QStringLiteral("应答不完整");
+    if (f.strayBytes == 1)
+        return {};
+    return QStringLiteral("校验错误");  // a bad CRC, two stray bytes, noise
+}
+
+// A record's values in tenths, the logger's sign rule applied.
+inline QVector<int> Values(const records::Record& record)
+{
+    QVector<int> values;
+    for (qint16 word : record.tenths)
+        values << records::SignedTenths(word);
+    return values;
+}
+
+// What the simulated logger holds for record r (from 0): its first `points` values.
+inline QVector<int> HeldValues(int r, int points)
+{
+    QVector<int> held;
+    for (int j = 0; j < points; ++j)
+        held << sim::RecordMemory::Tenths(r, j);
+    return held;
+}
+
+// The first `count` records of a download's decoding are the simulated
+// logger's first `count` records (of `points` points, at station 2), each
+// numbered by its place and from the block it lies in.
+inline void CompareWithLogger(const records::RecordSet& set, int count, int points)
+{
+    QVERIFY(set.records.size() >= count);
+    QCOMPARE(set.station, quint8(2));
+    QCOMPARE(set.pointCount, points);
+    for (int r = 0; r < count; ++r) {
+        const records::Record& record = set.records[r];
+        QCOMPARE(record.number, r + 1);
+        QCOMPARE(records::StampText(record), DecodedTime(r));
+        QCOMPARE(record.time, sim::RecordMemory::TimeOf(r));
+        QCOMPARE(record.block, r * (2 * points + 8) / 200);
+        QCOMPARE(Values(record), HeldValues(r, points));
+    }
+}
+
+// A download cut short 5 ms into the read of the block at `address`:
+// "stop" runs stop (the operator's "停止"), "unplug" pulls the port.
+inline void CutShortAt(Rig& rig, int address, const QString& event, std::function<void()> stop)
+{
+    rig.model.faultFor = DuringRequest(rig.clock, 4, address, [&rig, event, stop] {
+        if (event == QLatin1String("stop"))
+            stop();
+        else
+            rig.port.unplug();
+    });
 }
 
 }  // namespace testing

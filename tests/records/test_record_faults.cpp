@@ -10,23 +10,9 @@
 #include <QFile>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(sim::Faults)
-
 using testing::RecordsRig;
 
 namespace {
-
-// Every fault the simulated logger can put into a reply. "late" comes after
-// the command's wait but before its next exchange, so it is dropped unseen.
-QList<std::pair<QString, sim::Faults>> EveryFault(int lateMs)
-{
-    return {{"late", {.delayMs = lateMs}},          {"one stray byte", {.strayBytes = 1}},
-            {"two stray bytes", {.strayBytes = 2}}, {"bad CRC", {.badCrc = true}},
-            {"no reply", {.noReply = true}},        {"exception reply", {.exceptionCode = 2}},
-            {"truncated", {.truncateBy = 3}},       {"random bytes", {.randomBytes = true}}};
-}
-
-bool Silent(const sim::Faults& f) { return f.noReply || f.delayMs > 0; }
 
 void Press(QObject& target, const QString& slot)
 {
@@ -48,15 +34,18 @@ class TestRecordFaults : public QObject {
     Q_OBJECT
 private slots:
     // One exchange each. A fault costs nothing but that exchange: the command
-    // ends within its wait without a word, "读记录信息" leaves the pointer
-    // and the blocks as they were when no count came, and the same command
-    // right after works as if nothing had happened.
+    // ends within its wait without a dialog, and the same command right after
+    // works as if nothing had happened. "读记录信息" takes the count only from
+    // a reply that passes the reply rule: any other leaves the count empty,
+    // the pointer as it was and the blocks worked out from it, and the status
+    // line names the failure; a count is never taken from a spoilt reply.
     void singleExchanges_data()
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<sim::Faults>("fault");
         for (const QString command : {"cmdPoint", "cmdClearRecCount", "cmdReadAddress", "Command1"})
-            for (const auto& [name, fault] : EveryFault(600))
+            // "late" answers after the wait, before the next exchange: dropped unseen.
+            for (const auto& [name, fault] : testing::EveryFault(500, 2))
                 QTest::addRow("%s, %s", qPrintable(command), qPrintable(name)) << command << fault;
     }
     void singleExchanges()
@@ -78,17 +67,17 @@ private slots:
                                       : QStringList();
         QCOMPARE(t.rig.dialogs.messages(), asked);
         if (command == QLatin1String("cmdPoint")) {
-            // A reply too short for the count leaves it empty; the pointer stays
-            // and the blocks are worked out again from it.
-            const bool noCount = Silent(fault) || fault.truncateBy > 0;
+            const QString failure = testing::CountFailure(fault);
+            const bool noCount = !failure.isEmpty();
             QCOMPARE(t.records.txtRecord.text().isEmpty(), noCount);
+            QCOMPARE(t.rig.echo.notice.text(), noCount ? QStringLiteral("读取失败：%1，数值未更新。").arg(failure) : QString());
             if (noCount) {
                 QCOMPARE(t.records.txtRecPoint.text(), QStringLiteral("777"));
                 QCOMPARE(t.records.txtRecPages.text(), QString::number(records::BlockCount(777, 12)));
             } else {
-                const qint64 count = t.records.txtRecord.text().toLongLong();
-                QCOMPARE(t.records.txtRecPoint.text(), QString::number(count * 6));
-                QCOMPARE(t.records.txtRecPages.text(), QString::number(records::BlockCount(count * 6, 12)));
+                QCOMPARE(t.records.txtRecord.text(), QStringLiteral("25"));  // the logger's count, the stray byte dropped
+                QCOMPARE(t.records.txtRecPoint.text(), QStringLiteral("150"));
+                QCOMPARE(t.records.txtRecPages.text(), QString::number(records::BlockCount(150, 12)));
             }
         }
 
@@ -104,6 +93,7 @@ private slots:
             QCOMPARE(t.records.txtRecord.text(), QStringLiteral("25"));
             QCOMPARE(t.records.txtRecPoint.text(), QStringLiteral("150"));
             QCOMPARE(t.records.txtRecPages.text(), QStringLiteral("3"));
+            QCOMPARE(t.rig.echo.notice.text(), QString());  // the failure no longer holds
         }
     }
 
@@ -119,7 +109,7 @@ private slots:
         QTest::addColumn<bool>("everyReply");
         for (const QString command : {"Command2", "cmdReadOneRec", "cmdRedall"})
             for (bool every : {true, false})
-                for (const auto& [name, fault] : EveryFault(450))
+                for (const auto& [name, fault] : testing::EveryFault(350, 2))  // "late": at 450 ms
                     QTest::addRow("%s, %s, %s", qPrintable(command), qPrintable(name), every ? "every reply" : "once")
                         << command << fault << every;
     }
@@ -151,14 +141,14 @@ private slots:
         for (int k = 1; k <= (everyReply ? reads : 1); ++k)
             labels << (command == QLatin1String("Command2") ? QStringLiteral("地址 0") : QStringLiteral("第 %1 条").arg(k));
         QString told;
-        if (Silent(fault))
+        if (testing::Silent(fault))
             told = QStringLiteral("以下数据记录仪无应答，未能读取：%1。").arg(labels.join(QStringLiteral("、")));
         else if (everyReply)
             told = QStringLiteral("以下数据读了三次仍校验错误，已按最后一次读到的内容保留，请核对：%1。")
                        .arg(labels.join(QStringLiteral("、")));
         QCOMPARE(t.rig.dialogs.messages(), told.isEmpty() ? QStringList() : QStringList{told});
         // Silent: one read each. Bad: three reads each, or two when the second is right.
-        const int tries = Silent(fault) ? reads : everyReply ? 3 * reads : reads + 1;
+        const int tries = testing::Silent(fault) ? reads : everyReply ? 3 * reads : reads + 1;
         QCOMPARE(t.reads().size(), tries);
 
         const QString memory = MemoryText(command == QLatin1String("cmdReadOneRec") ? 1 : 3, 2).trimmed();

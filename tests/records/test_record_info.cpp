@@ -1,6 +1,8 @@
 // Frame14: record count, pointer and blocks; the clearing commands.
 #include "records_fixture.h"
 
+#include "bus/hex.h"
+
 #include <QtTest>
 
 using testing::RecordsRig;
@@ -16,15 +18,20 @@ private slots:
         QTest::addColumn<QString>("record");
         QTest::addColumn<QString>("pointer");
         QTest::addColumn<QString>("pages");
-        QTest::newRow("2 points, 25 records") << 2 << 25 << "" << "25" << "150" << "3";
-        QTest::newRow("no records: one block") << 2 << 0 << "" << "0" << "0" << "1";
-        QTest::newRow("4 points: six records a block rule") << 4 << 100 << "" << "100" << "800" << "9";
-        QTest::newRow("32 points: all 7200 bytes") << 32 << 100 << "" << "100" << "3600" << "36";
-        QTest::newRow("16 points, 1000 records") << 16 << 1000 << "" << "1000" << "20000" << "200";
-        QTest::newRow("high bit set: 32768, at most 328 blocks") << 2 << 32768 << "" << "32768" << "196608" << "328";
+        QTest::addColumn<QString>("notice");  // the status line
+        QTest::newRow("2 points, 25 records") << 2 << 25 << "" << "25" << "150" << "3" << "";
+        QTest::newRow("no records: one block") << 2 << 0 << "" << "0" << "0" << "1" << "";
+        QTest::newRow("4 points: six records a block rule") << 4 << 100 << "" << "100" << "800" << "9" << "";
+        QTest::newRow("32 points: all 7200 bytes") << 32 << 100 << "" << "100" << "3600" << "36" << "";
+        QTest::newRow("16 points, 1000 records") << 16 << 1000 << "" << "1000" << "20000" << "200" << "";
+        QTest::newRow("high bit set: 32768, at most 328 blocks")
+            << 2 << 32768 << "" << "32768" << "196608" << "328" << "";
         // Before each row the fields hold pointer "150" and pages "0".
-        QTest::newRow("no reply: pages again from the pointer") << 2 << 25 << "no reply" << "" << "150" << "3";
-        QTest::newRow("port closed: nothing else changes") << 2 << 25 << "closed" << "" << "150" << "0";
+        QTest::newRow("no reply: pages again from the pointer")
+            << 2 << 25 << "no reply" << "" << "150" << "3" << "读取失败：无应答，数值未更新。";
+        QTest::newRow("exception: pages again from the pointer")
+            << 2 << 25 << "exception" << "" << "150" << "3" << "读取失败：异常应答，代码 2，数值未更新。";
+        QTest::newRow("port closed: nothing else changes") << 2 << 25 << "closed" << "" << "150" << "0" << "";
     }
     void countPointerAndBlocks()
     {
@@ -34,11 +41,14 @@ private slots:
         QFETCH(QString, record);
         QFETCH(QString, pointer);
         QFETCH(QString, pages);
+        QFETCH(QString, notice);
         RecordsRig t(points, held, setup != QLatin1String("closed"));
         t.records.txtRecPoint.setText(QStringLiteral("150"));
         t.records.txtRecPages.setText(QStringLiteral("0"));
         if (setup == QLatin1String("no reply"))
             t.rig.model.nextFaults = {sim::Faults{.noReply = true}};
+        if (setup == QLatin1String("exception"))
+            t.rig.model.nextFaults = {sim::Faults{.exceptionCode = 2}};
 
         t.records.cmdPoint();
 
@@ -47,6 +57,7 @@ private slots:
         QCOMPARE(t.records.txtRecord.text(), record);
         QCOMPARE(t.records.txtRecPoint.text(), pointer);
         QCOMPARE(t.records.txtRecPages.text(), pages);
+        QCOMPARE(t.rig.echo.notice.text(), notice);
         QVERIFY(t.rig.dialogs.asked.isEmpty());
     }
 
@@ -76,10 +87,19 @@ private slots:
         t.rig.dialogs.answers = answers;
         t.rig.echo.txtCommand.setText(QStringLiteral("before"));
         t.rig.echo.txtState.setText(QStringLiteral("before"));
+        QList<bus::Outcome<records::RecordWrite>> written;
+        connect(&t.records, &records::Records::recordsWritten, this,
+                [&](const bus::Outcome<records::RecordWrite>& outcome) { written << outcome; });
 
         QVERIFY(QMetaObject::invokeMethod(&t.records, button.toLatin1().constData()));
 
         QCOMPARE(t.rig.sent(), frames);
+        // Each write sent is told with what was sent and whether the logger echoed it.
+        QCOMPARE(written.size(), frames.size());
+        if (!frames.isEmpty()) {
+            QCOMPARE(bus::FrameEcho(written[0].value->request), frames[0]);
+            QVERIFY(written[0].ok());
+        }
         QCOMPARE(int(t.rig.model.reg(138)), heldAfter);
         if (button == QLatin1String("cmdReadAddress")) {
             QCOMPARE(t.rig.dialogs.messages(), QStringList{"确定要清除所有记录嘛?清除后，所有记录将重新开始"});

@@ -1,5 +1,6 @@
 // Block, page and record reading: the requests, page.txt and data.txt, the
 // timed run, read faults and refused entries.
+#include "faults_at.h"
 #include "records_fixture.h"
 
 #include "platform/text_codec.h"
@@ -182,16 +183,7 @@ private slots:
         QFETCH(QString, told);
         RecordsRig t(2, 10);
         t.records.txtRecord.setText(QStringLiteral("10"));
-        t.rig.model.faultFor = [&](const QByteArray& request) -> std::optional<sim::Faults> {
-            if (quint8(request[1]) == 4 && quint8(request[3]) == 12)
-                t.rig.clock.schedule(t.rig.clock.nowMs() + 5, [&] {
-                    if (event == QLatin1String("stop"))
-                        t.records.cmdStopGet();
-                    else
-                        t.rig.port.unplug();
-                });
-            return std::nullopt;
-        };
+        testing::CutShortAt(t.rig, 12, event, [&] { t.records.cmdStopGet(); });  // record 2
         t.records.cmdRedall();
         t.rig.clock.advance(10000);
 
@@ -227,14 +219,8 @@ private slots:
         t.records.txtRecord.setText(QStringLiteral("25"));
         t.records.txtRecPages.setText(QStringLiteral("3"));
         const int target = button == QLatin1String("CmdReadByPage") ? 200 : 0;
-        int spoilt = 0;
-        t.rig.model.faultFor = [&](const QByteArray& request) -> std::optional<sim::Faults> {
-            const int address = quint8(request[2]) << 8 | quint8(request[3]);
-            if (quint8(request[1]) != 4 || address != target || spoilt == badReplies)
-                return std::nullopt;
-            ++spoilt;
-            return silent ? sim::Faults{.noReply = true} : sim::Faults{.badCrc = true};
-        };
+        t.rig.model.faultFor =
+            testing::FaultAt(4, target, silent ? sim::Faults{.noReply = true} : sim::Faults{.badCrc = true}, badReplies);
         Press(t.records, button);
 
         QCOMPARE(t.reads().size(), reads);
@@ -290,11 +276,7 @@ private slots:
     {
         RecordsRig t(2, 100);
         t.records.txtRecPages.setText(QStringLiteral("9"));
-        t.rig.model.faultFor = [&](const QByteArray& request) -> std::optional<sim::Faults> {
-            if (quint8(request[1]) == 4 && quint8(request[3]) == 0x90)  // block 2, at 400
-                t.rig.clock.schedule(t.rig.clock.nowMs() + 5, [&] { t.records.cmdStopGet(); });
-            return std::nullopt;
-        };
+        t.rig.model.faultFor = testing::DuringRequest(t.rig.clock, 4, 400, [&] { t.records.cmdStopGet(); });  // block 2
         t.records.CmdReadByPage();
         QCOMPARE(t.reads().size(), 3);
         QCOMPARE(t.records.txtReceive.text().size(), 3 * 600);

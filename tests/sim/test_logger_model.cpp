@@ -1,20 +1,11 @@
+#include "bytes.h"
 #include "logger_model.h"
 
 #include "bus/crc.h"
 
 #include <QtTest>
 
-namespace {
-
-QByteArray Bytes(std::initializer_list<int> values)
-{
-    QByteArray out;
-    for (int v : values)
-        out.append(char(v));
-    return out;
-}
-
-}  // namespace
+using testing::Bytes;
 
 // The simulated logger also serves a pseudo-terminal, where anything may arrive.
 class TestLoggerModel : public QObject {

@@ -36,11 +36,18 @@ inline sim::Faults FaultNamed(const QString& name, int waitMs)
 inline constexpr int kReplyTaken = -1;  // no fault: the reply passed the reply rule
 inline constexpr int kAnyFault = -2;    // some fault, which one is chance (random bytes)
 
-// Data rows "faults", "outcome", "code" for a core of one exchange: a clean
-// reply, then each fault of EveryFault with the outcome the reply rule gives
-// it. A reply cut short is Short when the request tells the reply's length;
-// otherwise its last bytes are taken for a CRC that does not match.
-inline void AddFaultRows(int waitMs, int exceptionCode, bool lengthKnown)
+// One row of AddFaultRows: a fault and what the reply rule makes of it.
+struct FaultRow {
+    QString name;
+    sim::Faults faults;
+    int outcome;  // a bus::ExchangeOutcome, kReplyTaken or kAnyFault
+    int code;     // the exception code, or -1
+};
+
+// A clean reply, then each fault of EveryFault with the outcome the reply
+// rule gives it. A reply cut short is Short when the request tells the
+// reply's length; otherwise its last bytes are taken for a CRC that does not match.
+inline QList<FaultRow> FaultRows(int waitMs, int exceptionCode, bool lengthKnown)
 {
     using O = bus::ExchangeOutcome;
     const QMap<QString, QPair<int, int>> expected = {
@@ -53,12 +60,20 @@ inline void AddFaultRows(int waitMs, int exceptionCode, bool lengthKnown)
         {"truncated", {int(lengthKnown ? O::Short : O::CrcError), -1}},
         {"random bytes", {kAnyFault, -1}},
     };
+    QList<FaultRow> rows{{QStringLiteral("clean reply"), {}, kReplyTaken, -1}};
+    for (const auto& [name, faults] : EveryFault(waitMs, exceptionCode))
+        rows.append({name, faults, expected[name].first, expected[name].second});
+    return rows;
+}
+
+// Data rows "faults", "outcome", "code" for a core of one exchange, as FaultRows gives them.
+inline void AddFaultRows(int waitMs, int exceptionCode, bool lengthKnown)
+{
     QTest::addColumn<sim::Faults>("faults");
     QTest::addColumn<int>("outcome");
     QTest::addColumn<int>("code");
-    QTest::newRow("clean reply") << sim::Faults{} << kReplyTaken << -1;
-    for (const auto& [name, faults] : EveryFault(waitMs, exceptionCode))
-        QTest::newRow(qPrintable(name)) << faults << expected[name].first << expected[name].second;
+    for (const FaultRow& row : FaultRows(waitMs, exceptionCode, lengthKnown))
+        QTest::newRow(qPrintable(row.name)) << row.faults << row.outcome << row.code;
 }
 
 // The one fault at step that a row of AddFaultRows expects (not kReplyTaken).

@@ -4,6 +4,7 @@
 #include "bus/crc.h"
 #include "bus/frame.h"
 #include "traffic/csv.h"
+#include "platform/csv_text.h"
 #include "traffic/history.h"
 #include "traffic/history_model.h"
 #include "traffic/row_text.h"
@@ -229,7 +230,7 @@ private slots:
         const QList<QByteArray> lines = traffic::HistoryCsv(t.history, chosen->filter).split('\n');
         QCOMPARE(lines.size(), addresses.size() + 2);  // titles, the rows, the empty rest after the last CRLF
         for (int row = 0; row < model.rowCount(); ++row)
-            QCOMPARE(QString::fromUtf8(lines[row + 1]), traffic::CsvRecord(Cells(model, row)).chopped(1));
+            QCOMPARE(QString::fromUtf8(lines[row + 1]), platform::CsvRecord(Cells(model, row)).chopped(1));
 
         // Closed, the model holds nothing and follows nothing; opened again it has every row.
         model.setActive(false);
@@ -299,8 +300,8 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, field);
-        QCOMPARE(traffic::CsvField(text), field);
-        QCOMPARE(traffic::CsvRecord({text, QStringLiteral("x")}), field + QStringLiteral(",x\r\n"));
+        QCOMPARE(platform::CsvField(text), field);
+        QCOMPARE(platform::CsvRecord({text, QStringLiteral("x")}), field + QStringLiteral(",x\r\n"));
     }
 
     void clearingForgetsRowsAndCounters()

@@ -1,0 +1,133 @@
+#include "archive_recording.h"
+#include "session.h"
+
+#include "analysis/units.h"
+#include "analysis/wall_time.h"
+#include "archive/address.h"
+#include "bus/settings_files.h"
+#include "live/grid.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace cli {
+namespace {
+
+constexpr int kKindedPoints = 32;  // ModSet.set gives the kinds of points 1..32
+
+std::optional<double> Degrees(const std::optional<int>& tenths)
+{
+    return tenths ? std::optional<double>(*tenths / 10.0) : std::nullopt;
+}
+
+}  // namespace
+
+archive::ArchiveChoice ArchiveOf(Session& session, const QString& option)
+{
+    archive::ArchiveChoice choice = archive::ChooseArchive(session.common.programFolder, option);
+    for (const QString& warning : choice.warnings)
+        session.warn(warning);
+    return choice;
+}
+
+ReadArchive OpenForReading(const archive::ArchiveChoice& choice)
+{
+    const archive::Address where = archive::ParseAddress(choice.address, QDir::currentPath());
+    if (where.engine == archive::Address::Engine::Sqlite && !QFileInfo::exists(where.location))
+        return {nullptr, Refusal{ExitCode::File, QStringLiteral("there is no records archive at %1").arg(where.location)}};
+    archive::Opening opening = archive::Archive::open(choice.address, choice.options());
+    if (!opening.archive || !opening.setAside.isEmpty())  // an unreadable archive set aside holds nothing now
+        return {nullptr, Refusal{ExitCode::File, opening.problem.message()}};
+    return {std::move(opening.archive), std::nullopt};
+}
+
+QVector<int> SensorKinds(const QString& programFolder)
+{
+    QFile file(QDir(programFolder).filePath(QStringLiteral("ModSet.set")));
+    if (!file.open(QIODevice::ReadOnly))
+        return QVector<int>(kKindedPoints, 0);
+    return bus::ParseModSet(file.readAll()).settings.SensorKind;
+}
+
+QVector<analysis::PointInfo> PointInfos(const QVector<int>& points, const QVector<archive::PointSetting>& settings,
+                                        const QVector<int>& kinds)
+{
+    QVector<analysis::PointInfo> infos;
+    for (const int number : points) {
+        analysis::PointInfo info;
+        info.number = number;
+        info.unit = analysis::kCelsiusUnit;  // the caption stays the point's number, as on the grid
+        if (number <= kKindedPoints) {
+            if (const auto kind = live::KindText(kinds.value(number - 1, 0))) {
+                if (!kind->caption.isEmpty())
+                    info.caption = kind->caption;
+                info.unit = kind->unit;
+            }
+        }
+        for (const archive::PointSetting& s : settings) {
+            if (s.point != number)
+                continue;
+            if (!s.caption.isEmpty())
+                info.caption = s.caption;
+            if (!s.unit.isEmpty())
+                info.unit = s.unit;
+            info.limits.upper = Degrees(s.upperTenths);
+            info.limits.lower = Degrees(s.lowerTenths);
+            info.limits.alarmDelayMs = qint64(s.alarmDelaySeconds.value_or(0)) * analysis::kSecondMs;
+        }
+        infos.append(info);
+    }
+    return infos;
+}
+
+archive::Answer<analysis::Recording> LoadRecording(const archive::Archive& archive, const archive::Logger& logger,
+                                                    const TimeRange& range, const QVector<int>& kinds)
+{
+    archive::Answer<analysis::Recording> answer;
+    const auto columns = archive.records({logger.id, range.from, range.to, {}});
+    if (!columns.ok()) {
+        answer.problem = columns.problem;
+        return answer;
+    }
+    const auto settings = archive.pointSettings(logger.id);
+    if (!settings.ok()) {
+        answer.problem = settings.problem;
+        return answer;
+    }
+    const archive::RecordColumns& c = columns.value;
+    analysis::Recording& r = answer.value;
+    r.logger = logger.name;
+    r.station = quint8(logger.station);
+    r.times.reserve(c.size());
+    for (const qint64 stamp : c.stamps)
+        r.times.append(stamp * analysis::kSecondMs);
+    const QVector<analysis::PointInfo> infos = PointInfos(c.points, settings.value, kinds);
+    for (qsizetype col = 0; col < c.points.size(); ++col) {
+        analysis::Series series;
+        series.point = infos[col];
+        bool everyRecord = true;
+        for (qsizetype i = 0; i < c.size() && everyRecord; ++i)
+            everyRecord = c.has(int(col), i);
+        if (everyRecord) {
+            series.times = r.times;
+            series.words = c.values[col];
+        } else {
+            for (qsizetype i = 0; i < c.size(); ++i) {
+                if (!c.has(int(col), i))
+                    continue;
+                series.times.append(r.times[i]);
+                series.words.append(c.values[col][i]);
+            }
+        }
+        r.series.append(series);
+    }
+    return answer;
+}
+
+analysis::TimeWindow WindowOf(const TimeRange& range)
+{
+    return {analysis::WallMs(range.from), analysis::WallMs(range.to)};
+}
+
+}  // namespace cli

@@ -1,0 +1,47 @@
+#pragma once
+#include "refusal.h"
+#include "time_syntax.h"
+#include "analysis/recording.h"
+#include "archive/archive.h"
+#include "archive/archive_settings.h"
+
+#include <QString>
+#include <QVector>
+#include <memory>
+
+namespace cli {
+
+class Session;
+
+// The archive a command names: --archive as given (a relative path from the
+// working folder), else archive.set's, else archive.sqlite in the program
+// folder; the site from archive.set, else the host name. An archive.set that
+// cannot be used is named on stderr.
+archive::ArchiveChoice ArchiveOf(Session& session, const QString& option);
+
+// An archive to read: one that is not there is not made (exit 3, its path named).
+struct ReadArchive {
+    std::unique_ptr<archive::Archive> archive;
+    std::optional<Refusal> refused;
+};
+ReadArchive OpenForReading(const archive::ArchiveChoice& choice);
+
+// ModSet.set's 32 sensor kind codes, as start-up reads them; all 0 (温度, ℃)
+// when the file cannot be read.
+QVector<int> SensorKinds(const QString& programFolder);
+
+// Each point as the analysis shows it: the caption, unit and limits the
+// operator set in the archive; otherwise the live grid's caption and unit
+// for the kind ModSet.set gives points 1..32, and ℃ beyond them (the
+// caption then stays the point's number).
+QVector<analysis::PointInfo> PointInfos(const QVector<int>& points, const QVector<archive::PointSetting>& settings,
+                                        const QVector<int>& kinds);
+
+// The logger's records of the range, every point they hold, as a recording.
+archive::Answer<analysis::Recording> LoadRecording(const archive::Archive& archive, const archive::Logger& logger,
+                                                    const TimeRange& range, const QVector<int>& kinds);
+
+// The range as the analysis counts time: the readings of the logger's clock.
+analysis::TimeWindow WindowOf(const TimeRange& range);
+
+}  // namespace cli

@@ -1,0 +1,119 @@
+// clock [--sync] [--max-drift SECONDS]: the logger's clock against the
+// computer's through the clock cores; --sync sets it.
+#include "commands.h"
+#include "json_output.h"
+#include "station_run.h"
+#include "text_table.h"
+#include "config/clock_core.h"
+#include "platform/clock.h"
+
+#include <cmath>
+
+namespace cli {
+namespace {
+
+// The logger's clock as the computer shows it; "no date" with its bytes
+// when its fields are none.
+QString LoggerTimeText(const config::DeviceTime& t)
+{
+    if (t.time.isValid())
+        return t.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    QStringList words;
+    for (quint16 r : t.registers)
+        words << QStringLiteral("%1").arg(r, 4, 16, QLatin1Char('0')).toUpper();
+    return QStringLiteral("no date (%1)").arg(words.join(u' '));
+}
+
+QJsonValue LoggerTimeJson(const config::DeviceTime& t)
+{
+    return t.time.isValid() ? QJsonValue(JsonTime(t.time)) : QJsonValue();
+}
+
+QString DriftText(std::optional<qint64> drift) { return drift ? QString::number(*drift) : QStringLiteral("-"); }
+QJsonValue DriftJson(std::optional<qint64> drift) { return drift ? QJsonValue(*drift) : QJsonValue(); }
+
+// Logger minus computer in whole seconds, as the sync judges it.
+std::optional<qint64> Drift(const config::DeviceTime& logger, const QDateTime& computer)
+{
+    if (!logger.time.isValid())
+        return std::nullopt;
+    return computer.addMSecs(-computer.time().msec()).secsTo(logger.time);
+}
+
+}  // namespace
+
+ExitCode RunClock(Session& session, const ClockOptions& options)
+{
+    if (const auto refused = session.openLine())
+        return session.fail(*refused);
+    QList<QStringList> rows;
+    QJsonArray objects;
+    // The sync compares whole seconds: a drift over 1.5 s is one of 2 s or more.
+    const std::optional<int> maxDrift =
+        options.maxDriftSeconds ? std::optional<int>(int(std::min(std::floor(*options.maxDriftSeconds), 2.0e9)))
+                                : std::nullopt;
+    const StationTally tally = RunStations(session, [&](quint8 station) {
+        QJsonObject o{{QStringLiteral("station"), station}};
+        StationEnd end;
+        if (!options.sync) {
+            const auto read = config::ReadClock(session.link(), station);
+            const QDateTime computer = session.clock.localNow();
+            end = EndOf(read, QStringLiteral("clock"));
+            if (read.value) {
+                const auto drift = Drift(*read.value, computer);
+                rows.append({QString::number(station), LoggerTimeText(*read.value),
+                             computer.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), DriftText(drift)});
+                o.insert(QStringLiteral("logger"), LoggerTimeJson(*read.value));
+                o.insert(QStringLiteral("computer"), JsonTime(computer));
+                o.insert(QStringLiteral("drift_s"), DriftJson(drift));
+            }
+        } else {
+            const auto sync = config::SyncClock(session.link(), station, maxDrift);
+            end = EndOf(sync, QStringLiteral("clock"));
+            if (sync.refused == bus::Refusal::BadParameter)
+                end.fault = QStringLiteral("clock: the computer's date is past 2099; nothing was written");
+            if (sync.value) {
+                const config::ClockSync& s = *sync.value;
+                const bool written = s.written.has_value();
+                const bool clean = sync.faults.isEmpty() && !sync.portLost;
+                if (written && !clean && end.code == ExitCode::Partial)
+                    end.fault = QStringLiteral("clock set, but: %1").arg(FaultsText(sync.faults, [](int step) {
+                        return step == 0 ? QStringLiteral("read") : step == 6 ? QStringLiteral("read-back")
+                                                                              : QStringLiteral("write %1").arg(step);
+                    }));
+                rows.append({QString::number(station), LoggerTimeText(s.before),
+                             s.computerBefore.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                             DriftText(s.driftSeconds), written ? QStringLiteral("yes") : QStringLiteral("no"),
+                             written ? DriftText(s.driftAfter) : QStringLiteral("-")});
+                o.insert(QStringLiteral("logger"), LoggerTimeJson(s.before));
+                o.insert(QStringLiteral("computer"), JsonTime(s.computerBefore));
+                o.insert(QStringLiteral("drift_s"), DriftJson(s.driftSeconds));
+                o.insert(QStringLiteral("set"), written);
+                if (written) {
+                    o.insert(QStringLiteral("logger_after"),
+                             s.after ? LoggerTimeJson(*s.after) : QJsonValue());
+                    o.insert(QStringLiteral("computer_after"), JsonTime(s.computerAfter));
+                    o.insert(QStringLiteral("drift_after_s"), DriftJson(s.driftAfter));
+                }
+            }
+        }
+        if (!end.done())
+            o.insert(QStringLiteral("error"), end.fault);
+        objects.append(o);
+        return end;
+    });
+
+    if (session.common.json) {
+        session.printStations(objects);
+    } else if (!rows.isEmpty()) {
+        QStringList header{QStringLiteral("STATION"), QStringLiteral("LOGGER"), QStringLiteral("COMPUTER"),
+                           QStringLiteral("DRIFT S")};
+        if (options.sync)
+            header << QStringLiteral("SET") << QStringLiteral("DRIFT AFTER S");
+        session.console.out << TextTable(header, rows);
+        session.console.out.flush();
+    }
+    return Conclude(session, tally);
+}
+
+}  // namespace cli

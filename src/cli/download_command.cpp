@@ -1,0 +1,130 @@
+// download: the one-key download of each station, its records merged into
+// the archive (one transaction a station), page.txt as the window writes
+// it, the workbook and the CSV; --clear-after only after a faultless
+// download and commit. Ctrl-C stops after the exchange under way.
+#include "archive_recording.h"
+#include "commands.h"
+#include "download_station.h"
+#include "json_output.h"
+#include "station_run.h"
+#include "text_table.h"
+#include "archive/address.h"
+#include "archive/archive.h"
+#include "archive/destination.h"
+#include "platform/clock.h"
+#include "platform/disk_files.h"
+
+namespace cli {
+namespace {
+
+QString Count(const std::optional<int>& n) { return n ? QString::number(*n) : QStringLiteral("-"); }
+QJsonValue CountJson(const std::optional<int>& n) { return n ? QJsonValue(*n) : QJsonValue(); }
+
+QStringList Row(const StationDownload& d, bool clearAfter)
+{
+    QStringList failed;
+    for (int b : d.failedBlocks)
+        failed << QString::number(b);
+    QStringList row{QString::number(d.station),
+                    QString::number(d.records),
+                    Count(d.added),
+                    d.added ? QString::number(d.present) : QStringLiteral("-"),
+                    d.added ? QString::number(d.skipped) : QStringLiteral("-"),
+                    failed.isEmpty() ? QStringLiteral("-") : failed.join(u',')};
+    if (clearAfter)
+        row << (d.cleared ? QStringLiteral("yes") : QStringLiteral("no"));
+    return row;
+}
+
+QJsonObject Json(const StationDownload& d, bool clearAfter)
+{
+    QJsonObject o{{QStringLiteral("station"), d.station}};
+    if (d.info) {
+        QJsonArray failed;
+        for (int b : d.failedBlocks)
+            failed.append(b);
+        o.insert(QStringLiteral("records_held"), d.info->count);
+        o.insert(QStringLiteral("blocks"), d.info->blocks);
+        o.insert(QStringLiteral("blocks_read"), d.blocksRead);
+        o.insert(QStringLiteral("records"), d.records);
+        o.insert(QStringLiteral("new"), CountJson(d.added));
+        o.insert(QStringLiteral("present"), d.added ? QJsonValue(d.present) : QJsonValue());
+        o.insert(QStringLiteral("skipped"), d.added ? QJsonValue(d.skipped) : QJsonValue());
+        o.insert(QStringLiteral("failed_blocks"), failed);
+        o.insert(QStringLiteral("stopped"), d.stopped);
+        o.insert(QStringLiteral("unreachable"), d.unreachable);
+        o.insert(QStringLiteral("xls"), d.xls.isEmpty() ? QJsonValue() : QJsonValue(d.xls));
+        o.insert(QStringLiteral("csv"), d.csv.isEmpty() ? QJsonValue() : QJsonValue(d.csv));
+        if (clearAfter)
+            o.insert(QStringLiteral("cleared"), d.cleared);
+    }
+    if (!d.end.done())
+        o.insert(QStringLiteral("error"), d.end.fault);
+    return o;
+}
+
+}  // namespace
+
+ExitCode RunDownload(Session& session, const DownloadOptions& options)
+{
+    DownloadPlan plan;
+    plan.options = options;
+    plan.programFolder = session.common.programFolder;
+    plan.started = session.clock.localNow();
+    plan.kinds = SensorKinds(session.common.programFolder);
+    plan.stop = [&] { return session.stop.requested(); };
+
+    archive::Opening opening;
+    std::unique_ptr<archive::Destination> server;
+    if (!options.noArchive) {
+        const archive::ArchiveChoice choice = ArchiveOf(session, options.archive);
+        if (archive::IsServerAddress(choice.address)) {
+            // Through the outbox: a server that is away costs no record.
+            server = std::make_unique<archive::Destination>(choice.address, choice.outboxPath, choice.options());
+            plan.destination = server.get();
+            plan.archive = server->archive();  // to name the CSV's points; none while the server is away
+        } else {
+            opening = archive::Archive::open(choice.address, choice.options());
+            plan.archive = opening.archive.get();
+            if (!opening.problem.ok() && plan.archive)
+                session.warn(opening.problem.message());  // an unreadable archive set aside, a new one begun
+            else if (!plan.archive)
+                plan.archiveProblem = opening.problem.message();
+        }
+    }
+    if (const auto refused = session.openLine())
+        return session.fail(*refused);
+
+    platform::DiskFiles files;
+    QList<QStringList> rows;
+    QJsonArray objects;
+    const StationTally tally = RunStations(session, [&](quint8 station) {
+        bool started = false;
+        plan.progress = [&](int block, int blocks) {
+            if (!started)
+                session.progress.start(QStringLiteral("station %1").arg(station), blocks, QStringLiteral("blocks"));
+            started = true;
+            session.progress.update(block);
+        };
+        const StationDownload d = DownloadStation(session.link(), files, station, plan);
+        session.progress.finish();
+        if (d.info)
+            rows.append(Row(d, options.clearAfter));
+        objects.append(Json(d, options.clearAfter));
+        return d.end;
+    });
+
+    if (session.common.json) {
+        session.printStations(objects);
+    } else if (!rows.isEmpty()) {
+        QStringList header{QStringLiteral("STATION"), QStringLiteral("RECORDS"), QStringLiteral("NEW"),
+                           QStringLiteral("PRESENT"), QStringLiteral("SKIPPED"), QStringLiteral("FAILED BLOCKS")};
+        if (options.clearAfter)
+            header << QStringLiteral("CLEARED");
+        session.console.out << TextTable(header, rows);
+        session.console.out.flush();
+    }
+    return Conclude(session, tally);
+}
+
+}  // namespace cli

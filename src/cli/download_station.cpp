@@ -1,0 +1,273 @@
+#include "download_station.h"
+
+#include "archive_recording.h"
+#include "option_values.h"
+#include "analysis/recording.h"
+#include "archive/archive.h"
+#include "archive/destination.h"
+#include "bus/hex.h"
+#include "export/spreadsheet_export.h"
+#include "panel/startup.h"
+#include "platform/workbook_xls.h"
+#include "records/record_files.h"
+#include "records/record_writes_core.h"
+#include "report/csv_writer.h"
+
+#include <QDir>
+
+namespace cli {
+namespace {
+
+constexpr int kMaxPointCount = 64;
+
+// The merge log names the command that produced the records.
+const QString kMergeCommand = QStringLiteral("logger-tool download");
+
+QString BlockName(int step) { return QStringLiteral("block %1").arg(step); }
+
+QString BlockList(const QVector<int>& blocks)
+{
+    QStringList names;
+    for (int b : blocks)
+        names << QString::number(b);
+    return names.join(QStringLiteral(", "));
+}
+
+// The workbook in the window's layout: the decoding of the blocks read, up
+// to the record count, as "处理并导出EXCEL" writes it.
+void WriteWorkbook(platform::Files& files, const records::Download& dl, const QString& path, StationDownload& d,
+                   bool& fileFailed)
+{
+    using Result = exporter::WorkbookExport::Result;
+    const exporter::WorkbookExport w = exporter::ExportWorkbook(files, platform::MakeXlsWorkbook, path, dl.blocks.found,
+                                                                QString::number(dl.info.count));
+    if (!w.keptAs.isEmpty())
+        d.problems << QStringLiteral("%1 was no workbook; it was kept as %2").arg(path, w.keptAs);
+    switch (w.result) {
+    case Result::Written:
+        d.xls = path;
+        if (w.notWritten > 0)
+            d.problems << QStringLiteral("%1 records beyond the 65536 rows of %2 were not written to it")
+                              .arg(w.notWritten)
+                              .arg(path);
+        return;
+    case Result::EmptySource:
+    case Result::LimitNotANumber:
+        d.problems << QStringLiteral("no block was read; %1 was not written").arg(path);
+        return;
+    case Result::FolderRefused:
+        d.problems << QStringLiteral("cannot make the folder %1; %2 was not written").arg(w.folder, path);
+        break;
+    case Result::NotKept:
+        d.problems << QStringLiteral("%1 is no workbook and could not be renamed aside (%2); it was not written")
+                          .arg(path, w.error);
+        break;
+    case Result::SaveFailed:
+        d.problems << QStringLiteral("cannot write %1: %2").arg(path, w.error);
+        break;
+    }
+    fileFailed = true;
+}
+
+// The records as the analysis page's CSV: the points named as it names them.
+void WriteCsv(const records::RecordSet& set, const DownloadPlan& plan, const QString& path, StationDownload& d,
+              bool& fileFailed)
+{
+    QVector<archive::PointSetting> settings;
+    QString name;
+    if (plan.archive) {
+        const auto logger = plan.archive->logger(set.station);
+        if (logger.ok() && logger.value.id != 0) {
+            name = logger.value.name;
+            settings = plan.archive->pointSettings(logger.value.id).value;
+        }
+    }
+    QVector<int> points;
+    for (int j = 1; j <= set.pointCount; ++j)
+        points << j;
+    const analysis::Recording recording = analysis::FromRecordSet(set, PointInfos(points, settings, plan.kinds), name);
+    QString error;
+    if (report::WriteCsvFile(path, recording, analysis::TemperatureScale::Celsius, &error)) {
+        d.csv = path;
+        return;
+    }
+    d.problems << QStringLiteral("cannot write %1: %2").arg(path, error);
+    fileFailed = true;
+}
+
+// Why the memory must not be cleared after this download, or nothing.
+QStringList ClearingRisks(const bus::Outcome<records::Download>& outcome, const StationDownload& d, bool portLost,
+                          bool committed)
+{
+    QStringList why;
+    if (portLost)
+        why << QStringLiteral("the port went away");
+    if (d.stopped)
+        why << QStringLiteral("the download was stopped");
+    if (!d.failedBlocks.isEmpty())
+        why << QStringLiteral("block %1 was not read without a fault").arg(BlockList(d.failedBlocks));
+    else if (!outcome.faults.isEmpty())
+        why << QStringLiteral("a read was not answered right");
+    if (d.unreachable > 0)
+        why << QStringLiteral("%1 records lie beyond what a read can reach").arg(d.unreachable);
+    if (!committed)
+        why << QStringLiteral("the records are not committed to the archive");
+    return why;
+}
+
+// Clears the record memory, once the count shows that the logger took no
+// record since the download; the count read again afterwards must be 0.
+void Clear(bus::Link& link, quint8 station, int pointCount, StationDownload& d)
+{
+    const auto before = records::ReadRecordInfo(link, station, pointCount);
+    if (!before.value) {
+        d.notCleared = QStringLiteral("the record count could not be read again (%1)").arg(FaultsText(before.faults));
+        return;
+    }
+    if (before.value->count != d.info->count) {
+        d.notCleared = QStringLiteral("the logger holds %1 records now, %2 at the download; download again")
+                           .arg(before.value->count)
+                           .arg(d.info->count);
+        return;
+    }
+    const auto clear = records::WriteRecords(link, station, records::RecordWriteKind::ClearMemory);
+    const auto after = records::ReadRecordInfo(link, station, pointCount);
+    if (after.value && after.value->count == 0) {
+        d.cleared = true;
+        return;
+    }
+    d.notCleared = after.value ? QStringLiteral("the logger still holds %1 records after the clear").arg(after.value->count)
+                               : QStringLiteral("the clear was %1 and the count could not be read back (%2)")
+                                     .arg(clear.ok() ? QStringLiteral("echoed") : FaultsText(clear.faults),
+                                          FaultsText(after.faults));
+}
+
+}  // namespace
+
+StationDownload DownloadStation(bus::Link& link, platform::Files& files, quint8 station, const DownloadPlan& plan)
+{
+    StationDownload d;
+    d.station = station;
+    const bus::Outcome<quint16> points = panel::ReadPointCount(link, station);
+    if (!points.value) {
+        d.end = EndOf(points, QStringLiteral("point count"));
+        return d;
+    }
+    if (*points.value > kMaxPointCount) {
+        d.end = {ExitCode::Line, QStringLiteral("register 161 holds %1, not a point count 0..64").arg(*points.value)};
+        return d;
+    }
+    const int pointCount = *points.value;
+
+    const QString pagePath = QDir(plan.programFolder).filePath(QStringLiteral("page.txt"));
+    QString pageError;
+    records::DownloadHooks hooks;
+    hooks.stopRequested = plan.stop;
+    hooks.progress = plan.progress;
+    hooks.log = [&](const QByteArray& data) {
+        const QString why = records::AppendQuotedLine(files, pagePath, bus::ShowHex(data));
+        if (pageError.isEmpty())
+            pageError = why;
+    };
+    const bus::Outcome<records::Download> outcome = records::DownloadRecords(link, station, pointCount, hooks);
+    if (!outcome.value) {
+        d.end = EndOf(outcome, QStringLiteral("record information"));
+        return d;
+    }
+    const records::Download& dl = *outcome.value;
+    d.info = dl.info;
+    d.blocksRead = int(dl.blocks.blocks.size());
+    for (const bus::StepFault& fault : outcome.faults)
+        if (fault.step >= 0)
+            d.failedBlocks << fault.step;
+    d.stopped = dl.blocks.stopped;
+    d.unreachable = dl.unreachable;
+    d.records = int(dl.records.records.size());
+    const bool portLost = outcome.portLost || outcome.refused == bus::Refusal::PortClosed;
+    if (plan.progress)
+        plan.progress(d.blocksRead, dl.info.blocks);
+
+    bool fileFailed = false;
+    if (!pageError.isEmpty()) {
+        d.problems << QStringLiteral("cannot append to %1: %2").arg(pagePath, pageError);
+        fileFailed = true;
+    }
+    bool committed = false;
+    if (!plan.options.noArchive) {
+        if (plan.destination) {
+            const archive::Destination::Merged merged = plan.destination->merge(dl.records, kMergeCommand);
+            if (merged.result.ok()) {
+                committed = true;
+                d.added = merged.result.added;
+                d.present = merged.result.present;
+                d.skipped = merged.result.skipped;
+            } else {
+                // Told once for the outage: the stations after the first only say where their records wait.
+                d.problems << (merged.queued && !merged.tell
+                                   ? QStringLiteral("the records wait in the outbox of %1 as well").arg(merged.outbox)
+                                   : merged.message());
+                fileFailed = true;
+            }
+        } else if (plan.archive) {
+            const archive::MergeResult merged = plan.archive->merge(dl.records, kMergeCommand);
+            if (merged.ok()) {
+                committed = true;
+                d.added = merged.added;
+                d.present = merged.present;
+                d.skipped = merged.skipped;
+            } else {
+                d.problems << merged.problem.message();
+                fileFailed = true;
+            }
+        } else {
+            d.problems << plan.archiveProblem;
+            fileFailed = true;
+        }
+    }
+    if (!plan.options.xls.isEmpty())
+        WriteWorkbook(files, dl, ExpandFileName(plan.options.xls, station, plan.started), d, fileFailed);
+    if (!plan.options.csv.isEmpty())
+        WriteCsv(dl.records, plan, ExpandFileName(plan.options.csv, station, plan.started), d, fileFailed);
+
+    if (plan.options.clearAfter) {
+        const QStringList risks = ClearingRisks(outcome, d, portLost, committed);
+        if (risks.isEmpty())
+            Clear(link, station, pointCount, d);
+        else
+            d.notCleared = risks.join(QStringLiteral("; "));
+        if (!d.cleared)
+            d.problems << QStringLiteral("the record memory was not cleared: %1").arg(d.notCleared);
+    }
+
+    if (!d.failedBlocks.isEmpty())
+        d.problems.prepend(QStringLiteral("%1 of %2 blocks not read right (%3); their records may be missing")
+                               .arg(d.failedBlocks.size())
+                               .arg(dl.info.blocks)
+                               .arg(FaultsText(outcome.faults, BlockName)));
+    if (d.unreachable > 0)
+        d.problems << QStringLiteral("%1 records lie beyond the last block a read can address and were not read")
+                          .arg(d.unreachable);
+    const QString kept = committed ? QStringLiteral("committed to the archive") : QStringLiteral("not archived");
+    if (d.stopped)
+        d.problems.prepend(QStringLiteral("stopped after %1 of %2 blocks; %3 records read and %4")
+                               .arg(d.blocksRead)
+                               .arg(dl.info.blocks)
+                               .arg(d.records)
+                               .arg(kept));
+    if (portLost)
+        d.problems.prepend(QStringLiteral("the port went away after %1 of %2 blocks; %3 records read and %4")
+                               .arg(d.blocksRead)
+                               .arg(dl.info.blocks)
+                               .arg(d.records)
+                               .arg(kept));
+
+    if (portLost)
+        d.end = {d.blocksRead > 0 ? ExitCode::Partial : ExitCode::Line, d.problems.join(QStringLiteral("; ")), true};
+    else if (fileFailed)
+        d.end = {ExitCode::File, d.problems.join(QStringLiteral("; "))};
+    else if (!d.problems.isEmpty())
+        d.end = {ExitCode::Partial, d.problems.join(QStringLiteral("; "))};
+    return d;
+}
+
+}  // namespace cli

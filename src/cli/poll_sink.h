@@ -1,0 +1,24 @@
+#pragma once
+#include "live/poll_core.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <functional>
+
+namespace cli {
+
+// Where the values of a poll go: stdout as lines, or another publisher.
+// Only a poll whose reply passed the reply rule is handed over, and of it
+// only the points that came.
+using PollSink = std::function<void(quint8 station, const live::PollValues& values)>;
+
+// Tenths with one decimal and "." whatever the locale: 253 -> "25.3", -1 -> "-0.1".
+QString OneDecimal(int tenths);
+
+// "2024-05-05 09:03:07.250<TAB>25.3<TAB>-0.1", with the station after the
+// time when several stations are polled.
+QString PollLine(quint8 station, const live::PollValues& values, bool withStation);
+// {"time": "2024-05-05T09:03:07.250+02:00", "station": 2, "values": [25.3, -0.1]}
+QJsonObject PollJson(quint8 station, const live::PollValues& values);
+
+}  // namespace cli

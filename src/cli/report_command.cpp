@@ -1,0 +1,61 @@
+// report --from T --to T --pdf FILE: the analysis page's PDF report of each
+// station's records in the range. No line.
+#include "archive_recording.h"
+#include "commands.h"
+#include "json_output.h"
+#include "option_values.h"
+#include "station_run.h"
+#include "platform/clock.h"
+#include "report/pdf_report.h"
+#include "report/report_input.h"
+
+namespace cli {
+
+ExitCode RunReport(Session& session, const ArchiveOptions& options)
+{
+    const ReadArchive opened = OpenForReading(ArchiveOf(session, options.archive));
+    if (opened.refused)
+        return session.fail(*opened.refused);
+    const QVector<int> kinds = SensorKinds(session.common.programFolder);
+    const QDateTime started = session.clock.localNow();
+    QJsonArray objects;
+    QStringList written;
+    const auto reportOf = [&](quint8 station) {
+        const auto logger = opened.archive->logger(station);
+        if (!logger.ok())
+            return StationEnd{ExitCode::File, logger.problem.message()};
+        if (logger.value.id == 0)
+            return StationEnd{ExitCode::Usage, QStringLiteral("the archive %1 holds no logger at station %2")
+                                                   .arg(opened.archive->path())
+                                                   .arg(station)};
+        const auto recording = LoadRecording(*opened.archive, logger.value, options.range, kinds);
+        if (!recording.ok())
+            return StationEnd{ExitCode::File, recording.problem.message()};
+        const QString path = ExpandFileName(options.file, station, started);
+        const report::ReportInput input = report::PrepareReport(recording.value, WindowOf(options.range),
+                                                                analysis::TemperatureScale::Celsius, started);
+        QString error;
+        if (!report::WritePdfReport(path, input, &error))
+            return StationEnd{ExitCode::File, QStringLiteral("cannot write %1: %2").arg(path, error)};
+        written << path;
+        objects.append(QJsonObject{{QStringLiteral("station"), station},
+                                   {QStringLiteral("records"), qint64(recording.value.records())},
+                                   {QStringLiteral("file"), path}});
+        return StationEnd{};
+    };
+    const StationTally tally = RunStations(session, [&](quint8 station) {
+        const StationEnd end = reportOf(station);
+        if (!end.done())
+            objects.append(QJsonObject{{QStringLiteral("station"), station}, {QStringLiteral("error"), end.fault}});
+        return end;
+    });
+    if (session.common.json)
+        session.printStations(objects);
+    else
+        for (const QString& path : written)
+            session.console.out << path << '\n';
+    session.console.out.flush();
+    return Conclude(session, tally);
+}
+
+}  // namespace cli

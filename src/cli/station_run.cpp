@@ -1,0 +1,37 @@
+#include "station_run.h"
+
+namespace cli {
+
+StationTally RunStations(Session& session, const std::function<StationEnd(quint8 station)>& one)
+{
+    StationTally tally;
+    const auto lease = session.hasLink() ? session.link().begin(true) : std::nullopt;
+    for (const int station : session.common.stations) {
+        if (session.stop.requested()) {
+            tally.markStopped();
+            break;
+        }
+        const StationEnd end = one(quint8(station));
+        tally.add(station, end.code, end.fault);
+        if (end.portLost) {
+            tally.markPortLost();
+            break;
+        }
+    }
+    if (session.stop.requested())
+        tally.markStopped();
+    return tally;
+}
+
+ExitCode Conclude(Session& session, const StationTally& tally)
+{
+    for (const QString& failure : tally.failures())
+        session.warn(failure);
+    if (tally.portLost())
+        session.warn(QStringLiteral("%1 went away; the stations after it were not asked").arg(session.common.port.label()));
+    if (tally.stopped())
+        session.warn(QStringLiteral("stopped before the end"));
+    return tally.exitCode();
+}
+
+}  // namespace cli

@@ -1,0 +1,201 @@
+// archive export and archive stats run whole in this process on a real
+// SQLite archive in the program folder: the records of the station and
+// range, the points as the analysis shows them, and the refusals.
+#include "command_rig.h"
+
+#include "archive/archive.h"
+
+#include <QFile>
+#include <QtTest>
+
+using namespace testing;
+
+namespace {
+
+// Records of station `station` every ten minutes from 2015-12-25 18:30,
+// point j of record r holding tenths(r, j).
+records::RecordSet Records(quint8 station, int count, int points, const std::function<int(int, int)>& tenths,
+                           int skipFrom = -1, int skipTo = -1)
+{
+    records::RecordSet set{station, points, {}};
+    for (int r = 0; r < count; ++r) {
+        if (r >= skipFrom && r < skipTo)
+            continue;
+        records::Record record;
+        record.time = QDateTime(QDate(2015, 12, 25), QTime(18, 30)).addSecs(600LL * r);
+        for (int j = 0; j < points; ++j)
+            record.tenths.append(qint16(tenths(r, j)));
+        set.records.append(record);
+    }
+    return set;
+}
+
+// The file's text after its byte-order mark, which it must have.
+QString ReadText(const QString& path)
+{
+    QFile file(path);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (!bytes.startsWith("\xEF\xBB\xBF"))
+        return QStringLiteral("(no byte-order mark) ") + QString::fromUtf8(bytes);
+    return QString::fromUtf8(bytes.mid(3));
+}
+
+class ArchiveRig : public CommandRig {
+public:
+    QString archivePath() const { return rig.folder.filePath(QStringLiteral("archive.sqlite")); }
+    void merge(const records::RecordSet& set)
+    {
+        archive::Opening opening = archive::Archive::open(archivePath());
+        QVERIFY(opening.archive);
+        QVERIFY(opening.archive->merge(set, QStringLiteral("test")).ok());
+    }
+    void set(int station, const archive::PointSetting& setting)
+    {
+        archive::Opening opening = archive::Archive::open(archivePath());
+        const auto id = opening.archive->setLoggerName(station, QStringLiteral("冷库, A"));
+        QVERIFY(opening.archive->setPointSetting(id.value, setting).ok());
+    }
+    QString file(const QString& name) const { return rig.folder.filePath(name); }
+};
+
+}  // namespace
+
+class TestCliArchiveCommands : public QObject {
+    Q_OBJECT
+private slots:
+    // The records of the range exactly: the analysis page's CSV, BOM, CR LF,
+    // one decimal by the logger's sign rule.
+    void exportWritesTheRecordsOfTheRange()
+    {
+        ArchiveRig c;
+        const int values[] = {250, -200, 12345, 12543, -52992, -1};  // 0x3039, 0x30FF, 0x3100 among them
+        c.merge(Records(2, 6, 2, [&](int r, int j) { return j == 0 ? values[r] : r * 10; }));
+        c.merge(Records(3, 6, 2, [](int, int) { return 999; }));
+        const CommandRun run = c.run({"archive", "export", "--from", "2015-12-25 18:40", "--to", "2015-12-25 19:10",
+                                      "--csv", c.file("out.csv")});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.table().value(1), (QStringList{"2", "4", c.file("out.csv")}));
+        QCOMPARE(ReadText(c.file("out.csv")),
+                 QStringLiteral("时间,1 温度 (℃),2 温度 (℃)\r\n"
+                                "2015-12-25 18:40:00,-20.0,1.0\r\n"
+                                "2015-12-25 18:50:00,1234.5,2.0\r\n"
+                                "2015-12-25 19:00:00,1254.3,3.0\r\n"
+                                "2015-12-25 19:10:00,-5299.2,4.0\r\n"));
+        QVERIFY(c.rig.port.written.isEmpty());  // no line
+    }
+
+    // Captions and units: the archive's point settings first, then the kinds
+    // of ModSet.set as the live grid shows them.
+    void exportNamesThePointsAsTheAnalysis()
+    {
+        ArchiveRig c;
+        c.rig.writeFile(QStringLiteral("ModSet.set"),
+                        "0,2,13,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2\r\n");
+        c.merge(Records(2, 1, 4, [](int, int j) { return j; }));
+        c.set(2, {4, QStringLiteral("门口, 外"), QStringLiteral("℃"), 80, 20, 0});
+        const CommandRun run = c.run({"archive", "export", "--from", "2015-12-25", "--to", "2015-12-25", "--csv",
+                                      c.file("{station}-{date}.csv"), "--json"});
+        QCOMPARE(run.exitCode, 0);
+        const QString path = c.file(QStringLiteral("2-%1.csv").arg(c.rig.clock.localNow().toString("yyyy-MM-dd")));
+        QCOMPARE(run.json().object().value("file").toString(), path);
+        QCOMPARE(run.json().object().value("records").toInt(), 1);
+        QCOMPARE(ReadText(path).split(QStringLiteral("\r\n")).value(0),
+                 QStringLiteral("时间,1 温度 (℃),2 环境湿度 (%RH),3 (℃),\"4 门口, 外 (℃)\""));
+    }
+
+    void exportOfSeveralStations()
+    {
+        ArchiveRig c;
+        c.merge(Records(2, 3, 1, [](int r, int) { return r; }));
+        c.merge(Records(5, 2, 1, [](int r, int) { return r; }));
+        QVERIFY(QDir(c.rig.folder.path()).mkdir(QStringLiteral("out5")));  // a folder where station 5's file goes
+        const CommandRun run = c.run({"archive", "export", "--station", "2,4,5", "--from", "2015-01-01", "--to",
+                                      "now", "--csv", c.file("out{station}")});
+        QCOMPARE(run.exitCode, 4);
+        QCOMPARE(run.table().size(), 2);
+        QCOMPARE(run.table().value(1).mid(0, 2), (QStringList{"2", "3"}));
+        QVERIFY2(run.err.contains(QStringLiteral("station 4: the archive %1 holds no logger at station 4")
+                                      .arg(c.archivePath())),
+                 qPrintable(run.err));
+        QVERIFY2(run.err.contains(QStringLiteral("station 5: cannot write %1").arg(c.file("out5"))), qPrintable(run.err));
+    }
+
+    void exportRefusals()
+    {
+        ArchiveRig c;
+        const CommandRun missing = c.run({"archive", "export", "--from", "-7d", "--to", "now", "--csv", c.file("a.csv")});
+        QCOMPARE(missing.exitCode, 3);
+        QCOMPARE(missing.err, QStringLiteral("logger-tool: there is no records archive at %1\n").arg(c.archivePath()));
+        QVERIFY(!QFile::exists(c.archivePath()));  // a read makes no archive
+
+        c.rig.writeFile(QStringLiteral("notes.sqlite"), "not a database");
+        const CommandRun unreadable = c.run({"archive", "export", "--from", "-7d", "--to", "now", "--csv",
+                                             c.file("a.csv"), "--archive", c.file("notes.sqlite")});
+        QCOMPARE(unreadable.exitCode, 3);
+        QVERIFY2(unreadable.err.contains(c.file("notes.sqlite")), qPrintable(unreadable.err));
+
+        c.merge(Records(2, 1, 1, [](int, int) { return 1; }));
+        const CommandRun unknown = c.run({"archive", "export", "--station", "9", "--from", "-7d", "--to", "now",
+                                          "--csv", c.file("a.csv")});
+        QCOMPARE(unknown.exitCode, 1);
+        QVERIFY(!QFile::exists(c.file("a.csv")));
+        const CommandRun json = c.run({"archive", "stats", "--station", "9", "--from", "-7d", "--to", "now", "--json"});
+        QCOMPARE(json.json().object().value("station").toInt(), 9);
+        QCOMPARE(json.json().object().value("error").toString(),
+                 QStringLiteral("the archive %1 holds no logger at station 9").arg(c.archivePath()));
+    }
+
+    // The statistics of the range per point, with a gap of the records that
+    // are missing; limits from the archive.
+    void statsOfTheRange()
+    {
+        ArchiveRig c;
+        // Point 1: 10.0, 20.0, 30.0, ... ; point 2: always 5.0. Records 4..6 missing.
+        c.merge(Records(2, 10, 2, [](int r, int j) { return j == 0 ? 100 * (r + 1) : 50; }, 4, 7));
+        c.set(2, {1, {}, {}, 650, std::nullopt, 0});
+        const CommandRun json = c.run({"archive", "stats", "--from", "2015-12-25", "--to", "2015-12-26", "--json"});
+        QCOMPARE(json.exitCode, 0);
+        const QJsonObject o = json.json().object();
+        QCOMPARE(o.value("records").toInt(), 7);
+        QCOMPARE(o.value("interval_s").toInt(), 600);
+        QCOMPARE(o.value("first").toString(), QStringLiteral("2015-12-25T18:30:00"));
+        QCOMPARE(o.value("last").toString(), QStringLiteral("2015-12-25T20:00:00"));
+        const QJsonArray gaps = o.value("gaps").toArray();
+        QCOMPARE(gaps.size(), 1);
+        QCOMPARE(gaps[0].toObject().value("from").toString(), QStringLiteral("2015-12-25T19:00:00"));
+        QCOMPARE(gaps[0].toObject().value("duration_s").toInt(), 2400);
+        const QJsonObject p1 = o.value("points").toArray()[0].toObject();
+        QCOMPARE(p1.value("min").toDouble(), 10.0);
+        QCOMPARE(p1.value("max").toDouble(), 100.0);
+        QCOMPARE(p1.value("max_time").toString(), QStringLiteral("2015-12-25T20:00:00"));
+        QCOMPARE(p1.value("mean").toDouble(), (10 + 20 + 30 + 40 + 80 + 90 + 100) / 7.0);
+        QCOMPARE(p1.value("upper_limit").toDouble(), 65.0);
+        QCOMPARE(p1.value("excursions").toInt(), 1);  // 80, 90, 100
+        const QJsonObject p2 = o.value("points").toArray()[1].toObject();
+        QCOMPARE(p2.value("mean_kinetic").toDouble(), 5.0);
+        QCOMPARE(p2.value("standard_deviation").toDouble(), 0.0);
+        QVERIFY(p2.value("upper_limit").isNull());
+
+        const CommandRun text = c.run({"archive", "stats", "--from", "2015-12-25", "--to", "2015-12-26"});
+        QCOMPARE(text.exitCode, 0);
+        const QStringList lines = text.lines();
+        QCOMPARE(lines.value(0), QStringLiteral("station 2 (冷库, A): 7 records, 2015-12-25 18:30:00 .. "
+                                                "2015-12-25 20:00:00, interval 00:10:00, 1 gaps"));
+        QVERIFY2(lines.value(2).startsWith(QStringLiteral("1 温度 (℃)  7        10.0  2015-12-25 18:30:00  100.0")),
+                 qPrintable(lines.value(2)));
+        QCOMPARE(lines.value(4), QStringLiteral("gap 2015-12-25 19:00:00 .. 2015-12-25 19:40:00 (00:40:00)"));
+    }
+
+    void statsOfARangeWithoutRecords()
+    {
+        ArchiveRig c;
+        c.merge(Records(2, 3, 1, [](int, int) { return 1; }));
+        const CommandRun run = c.run({"archive", "stats", "--from", "2016-01-01", "--to", "2016-01-02", "--json"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.json().object().value("records").toInt(), 0);
+        QVERIFY(run.json().object().value("points").toArray().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliArchiveCommands)
+#include "test_cli_archive_commands.moc"

@@ -1,0 +1,262 @@
+// download run whole in this process on the simulated logger's record
+// memory on virtual time: the frames, page.txt, the archive's merge, the
+// workbook and the CSV, --clear-after and what keeps it from clearing,
+// Ctrl-C and a lost port.
+#include "command_rig.h"
+#include "faults_at.h"
+#include "record_memory.h"
+
+#include "archive/archive.h"
+#include "platform/workbook_reader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+using namespace testing;
+
+namespace {
+
+QString Tenths(int tenths)
+{
+    return QStringLiteral("%1%2.%3").arg(tenths < 0 ? "-" : "").arg(qAbs(tenths) / 10).arg(qAbs(tenths) % 10);
+}
+
+// The analysis page's CSV of the simulated logger's first `count` records.
+QByteArray LoggersCsv(int count, int points)
+{
+    QStringList lines{QStringLiteral("时间")};
+    for (int j = 1; j <= points; ++j)
+        lines[0] += QStringLiteral(",%1 温度 (℃)").arg(j);
+    for (int r = 0; r < count; ++r) {
+        QString line = sim::RecordMemory::TimeOf(r).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        for (int j = 0; j < points; ++j)
+            line += u',' + Tenths(sim::RecordMemory::Tenths(r, j));
+        lines << line;
+    }
+    return "\xEF\xBB\xBF" + lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
+}
+
+QByteArray Read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class DownloadRig : public CommandRig {
+public:
+    DownloadRig(int points, int held)
+    {
+        memory = &sim::RecordMemory::Fill(rig.model, points, held);
+    }
+    QString file(const QString& name) const { return rig.folder.filePath(name); }
+    QString archivePath() const { return file(QStringLiteral("archive.sqlite")); }
+    // The records the archive holds of a station.
+    qint64 archived(int station = 2) const
+    {
+        archive::Opening opening = archive::Archive::open(archivePath());
+        if (!opening.archive)
+            return -1;
+        const auto logger = opening.archive->logger(station);
+        return logger.value.id == 0 ? 0 : opening.archive->count({logger.value.id, {}, {}, {}}).value;
+    }
+    // The frames sent, without their CRC: "02 04 00 C8 00 64".
+    QStringList frames()
+    {
+        QStringList out;
+        for (const QString& f : rig.sent())
+            out << f.left(f.size() - 7).trimmed();
+        return out;
+    }
+    sim::RecordMemory* memory = nullptr;
+};
+
+const QStringList kInfoReads{"02 03 00 A1 00 01", "02 03 00 8A 00 01"};  // point count, record count
+const QString kClearMemory = QStringLiteral("02 05 00 03 FF 00");
+
+}  // namespace
+
+class TestCliDownload : public QObject {
+    Q_OBJECT
+private slots:
+    // 25 records of 2 points: three blocks, each followed by its pause.
+    void downloadMergesAndWritesTheFiles()
+    {
+        DownloadRig c(2, 25);
+        const qint64 start = c.rig.clock.nowMs();
+        const CommandRun run = c.run({"download", "--csv", c.file("{station}.csv"), "--xls", c.file("{station}.xls")});
+        QCOMPARE(run.exitCode, 0);
+        const QList<QStringList> table{{"STATION", "RECORDS", "NEW", "PRESENT", "SKIPPED", "FAILED", "BLOCKS"},
+                                       {"2", "25", "25", "0", "0", "-"}};
+        QCOMPARE(run.table(), table);
+        QCOMPARE(c.frames(), (kInfoReads + QStringList{"02 04 00 00 00 64", "02 04 00 C8 00 64", "02 04 01 90 00 64"}));
+        QVERIFY(c.rig.clock.nowMs() - start >= 3 * 600);
+        QCOMPARE(Read(c.file("2.csv")), LoggersCsv(25, 2));
+        QCOMPARE(c.archived(), 25);
+        // page.txt: every block read, one quoted line.
+        const QList<QByteArray> page = Read(c.file("page.txt")).split('\n');
+        QCOMPARE(page.size(), 4);
+        QVERIFY(page[0].startsWith("\" 5B 5D 15 12 25 18 30 00 ") && page[0].endsWith("\"\r"));
+        // The workbook in the window's layout: title, header, one row a record.
+        const auto cells = platform::ReadFirstSheet(c.file("2.xls"));
+        QVERIFY(cells);
+        QCOMPARE(std::get<QString>(cells->at({0, 0})), QStringLiteral("温度数据在线记录系统表"));
+        QCOMPARE(std::get<QString>(cells->at({1, 2})), QStringLiteral("1#温度"));
+        for (int r = 0; r < 25; ++r) {
+            QCOMPARE(std::get<QString>(cells->at({2 + r, 0})),
+                     sim::RecordMemory::TimeOf(r).toString(QStringLiteral("yyyy年MM月dd日HH时mm分ss秒 ")));
+            for (int j = 0; j < 2; ++j)
+                QCOMPARE(std::get<double>(cells->at({2 + r, 1 + j})), sim::RecordMemory::Tenths(r, j) / 10.0);
+        }
+        QVERIFY(run.err.contains(QStringLiteral("station 2: 3/3 blocks (100 %)")));
+
+        const CommandRun again = c.run({"download", "--json"});
+        QCOMPARE(again.exitCode, 0);
+        const QJsonObject o = again.json().object();
+        QCOMPARE(o.value("records").toInt(), 25);
+        QCOMPARE(o.value("new").toInt(), 0);
+        QCOMPARE(o.value("present").toInt(), 25);
+        QCOMPARE(o.value("blocks").toInt(), 3);
+        QCOMPARE(o.value("failed_blocks").toArray().size(), 0);
+        QCOMPARE(c.archived(), 25);
+    }
+
+    void noArchive()
+    {
+        DownloadRig c(2, 10);
+        const CommandRun run = c.run({"download", "--no-archive", "--csv", c.file("r.csv")});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.table().value(1), (QStringList{"2", "10", "-", "-", "-", "-"}));
+        QVERIFY(!QFile::exists(c.archivePath()));
+        QCOMPARE(Read(c.file("r.csv")), LoggersCsv(10, 2));
+    }
+
+    // Cleared only after every block read right, the commit, and no record
+    // taken meanwhile; the count read again afterwards is 0.
+    void clearAfterAFaultlessDownload()
+    {
+        DownloadRig c(2, 25);
+        const CommandRun run = c.run({"download", "--clear-after"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.table().value(1), (QStringList{"2", "25", "25", "0", "0", "-", "yes"}));
+        QCOMPARE(c.frames().mid(5), (QStringList{"02 03 00 8A 00 01", kClearMemory, "02 03 00 8A 00 01"}));
+        QCOMPARE(c.rig.model.reg(138), 0);
+        QCOMPARE(c.archived(), 25);
+    }
+
+    void clearAfterIsRefused_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("a block read wrong") << "bad block" << 4 << "block 1 was not read without a fault";
+        QTest::newRow("a silent block") << "silent block" << 4 << "block 2 was not read without a fault";
+        QTest::newRow("the archive not written") << "archive" << 3 << "the records are not committed to the archive";
+        QTest::newRow("a record taken meanwhile") << "new record" << 4 << "the logger holds 26 records now, 25 at the download";
+        QTest::newRow("the count not read again") << "count" << 4 << "the record count could not be read again";
+    }
+    void clearAfterIsRefused()
+    {
+        QFETCH(QString, cause);
+        QFETCH(int, exitCode);
+        QFETCH(QString, told);
+        DownloadRig c(2, 25);
+        if (cause == u"bad block")
+            c.rig.model.faultFor = FaultAt(4, 200, {.badCrc = true});
+        if (cause == u"silent block")
+            c.rig.model.faultFor = FaultAt(4, 400, {.noReply = true});
+        if (cause == u"archive")
+            QVERIFY(QDir(c.rig.folder.path()).mkdir(QStringLiteral("archive.sqlite")));
+        if (cause == u"new record")  // the logger takes a record while block 1 is read
+            c.rig.model.faultFor = DuringRequest(c.rig.clock, 4, 200, [&] { c.rig.model.setReg(138, 26); });
+        if (cause == u"count")  // the record count is read for the download, then goes unanswered
+            c.rig.model.faultFor = [hits = 0](const QByteArray& request) mutable -> std::optional<sim::Faults> {
+                if (IsRequest(request, 3, 0x8A) && hits++ > 0)
+                    return sim::Faults{.noReply = true};
+                return std::nullopt;
+            };
+        const CommandRun run = c.run({"download", "--clear-after"});
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.err.contains(QStringLiteral("the record memory was not cleared: ")) && run.err.contains(told),
+                 qPrintable(run.err));
+        QVERIFY(!c.frames().contains(kClearMemory));
+        QVERIFY(c.rig.model.reg(138) >= 25);
+    }
+
+    void failedBlocksAreListed()
+    {
+        DownloadRig c(2, 25);
+        c.rig.model.faultFor = FaultAt(4, 200, {.badCrc = true});
+        const CommandRun run = c.run({"download"});
+        QCOMPARE(run.exitCode, 4);
+        QCOMPARE(run.table().value(1).last(), QStringLiteral("1"));
+        QVERIFY2(run.err.contains(QStringLiteral("station 2: 1 of 3 blocks not read right (block 1: CRC error)")),
+                 qPrintable(run.err));
+        // Read three times, as the window reads a block that is not right.
+        QCOMPARE(c.frames().count(QStringLiteral("02 04 00 C8 00 64")), 3);
+    }
+
+    // Ctrl-C during block 3 of 9: that block is read to its end, nothing is
+    // sent after it, and what was read is committed.
+    void ctrlCKeepsWhatWasRead()
+    {
+        DownloadRig c(2, 100);
+        std::function<void()> stop;
+        c.rig.model.faultFor = DuringRequest(c.rig.clock, 4, 600, [&] { stop(); });
+        const CommandRun run = c.run({"download", "--csv", c.file("r.csv"), "--clear-after"}, [&](cli::Session& s) {
+            stop = [&s] { s.stop.request(); };
+        });
+        QCOMPARE(run.exitCode, 4);
+        QVERIFY2(run.err.contains(QStringLiteral("station 2: stopped after 4 of 9 blocks; 66 records read and "
+                                                 "committed to the archive")),
+                 qPrintable(run.err));
+        QVERIFY2(run.err.contains(QStringLiteral("not cleared: the download was stopped")), qPrintable(run.err));
+        QCOMPARE(c.frames().last(), QStringLiteral("02 04 02 58 00 64"));
+        QCOMPARE(c.archived(), 66);
+        QCOMPARE(Read(c.file("r.csv")), LoggersCsv(66, 2));
+    }
+
+    void lostPortEndsTheRun()
+    {
+        DownloadRig c(2, 25);
+        c.rig.model.faultFor = DuringRequest(c.rig.clock, 4, 200, [&] { c.rig.port.unplug(); });
+        const CommandRun run = c.run({"download", "--station", "2,3"});
+        QCOMPARE(run.exitCode, 4);
+        QVERIFY2(run.err.contains(QStringLiteral("the port went away after 1 of 3 blocks")), qPrintable(run.err));
+        QCOMPARE(c.archived(), 16);  // block 0 holds records 1..16 whole
+        for (const QString& frame : c.rig.sent())
+            QVERIFY2(!frame.startsWith(QStringLiteral("03 ")), qPrintable(frame));  // station 3 was not asked
+    }
+
+    // A silent station is listed; the others are downloaded.
+    void silentStation()
+    {
+        DownloadRig c(2, 10);
+        const CommandRun run = c.run({"download", "--station", "3,2", "--json"});
+        QCOMPARE(run.exitCode, 4);
+        const QJsonArray stations = run.json().array();
+        QCOMPARE(stations.size(), 2);
+        QCOMPARE(stations[0].toObject().value("error").toString(), QStringLiteral("point count: no reply"));
+        QCOMPARE(stations[1].toObject().value("new").toInt(), 10);
+        QCOMPARE(run.err.count(QStringLiteral("station 3: point count: no reply")), 1);
+
+        const CommandRun silent = c.run({"download", "--station", "3"});
+        QCOMPARE(silent.exitCode, 2);
+    }
+
+    void unreadableArchiveIsSetAside()
+    {
+        DownloadRig c(2, 5);
+        QFile junk(c.archivePath());
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write("these are not the records");
+        junk.close();
+        const CommandRun run = c.run({"download"});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.err.contains(QStringLiteral("it was renamed to")), qPrintable(run.err));
+        QCOMPARE(c.archived(), 5);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliDownload)
+#include "test_cli_download.moc"
