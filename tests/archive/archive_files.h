@@ -36,6 +36,12 @@ struct ArchiveFolder {
     archive::Opening open(const QString& site = {}) const { return archive::Archive::open(path(), options(site)); }
 };
 
+// The dialect of the engine the test runs on.
+inline archive::Dialect EngineDialect()
+{
+    return TestEngine() == Engine::Postgres ? archive::Dialect::Postgres() : archive::Dialect::Sqlite();
+}
+
 // A connection of its own to an archive's file or server database, closed with the object.
 class RawConnection {
 public:
@@ -74,6 +80,15 @@ public:
         if (!query.exec(sql) || !query.next())
             return {};
         return query.value(0);
+    }
+
+    // Whether the archive's database holds the table `name`.
+    bool hasTable(const QString& name)
+    {
+        const QString sql = server_ ? QStringLiteral("SELECT COUNT(*) FROM pg_tables WHERE schemaname = current_schema() "
+                                                     "AND tablename = '%1'")
+                                    : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = '%1'");
+        return value(sql.arg(name)).toInt() == 1;
     }
 
     // Makes the database refuse a record of `stamp` with "refused by the

@@ -1,9 +1,9 @@
 #pragma once
 // A PostgreSQL cluster of the test's own, made and run by scripts/services
 // (LOGGER_TEST_SERVICES), for tests that stop and start their server.
+#include "services_script.h"
+
 #include <QFile>
-#include <QProcess>
-#include <QString>
 #include <QTemporaryDir>
 
 namespace testing {
@@ -23,32 +23,26 @@ public:
 
     bool start()
     {
-        const QString printed = run(QStringLiteral("start"));
-        if (!printed.isEmpty())
-            url_ = printed;
-        return !printed.isEmpty();
+        const ScriptRun started = run(QStringLiteral("start"));
+        if (started.ok)
+            url_ = started.printed;
+        return started.ok;
     }
-    bool stop() { return ran(QStringLiteral("stop")); }
+    bool stop() { return run(QStringLiteral("stop")).ok; }
     // Stops it without a shutdown, as a crash or a pulled cable would.
-    bool kill() { return ran(QStringLiteral("kill")); }
+    bool kill() { return run(QStringLiteral("kill")).ok; }
 
     // Its maintenance database, postgresql://postgres@<socket folder>:5432/postgres.
     const QString& url() const { return url_; }
     const QString& error() const { return error_; }
 
 private:
-    bool ran(const QString& action) { return !run(action).isNull(); }
-    // What the script printed, or a null text when it failed.
-    QString run(const QString& action)
+    ScriptRun run(const QString& action)
     {
-        QProcess script;
-        script.start(qEnvironmentVariable("LOGGER_TEST_SERVICES"),
-                     {QStringLiteral("postgres"), action, dir_.filePath(QStringLiteral("cluster"))});
-        if (!script.waitForFinished(120000) || script.exitStatus() != QProcess::NormalExit || script.exitCode() != 0) {
-            error_ = QString::fromLocal8Bit(script.readAllStandardError());
-            return {};
-        }
-        return QString::fromLocal8Bit(script.readAllStandardOutput()).trimmed() + QStringLiteral("");
+        ScriptRun done = RunServices({QStringLiteral("postgres"), action, dir_.filePath(QStringLiteral("cluster"))});
+        if (!done.ok)
+            error_ = done.error;
+        return done;
     }
 
     QTemporaryDir dir_;

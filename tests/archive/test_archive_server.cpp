@@ -1,8 +1,9 @@
-// Opening an archive on a server: what the server holds is never set aside,
-// a database of another program or of a later version is left as it is,
-// tools opening a new database at once take turns with its schema, the
-// password comes from libpq's own files or environment, and a role that may
-// only read is told so. Each test has databases of its own on the test server.
+// Opening an archive on a server (its schema and versions: the _postgres run
+// of test_archive_schema): a database of another program is left as it is,
+// never set aside; tools opening a new database at once take turns with its
+// schema; the password comes from libpq's own files or environment; a role
+// that may only read is told so. Each test has databases of its own on the
+// test server.
 #include "archive_files.h"
 #include "archive_fixture.h"
 #include "probe_process.h"
@@ -62,71 +63,11 @@ private slots:
         qunsetenv("PGPASSWORD");
         qunsetenv("PGPASSFILE");
     }
-    void aNewArchiveIsVersioned();
-    void migrationStepsRunOnceEachInATransaction();
     void anotherProgramsDatabaseIsLeftAsItIs();
-    void aLaterSchemaIsLeftUntouched();
     void toolsOpeningANewDatabaseAtOnceTakeTurns();
     void thePasswordComesFromLibpqsOwnPlaces();
     void aRoleThatMayOnlyReadIsTold();
 };
-
-void TestArchiveServer::aNewArchiveIsVersioned()
-{
-    ArchiveFolder place;
-    place.server = std::make_unique<testing::ServerDatabase>();
-    {
-        auto opening = place.open();
-        QVERIFY2(opening.archive, qPrintable(opening.problem.message()));
-        QVERIFY(opening.problem.ok());
-        QVERIFY(opening.setAside.isEmpty());
-        QCOMPARE(opening.archive->path(), place.path());
-    }
-    RawConnection raw(place.path());
-    QCOMPARE(raw.value(QStringLiteral("SELECT MAX(version) FROM archive_schema")).toInt(), archive::CurrentSchemaVersion());
-    for (const char* table : {"loggers", "records", "point_settings", "merges"})
-        QVERIFY2(raw.value(QStringLiteral("SELECT COUNT(*) FROM pg_tables WHERE schemaname = 'public' AND tablename = '%1'")
-                               .arg(QLatin1String(table)))
-                         .toInt() == 1,
-                 table);
-    {
-        auto again = place.open();
-        QVERIFY(again.archive && again.problem.ok());
-    }
-    QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM archive_schema")).toInt(), archive::Migrations().size());
-}
-
-void TestArchiveServer::migrationStepsRunOnceEachInATransaction()
-{
-    ArchiveFolder place;
-    place.server = std::make_unique<testing::ServerDatabase>();
-    {
-        auto opening = place.open();
-        QVERIFY2(opening.archive, qPrintable(opening.problem.message()));
-        QVERIFY(opening.archive->merge(Minutes(1, 64, 5), QStringLiteral("made")).ok());
-    }
-    const archive::Dialect postgres = archive::Dialect::Postgres();
-    RawConnection raw(place.path());
-    QSqlDatabase db = raw.db();
-    const int current = archive::CurrentSchemaVersion();
-
-    QVector<archive::MigrationStep> steps = archive::Migrations();
-    steps.append({current + 1, {QStringLiteral("CREATE TABLE extra (x BIGINT)"), QStringLiteral("INSERT INTO extra VALUES (7)")}});
-    const auto up = archive::Migrate(db, postgres, steps, 1000, place.path());
-    QVERIFY2(up.ok(), qPrintable(up.problem.message()));
-    QCOMPARE(up.value, current + 1);
-    QCOMPARE(archive::Migrate(db, postgres, steps, 2000, place.path()).value, current + 1);
-    QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM extra")).toInt(), 1);
-
-    // The server keeps nothing of a step that fails half-way, its table included.
-    steps.append({current + 2, {QStringLiteral("CREATE TABLE half (x BIGINT)"), QStringLiteral("THIS IS NOT SQL")}});
-    const auto failed = archive::Migrate(db, postgres, steps, 3000, place.path());
-    QCOMPARE(failed.problem.kind, Problem::Kind::Failed);
-    QCOMPARE(failed.value, current + 1);
-    QCOMPARE(archive::SchemaVersion(db, postgres, place.path()).value, current + 1);
-    QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM pg_tables WHERE tablename = 'half'")).toInt(), 0);
-    QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM records")).toInt(), 5);
-}
 
 void TestArchiveServer::anotherProgramsDatabaseIsLeftAsItIs()
 {
@@ -144,25 +85,6 @@ void TestArchiveServer::anotherProgramsDatabaseIsLeftAsItIs()
     QCOMPARE(raw.value(QStringLiteral("SELECT string_agg(tablename, ',') FROM pg_tables WHERE schemaname = 'public'")).toString(),
              QStringLiteral("customers"));
     QCOMPARE(raw.value(QStringLiteral("SELECT name FROM customers")).toString(), QStringLiteral("kept"));
-}
-
-void TestArchiveServer::aLaterSchemaIsLeftUntouched()
-{
-    ArchiveFolder place;
-    place.server = std::make_unique<testing::ServerDatabase>();
-    {
-        auto opening = place.open();
-        QVERIFY(opening.archive);
-        QVERIFY(opening.archive->merge(Minutes(1, 2, 5), QStringLiteral("made")).ok());
-    }
-    RawConnection raw(place.path());
-    QVERIFY(raw.exec(QStringLiteral("INSERT INTO archive_schema VALUES (99, 0)")));
-    auto opening = place.open();
-    QVERIFY(!opening.archive);
-    QCOMPARE(opening.problem.kind, Problem::Kind::Newer);
-    QVERIFY(opening.problem.detail.contains(QStringLiteral("99")));
-    QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM archive_schema")).toInt(), archive::Migrations().size() + 1);
-    QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM records")).toInt(), 5);
 }
 
 void TestArchiveServer::toolsOpeningANewDatabaseAtOnceTakeTurns()

@@ -1,8 +1,9 @@
 #pragma once
 // A Mosquitto broker of the test's own, run by scripts/services
 // (LOGGER_TEST_SERVICES), for tests that stop and start it or give it logins.
+#include "services_script.h"
+
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace testing {
@@ -27,29 +28,25 @@ public:
 
     bool start()
     {
-        const QString printed = run(QStringLiteral("start"));
-        if (!printed.isNull())
-            port_ = printed.section(u':', 1, 1).toInt();
-        return !printed.isNull();
+        const ScriptRun started = run(QStringLiteral("start"));
+        if (started.ok)
+            port_ = started.printed.section(u':', 1, 1).toInt();
+        return started.ok;
     }
-    bool stop() { return !run(QStringLiteral("stop")).isNull(); }
+    bool stop() { return run(QStringLiteral("stop")).ok; }
     int port() const { return port_; }
     const QString& error() const { return error_; }
-    QString file(const QString& name) const { return dir_.filePath(name); }
 
 private:
-    QString run(const QString& action)
+    ScriptRun run(const QString& action)
     {
         QStringList args{QStringLiteral("mosquitto"), action, dir_.filePath(QStringLiteral("broker"))};
         if (action == u"start" && QFile::exists(dir_.filePath(QStringLiteral("extra.conf"))))
             args << dir_.filePath(QStringLiteral("extra.conf"));
-        QProcess script;
-        script.start(qEnvironmentVariable("LOGGER_TEST_SERVICES"), args);
-        if (!script.waitForFinished(60000) || script.exitStatus() != QProcess::NormalExit || script.exitCode() != 0) {
-            error_ = QString::fromLocal8Bit(script.readAllStandardError());
-            return {};
-        }
-        return QString::fromLocal8Bit(script.readAllStandardOutput()).trimmed() + QStringLiteral("");
+        ScriptRun done = RunServices(args);
+        if (!done.ok)
+            error_ = done.error;
+        return done;
     }
 
     QTemporaryDir dir_;
