@@ -74,14 +74,8 @@ private slots:
 void TestArchiveOpening::aNewArchiveIsWal()
 {
     ArchiveFolder folder;
-    {
-        auto opening = folder.open();
-        QVERIFY2(opening.archive, qPrintable(opening.problem.message()));
-        QVERIFY(opening.problem.ok());
-        QVERIFY(opening.setAside.isEmpty());
-        QCOMPARE(opening.archive->path(), folder.path());
-        QVERIFY(QFile::exists(folder.path()));
-    }
+    QVERIFY(folder.open().archive);
+    QVERIFY(QFile::exists(folder.path()));
     RawConnection raw(folder.path());
     QCOMPARE(raw.value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
 }

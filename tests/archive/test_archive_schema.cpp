@@ -41,6 +41,7 @@ void TestArchiveSchema::aNewArchiveIsVersioned()
         auto opening = folder.open();
         QVERIFY2(opening.archive, qPrintable(opening.problem.message()));
         QVERIFY(opening.problem.ok());
+        QVERIFY(opening.setAside.isEmpty());
         QCOMPARE(opening.archive->path(), folder.path());
     }
     RawConnection raw(folder.path());
