@@ -17,13 +17,14 @@
 //       POINTS points there, and copies what the disk holds back to PATH;
 //       prints "disk tmpfs". Where no namespace can be had, writes to PATH
 //       with files limited to its size plus ROOM instead ("disk limit").
-//   archive_probe destination ADDRESS LOCAL POINTS COUNT OFFSET[,OFFSET...]
+//   archive_probe destination ADDRESS LOCAL POINTS COUNT OFFSET[,OFFSET...] [DIE_AFTER_MS]
 //       merges through a destination (its outbox in the archive file LOCAL)
 //       one set per offset: COUNT records of POINTS points of station 1
 //       from minute OFFSET after the tests' start, whose values tell their
 //       minute (testing::MinuteValue), in the order of a record memory that
 //       wrapped a third of the way; prints "begin OFFSET" before each and
-//       "merged OFFSET ADDED PRESENT QUEUED TELL KIND" after
+//       "merged OFFSET ADDED PRESENT QUEUED TELL KIND" after; with
+//       DIE_AFTER_MS it kills itself that long after its start
 #include "archive_fixture.h"
 
 #include "archive/archive.h"
@@ -117,13 +118,19 @@ int Hold(const QString& path)
     return 0;
 }
 
-int MergeLoop(const QString& path, int first, int count, int points, int dieAfterMs)
+// Kills the process `ms` after now (never when 0).
+void DieAfter(int ms)
 {
-    if (dieAfterMs > 0)
-        std::thread([dieAfterMs] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(dieAfterMs));
+    if (ms > 0)
+        std::thread([ms] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
             std::raise(SIGKILL);
         }).detach();
+}
+
+int MergeLoop(const QString& path, int first, int count, int points, int dieAfterMs)
+{
+    DieAfter(dieAfterMs);
     archive::Opening opening = archive::Archive::open(path, NoSite());
     if (!opening.archive || !opening.problem.ok()) {
         Say(QStringLiteral("open %1 %2").arg(Kind(opening.problem), opening.problem.message()));
@@ -229,8 +236,10 @@ int MergeFull(const QString& path, qint64 room, int count, int points)
     return 0;
 }
 
-int MergeThrough(const QString& address, const QString& local, int points, int count, const QString& offsets)
+int MergeThrough(const QString& address, const QString& local, int points, int count, const QString& offsets,
+                 int dieAfterMs)
 {
+    DieAfter(dieAfterMs);
     archive::Destination destination(address, local, NoSite());
     for (const QString& text : offsets.split(u',')) {
         const int offset = text.toInt();
@@ -265,8 +274,8 @@ int main(int argc, char** argv)
         return MergeLoop(path, args[3].toInt(), args[4].toInt(), args[5].toInt(), args.value(6).toInt());
     if (mode == QLatin1String("merge-full") && args.size() == 6)
         return MergeFull(path, args[3].toLongLong(), args[4].toInt(), args[5].toInt());
-    if (mode == QLatin1String("destination") && args.size() == 7)
-        return MergeThrough(path, args[3], args[4].toInt(), args[5].toInt(), args[6]);
+    if (mode == QLatin1String("destination") && args.size() >= 7)
+        return MergeThrough(path, args[3], args[4].toInt(), args[5].toInt(), args[6], args.value(7).toInt());
     Say(QStringLiteral("usage: archive_probe open|hold|merge-loop|merge-full|destination PATH ..."));
     return 2;
 }

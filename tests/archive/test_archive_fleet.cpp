@@ -12,6 +12,7 @@
 #include "archive/destination.h"
 #include "archive/logger_clock.h"
 
+#include <QMap>
 #include <QSet>
 #include <QTest>
 
@@ -76,6 +77,8 @@ private slots:
     void aServerThatIsAwayCostsNoRecord();
     void theServerStoppedInTheMiddleOfAMerge();
     void fourToolsMergingAtOnceLeaveTheUnion();
+    void aToolKilledAtAnyPointLosesNoQueuedDownload_data();
+    void aToolKilledAtAnyPointLosesNoQueuedDownload();
 };
 
 void TestArchiveFleet::aServerThatIsAwayCostsNoRecord()
@@ -243,6 +246,68 @@ void TestArchiveFleet::fourToolsMergingAtOnceLeaveTheUnion()
     QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM loggers")).toInt(), 1);
     QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM merges")).toInt(), 20);
     QCOMPARE(raw.value(QStringLiteral("SELECT SUM(added) FROM merges")).toInt(), expected.size());
+}
+
+void TestArchiveFleet::aToolKilledAtAnyPointLosesNoQueuedDownload_data()
+{
+    QTest::addColumn<QVector<int>>("dieAfterMs");  // per round
+    QTest::newRow("rounds") << QVector<int>{150, 220, 300, 450, 600, 800, 1000, 1300};
+}
+
+void TestArchiveFleet::aToolKilledAtAnyPointLosesNoQueuedDownload()
+{
+    // A tool merging download after download through the outbox is killed
+    // at some moment of each round: queueing, sending or clearing the outbox.
+    // Whatever it was told was merged or queued is on the server after the
+    // next sending, whole and once; of a download cut off before it was
+    // queued there is nothing at all; the merge log names each once.
+    QFETCH(QVector<int>, dieAfterMs);
+    testing::ServerDatabase db;
+    QVERIFY2(db.error().isEmpty(), qPrintable(db.error()));
+    QTemporaryDir program;
+    const QString local = program.filePath(QStringLiteral("archive.sqlite"));
+    constexpr int kRecords = 3000;
+    constexpr int kSpacing = 5000;  // minutes between the downloads: none overlaps another
+    QSet<int> told;
+    int next = 0;
+    for (int round = 0; round < dieAfterMs.size(); ++round) {
+        QStringList offsets;
+        for (int i = 0; i < 40; ++i)
+            offsets << QString::number((next + i) * kSpacing);
+        Probe probe({QStringLiteral("destination"), db.url(), local, QStringLiteral("8"), QString::number(kRecords),
+                     offsets.join(u','), QString::number(dieAfterMs[round])});
+        for (QString line = probe.line(); !line.isEmpty(); line = probe.line()) {
+            const int offset = line.section(u' ', 1, 1).toInt();
+            if (line.startsWith(QLatin1String("merged"))) {
+                QVERIFY2(line.section(u' ', 6, 6) == u"0" || line.section(u' ', 4, 4) == u"1", qPrintable(line));
+                told.insert(offset);
+            }
+            next = std::max(next, offset / kSpacing + 1);
+        }
+        probe.process().waitForFinished();
+        QCOMPARE(probe.process().exitStatus(), QProcess::CrashExit);
+
+        Destination destination(db.url(), local, NoSite());
+        const archive::SyncResult sync = destination.sync();
+        QVERIFY2(sync.ok(), qPrintable(sync.problem.message()));
+        QCOMPARE(destination.waiting().value, (archive::OutboxSize{0, 0}));
+        const Held held = HeldOn(db.url(), 8);
+        QVERIFY(held.valuesRight);
+        QSet<int> whole;
+        QMap<int, int> perDownload;
+        for (int minute : held.minutes)
+            ++perDownload[minute / kSpacing * kSpacing];
+        for (auto it = perDownload.cbegin(); it != perDownload.cend(); ++it) {
+            QCOMPARE(it.value(), kRecords);  // never a part of a download
+            whole.insert(it.key());
+        }
+        for (int offset : told)
+            QVERIFY2(whole.contains(offset), qPrintable(QStringLiteral("download %1 was told merged, is not there").arg(offset)));
+        RawConnection raw(db.url());
+        QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM merges")).toInt(), whole.size());
+        QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(DISTINCT batch) FROM merges")).toInt(), whole.size());
+    }
+    QVERIFY(!told.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestArchiveFleet)
