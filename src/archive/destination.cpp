@@ -150,7 +150,6 @@ Destination::Merged Destination::merge(const records::RecordSet& set, const QStr
         return merged;
     }
     merged.outbox = outbox_->path();
-    merged.result.logger = 0;
     merged.sync = sendOutbox(queued.value.id, &merged.result);
     const bool stillQueued = !merged.sync.ok() && merged.sync.waiting > 0 && merged.sync.sent == 0;
     if (stillQueued) {
