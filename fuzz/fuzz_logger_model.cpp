@@ -4,6 +4,7 @@
 #include "logger_model.h"
 
 #include "bus/crc.h"
+#include "bus/reply_rule.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +21,30 @@ sim::Faults FaultsOf(quint8 b)
     f.exceptionCode = (b & 0x08) ? 2 : 0;
     f.truncateBy = (b >> 4) & 0x0F;
     return f;
+}
+
+constexpr int kExceptionLength = 5;  // station, function | 0x80, code, CRC
+
+// The reply must be what the tool's reply rule expects for the request: as
+// long as the rule says (stray bytes off the front, the truncated tail
+// counted back), or an exception reply; of any length only where the rule
+// cannot tell it. A reply the faults leave whole must be judged complete.
+bool RuleTakes(const QByteArray& request, const QByteArray& reply, const sim::Faults& f)
+{
+    if (reply.isEmpty())
+        return true;  // silence: another station, a broadcast, a bad CRC, noReply
+    const int expected = bus::ExpectedReplyLength(request);
+    const qsizetype sent = reply.size() - f.strayBytes;
+    const auto sentAs = [&](int length) { return sent == qMax(0, length - f.truncateBy); };
+    const bool lengthFits = f.exceptionCode ? sentAs(kExceptionLength)
+                                            : expected == 0 || sentAs(expected) || sentAs(kExceptionLength);
+    if (!lengthFits)
+        return false;
+    if (f.badCrc || f.truncateBy > 0 || f.strayBytes > 1)
+        return true;
+    const bus::ReplyStatus status = bus::JudgeReply(request, reply);
+    return status == bus::ReplyStatus::Complete
+           || (expected == 0 && status == bus::ReplyStatus::CompleteIfQuiet);
 }
 
 }  // namespace
@@ -47,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         nowMs += 1000 * quint8(request.isEmpty() ? 0 : request[0]);
         int delay = -1;
         const QByteArray reply = model->handle(request, nowMs, &delay);
-        if (delay < 0 || reply.size() > 3 + 2 * 255 + 2 + 3)
+        if (delay < 0 || !RuleTakes(request, reply, model->faults))
             __builtin_trap();
     };
 

@@ -1,6 +1,11 @@
-// The listings of serial table, capture and search replies, realigned as the
-// commands realign them, and shown in a rich text box.
+// The serial cores on any reply: the table read, the capture and the search
+// take data only from a reply that passes the reply rule, as long as the
+// rule says; their listings, shown in a rich text box, stay inside their text.
+#include "fuzz_line.h"
+
+#include "sensors/discovery_core.h"
 #include "sensors/serial_listing.h"
+#include "sensors/table_core.h"
 
 #include "bus/frame.h"
 
@@ -20,32 +25,50 @@ void CheckFormats(const sensors::Listing& listing)
         __builtin_trap();
 }
 
+QByteArray Bytes(const sensors::SerialBytes& serial)
+{
+    return QByteArray(reinterpret_cast<const char*>(serial.data()), qsizetype(serial.size()));
+}
+
 }  // namespace
 
+// Bytes 0..2: station, channel (the first of a search), count (the position
+// of a capture, the channels of a search); then the reply to every request.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 3)
         return 0;
     const quint8 station = data[0];
-    const int channel = data[1];
-    const int count = data[2];
-    QByteArray reply(reinterpret_cast<const char*>(data + 3), qsizetype(size - 3));
-    bus::Realign(reply, station);
-    if (reply.size() != qsizetype(size - 3))
+    const quint8 channel = data[1];
+    const quint8 count = data[2];
+    const QByteArray reply(reinterpret_cast<const char*>(data + 3), qsizetype(size - 3));
+    QByteArray realigned = reply;
+    bus::Realign(realigned, station);
+    if (realigned.size() != reply.size())
         __builtin_trap();
 
-    const sensors::ReadListing table = sensors::ListSerialTable(station, channel, QString::number(count), count, reply);
-    CheckFormats(table.listing);
-    if (table.serials.size() > count || (!table.serials.isEmpty() && 3 + 8 * table.serials.size() > reply.size()))
-        __builtin_trap();
-    for (const QString& serial : table.serials)
-        if (serial.size() != 23)
+    FuzzLine line(reply);
+    const bus::Outcome<sensors::SerialTable> table = sensors::ReadTable(line.link, station, channel, count);
+    if (table.value) {
+        if (reply.size() < 8 * count + 5 || table.value->entries.size() != count)
             __builtin_trap();
+        for (int k = 0; k < count; ++k)
+            if (table.value->entries[k].position != k + 1 || !TakenAt(reply, 3 + 8 * k, Bytes(table.value->entries[k].serial)))
+                __builtin_trap();
+    }
+    CheckFormats(sensors::ListSerialTable(station, channel, QString::number(count),
+                                          table.value ? table.value->entries : QVector<sensors::TableEntry>()));
 
-    const sensors::CaptureListing capture = sensors::ListCapture(station, channel, count, reply);
-    CheckFormats(capture.listing);
-    if (capture.success && reply.size() < 11)
+    const sensors::SerialPlace place{station, channel, count};
+    const bus::Outcome<sensors::CapturedSerial> capture = sensors::CaptureSensor(line.link, place);
+    if (capture.value && (reply.size() < 13 || !TakenAt(reply, 3, Bytes(capture.value->serial))))
         __builtin_trap();
-    CheckFormats(sensors::ListSearch(station, channel, count, reply));
+    CheckFormats(sensors::ListCapture(station, channel, count,
+                                      capture.value ? std::optional(capture.value->serial) : std::nullopt));
+
+    const bus::Outcome<sensors::SensorCounts> search = sensors::SearchChannels(line.link, station, channel, count);
+    if (search.value && (reply.size() < 2 * count + 5 || search.value->counts.size() != count))
+        __builtin_trap();
+    CheckFormats(sensors::ListSearch(station, channel, search.value ? search.value->counts : QVector<int>()));
     return 0;
 }

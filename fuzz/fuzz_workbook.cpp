@@ -1,7 +1,10 @@
 // Reading back a workbook: any bytes where the export finds an older file,
 // through the code the workbook reader program runs, then its listing back
 // through the tool's parser. The raw bytes also go to the parser as a
-// listing of a reader gone wrong.
+// listing of a reader gone wrong. Files on which the reading library itself
+// does not come back are left to the reader program (library_alone.h).
+#include "library_alone.h"
+#include "library_room.h"
 #include "platform/sheet_listing.h"
 #include "xls_reader/first_sheet.h"
 
@@ -13,25 +16,42 @@
 #include <cstring>
 #include <unistd.h>
 
-// The library's own over-reads are known (freexl.supp); report everything else.
-extern "C" const char* __asan_default_options() { return "suppressions=" FREEXL_SUPPRESSIONS; }
+// The library's conversion past its stack buffer (freexl.supp) and its own
+// leaks (freexl_leaks.supp) are known; report everything else. Its other
+// reads past its buffers end the child of library_alone.h, so such files
+// never reach the reader here. A block of more than 1 GiB is refused, as the
+// reader program's memory bound refuses it: the library then refuses the
+// file, and such a block asked for by our own code ends the run.
+extern "C" const char* __asan_default_options()
+{
+    return "suppressions=" FREEXL_SUPPRESSIONS ":max_allocation_size_mb=1024:allocator_may_return_null=1";
+}
+extern "C" const char* __lsan_default_options() { return "suppressions=" FREEXL_LEAK_SUPPRESSIONS; }
+
+// The library's leaks are suppressed, so a handle the reader does not close
+// is counted here instead (the reader's calls are wrapped at link time).
+namespace {
+int openHandles = 0;
+}
+
+extern "C" int __real_freexl_open(const char* path, const void** handle);
+extern "C" int __real_freexl_close(const void* handle);
+
+extern "C" int __wrap_freexl_open(const char* path, const void** handle)
+{
+    const int rc = __real_freexl_open(path, handle);
+    if (*handle)
+        ++openHandles;
+    return rc;
+}
+
+extern "C" int __wrap_freexl_close(const void* handle)
+{
+    --openHandles;
+    return __real_freexl_close(handle);
+}
 
 namespace {
-
-// libfreexl 1.0.6 converts a string of a crafted workbook with the length it
-// claims, up to 65535 bytes, from a smaller buffer on its own stack. In the
-// reader program that ends the program at worst; here the library is called
-// from below this much plain stack, so that known read stays in memory of
-// ours and the target goes on finding other faults.
-constexpr std::size_t kRoomForTheLibrary = 72 * 1024;
-
-[[gnu::noinline]] __attribute__((no_sanitize("address"))) xls_reader::FirstSheet ReadWithRoom(const char* path)
-{
-    volatile char room[kRoomForTheLibrary] = {};
-    xls_reader::FirstSheet sheet = xls_reader::ReadWithFreexl(path);
-    room[0] = room[kRoomForTheLibrary - 1];  // the room lasts until the library returns
-    return sheet;
-}
 
 bool SameCell(const platform::CellValue& a, const platform::CellValue& b)
 {
@@ -69,7 +89,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             return 0;
         file.write(reinterpret_cast<const char*>(data), qint64(size));
     }
-    const xls_reader::FirstSheet sheet = ReadWithRoom(path.constData());
+    static LibraryAlone library(path);
+    if (!library.comesBack())
+        return 0;
+    const xls_reader::FirstSheet sheet = WithRoom([&] { return xls_reader::ReadWithFreexl(path.constData()); });
+    if (openHandles != 0)
+        __builtin_trap();
     const QByteArray listing = sheet.cells ? platform::SheetListing(*sheet.cells) : platform::RefusalListing(sheet.refusal);
     platform::SheetListingParser back;
     const State state = back.feed(listing);

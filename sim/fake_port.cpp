@@ -58,6 +58,7 @@ void FakePort::write(const QByteArray& bytes)
     if (!open_)
         return;
     written << bytes;
+    thresholdAtWrite = threshold;
     int delay = 0;
     const QByteArray reply = model_.handle(bytes, clock_.nowMs(), &delay);
     if (reply.isEmpty())
@@ -80,7 +81,8 @@ void FakePort::deliver(const QByteArray& bytes, int generation)
     if (!open_ || generation != generation_)
         return;
     input_ += bytes;
-    emit bytesArrived();
+    if (input_.size() >= qMax(1, threshold))
+        emit bytesArrived();
 }
 
 QByteArray FakePort::readAll()

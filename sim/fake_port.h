@@ -11,7 +11,7 @@ class ManualClock;
 // A serial port in the same process, wired to a simulated logger on virtual
 // time: every request written is answered by the model, and the reply
 // arrives after the response time (byte by byte at the baud rate when
-// wireTime is on).
+// wireTime is on). Arrivals are signalled once the receive threshold is met.
 class FakePort final : public platform::SerialPort {
     Q_OBJECT
 public:
@@ -28,6 +28,8 @@ public:
     QString lastSettings;
     int openedPort = 0;
     int threshold = 0;
+    QList<int> thresholds;      // every receive threshold set, in order
+    int thresholdAtWrite = 0;   // the threshold when the last frame went out
 
     // The device disappears: the port closes and says so.
     void unplug();
@@ -44,7 +46,12 @@ public:
     qint64 bytesAvailable() override { return open_ ? input_.size() : 0; }
     QByteArray readAll() override;
     void clear() override { input_.clear(); }
-    void setReceiveThreshold(int bytes) override { threshold = bytes; }
+    // Like the real port, signals arrivals only once `bytes` are waiting.
+    void setReceiveThreshold(int bytes) override
+    {
+        threshold = bytes;
+        thresholds << bytes;
+    }
     QString deviceFor(int portNumber) const override { return QStringLiteral("sim:COM%1").arg(portNumber); }
     bool deviceExists(int portNumber) const override { return available.contains(portNumber); }
 

@@ -22,6 +22,13 @@ struct Faults {
 
 class LoggerModel;
 
+// How the measured values move from one read of the poll registers to the next.
+enum class LiveValueKind {
+    Curve,      // a slow curve a point, one period in ten minutes
+    Still,      // the curve's values at power-on, for ever
+    EveryRead,  // every point, the one without a sensor too, changes at every read
+};
+
 // One group of the device's functions. The model asks each feature in turn.
 class Feature {
 public:
@@ -46,6 +53,7 @@ public:
     LoggerModel();
 
     quint8 station = 2;
+    LiveValueKind liveValues = LiveValueKind::Curve;
     Faults faults;                  // applied to every reply
     QList<Faults> nextFaults;       // applied to the next replies, one each, before `faults`
     // Picks the faults for a request; runs before nextFaults and faults.

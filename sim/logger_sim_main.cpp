@@ -44,6 +44,10 @@ int main(int argc, char** argv)
     const QCommandLineOption response(QStringLiteral("response-ms"), QStringLiteral("Response time in ms (default 20)."), QStringLiteral("ms"), QStringLiteral("20"));
     const QCommandLineOption wire(QStringLiteral("wire-time"), QStringLiteral("Take the time of the line at --baud: the request's, then the reply byte by byte."));
     const QCommandLineOption baud(QStringLiteral("baud"), QStringLiteral("Baud rate for --wire-time (default 9600)."), QStringLiteral("n"), QStringLiteral("9600"));
+    const QCommandLineOption values(QStringLiteral("values"),
+                                    QStringLiteral("How the measured values move: curve (a slow curve, default), "
+                                                   "still (never), every-read (every point at every read)."),
+                                    QStringLiteral("kind"), QStringLiteral("curve"));
     const QCommandLineOption ready(QStringLiteral("ready-file"), QStringLiteral("Write the slave path here once serving."), QStringLiteral("file"));
     const QCommandLineOption verbose(QStringLiteral("verbose"), QStringLiteral("Print every request and reply."));
     const QCommandLineOption drift(QStringLiteral("clock-drift"),
@@ -54,8 +58,17 @@ int main(int argc, char** argv)
                                       QStringLiteral("Answer every read of these blocks (function 4 from k x 200; a "
                                                      "list 1,3) with a bad CRC."),
                                       QStringLiteral("k"));
-    parser.addOptions({folder, port, station, points, records, response, wire, baud, ready, verbose, drift, badBlock});
+    parser.addOptions({folder, port, station, points, records, response, wire, baud, values, ready, verbose, drift, badBlock});
     parser.process(app);
+
+    const QString kind = parser.value(values);
+    if (kind != QStringLiteral("curve") && kind != QStringLiteral("still") && kind != QStringLiteral("every-read")) {
+        fprintf(stderr, "logger-sim: --values takes curve, still or every-read, not %s\n", qPrintable(kind));
+        return 2;
+    }
+    const sim::LiveValueKind liveValues = kind == QStringLiteral("still")        ? sim::LiveValueKind::Still
+                                          : kind == QStringLiteral("every-read") ? sim::LiveValueKind::EveryRead
+                                                                                 : sim::LiveValueKind::Curve;
 
     // One model per station, all on the one pseudo-terminal.
     const QStringList stations = parser.value(station).split(u',');
@@ -64,6 +77,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < stations.size(); ++i) {
         sim::LoggerModel& model = models[size_t(i)];
         model.station = quint8(stations[i].toInt());
+        model.liveValues = liveValues;
         sim::InstallStandardFeatures(model);
         // parameter 11: points in use
         model.setReg(161, quint16(pointCounts.value(i, pointCounts.last()).toInt()));

@@ -88,8 +88,13 @@ bool ManualClock::waitFor(int ms, const std::function<bool()>& done)
     const qint64 end = now_ + qMax(0, ms);
     ++depth_;
     bool finished = done && done();
-    while (!finished && runNextDue(end))
-        finished = done && done();
+    qint64 seen = notifications_;
+    while (!finished && runNextDue(end)) {
+        if (done && notifications_ != seen) {
+            seen = notifications_;
+            finished = done();
+        }
+    }
     if (!finished)
         now_ = qMax(now_, end);
     --depth_;

@@ -19,7 +19,9 @@ public:
     qint64 nowMs() const override { return now_; }
     QDateTime localNow() const override { return localStart_.addMSecs(now_); }
     bool waitFor(int ms, const std::function<bool()>& done) override;
-    void notify() override {}
+    // As the real clock does, a wait tests what it waits for only when told
+    // that something has happened (and once as it starts).
+    void notify() override { ++notifications_; }
     std::unique_ptr<platform::Timer> createTimer() override;
 
     // Runs fn when virtual time reaches atMs (now if already past). Returns an id.
@@ -46,6 +48,7 @@ private:
     int nextId_ = 1;
     int depth_ = 0;
     qint64 waited_ = 0;
+    qint64 notifications_ = 0;
     friend class ManualTimer;
 };
 

@@ -1,10 +1,15 @@
 // page-shots: opens the tool's window against the simulated logger on a
 // pseudo-terminal, lets it start up and poll, and saves a picture of each
 // page: page-1.png .. page-4.png in the folder given, and of the traffic
-// window with the exchanges of all that: traffic.png.
+// window with the exchanges of all that: traffic.png. Then a week of a cold
+// store (cold_store_week.h) goes into the archive beside the download, and
+// the analysis page shows it: analysis.png.
+#include "cold_store_week.h"
 #include "pty_server.h"
 #include "scripted_dialogs.h"
 
+#include "analysis_page/point_infos.h"
+#include "analysis_page/quick_range.h"
 #include "platform/disk_files.h"
 #include "platform/qt_serial_port.h"
 #include "platform/system_clock.h"
@@ -13,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QTabWidget>
@@ -44,6 +50,36 @@ void Click(QWidget& window, const char* name)
 {
     if (auto* button = window.findChild<QAbstractButton*>(QString::fromLatin1(name)))
         button->click();
+}
+
+constexpr int kAnalysisPage = 4;
+
+// The cold store's week merged into the archive with its names and limits,
+// shown whole on the analysis page.
+bool ShowColdStore(ui::FormLogic& form, ui::MainWindow& window, platform::Clock& clock, const QString& out)
+{
+    const archive::MergeResult merged = form.archive.merge(tools::ColdStoreWeek(), QStringLiteral("示例"));
+    archive::Archive* store = form.archive.archive();
+    if (!merged.ok() || !store) {
+        fprintf(stderr, "page-shots: the archive took no records: %s\n", qPrintable(merged.problem.message()));
+        return false;
+    }
+    store->setLoggerName(tools::kColdStoreStation, tools::kColdStoreName);
+    for (const analysis::PointInfo& point : tools::ColdStorePoints())
+        store->setPointSetting(merged.logger, analysis_page::SettingOf(point, analysis_page::DefaultPointInfo(
+                                                                                  point.number, form.shared.SensorKind)));
+    // The page shows the logger of the latest merge when it is shown.
+    window.tabs()->setCurrentIndex(kAnalysisPage);
+    auto* quick = window.findChild<QComboBox*>(QStringLiteral("cboQuickRange"));
+    if (!quick) {
+        fprintf(stderr, "page-shots: no analysis page\n");
+        return false;
+    }
+    const int everything = quick->findData(int(analysis_page::QuickRange::Everything));
+    quick->setCurrentIndex(everything);
+    emit quick->activated(everything);
+    clock.waitFor(200, {});
+    return Save(window, QDir(out).filePath(QStringLiteral("analysis.png")));
 }
 
 }  // namespace
@@ -85,7 +121,8 @@ int main(int argc, char** argv)
         fprintf(stderr, "page-shots: the tool said: %s\n", qPrintable(asked.text));
 
     int failures = 0;
-    for (int page = 0; page < window.tabs()->count(); ++page) {
+    constexpr int kSpecifiedPages = 4;
+    for (int page = 0; page < kSpecifiedPages; ++page) {
         window.tabs()->setCurrentIndex(page);
         if (page == 1)  // the decoded records rather than the raw text
             if (auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("SSTab2")))
@@ -102,5 +139,7 @@ int main(int argc, char** argv)
         fprintf(stderr, "page-shots: no traffic window\n");
         ++failures;
     }
+
+    failures += ShowColdStore(form, window, clock, out) ? 0 : 1;
     return failures ? 1 : 0;
 }

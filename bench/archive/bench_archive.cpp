@@ -2,8 +2,14 @@
 // 2 points, 483 of 64), and for a year at one record a minute with 64 points
 // (525,600 records): the file size against the raw record bytes (6 time
 // bytes and 2 per point), the time to open it (integrity check included), to
-// read it all back, and to merge a full memory into it.
+// read it all back, and to merge a full memory into it. The merges include
+// their link in the hash chain; its share (the canonical form of the added
+// records and its SHA-256) is printed apart, and so is the time to verify
+// the chain of a full memory and of the year.
 #include "archive/archive.h"
+#include "archive/chain_form.h"
+#include "archive/logger_clock.h"
+#include "archive/stored_values.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -39,12 +45,24 @@ records::RecordSet Records(int points, int count, const QDateTime& start)
 
 const QDateTime kStart(QDate(2025, 1, 1), QTime(0, 0));
 
+// What the chain adds to a merge: the form of its records and its digest.
+double ChainMs(const records::RecordSet& set)
+{
+    QElapsedTimer timer;
+    timer.start();
+    archive::Form form = archive::MergeForm({});
+    for (const records::Record& record : set.records)
+        archive::AddRecord(form, archive::ClockSeconds(record.time), set.pointCount, archive::PackValues(record.tenths));
+    const QByteArray digest = archive::LinkDigest(QByteArray(archive::kDigestBytes, '\0'), form.data());
+    return digest.size() == archive::kDigestBytes ? timer.nsecsElapsed() / 1e6 : -1;
+}
+
 void MergeFigures()
 {
-    out << "full record memory   records   new merge ms   again ms (all present)\n";
+    out << "full record memory   records   new merge ms   again ms (all present)   chain share ms   verify ms\n";
     for (const auto& [points, count] : {std::pair{2, 5466}, std::pair{64, 483}}) {
         const records::RecordSet set = Records(points, count, kStart);
-        double best = 1e9, bestAgain = 1e9;
+        double best = 1e9, bestAgain = 1e9, bestChain = 1e9, bestVerify = 1e9;
         for (int run = 0; run < 5; ++run) {
             QTemporaryDir dir;
             archive::Opening opening = archive::Archive::open(dir.filePath(QStringLiteral("archive.sqlite")));
@@ -64,12 +82,22 @@ void MergeFigures()
                     << first.problem.message() << '\n';
                 return;
             }
+            timer.restart();
+            const auto check = opening.archive->verifyChain();
+            bestVerify = std::min(bestVerify, timer.nsecsElapsed() / 1e6);
+            if (!check.ok() || !check.value.intact()) {
+                out << "the chain does not verify\n";
+                return;
+            }
+            bestChain = std::min(bestChain, ChainMs(set));
         }
-        out << QStringLiteral("%1 points            %2   %3   %4\n")
+        out << QStringLiteral("%1 points            %2   %3   %4              %5   %6\n")
                    .arg(points, 2)
                    .arg(count, 7)
                    .arg(best, 12, 'f', 2)
-                   .arg(bestAgain, 12, 'f', 2);
+                   .arg(bestAgain, 12, 'f', 2)
+                   .arg(bestChain, 12, 'f', 2)
+                   .arg(bestVerify, 9, 'f', 2);
     }
 }
 
@@ -156,6 +184,12 @@ void YearFigures()
                    .arg(merged.added)
                    .arg(timer.nsecsElapsed() / 1e6, 0, 'f', 2);
     }
+    timer.restart();
+    const auto check = a.verifyChain();
+    out << QStringLiteral("verify the year's chain: %1 links, %2 in %3 ms\n")
+               .arg(check.value.links)
+               .arg(check.ok() && check.value.intact() ? QStringLiteral("intact") : QStringLiteral("NOT intact"))
+               .arg(timer.nsecsElapsed() / 1e6, 0, 'f', 1);
     timer.restart();
     qint64 scanned = 0;
     a.scan({logger, {}, {}, {}}, [&](const archive::StoredRecord&) { return ++scanned, true; });

@@ -1,12 +1,17 @@
 #pragma once
+#include "audit.h"
+#include "chain.h"
 #include "dialect.h"
 #include "entries.h"
 #include "problem.h"
 #include "record_query.h"
+#include "report_trail.h"
+#include "sensor_history.h"
 
 #include "records/record_set.h"
 
 #include <QDateTime>
+#include <QSqlDatabase>
 #include <QString>
 #include <QSysInfo>
 #include <QVector>
@@ -17,6 +22,7 @@ namespace archive {
 
 class Archive;
 struct Address;
+struct MergeInput;
 
 struct Options {
     // This installation's site: with the station, a logger's identity in a
@@ -25,6 +31,8 @@ struct Options {
     QString site = QSysInfo::machineHostName();
     int busyTimeoutMs = 2000;        // how long a write waits while another process writes
     std::function<QDateTime()> now;  // the merge log's clock; the computer's when empty
+    QString user;                    // who is logged on, for the audit trail; the computer's when empty
+    QString host;                    // this computer's name; the computer's when empty
 };
 
 // What opening found. With an archive and an Unreadable problem, the file
@@ -56,8 +64,36 @@ public:
     // Merges a download in one transaction: logger = the set's station at
     // this site, key = (logger, record time); a record already there is not
     // added again, a record whose stamp is not a date is counted and skipped.
-    // The merge is logged with its counts and `command`.
+    // The merge is logged with its counts and `command`, audited, and both
+    // are linked into the hash chain with the records it added.
     MergeResult merge(const records::RecordSet& set, const QString& command);
+
+    // The audit trail (audit.h). Adds one entry and its link in the hash
+    // chain, in one transaction: the archive gives its id, its site, the
+    // logger of its station (added when new), the user and host when empty
+    // and the time when invalid. Answers the entry as stored. Nothing changes
+    // or removes an entry.
+    Answer<AuditEntry> audit(const AuditEntry& entry);
+    Answer<QVector<AuditEntry>> auditEntries(const AuditQuery& query) const;
+
+    // Sensor serials (sensor_history.h). A table read keeps every position
+    // it brought as one event; a serial write that went out is kept with its
+    // audit entry in one transaction (one that was not sent changes no table:
+    // audit it alone); so is a serial the logger captured. Each is a link of
+    // the hash chain.
+    Answer<qint64> noteSerialTable(const SerialTableRead& read);
+    Answer<AuditEntry> noteSerialWrite(const SerialWriteNote& write, const AuditEntry& entry);
+    Answer<QVector<SerialSighting>> serialHistory(const SerialHistoryQuery& query) const;
+    // The sensors of a logger's points during a range of its clock.
+    Answer<QVector<PointSensors>> sensorsInEffect(qint64 logger, const QDateTime& from, const QDateTime& to,
+                                                  const QVector<int>& points = {}) const;
+
+    // The hash chain (chain.h): every link recomputed from the rows, every
+    // entry and record accounted for.
+    Answer<ChainCheck> verifyChain() const;
+    // What a report of the range prints from the archive (report_trail.h).
+    Answer<ReportTrail> reportTrail(qint64 logger, const QDateTime& from, const QDateTime& to,
+                                    const QVector<int>& points = {}) const;
 
     Answer<QVector<Logger>> loggers() const;
     // The logger of `station` at this site; id 0 when the archive has none.
@@ -92,6 +128,13 @@ private:
     friend class Outbox;    // the queue of downloads for a server, kept in the local file
     friend class Delivery;  // queued downloads sent to this archive
     QDateTime now() const;
+    // An entry as it will be stored: site, user, host, time and logger filled in.
+    Answer<AuditEntry> completed(QSqlDatabase& db, const AuditEntry& entry) const;
+    // Inside a write transaction: stores the entry and links it.
+    Answer<AuditEntry> storeAudit(QSqlDatabase& db, const AuditEntry& entry);
+    // Inside a write transaction: one download merged, logged, linked and
+    // audited; nothing committed (merge_core.h).
+    MergeResult mergeWithin(QSqlDatabase& db, const MergeInput& input);
 
     QString path_;
     QString connection_;

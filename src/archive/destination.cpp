@@ -29,7 +29,8 @@ Problem Destination::connect()
         return {};
     Opening opening = Archive::open(address_, options_);
     target_ = std::move(opening.archive);
-    return target_ ? Problem{} : opening.problem;
+    connectProblem_ = target_ ? Problem{} : opening.problem;
+    return connectProblem_;
 }
 
 Problem Destination::openOutbox()

@@ -57,6 +57,8 @@ public:
     const QString& address() const { return address_; }
     // The archive the downloads go to, to read from; null while it cannot be reached.
     Archive* archive();
+    // Why the last attempt to reach it failed; no problem once it is reached.
+    const Problem& connectProblem() const { return connectProblem_; }
 
 private:
     Problem connect();
@@ -71,6 +73,7 @@ private:
     std::unique_ptr<Archive> local_;
     std::unique_ptr<Outbox> outbox_;
     bool outageTold_ = false;
+    Problem connectProblem_;
 };
 
 }  // namespace archive

@@ -3,6 +3,7 @@
 
 #include <QSqlError>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 namespace archive {
@@ -42,6 +43,16 @@ struct Dialect {
     QString sql(QString statement) const;
     // A problem of this engine's error, for the archive at `path`.
     Problem problem(const QSqlError& error, const QString& path) const;
+    // The statements that make the database refuse any change or removal of
+    // a table's rows: the tool only ever adds to it (trail_dialect.cpp).
+    QStringList appendOnly(const QString& table) const;
+    // Run in a write transaction before the hash chain's head is read, so
+    // that no two writers extend the same head; empty where the transaction
+    // already holds the whole database.
+    QString chainLock() const;
+    // Opens a transaction whose reads all see one state of the database,
+    // whatever is written meanwhile; it is ended with ROLLBACK.
+    QString beginSnapshot() const;
 
     // SQLite: WAL journal, foreign keys, a sync at every commit so that a
     // merge the operator was told of survives a power cut.

@@ -13,5 +13,9 @@ namespace archive {
 qint64 ClockSeconds(const QDateTime& stamp);
 // The reading as a date-time in UTC spec, whose fields are the logger's.
 QDateTime ClockTime(qint64 seconds);
+// What the computer's wall clock showed at the moment `at`, on the same
+// scale: the logger's clock is set from it, so the audit entries and serial
+// events of a record range are found by the same numbers.
+qint64 WallSeconds(const QDateTime& at);
 
 }  // namespace archive

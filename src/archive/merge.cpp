@@ -1,46 +1,21 @@
-// The merge of a download: one transaction, insert-or-ignore on (logger, time).
+// The merge of a download: one transaction, each (logger, time) once, the
+// merge logged, audited and linked into the hash chain with its records.
 #include "archive.h"
 
-#include "logger_clock.h"
+#include "chain_form.h"
 #include "merge_core.h"
+#include "chain_store.h"
+#include "logger_clock.h"
+#include "rows.h"
 #include "stored_values.h"
 #include "transaction.h"
 
+#include <QSet>
 #include <QSqlQuery>
 #include <algorithm>
-#include <utility>
+#include <optional>
 
 namespace archive {
-namespace {
-
-// The logger of (site, station), added when new; answers its id.
-Answer<qint64> LoggerId(MergeQueries& queries, const Dialect& dialect, const QString& path, const QString& site,
-                        int station)
-{
-    QSqlQuery& add = queries.addLogger;
-    if (Problem p = Prepare(add, dialect,
-                            QStringLiteral("INSERT INTO loggers (site, station) VALUES (?, ?) "
-                                           "ON CONFLICT (site, station) DO NOTHING"),
-                            path);
-        !p.ok())
-        return {0, p};
-    add.addBindValue(site);
-    add.addBindValue(station);
-    if (Problem p = Exec(add, dialect, path); !p.ok())
-        return {0, p};
-    QSqlQuery& find = queries.findLogger;
-    find.setForwardOnly(true);
-    find.prepare(QStringLiteral("SELECT id FROM loggers WHERE site = ? AND station = ?"));
-    find.addBindValue(site);
-    find.addBindValue(station);
-    if (Problem p = Exec(find, dialect, path); !p.ok())
-        return {0, p};
-    if (!find.next())
-        return {0, {Problem::Kind::Failed, path, QStringLiteral("the logger row is missing after its insert")}};
-    return {find.value(0).toLongLong(), {}};
-}
-
-}  // namespace
 
 Problem CheckSet(const records::RecordSet& set, const QString& path)
 {
@@ -52,7 +27,52 @@ Problem CheckSet(const records::RecordSet& set, const QString& path)
     return {};
 }
 
-MergeResult MergeRecords(MergeQueries& queries, const Dialect& dialect, const QString& path, const MergeInput& input)
+namespace {
+
+// A record the merge adds, as it is stored.
+struct NewRecord {
+    qint64 stamp;
+    QByteArray tenths;
+};
+
+// The stamps the logger already has in [first, last].
+Answer<QSet<qint64>> StampsThere(QSqlDatabase& db, const Dialect& dialect, const QString& path, qint64 logger,
+                                 qint64 first, qint64 last)
+{
+    QSqlQuery query(db);
+    if (Problem p = Select(query, dialect, path,
+                           QStringLiteral("SELECT stamp FROM records WHERE logger = ? AND stamp >= ? AND stamp <= ?"),
+                           {logger, first, last});
+        !p.ok())
+        return {{}, p};
+    QSet<qint64> stamps;
+    while (query.next())
+        stamps.insert(query.value(0).toLongLong());
+    return {stamps, {}};
+}
+
+}  // namespace
+
+MergeResult Archive::merge(const records::RecordSet& set, const QString& command)
+{
+    MergeResult result;
+    if (result.problem = CheckSet(set, path_); !result.ok())
+        return result;
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    WriteTransaction transaction(db, dialect_, path_);
+    if (!transaction.problem().ok()) {
+        result.problem = transaction.problem();
+        return result;
+    }
+    result = mergeWithin(db, {set, options_.site, command, {}, 0, now().toMSecsSinceEpoch()});
+    if (!result.ok())
+        return result;
+    if (Problem p = transaction.commit(); !p.ok())
+        return MergeResult{0, 0, 0, 0, p};
+    return result;
+}
+
+MergeResult Archive::mergeWithin(QSqlDatabase& db, const MergeInput& input)
 {
     const records::RecordSet& set = input.set;
     MergeResult result;
@@ -61,84 +81,131 @@ MergeResult MergeRecords(MergeQueries& queries, const Dialect& dialect, const QS
         result.problem = std::move(problem);
         return result;
     };
-    const Answer<qint64> logger = LoggerId(queries, dialect, path, input.site, set.station);
+    if (Problem p = LockChain(db, dialect_, path_); !p.ok())
+        return failed(p);
+    const Answer<qint64> logger = LoggerId(db, dialect_, path_, input.site, set.station);
     if (!logger.ok())
         return failed(logger.problem);
     result.logger = logger.value;
 
-    QSqlQuery& insert = queries.insert;
-    if (Problem p = Prepare(insert, dialect,
-                            QStringLiteral("INSERT INTO records (logger, stamp, point_count, tenths) VALUES (?, ?, ?, ?) "
-                                           "ON CONFLICT (logger, stamp) DO NOTHING"),
-                            path);
-        !p.ok())
-        return failed(p);
-    result.skipped = input.skipped;
-    std::vector<std::pair<qint64, qsizetype>> order;  // (stamp, record) of the records with a date
-    order.reserve(size_t(set.records.size()));
+    // Which records are new is known before anything is written, so that the
+    // merge's row, which the records name, holds its final counts.
+    std::optional<qint64> first, last;
+    QVector<qint64> stamps(set.records.size(), 0);
     for (qsizetype i = 0; i < set.records.size(); ++i) {
-        if (set.records[i].time.isValid())
-            order.emplace_back(ClockSeconds(set.records[i].time), i);
-        else
+        if (!set.records[i].time.isValid())
+            continue;
+        stamps[i] = ClockSeconds(set.records[i].time);
+        first = std::min(first.value_or(stamps[i]), stamps[i]);
+        last = std::max(last.value_or(stamps[i]), stamps[i]);
+    }
+    QSet<qint64> taken;
+    if (first) {
+        Answer<QSet<qint64>> there = StampsThere(db, dialect_, path_, result.logger, *first, *last);
+        if (!there.ok())
+            return failed(there.problem);
+        taken = std::move(there.value);
+    }
+    result.skipped = input.skipped;
+    QVector<NewRecord> added;
+    added.reserve(set.records.size());
+    for (qsizetype i = 0; i < set.records.size(); ++i) {
+        if (!set.records[i].time.isValid()) {
             ++result.skipped;
-    }
-    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [stamp, index] : order) {
-        insert.bindValue(0, result.logger);
-        insert.bindValue(1, stamp);
-        insert.bindValue(2, set.pointCount);
-        insert.bindValue(3, PackValues(set.records[index].tenths));
-        if (Problem p = Exec(insert, dialect, path); !p.ok())
-            return failed(p);
-        if (insert.numRowsAffected() > 0)
-            ++result.added;
-        else
+        } else if (taken.contains(stamps[i])) {
             ++result.present;
+        } else {
+            taken.insert(stamps[i]);
+            added.append({stamps[i], PackValues(set.records[i].tenths)});
+        }
     }
-    // The earliest and latest record of the download, none without records.
-    const QVariant none(QMetaType::fromType<qint64>());
-    const QVariant first = order.empty() ? none : QVariant(order.front().first);
-    const QVariant last = order.empty() ? none : QVariant(order.back().first);
+    result.added = int(added.size());
 
-    QSqlQuery& log = queries.log;
-    if (Problem p = Prepare(log, dialect,
+    MergeContent content;
+    content.mergedAtMs = input.nowMs;
+    content.logger = result.logger;
+    content.site = input.site;
+    content.loggerStation = set.station;
+    content.station = set.station;
+    content.added = result.added;
+    content.present = result.present;
+    content.skipped = result.skipped;
+    content.first = first;
+    content.last = last;
+    content.command = NotNull(input.command);
+
+    QSqlQuery log(db);
+    if (Problem p = Prepare(log, dialect_,
                             QStringLiteral("INSERT INTO merges (merged_at_ms, logger, station, added, present, skipped, "
-                                           "first_stamp, last_stamp, command, batch) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                            path);
+                                           "first_stamp, last_stamp, command, batch) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                                           "RETURNING id"),
+                            path_);
         !p.ok())
         return failed(p);
-    log.addBindValue(input.nowMs);
+    log.addBindValue(content.mergedAtMs);
     log.addBindValue(result.logger);
-    log.addBindValue(int(set.station));
+    log.addBindValue(content.station);
     log.addBindValue(result.added);
     log.addBindValue(result.present);
     log.addBindValue(result.skipped);
-    log.addBindValue(first);
-    log.addBindValue(last);
-    log.addBindValue(input.command.isNull() ? QStringLiteral("") : input.command);  // a null text binds as NULL
+    log.addBindValue(NullableWhole(first));
+    log.addBindValue(NullableWhole(last));
+    log.addBindValue(content.command);
     log.addBindValue(input.batch.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(input.batch));
-    if (Problem p = Exec(log, dialect, path); !p.ok())
+    if (Problem p = Exec(log, dialect_, path_); !p.ok())
         return failed(p);
-    return result;
-}
+    if (!log.next())
+        return failed({Problem::Kind::Failed, path_, QStringLiteral("the merge got no id")});
+    content.id = log.value(0).toLongLong();
+    log.finish();
 
-MergeResult Archive::merge(const records::RecordSet& set, const QString& command)
-{
-    MergeResult result;
-    if (result.problem = CheckSet(set, path_); !result.ok())
-        return result;
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    MergeQueries queries(db);
-    WriteTransaction transaction(db, dialect_, path_);
-    if (!transaction.problem().ok()) {
-        result.problem = transaction.problem();
-        return result;
+    QSqlQuery insert(db);
+    if (Problem p = Prepare(insert, dialect_,
+                            QStringLiteral("INSERT INTO records (logger, stamp, point_count, tenths, merge_id) "
+                                           "VALUES (?, ?, ?, ?, ?) ON CONFLICT (logger, stamp) DO NOTHING"),
+                            path_);
+        !p.ok())
+        return failed(p);
+    for (const NewRecord& record : added) {
+        insert.bindValue(0, result.logger);
+        insert.bindValue(1, record.stamp);
+        insert.bindValue(2, set.pointCount);
+        insert.bindValue(3, record.tenths);
+        insert.bindValue(4, content.id);
+        if (Problem p = Exec(insert, dialect_, path_); !p.ok())
+            return failed(p);
+        if (insert.numRowsAffected() != 1)
+            return failed({Problem::Kind::Failed, path_,
+                           QStringLiteral("the record of %1 appeared during the merge")
+                               .arg(ClockTime(record.stamp).toString(Qt::ISODate))});
     }
-    result = MergeRecords(queries, dialect_, path_, {set, options_.site, command, {}, 0, now().toMSecsSinceEpoch()});
-    if (!result.ok())
-        return result;
-    if (Problem p = transaction.commit(); !p.ok())
-        return MergeResult{0, 0, 0, 0, p};
+
+    // The link covers the records in the order of their stamps, as a later
+    // check reads them back.
+    std::sort(added.begin(), added.end(), [](const NewRecord& a, const NewRecord& b) { return a.stamp < b.stamp; });
+    Form form = MergeForm(content);
+    for (const NewRecord& record : added)
+        AddRecord(form, record.stamp, set.pointCount, record.tenths);
+    if (const Answer<QString> linked = AppendLink(db, dialect_, path_, ChainKind::Merge, content.id, form.data());
+        !linked.ok())
+        return failed(linked.problem);
+
+    AuditEntry entry;
+    entry.at = QDateTime::fromMSecsSinceEpoch(content.mergedAtMs);
+    entry.station = set.station;
+    entry.kind = AuditKind::Merge;
+    entry.target = QStringLiteral("records of station %1").arg(set.station);
+    entry.newValue = QStringLiteral("%1 new, %2 already there, %3 skipped").arg(result.added).arg(result.present).arg(result.skipped);
+    entry.detail = QStringLiteral("merge %1").arg(content.id);
+    if (first)
+        entry.detail += QStringLiteral(", records %1 .. %2")
+                            .arg(ClockTime(*first).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                                 ClockTime(*last).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    entry.source = content.command;
+    if (!input.batch.isEmpty())
+        entry.detail += QStringLiteral(", sent from the outbox (download %1)").arg(input.batch);
+    if (const Answer<AuditEntry> audited = storeAudit(db, entry); !audited.ok())
+        return failed(audited.problem);
     return result;
 }
 

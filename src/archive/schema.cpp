@@ -1,6 +1,7 @@
 #include "schema.h"
 
 #include "schema_steps.h"
+#include "trail_schema.h"
 #include "transaction.h"
 
 #include <QSqlQuery>
@@ -72,7 +73,8 @@ Answer<bool> HasRow(QSqlDatabase& db, const Dialect& dialect, const QString& sta
 
 const QVector<MigrationStep>& Migrations()
 {
-    static const QVector<MigrationStep> steps = {{1, kVersion1}, {2, OutboxStep()}, {3, ValueViewStep()}};
+    static const QVector<MigrationStep> steps = {
+        {1, kVersion1, {}}, TrailStep(2), {3, OutboxStep(), {}}, {4, ValueViewStep(), {}}};
     return steps;
 }
 
@@ -148,7 +150,10 @@ Answer<int> Migrate(QSqlDatabase& db, const Dialect& dialect, const QVector<Migr
             version.value = now.value;
             continue;
         }
-        for (const QString& statement : step.statements)
+        QStringList statements = step.statements;
+        for (const QString& table : step.appendOnly)
+            statements += dialect.appendOnly(table);
+        for (const QString& statement : statements)
             if (Problem p = Exec(db, dialect, statement, path); !p.ok())
                 return {version.value, p};
         QSqlQuery mark(db);

@@ -13,6 +13,7 @@ namespace archive {
 struct MigrationStep {
     int version = 0;
     QStringList statements;  // with the placeholders of Dialect::sql
+    QStringList appendOnly;  // tables that refuse changes from this step on (Dialect::appendOnly)
 };
 
 // The archive's schema history, version 1 first.

@@ -101,6 +101,9 @@ QByteArray Link::waitForReply(const Cycle& cycle)
         quiet = true;
         clock_.notify();
     });
+    // The port wakes the wait only once the bytes received could be a whole reply.
+    const auto wakeUp = [&] { port_.setReceiveThreshold(BytesToWaitFor(cycle.request, received, expected)); };
+    wakeUp();
     clock_.waitFor(cycle.waitMs, [&] {
         if (!port_.isOpen())
             return true;
@@ -111,6 +114,8 @@ QByteArray Link::waitForReply(const Cycle& cycle)
             quiet = false;
             silence->setEnabled(false);  // every arrival starts the count again
             silence->setEnabled(status == ReplyStatus::CompleteIfQuiet);
+            if (status != ReplyStatus::Complete)
+                wakeUp();
         }
         return status == ReplyStatus::Complete || (status == ReplyStatus::CompleteIfQuiet && quiet);
     });

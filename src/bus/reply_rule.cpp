@@ -2,6 +2,8 @@
 
 #include "crc.h"
 
+#include <utility>
+
 namespace bus {
 namespace {
 
@@ -74,6 +76,30 @@ ReplyStatus JudgeReply(const QByteArray& request, const QByteArray& received, in
         }
     }
     return ReplyStatus::Incomplete;
+}
+
+int BytesToWaitFor(const QByteArray& request, const QByteArray& received)
+{
+    return BytesToWaitFor(request, received, ExpectedReplyLength(request));
+}
+
+int BytesToWaitFor(const QByteArray& request, const QByteArray& received, int length)
+{
+    if (length <= 0 || request.size() < 2)
+        return 1;
+    const quint8 function = quint8(request[1]);
+    const int have = int(received.size());
+    int wait = 0;
+    for (int offset : {0, 1}) {
+        // A frame at this offset needs its function byte, once that has come.
+        const auto could = [&](quint8 f) { return have <= offset + 1 || quint8(received[offset + 1]) == f; };
+        for (const auto& [size, f] : {std::pair{kExceptionLength, quint8(function | 0x80)}, std::pair{length, function}}) {
+            const int missing = offset + size - have;
+            if (missing > 0 && could(f) && (wait == 0 || missing < wait))
+                wait = missing;
+        }
+    }
+    return wait > 0 ? wait : 1;
 }
 
 int SilenceMs(int baud)

@@ -22,6 +22,15 @@ ReplyStatus JudgeReply(const QByteArray& request, const QByteArray& received);
 // The same with the reply's length given (0: not told).
 ReplyStatus JudgeReply(const QByteArray& request, const QByteArray& received, int length);
 
+// How many more bytes to wait for before the bytes received could be a
+// complete reply to the request: an exception reply or a reply of the
+// expected length, at the front or after one stray byte, as far as the bytes
+// already there allow. 1 when the length is unknown (or no reply can come of
+// the bytes received), so that every arrival is looked at.
+int BytesToWaitFor(const QByteArray& request, const QByteArray& received);
+// The same with the reply's length given (0: not told).
+int BytesToWaitFor(const QByteArray& request, const QByteArray& received, int length);
+
 // 3.5 characters of 10 bits (8N1) at the baud rate, rounded up to whole ms:
 // the silence that ends a frame of unknown length.
 int SilenceMs(int baud);

@@ -8,6 +8,8 @@
 #include "station_list.h"
 #include "panel/numbers.h"
 
+#include <tuple>
+
 namespace cli {
 namespace {
 
@@ -201,6 +203,22 @@ Checked<ArchiveOptions> ParseArchiveOptions(const Invocation& inv, const CommonS
     }
     if (inv.command->id == CommandId::ArchiveVerify || inv.command->id == CommandId::ArchiveSync)
         return o;
+    if (inv.command->id == CommandId::ArchiveSensors) {
+        // Either end may be left open.
+        for (const auto& [option, bound, end] : {std::tuple{QStringLiteral("from"), TimeBound::Start, &o.range.from},
+                                                 std::tuple{QStringLiteral("to"), TimeBound::End, &o.range.to}}) {
+            if (!inv.has(option))
+                continue;
+            const Checked<QDateTime> time = ParseTime(inv.value(option), now, bound, QStringLiteral("--") + option);
+            if (!time)
+                return time.refusal();
+            *end = *time;
+        }
+        if (o.range.from.isValid() && o.range.to.isValid() && o.range.from >= o.range.to)
+            return UsageError(QStringLiteral("--from \"%1\" is not before --to \"%2\"")
+                                  .arg(inv.value(QStringLiteral("from")), inv.value(QStringLiteral("to"))));
+        return o;
+    }
     const Checked<QString> from = Required(inv, QStringLiteral("from"));
     if (!from)
         return from.refusal();

@@ -105,6 +105,12 @@ QList<CommandDef> BuildCommands()
               QStringLiteral("Recomputes the archive's hash chain and names the first entry whose content or\n"
                              "link does not match; exit 5 when one is found."),
               {kArchive}, false, false});
+    c.append({CommandId::ArchiveSensors, QStringLiteral("archive sensors"), {},
+              QStringLiteral("the sensor serial history of the station"),
+              QStringLiteral("Lists every serial table read and serial write the archive keeps for the station,\n"
+                             "oldest first: time, channel, position, serial, and whether it was read back,\n"
+                             "captured or written (and confirmed). --from and --to narrow it to a range."),
+              {kTimeFrom, kTimeTo, kArchive}, false, true});
     c.append({CommandId::ArchiveSync, QStringLiteral("archive sync"), {},
               QStringLiteral("send the downloads waiting in the outbox to the server archive"),
               QStringLiteral("While the server archive cannot be reached, downloads wait in the outbox of the\n"

@@ -37,6 +37,8 @@ Checked<Job> PrepareJob(const Invocation& inv, const CommonSettings& common, con
         return Bind(ParseArchiveOptions(inv, common, now, {}), RunArchiveStats);
     case CommandId::ArchiveVerify:
         return Bind(ParseArchiveOptions(inv, common, now, {}), RunArchiveVerify);
+    case CommandId::ArchiveSensors:
+        return Bind(ParseArchiveOptions(inv, common, now, {}), RunArchiveSensors);
     case CommandId::ArchiveSync:
         return Bind(ParseArchiveOptions(inv, common, now, {}), RunArchiveSync);
     case CommandId::Report:

@@ -12,12 +12,9 @@ namespace cli {
 // function. Nothing has touched the line yet.
 Checked<Job> PrepareJob(const Invocation& inv, const CommonSettings& common, const QDateTime& now);
 
-// The commands built on what the tool has now.
+// The commands, each with its options checked.
 ExitCode RunPorts(Session& session);
 ExitCode RunScan(Session& session, const ScanOptions& options);
-
-// The commands that wait for their operation cores. Each gets its options
-// checked; see waiting_commands.cpp for the core each one calls.
 ExitCode RunInfo(Session& session);
 ExitCode RunPoll(Session& session, const PollOptions& options);
 ExitCode RunDownload(Session& session, const DownloadOptions& options);
@@ -25,8 +22,11 @@ ExitCode RunClock(Session& session, const ClockOptions& options);
 ExitCode RunParam(Session& session, const ParamOptions& options);
 ExitCode RunArchiveExport(Session& session, const ArchiveOptions& options);
 ExitCode RunArchiveStats(Session& session, const ArchiveOptions& options);
-ExitCode RunArchiveVerify(Session& session, const ArchiveOptions& options);
 ExitCode RunReport(Session& session, const ArchiveOptions& options);
+// The hash chain check and the sensor serial history (archive_trail_commands.cpp).
+ExitCode RunArchiveVerify(Session& session, const ArchiveOptions& options);
+ExitCode RunArchiveSensors(Session& session, const ArchiveOptions& options);
+// archive sync: the outbox of a server archive, sent (archive_sync_command.cpp).
 ExitCode RunArchiveSync(Session& session, const ArchiveOptions& options);
 
 }  // namespace cli

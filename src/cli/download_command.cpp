@@ -76,8 +76,8 @@ ExitCode RunDownload(Session& session, const DownloadOptions& options)
 
     archive::Opening opening;
     std::unique_ptr<archive::Destination> server;
+    const archive::ArchiveChoice choice = options.noArchive ? archive::ArchiveChoice{} : ArchiveOf(session, options.archive);
     if (!options.noArchive) {
-        const archive::ArchiveChoice choice = ArchiveOf(session, options.archive);
         if (archive::IsServerAddress(choice.address)) {
             // Through the outbox: a server that is away costs no record.
             server = std::make_unique<archive::Destination>(choice.address, choice.outboxPath, choice.options());
@@ -92,6 +92,8 @@ ExitCode RunDownload(Session& session, const DownloadOptions& options)
                 plan.archiveProblem = opening.problem.message();
         }
     }
+    // The clearing is audited in the archive the records go to.
+    session.auditInto(options.noArchive ? QString() : choice.address, choice.options());
     if (const auto refused = session.openLine())
         return session.fail(*refused);
 

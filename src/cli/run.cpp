@@ -65,6 +65,7 @@ int Run(const QStringList& arguments, Console& console, const QString& defaultPr
     console.err.flush();
 
     Session session(console, *common, clock);
+    session.source = QStringLiteral("logger-tool ") + arguments.join(u' ');
     return int((*job)(session));
 }
 

@@ -1,6 +1,9 @@
 #include "session.h"
 
 #include "json_output.h"
+#include "archive/address.h"
+#include "archive/archive_settings.h"
+#include "archive_feed/keeper.h"
 #include "platform/clock.h"
 
 namespace cli {
@@ -8,6 +11,10 @@ namespace cli {
 Session::Session(Console& console_, const CommonSettings& common_, platform::Clock& clock_)
     : console(console_), common(common_), clock(clock_), progress(console_.err, console_.errIsTerminal, clock_)
 {
+    // The installation's archive (archive.set) and site, as the window's.
+    const archive::ArchiveChoice choice = archive::ChooseArchive(common_.programFolder);
+    auditAddress_ = choice.address;
+    auditOptions_ = choice.options();
     // A wait between polls ends at once on Ctrl-C; an exchange under way
     // runs to its end, since its wait is not for the stop.
     QObject::connect(&stop, &StopRequest::raised, &stop, [this] { clock.notify(); });
@@ -23,7 +30,34 @@ std::optional<Refusal> Session::openLine()
     if (auto refused = line_->open(common.port, common.baud))
         return refused;
     link_ = &line_->link();
+    keepTrail();
     return std::nullopt;
+}
+
+void Session::useLink(bus::Link& link)
+{
+    link_ = &link;
+    trail_.reset();
+    keepTrail();
+}
+
+void Session::auditInto(const QString& address, const archive::Options& options)
+{
+    auditAddress_ = address;
+    auditOptions_ = options;
+    trail_.reset();
+    if (link_)
+        keepTrail();
+}
+
+void Session::keepTrail()
+{
+    if (auditAddress_.isEmpty() || trail_)
+        return;
+    trail_ = std::make_unique<archive_feed::Keeper>(auditAddress_, auditOptions_);
+    trail_->setSource(source);
+    trail_->setLog([this](const QString& message) { warn(message); });
+    trail_->watch(*link_);
 }
 
 ExitCode Session::fail(const Refusal& refusal)

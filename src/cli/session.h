@@ -4,11 +4,16 @@
 #include "line.h"
 #include "progress.h"
 #include "stop_request.h"
+#include "archive/archive.h"
 
 #include <QJsonArray>
+
 #include <functional>
 #include <memory>
 
+namespace archive_feed {
+class Keeper;
+}
 namespace platform {
 class Clock;
 }
@@ -34,7 +39,14 @@ public:
     bool hasLink() const { return link_ != nullptr; }
     // The commands run on this link instead of opening --port: a simulated
     // logger on virtual time.
-    void useLink(bus::Link& link) { link_ = &link; }
+    void useLink(bus::Link& link);
+
+    // Every write on the link is audited in the installation's archive
+    // (archive.set's, else the program folder's archive.sqlite), or in the
+    // one a command names here; none with an empty address (download
+    // --no-archive). A read opens no archive.
+    void auditInto(const QString& address, const archive::Options& options = {});
+    QString source = QStringLiteral("logger-tool");  // the command line, as the audit entries name it
 
     // Prints "logger-tool: <message>" on stderr and returns the code.
     ExitCode fail(const Refusal& refusal);
@@ -45,8 +57,13 @@ public:
     void printStations(const QJsonArray& objects);
 
 private:
+    void keepTrail();
+
     std::unique_ptr<Line> line_;
     bus::Link* link_ = nullptr;
+    QString auditAddress_;
+    archive::Options auditOptions_;
+    std::unique_ptr<archive_feed::Keeper> trail_;
 };
 
 // A checked command, ready to run. Everything it was given has been checked

@@ -5,6 +5,7 @@
 #include "wait_mode_core.h"
 #include "platform/clock.h"
 
+#include <QScopedValueRollback>
 #include <cmath>
 
 namespace live {
@@ -74,6 +75,7 @@ void Polling::cmdStopOnce()
 
 void Polling::Timer2Tick()
 {
+    const QScopedValueRollback<bool> ticking(inTick_, true);
     // A tick that falls while a poll (or any other exchange) is waiting is skipped.
     auto lease = ctx_.link.begin(true);
     if (!lease)

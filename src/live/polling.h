@@ -28,6 +28,8 @@ public:
     panel::Field txtTimerSet_0{QStringLiteral("1000")};  // "定时(ms)"
 
     const platform::Timer& Timer2() const { return *timer2_; }
+    // True while a tick of Timer2 runs: the link is taken by the cyclic poll.
+    bool inCyclicTick() const { return inTick_; }
 
 public slots:
     void comDoOnce();    // "单次"
@@ -50,6 +52,7 @@ private:
     Grid& grid_;
     std::unique_ptr<platform::Timer> timer2_;
     QString tickProblem_;  // what the last refused tick put on the status line
+    bool inTick_ = false;
 };
 
 }  // namespace live

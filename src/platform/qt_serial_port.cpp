@@ -2,8 +2,18 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopedValueRollback>
+#include <QSocketNotifier>
+
+#include <sys/ioctl.h>
+#include <termios.h>
 
 namespace platform {
+namespace {
+
+constexpr int kShortestRestMs = 2;  // shorter rests are not worth a timer
+
+}  // namespace
 
 QString ResolvePortDevice(const QString& programFolder, int portNumber)
 {
@@ -20,8 +30,14 @@ QString ResolvePortDevice(const QString& programFolder, int portNumber)
 QtSerialPort::QtSerialPort(QString programFolder, QObject* parent)
     : SerialPort(parent), programFolder_(std::move(programFolder))
 {
-    connect(&port_, &QSerialPort::readyRead, this, &SerialPort::bytesArrived);
+    connect(&port_, &QSerialPort::readyRead, this, &QtSerialPort::onReadyRead);
     connect(&port_, &QSerialPort::errorOccurred, this, &QtSerialPort::onError);
+    rest_.setSingleShot(true);
+    rest_.setTimerType(Qt::PreciseTimer);
+    connect(&rest_, &QTimer::timeout, this, [this] {
+        if (QSocketNotifier* reader = readNotifier())
+            reader->setEnabled(true);
+    });
 }
 
 OpenResult QtSerialPort::open(int portNumber) { return openDevice(ResolvePortDevice(programFolder_, portNumber)); }
@@ -43,6 +59,8 @@ OpenResult QtSerialPort::openDevice(const QString& device)
     if (port_.open(QIODevice::ReadWrite)) {
         port_.setDataTerminalReady(true);
         port_.setRequestToSend(true);
+        lineMinimum_ = -1;
+        setLineMinimum(threshold_);
         return OpenResult::Opened;
     }
     switch (port_.error()) {
@@ -63,6 +81,7 @@ OpenResult QtSerialPort::openDevice(const QString& device)
 
 void QtSerialPort::close()
 {
+    rest_.stop();
     if (port_.isOpen())
         port_.close();
 }
@@ -84,9 +103,15 @@ void QtSerialPort::write(const QByteArray& bytes)
         port_.write(bytes);
 }
 
-qint64 QtSerialPort::bytesAvailable() { return port_.isOpen() ? port_.bytesAvailable() : 0; }
+qint64 QtSerialPort::bytesAvailable() { return port_.isOpen() ? port_.bytesAvailable() + bytesInLine() : 0; }
 
-QByteArray QtSerialPort::readAll() { return port_.isOpen() ? port_.readAll() : QByteArray(); }
+QByteArray QtSerialPort::readAll()
+{
+    if (!port_.isOpen())
+        return {};
+    takeFromLine();
+    return port_.readAll();
+}
 
 void QtSerialPort::clear()
 {
@@ -96,7 +121,83 @@ void QtSerialPort::clear()
     port_.clear(QSerialPort::AllDirections);
 }
 
-void QtSerialPort::setReceiveThreshold(int) {}  // QSerialPort signals every arrival
+// The line itself holds the bytes back until `bytes` have come (VMIN with
+// VTIME 0), so an exchange is woken once a reply could be complete rather
+// than once a byte. The line's minimum is one byte at most 255.
+void QtSerialPort::setReceiveThreshold(int bytes)
+{
+    threshold_ = qBound(1, bytes, 255);
+    setLineMinimum(threshold_);
+    restFor(bytes);
+}
+
+// The notifier QSerialPort reads the line with; none when Qt keeps it otherwise.
+QSocketNotifier* QtSerialPort::readNotifier() const
+{
+    if (!port_.isOpen())
+        return nullptr;
+    for (QSocketNotifier* n : port_.findChildren<QSocketNotifier*>(Qt::FindDirectChildrenOnly))
+        if (n->type() == QSocketNotifier::Read && n->socket() == port_.handle())
+            return n;
+    return nullptr;
+}
+
+// A line below its minimum does not report itself readable, but it still
+// wakes a poll() that watches it at every byte it receives, to look again.
+// Until the bytes asked for can have crossed the line, the port is left out
+// of the event loop's watch; after that the line's minimum wakes it.
+void QtSerialPort::restFor(int bytes)
+{
+    rest_.stop();
+    QSocketNotifier* reader = readNotifier();
+    if (!reader)
+        return;
+    const int ms = int(qint64(bytes) * 10 * 1000 / qMax(1, baud_));  // 10 bits a byte on 8N1
+    if (ms < kShortestRestMs) {
+        reader->setEnabled(true);
+        return;
+    }
+    reader->setEnabled(false);
+    rest_.start(ms);
+}
+
+void QtSerialPort::onReadyRead()
+{
+    if (!taking_)
+        emit bytesArrived();
+}
+
+void QtSerialPort::setLineMinimum(int bytes)
+{
+    if (!port_.isOpen() || bytes == lineMinimum_)
+        return;
+    termios tio{};
+    if (::tcgetattr(int(port_.handle()), &tio) != 0)
+        return;
+    tio.c_cc[VMIN] = cc_t(bytes);
+    tio.c_cc[VTIME] = 0;
+    if (::tcsetattr(int(port_.handle()), TCSANOW, &tio) == 0)
+        lineMinimum_ = bytes;
+}
+
+int QtSerialPort::bytesInLine() const
+{
+    int waiting = 0;
+    return ::ioctl(int(port_.handle()), FIONREAD, &waiting) == 0 ? waiting : 0;
+}
+
+void QtSerialPort::takeFromLine()
+{
+    if (lineMinimum_ <= 1 || bytesInLine() == 0)
+        return;
+    const int minimum = lineMinimum_;
+    setLineMinimum(1);
+    {
+        const QScopedValueRollback<bool> taking(taking_, true);
+        port_.waitForReadyRead(0);
+    }
+    setLineMinimum(minimum);
+}
 
 QString QtSerialPort::deviceFor(int portNumber) const { return ResolvePortDevice(programFolder_, portNumber); }
 

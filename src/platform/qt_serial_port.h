@@ -2,6 +2,9 @@
 #include "serial_port.h"
 
 #include <QSerialPort>
+#include <QTimer>
+
+class QSocketNotifier;
 
 namespace platform {
 
@@ -31,10 +34,22 @@ public:
 
 private:
     void onError(QSerialPort::SerialPortError error);
+    void onReadyRead();
+    // The line's minimum: poll() reports the port readable once that many bytes wait.
+    void setLineMinimum(int bytes);
+    int bytesInLine() const;
+    // Moves bytes short of the threshold, which the line still holds, into Qt's buffer.
+    void takeFromLine();
+    void restFor(int bytes);
+    QSocketNotifier* readNotifier() const;
 
     QString programFolder_;
     QSerialPort port_;
     qint32 baud_ = 9600;
+    int threshold_ = 1;
+    int lineMinimum_ = -1;  // as last set on the open line; -1: not set since the open
+    bool taking_ = false;   // takeFromLine() at work: its reads signal nothing
+    QTimer rest_;
 };
 
 }  // namespace platform

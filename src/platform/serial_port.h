@@ -27,6 +27,9 @@ public:
     virtual QByteArray readAll() = 0;
     // Discards everything received and not yet sent.
     virtual void clear() = 0;
+    // bytesArrived is signalled once `bytes` bytes wait to be read (counted
+    // from the last readAll); 1 signals every arrival. bytesAvailable and
+    // readAll see every byte received, whatever the threshold.
     virtual void setReceiveThreshold(int bytes) = 0;
     // The device a port number stands for, for the port list's tooltips.
     virtual QString deviceFor(int portNumber) const = 0;

@@ -1,5 +1,6 @@
 #include "form_logic.h"
 
+#include "archive/address.h"
 #include "panel/startup.h"
 
 namespace ui {
@@ -15,15 +16,29 @@ FormLogic::FormLogic(const Services& services, QObject* parent)
       device(ctx, grid),
       records(ctx),
       exporting(ctx, records),
-      sensors(ctx, grid)
+      sensors(ctx, grid),
+      archiveChoice(archive::ChooseArchive(services.programFolder)),
+      trail(archiveChoice.address, archiveChoice.options()),
+      archive(archiveChoice.address, [this](const QString& text) { ctx.tell(text); })
 {
+    archive.options = archiveChoice.options();
+    archive.outboxPath = archiveChoice.outboxPath;
     traffic.attach(link);
+    trail.watch(link);
+    connect(&sensors, &sensors::Sensors::tableRead, &trail, &archive_feed::Keeper::tableRead);
+    connect(&sensors, &sensors::Sensors::serialWriteTried, &trail, &archive_feed::Keeper::serialWriteTried);
+    // Every decoding of records, whatever its path, goes into the archive
+    // (its merge is audited there); the decoding, its files and the export
+    // do not wait on its fate, and the operator is told once of a problem.
+    exporting.onDecoded = [this](const records::RecordSet& set, const QString& command) { archive.merge(set, command); };
 }
 
 void FormLogic::load()
 {
     panel::RunStartup(ctx, ports, grid);
     publishing.load();  // a problem is shown on the status line, not in a box
+    for (const QString& warning : archiveChoice.warnings)  // an archive.set that cannot be used
+        ctx.tell(warning);
 }
 
 }  // namespace ui

@@ -29,6 +29,7 @@ MainWindow::MainWindow(FormLogic& form, QWidget* parent) : QMainWindow(parent)
     tabs_->addTab(BuildRecordsPage(form), QStringLiteral("记录操作"));
     tabs_->addTab(BuildDevicePage(form), QStringLiteral("设备设置"));
     tabs_->addTab(BuildPointsPage(form), QStringLiteral("测点设置"));
+    tabs_->addTab(BuildAnalysisPage(form), QStringLiteral("数据分析"));
     tabs_->setCurrentIndex(3);
     layout->addWidget(tabs_, 1);
     layout->addWidget(BuildFrame1(form));
@@ -41,8 +42,12 @@ MainWindow::MainWindow(FormLogic& form, QWidget* parent) : QMainWindow(parent)
     auto* busy = MakeLabel(QStringLiteral("通讯中…"), this, QStringLiteral("lblBusy"));
     busy->setVisible(false);
     statusBar()->addPermanentWidget(busy);
-    connect(&form.link, &bus::Link::busyChanged, busy, &QWidget::setVisible);
-
+    // The cyclic poll takes the link several times a second; the lamp shows
+    // each of its exchanges, and the mark would only flicker in the status line.
+    connect(&form.link, &bus::Link::busyChanged, busy, [busy, &polling = form.polling](bool on) {
+        if (!polling.inCyclicTick())
+            busy->setVisible(on);
+    });
     // Live values over MQTT: at the end of the status bar, so the pages keep
     // their look; the state and counts show while the cyclic poll publishes.
     auto* publishing = MakeLabel({}, this, QStringLiteral("lblPublish"));

@@ -1,7 +1,10 @@
 #include "bind.h"
+#include "counter_pair.h"
 #include "form_logic.h"
 #include "lamp.h"
 #include "pages.h"
+#include "solid_ground.h"
+#include "caption_aware_frame.h"
 #include "widgets.h"
 #include "platform/serial_port.h"
 
@@ -46,16 +49,19 @@ QGroupBox* BuildFrame10(FormLogic& form)
 
 QGroupBox* BuildFrame6(FormLogic& form)
 {
-    auto* frame = MakeFrame(QStringLiteral("Frame6"), QStringLiteral("采集状态"));
+    auto* frame = new CaptionAwareFrame(QStringLiteral("采集状态"));
+    frame->setObjectName(QStringLiteral("Frame6"));
     auto* layout = new QHBoxLayout(frame);
-    layout->addWidget(BuildLamp(form.echo, frame));
+    QWidget* lamp = BuildLamp(form.echo, frame);
+    layout->addWidget(lamp);
     auto* cicle = MakeLabel({}, frame, QStringLiteral("lblCicle"));
     BindLabel(cicle, form.polling.lblCicle);
     auto* counter = MakeLabel({}, frame, QStringLiteral("lblCounter"));
     BindLabel(counter, form.polling.lblCounter);
-    layout->addWidget(cicle);
-    layout->addWidget(counter);
-    layout->addStretch();
+    // They change on every poll; the frame beneath them need not repaint.
+    for (QWidget* w : {lamp, static_cast<QWidget*>(cicle), static_cast<QWidget*>(counter)})
+        KeepSolidGround(w);
+    layout->addWidget(new CounterPair(cicle, counter, layout->spacing(), frame));
     return frame;
 }
 

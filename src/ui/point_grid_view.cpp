@@ -1,11 +1,12 @@
 #include "bind.h"
 #include "form_logic.h"
 #include "pages.h"
+#include "solid_ground.h"
+#include "value_box.h"
 #include "widgets.h"
 
 #include <QFont>
 #include <QLabel>
-#include <QLineEdit>
 
 namespace ui {
 
@@ -29,7 +30,19 @@ QWidget* BuildPointGrid(FormLogic& form)
         caption->setFont(font);
         caption->setGeometry(Twips(captionX[column]), y, Twips(495), Twips(255));
         BindLabel(caption, form.grid.lblValue(k));
-        auto* value = MakeEdit(QStringLiteral("txtValue1_%1").arg(k), picture);
+        // Its place reaches a pixel into the value box's. A caption that ends
+        // short of the box is kept off it: the box repaints on every poll, and
+        // a caption under its edge would repaint with it. A longer caption
+        // keeps its whole place, as drawn.
+        const int room = Twips(valueX[column]) - Twips(captionX[column]);
+        const auto fit = [caption, room, place = caption->width()] {
+            caption->resize(caption->sizeHint().width() < room ? qMin(place, room) : place, caption->height());
+        };
+        fit();
+        QObject::connect(&form.grid.lblValue(k), &panel::Field::textChanged, caption, fit);
+        auto* value = new ValueBox(picture);
+        value->setObjectName(QStringLiteral("txtValue1_%1").arg(k));
+        value->setAlignment(Qt::AlignCenter);
         value->setFont(font);
         value->setGeometry(Twips(valueX[column]), y, Twips(1215), Twips(315));
         BindEdit(value, form.grid.txtValue1(k));
@@ -39,6 +52,8 @@ QWidget* BuildPointGrid(FormLogic& form)
         BindLabel(unit, form.grid.lblUnit(k));
     }
     picture->setMinimumSize(Twips(12000), Twips(120 + 360 * 16));
+    // The values change together on every poll; the page beneath need not repaint.
+    KeepSolidGround(picture);
     return picture;
 }
 

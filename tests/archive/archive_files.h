@@ -42,6 +42,12 @@ inline archive::Dialect EngineDialect()
     return TestEngine() == Engine::Postgres ? archive::Dialect::Postgres() : archive::Dialect::Sqlite();
 }
 
+// A blob of the hex digits `hex` as the test engine's SQL writes it.
+inline QString BytesLiteral(const QString& hex)
+{
+    return TestEngine() == Engine::Postgres ? QStringLiteral("'\\x%1'::bytea").arg(hex) : QStringLiteral("x'%1'").arg(hex);
+}
+
 // A connection of its own to an archive's file or server database, closed with the object.
 class RawConnection {
 public:
@@ -91,25 +97,51 @@ public:
         return value(sql.arg(name)).toInt() == 1;
     }
 
-    // Makes the database refuse a record of `stamp` with "refused by the
-    // test", in the engine's own trigger syntax; allowRecords() undoes it.
-    bool refuseRecordAt(qint64 stamp)
+    // Makes the database refuse an insert into `table` (of a row for which
+    // `when`, a condition on NEW, holds; every row when empty) with "refused
+    // by the test", in the engine's own trigger syntax; allowInserts undoes it.
+    bool refuseInserts(const QString& table, const QString& when = {})
     {
         if (!server_)
-            return exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON records WHEN NEW.stamp = %1 "
+            return exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON %1 %2"
                                        "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END")
-                            .arg(stamp));
+                            .arg(table, when.isEmpty() ? QString() : QStringLiteral("WHEN %1 ").arg(when)));
         return exec(QStringLiteral("CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-                                   "IF NEW.stamp = %1 THEN RAISE EXCEPTION 'refused by the test'; END IF; "
+                                   "IF %1 THEN RAISE EXCEPTION 'refused by the test'; END IF; "
                                    "RETURN NEW; END $$")
-                        .arg(stamp))
-               && exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON records FOR EACH ROW EXECUTE FUNCTION refuse()"));
+                        .arg(when.isEmpty() ? QStringLiteral("TRUE") : when))
+               && exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON %1 FOR EACH ROW EXECUTE FUNCTION refuse()")
+                           .arg(table));
     }
-    bool allowRecords()
+    bool allowInserts(const QString& table)
     {
         if (!server_)
             return exec(QStringLiteral("DROP TRIGGER refuse"));
-        return exec(QStringLiteral("DROP TRIGGER refuse ON records")) && exec(QStringLiteral("DROP FUNCTION refuse()"));
+        return exec(QStringLiteral("DROP TRIGGER refuse ON %1").arg(table)) && exec(QStringLiteral("DROP FUNCTION refuse()"));
+    }
+    bool refuseRecordAt(qint64 stamp)
+    {
+        return refuseInserts(QStringLiteral("records"), QStringLiteral("NEW.stamp = %1").arg(stamp));
+    }
+    bool allowRecords() { return allowInserts(QStringLiteral("records")); }
+
+    // Takes away the guards of the tables the tool only adds to, as one who
+    // went around the tool would.
+    bool dropGuards()
+    {
+        QSqlQuery triggers(QSqlDatabase::database(name_));
+        if (!triggers.exec(server_ ? QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname = current_schema()")
+                                   : QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger'")))
+            return false;
+        QStringList names;
+        while (triggers.next())
+            names << triggers.value(0).toString();
+        triggers.finish();
+        for (const QString& name : names)
+            if (!exec(server_ ? QStringLiteral("ALTER TABLE %1 DISABLE TRIGGER USER").arg(name)
+                              : QStringLiteral("DROP TRIGGER %1").arg(name)))
+                return false;
+        return !names.isEmpty();
     }
 
 private:

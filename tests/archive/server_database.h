@@ -1,7 +1,7 @@
 #pragma once
 // The test server of scripts/test (scripts/services): its URL comes in
 // LOGGER_TEST_POSTGRES; each test makes databases of its own on it.
-#include "test_servers.h"
+#include "../support/test_servers.h"
 
 #include "archive/address.h"
 

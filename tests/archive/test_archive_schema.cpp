@@ -66,7 +66,7 @@ void TestArchiveSchema::migrationStepsRunOnceEachInATransaction()
     const int current = archive::CurrentSchemaVersion();
 
     QVector<archive::MigrationStep> steps = archive::Migrations();
-    steps.append({current + 1, {QStringLiteral("CREATE TABLE extra (x BIGINT)"), QStringLiteral("INSERT INTO extra VALUES (7)")}});
+    steps.append({current + 1, {QStringLiteral("CREATE TABLE extra (x BIGINT)"), QStringLiteral("INSERT INTO extra VALUES (7)")}, {}});
     const auto up = archive::Migrate(db, dialect, steps, 1000, folder.path());
     QVERIFY2(up.ok(), qPrintable(up.problem.message()));
     QCOMPARE(up.value, current + 1);
@@ -77,7 +77,7 @@ void TestArchiveSchema::migrationStepsRunOnceEachInATransaction()
 
     // A step that fails half-way leaves the version before it, and nothing
     // of it (on the server its table too: its DDL is in the transaction).
-    steps.append({current + 2, {QStringLiteral("CREATE TABLE half (x BIGINT)"), QStringLiteral("THIS IS NOT SQL")}});
+    steps.append({current + 2, {QStringLiteral("CREATE TABLE half (x BIGINT)"), QStringLiteral("THIS IS NOT SQL")}, {}});
     const auto failed = archive::Migrate(db, dialect, steps, 3000, folder.path());
     QCOMPARE(failed.problem.kind, Problem::Kind::Failed);
     QCOMPARE(failed.value, current + 1);

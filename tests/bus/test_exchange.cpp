@@ -23,7 +23,10 @@ private slots:
         const CycleResult result = rig.link.run(ReadHoldingRegisters(2, 0, 0x10));
         QVERIFY(result.sent);
         QCOMPARE(rig.link.ReplyThreshold, 37);
-        QCOMPARE(rig.port.threshold, 37);
+        // 1 from arming the port; ReplyThreshold goes to the port, the wait then
+        // asks to be woken at the 5 bytes of an exception reply, and the 37
+        // bytes come in one piece.
+        QCOMPARE(rig.port.thresholds, (QList<int>{1, 37, 5}));
         QCOMPARE(rig.echo.txtCommand.text(), rig.echo.SentFrameText);
         QCOMPARE(rig.echo.SentFrameText.size(), 24);
         QCOMPARE(result.reply.size(), 37);

@@ -88,6 +88,59 @@ private slots:
         QCOMPARE(JudgeReply(request, QByteArray()), ReplyStatus::Incomplete);
     }
 
+    // The port wakes the exchange only once the bytes received could be a
+    // complete reply, and never after one is: fed byte by byte, where the
+    // wake-ups fall and where they end (at completion or the last byte).
+    void wakeUps_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QByteArray>("received");
+        QTest::addColumn<QList<int>>("wakes");
+        const QByteArray poll = BuildRequest(2, 3, 0, 0, 0, 16);
+        const QByteArray reply = ReplyFor(poll, 37);
+        const QByteArray write = BuildRequest(2, 6, 0, 150, 0, 180);
+        const QByteArray address = BuildRequest(0xFA, 0x25, 2, 0, 0, 1);
+        const auto everyByte = [](int from, int to) {
+            QList<int> out;
+            for (int n = from; n <= to; ++n)
+                out << n;
+            return out;
+        };
+        QTest::newRow("poll, whole reply") << poll << reply << QList<int>{5, 37};
+        QTest::newRow("poll, stray byte first") << poll << QByteArray(1, '\xFF') + reply << QList<int>{5, 38};
+        QTest::newRow("poll, exception") << poll << ExceptionFor(poll) << QList<int>{5};
+        QTest::newRow("poll, stray byte and exception") << poll << QByteArray(1, '\0') + ExceptionFor(poll)
+                                                        << QList<int>{5, 6};
+        QTest::newRow("poll, short by one") << poll << reply.chopped(1) << QList<int>{5, 36};
+        QTest::newRow("poll, two stray bytes: every byte after the fifth")
+            << poll << QByteArray(2, '\0') + reply << QList<int>{5} + everyByte(6, 39);
+        QTest::newRow("parameter read") << BuildRequest(2, 3, 0, 150, 0, 1)
+                                        << ReplyFor(BuildRequest(2, 3, 0, 150, 0, 1), 7) << QList<int>{5, 7};
+        QTest::newRow("register write") << write << ReplyFor(write, 8) << QList<int>{5, 8};
+        QTest::newRow("read of 127, longer than a line's minimum") << BuildRequest(2, 3, 0, 0, 0, 127)
+                                                                   << ReplyFor(BuildRequest(2, 3, 0, 0, 0, 127), 259)
+                                                                   << QList<int>{5, 259};
+        QTest::newRow("address read, length unknown") << address << ReplyFor(address, 7) << everyByte(1, 7);
+    }
+    void wakeUps()
+    {
+        QFETCH(QByteArray, request);
+        QFETCH(QByteArray, received);
+        QList<int> wakes;
+        for (int have = 0; have < received.size();) {
+            const int wait = BytesToWaitFor(request, received.left(have));
+            QVERIFY(wait >= 1);
+            // No prefix short of the next wake-up may be a complete reply.
+            for (int n = have + 1; n < have + wait && n <= received.size(); ++n)
+                QVERIFY2(JudgeReply(request, received.left(n)) != ReplyStatus::Complete, qPrintable(QString::number(n)));
+            have = qMin<int>(have + wait, int(received.size()));
+            wakes << have;
+            if (JudgeReply(request, received.left(have)) == ReplyStatus::Complete)
+                break;
+        }
+        QTEST(wakes, "wakes");
+    }
+
     // How an exchange ended, judged on the bytes at the end of the wait.
     void outcome_data()
     {

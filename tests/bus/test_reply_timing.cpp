@@ -21,10 +21,13 @@ namespace {
 struct ArrivalLog {
     explicit ArrivalLog(testing::Rig& rig)
     {
-        QObject::connect(&rig.port, &platform::SerialPort::bytesArrived, &rig.port,
-                         [this, &rig] { last = rig.clock.nowMs(); });
+        QObject::connect(&rig.port, &platform::SerialPort::bytesArrived, &rig.port, [this, &rig] {
+            last = rig.clock.nowMs();
+            ++wakes;
+        });
     }
     qint64 last = -1;
+    int wakes = 0;  // arrivals the port signalled
 };
 
 Cycle Poll16()
@@ -48,14 +51,18 @@ private slots:
         QTest::addColumn<sim::Faults>("faults");
         QTest::addColumn<bool>("early");
         QTest::addColumn<int>("replySize");
-        QTest::newRow("complete reply") << sim::Faults{} << true << 37;
-        QTest::newRow("one stray byte first") << sim::Faults{.strayBytes = 1} << true << 38;
-        QTest::newRow("exception reply") << sim::Faults{.exceptionCode = 2} << true << 5;
-        QTest::newRow("late but complete") << sim::Faults{.delayMs = 300} << true << 37;
-        QTest::newRow("one byte short") << sim::Faults{.truncateBy = 1} << false << 36;
-        QTest::newRow("bad CRC") << sim::Faults{.badCrc = true} << false << 37;
-        QTest::newRow("two stray bytes") << sim::Faults{.strayBytes = 2} << false << 39;
-        QTest::newRow("no reply") << sim::Faults{.noReply = true} << false << 0;
+        // The reply comes a byte at a time; the port wakes the exchange at the
+        // 5 bytes of an exception reply, then once the rest could be there.
+        QTest::addColumn<int>("wakes");
+        QTest::newRow("complete reply") << sim::Faults{} << true << 37 << 2;
+        QTest::newRow("one stray byte first") << sim::Faults{.strayBytes = 1} << true << 38 << 2;
+        QTest::newRow("exception reply") << sim::Faults{.exceptionCode = 2} << true << 5 << 1;
+        QTest::newRow("late but complete") << sim::Faults{.delayMs = 300} << true << 37 << 2;
+        QTest::newRow("one byte short") << sim::Faults{.truncateBy = 1} << false << 36 << 1;
+        QTest::newRow("bad CRC") << sim::Faults{.badCrc = true} << false << 37 << 2;
+        // No reply can start at byte 1 or 2: every byte is looked at.
+        QTest::newRow("two stray bytes") << sim::Faults{.strayBytes = 2} << false << 39 << 1 + 34;
+        QTest::newRow("no reply") << sim::Faults{.noReply = true} << false << 0 << 0;
     }
     void endsWhenReplyIsComplete()
     {
@@ -71,6 +78,7 @@ private slots:
         const CycleResult result = rig.link.run(Poll16());
 
         QCOMPARE(result.reply.size(), replySize);
+        QTEST(arrivals.wakes, "wakes");
         QCOMPARE(rig.echo.txtState.text(), ShowHex(result.reply));
         if (early) {
             QVERIFY(arrivals.last > 0 && arrivals.last < 500);

@@ -191,9 +191,10 @@ private slots:
         QVERIFY2(partial.err.contains(QStringLiteral("station 7: parameter 3: no reply")), qPrintable(partial.err));
 
         const int heard = int(sim.requests().size());
-        const ToolRun waiting = Tool(QStringList{"archive", "verify"} + common);
-        QCOMPARE(waiting.exitCode, 69);
-        QVERIFY2(waiting.err.contains(QStringLiteral("archive verify is not built yet")), qPrintable(waiting.err));
+        // The download's merge is in the archive's chain, which holds.
+        const ToolRun verified = Tool(QStringList{"archive", "verify"} + common);
+        QCOMPARE(verified.exitCode, 0);
+        QVERIFY2(verified.out.contains(QStringLiteral("the chain is intact")), qPrintable(verified.out));
         QCOMPARE(int(sim.requests().size()), heard);  // nothing was sent
     }
 

@@ -59,6 +59,36 @@ private slots:
         QVERIFY(w.find<QLabel>("lblStatus")->text().startsWith(QStringLiteral("通讯忙")));
         QVERIFY(!w.find<QLabel>("lblBusy")->isVisible());
     }
+
+    // The lamp shows every exchange of the cyclic poll; the busy mark is left
+    // out of the poll's own ticks and shows for everything else.
+    void busyMarkStaysOutOfTheCyclicPoll()
+    {
+        Window w;
+        w.window.tabs()->setCurrentIndex(0);
+        auto* busy = w.find<QLabel>("lblBusy");
+        struct Seen {
+            bool link = false;
+            bool mark = false;
+        };
+        Seen tick, single;
+        const auto look = [&](Seen& seen) {
+            seen.link = w.form.link.busy();
+            seen.mark = busy->isVisible();
+        };
+        w.click("cmdOneM");  // a tick every 1000 ms; a reply comes 20 ms after its request
+        w.rig.clock.schedule(1010, [&] { look(tick); });
+        w.rig.clock.schedule(1500, [&] { w.click("comDoOnce"); });
+        w.rig.clock.schedule(1510, [&] { look(single); });
+        w.rig.clock.advance(3100);
+        w.click("cmdStopOnce");
+        QVERIFY(tick.link);
+        QVERIFY(!tick.mark);
+        QVERIFY(single.link);
+        QVERIFY(single.mark);
+        QVERIFY(!busy->isVisible());
+        QCOMPARE(w.form.polling.lblCicle.text(), QStringLiteral("4"));  // three ticks and the single poll
+    }
 };
 
 QTEST_MAIN(TestWindow)

@@ -1,0 +1,15 @@
+#pragma once
+#include "analysis/statistics.h"
+#include "analysis/units.h"
+#include "report/page_layout.h"
+
+namespace analysis_page {
+
+// The statistics table of the page: one row per shown point, one figure a
+// column (records, first and last time, minimum and maximum with their
+// times, mean, standard deviation, MKT for ℃ points, the limits, the
+// excursions and alarms, the time out of limits and the longest
+// excursion), under the scale. "—" where a figure does not exist.
+report::Table StatisticsRows(const analysis::Analysis& analysis, analysis::TemperatureScale scale);
+
+}  // namespace analysis_page

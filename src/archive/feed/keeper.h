@@ -1,0 +1,59 @@
+#pragma once
+#include "last_values.h"
+
+#include "archive/archive.h"
+
+#include "bus/link.h"
+#include "sensors/sensors.h"
+
+#include <QObject>
+#include <QSet>
+#include <functional>
+#include <memory>
+
+namespace archive_feed {
+
+// Keeps what the tool does to the loggers in the records archive: every
+// write the link carries (audited with the value last read there), every
+// serial table read and serial write of the sensors page (audited and kept
+// in the serial history), every decoding's records. The archive is opened at
+// the first thing to keep.
+// When it cannot be opened or written, the write or read goes on as if it
+// were not there, and the problem is logged once.
+class Keeper : public QObject {
+    Q_OBJECT
+public:
+    explicit Keeper(QString address, archive::Options options = {}, QObject* parent = nullptr);
+    ~Keeper() override;
+
+    // Who asks, for the entries' source: "window", "logger-tool param set".
+    void setSource(const QString& source) { source_ = source; }
+    // Where problems go; qWarning when not set.
+    void setLog(std::function<void(const QString&)> log) { log_ = std::move(log); }
+    // Audits every write `link` carries from now on.
+    void watch(bus::Link& link);
+    // The archive, opened now if it is not yet; nullptr when it cannot be.
+    archive::Archive* archive();
+
+    // Merges a decoding's records (audited by the merge itself).
+    void merge(const records::RecordSet& set, const QString& command);
+
+public slots:
+    void exchanged(const bus::Exchange& exchange);
+    void tableRead(const sensors::SerialTable& table);
+    void serialWriteTried(const sensors::SerialWriteTried& tried);
+
+private:
+    // Logs a problem the first time one of its kind comes at this archive.
+    void tell(const archive::Problem& problem);
+
+    QString address_;
+    archive::Options options_;
+    QString source_ = QStringLiteral("window");
+    std::function<void(const QString&)> log_;
+    std::unique_ptr<archive::Archive> archive_;
+    LastValues last_;
+    QSet<QString> told_;
+};
+
+}  // namespace archive_feed

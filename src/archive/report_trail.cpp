@@ -1,0 +1,90 @@
+// What a report prints from the archive for one logger's range.
+#include "archive.h"
+
+#include "chain_store.h"
+#include "logger_clock.h"
+#include "rows.h"
+#include "transaction.h"
+
+#include <QSqlQuery>
+#include <algorithm>
+#include <limits>
+
+namespace archive {
+namespace {
+
+// The first value of a query's first row as a whole number; 0 when NULL or none.
+Answer<qint64> Whole(QSqlDatabase& db, const Dialect& dialect, const QString& path, const QString& sql,
+                     const QVariantList& values)
+{
+    QSqlQuery query(db);
+    if (Problem p = Select(query, dialect, path, sql, values); !p.ok())
+        return {0, p};
+    return {query.next() ? query.value(0).toLongLong() : 0, {}};
+}
+
+}  // namespace
+
+Answer<ReportTrail> Archive::reportTrail(qint64 logger, const QDateTime& from, const QDateTime& to,
+                                         const QVector<int>& points) const
+{
+    ReportTrail trail;
+    const Answer<QVector<AuditEntry>> entries = auditEntries({logger, from, to, {}});
+    if (!entries.ok())
+        return {{}, entries.problem};
+    trail.entries = entries.value;
+    const Answer<QVector<PointSensors>> sensors = sensorsInEffect(logger, from, to, points);
+    if (!sensors.ok())
+        return {{}, sensors.problem};
+    trail.sensors = sensors.value;
+
+    const qint64 start = from.isValid() ? ClockSeconds(from) : std::numeric_limits<qint64>::min();
+    const qint64 end = to.isValid() ? ClockSeconds(to) : std::numeric_limits<qint64>::max();
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    const Answer<qint64> mergeSeq = Whole(db, dialect_, path_,
+                                          QStringLiteral("SELECT MAX(c.seq) FROM chain_links c JOIN merges m "
+                                                         "ON c.entry_kind = 'merge' AND c.entry_id = m.id "
+                                                         "WHERE m.logger = ? AND m.added > 0 AND m.first_stamp <= ? "
+                                                         "AND m.last_stamp >= ?"),
+                                          {logger, end, start});
+    if (!mergeSeq.ok())
+        return {{}, mergeSeq.problem};
+    qint64 head = mergeSeq.value;
+
+    qint64 lastAudit = 0;
+    for (const AuditEntry& entry : trail.entries)
+        lastAudit = std::max(lastAudit, entry.id);
+    qint64 lastEvent = 0;
+    for (const PointSensors& point : trail.sensors)
+        for (const SensorSpan& span : point.spans)
+            lastEvent = std::max(lastEvent, span.lastEvent);
+    const QString linkOf = QStringLiteral("SELECT seq FROM chain_links WHERE entry_kind = ? AND entry_id = ?");
+    for (const auto& [kind, id] : {std::pair{ChainKind::Audit, lastAudit}, std::pair{ChainKind::Serials, lastEvent}}) {
+        if (id == 0)
+            continue;
+        const Answer<qint64> seq = Whole(db, dialect_, path_, linkOf, {ChainKindWord(kind), id});
+        if (!seq.ok())
+            return {{}, seq.problem};
+        head = std::max(head, seq.value);
+    }
+    if (head > 0) {
+        QSqlQuery digest(db);
+        if (Problem p = Select(digest, dialect_, path_, QStringLiteral("SELECT digest FROM chain_links WHERE seq = ?"), {head});
+            !p.ok())
+            return {{}, p};
+        if (digest.next()) {
+            trail.headSeq = head;
+            trail.headDigest = digest.value(0).toString();
+        }
+    }
+    const Answer<qint64> before = Whole(db, dialect_, path_,
+                                        QStringLiteral("SELECT COUNT(*) FROM records WHERE logger = ? AND stamp >= ? "
+                                                       "AND stamp <= ? AND merge_id IS NULL"),
+                                        {logger, start, end});
+    if (!before.ok())
+        return {{}, before.problem};
+    trail.recordsBeforeChain = before.value;
+    return {trail, {}};
+}
+
+}  // namespace archive

@@ -1,0 +1,117 @@
+// The archive's own commands: the hash chain check and the sensor serial
+// history. No line is opened.
+#include "archive_recording.h"
+#include "commands.h"
+#include "json_output.h"
+#include "text_table.h"
+
+#include <QDir>
+
+namespace cli {
+namespace {
+
+QString FindingWord(archive::ChainFinding::What what)
+{
+    switch (what) {
+    case archive::ChainFinding::What::Content: return QStringLiteral("content");
+    case archive::ChainFinding::What::Link: return QStringLiteral("link");
+    case archive::ChainFinding::What::Missing: return QStringLiteral("missing");
+    case archive::ChainFinding::What::Unlinked: return QStringLiteral("unlinked");
+    case archive::ChainFinding::What::Records: return QStringLiteral("records");
+    }
+    return {};
+}
+
+}  // namespace
+
+ExitCode RunArchiveVerify(Session& session, const ArchiveOptions& options)
+{
+    const archive::ArchiveChoice where = ArchiveOf(session, options.archive);
+    const ReadArchive opened = OpenForReading(where);
+    if (opened.refused)
+        return session.fail(*opened.refused);
+    const archive::Answer<archive::ChainCheck> check = opened.archive->verifyChain();
+    if (!check.ok())
+        return session.fail({ExitCode::File, check.problem.message()});
+    const archive::ChainCheck& c = check.value;
+    QTextStream& out = session.console.out;
+    if (session.common.json) {
+        QJsonArray findings;
+        for (const archive::ChainFinding& f : c.findings)
+            findings.append(QJsonObject{{QStringLiteral("what"), FindingWord(f.what)},
+                                        {QStringLiteral("link"), f.seq},
+                                        {QStringLiteral("kind"), archive::ChainKindWord(f.kind)},
+                                        {QStringLiteral("entry"), f.entry},
+                                        {QStringLiteral("text"), f.text}});
+        PrintJson(out, QJsonObject{{QStringLiteral("archive"), opened.archive->path()},
+                                   {QStringLiteral("intact"), c.intact()},
+                                   {QStringLiteral("links"), c.links},
+                                   {QStringLiteral("head"), c.head},
+                                   {QStringLiteral("records_before_chain"), c.recordsBeforeChain},
+                                   {QStringLiteral("findings"), findings}});
+    } else {
+        out << QStringLiteral("archive %1: %2 links, head %3\n")
+                   .arg(QDir::toNativeSeparators(opened.archive->path()))
+                   .arg(c.links)
+                   .arg(c.head.isEmpty() ? QStringLiteral("(none)") : c.head);
+        if (c.recordsBeforeChain > 0)
+            out << QStringLiteral("%1 records were stored before the chain began and are not covered by it\n")
+                       .arg(c.recordsBeforeChain);
+        for (const archive::ChainFinding& f : c.findings)
+            out << QStringLiteral("does not match: %1\n").arg(f.text);
+        if (c.intact())
+            out << QStringLiteral("the chain is intact\n");
+        out.flush();
+    }
+    if (!c.intact())
+        return session.fail({ExitCode::Tampered, QStringLiteral("the archive's chain does not match, first at %1")
+                                                     .arg(c.findings.first().text)});
+    return ExitCode::Done;
+}
+
+ExitCode RunArchiveSensors(Session& session, const ArchiveOptions& options)
+{
+    const ReadArchive opened = OpenForReading(ArchiveOf(session, options.archive));
+    if (opened.refused)
+        return session.fail(*opened.refused);
+    const archive::Archive& a = *opened.archive;
+    QJsonArray json;
+    QList<QStringList> rows;
+    for (int station : session.common.stations) {
+        const archive::Answer<archive::Logger> logger = a.logger(station);
+        if (!logger.ok())
+            return session.fail({ExitCode::File, logger.problem.message()});
+        if (logger.value.id == 0)
+            continue;  // nothing kept of this station
+        const auto history = a.serialHistory({logger.value.id, 0, 0, options.range.from, options.range.to});
+        if (!history.ok())
+            return session.fail({ExitCode::File, history.problem.message()});
+        for (const archive::SerialSighting& s : history.value) {
+            QString how = archive::SerialHowWord(s.how);
+            if (s.how == archive::SerialHow::Written)
+                how += s.echoed ? QStringLiteral(", confirmed") : QStringLiteral(", not confirmed");
+            rows.append({TextTime(s.at), QString::number(station), QString::number(s.channel),
+                         QString::number(s.position), archive::SerialText(s.serial), how});
+            json.append(QJsonObject{{QStringLiteral("time"), JsonTime(s.at)},
+                                    {QStringLiteral("station"), station},
+                                    {QStringLiteral("channel"), s.channel},
+                                    {QStringLiteral("position"), s.position},
+                                    {QStringLiteral("point"), archive::PointOfPosition(s.position)},
+                                    {QStringLiteral("serial"), archive::SerialText(s.serial)},
+                                    {QStringLiteral("how"), archive::SerialHowWord(s.how)},
+                                    {QStringLiteral("confirmed"), s.echoed},
+                                    {QStringLiteral("event"), s.event}});
+        }
+    }
+    if (session.common.json) {
+        PrintJson(session.console.out, json);
+    } else if (!rows.isEmpty()) {
+        session.console.out << TextTable({QStringLiteral("TIME"), QStringLiteral("STATION"), QStringLiteral("CHANNEL"),
+                                          QStringLiteral("POSITION"), QStringLiteral("SERIAL"), QStringLiteral("HOW")},
+                                         rows);
+        session.console.out.flush();
+    }
+    return ExitCode::Done;
+}
+
+}  // namespace cli

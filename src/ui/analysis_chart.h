@@ -1,0 +1,102 @@
+#pragma once
+#include "analysis/reduction.h"
+#include "analysis/series.h"
+#include "analysis/units.h"
+#include "analysis/wall_time.h"
+
+#include <QChartView>
+#include <QVector>
+
+class QDateTimeAxis;
+class QLegendMarker;
+class QLineSeries;
+class QValueAxis;
+
+namespace ui {
+
+class ChartLinesItem;
+
+// The chart of the analysis page: a line per shown point drawn from its
+// min/max reduction at one column per pixel of the plot, broken at every gap
+// of the records, with its upper and lower limit as dashed lines in its
+// colour; the first line's unit on the left axis, any other on the right.
+// Left drag zooms into the times dragged over, the wheel zooms
+// around the cursor, a middle or Ctrl+left drag and the arrow keys pan, the
+// right button zooms out; reset() shows the whole range again. A legend
+// entry hides or shows its point's lines.
+class AnalysisChart : public QChartView {
+    Q_OBJECT
+public:
+    explicit AnalysisChart(QWidget* parent = nullptr);
+    ~AnalysisChart() override;
+
+    struct Line {
+        analysis::Series series;
+        const analysis::Reducer* reducer = nullptr;  // of the series; lives while the chart shows it
+        int colour = 0;                              // the index of report::SeriesColor
+    };
+    // Shows the lines over the bounds (the records' first to last time), all
+    // of the bounds when keepWindow is false or the window no longer fits.
+    void setLines(const QVector<Line>& lines, const analysis::TimeWindow& bounds, qint64 interval,
+                  analysis::TemperatureScale scale, bool keepWindow = false);
+    void setScale(analysis::TemperatureScale scale);
+
+    const analysis::TimeWindow& window() const { return window_; }
+    void setWindow(const analysis::TimeWindow& window);
+    void reset();
+    // Zoom and pan steps as the wheel and the keys make them.
+    void zoomAround(qint64 centre, double factor);
+    void pan(double share);
+    // The points of the reductions drawn now, all lines together.
+    qsizetype pointsDrawn() const;
+    bool isHidden(int line) const;
+    void setHidden(int line, bool hidden);
+
+signals:
+    // The time and value under the cursor.
+    void readout(const QString& text);
+    void windowChanged(const analysis::TimeWindow& window);
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct Drawn {
+        QLineSeries* entry = nullptr;  // the point's series: its name, colour and legend entry
+        QLineSeries* upper = nullptr;
+        QLineSeries* lower = nullptr;
+        bool hidden = false;
+    };
+    void clear();
+    void redraw();
+    QLineSeries* addLine(const QPen& pen, int axis, bool inLegend);
+    void showLegendEntry(int line);
+    double valueAt(int axis, const QPointF& position) const;
+    void axisRangeChanged();
+    qreal axisX(qint64 wall) const { return qreal(wall - offsetMs_); }
+    qint64 wallAt(const QPointF& position) const;
+
+    ChartLinesItem* records_;  // the lines of the records, painted from the reductions
+    qsizetype pointsDrawn_ = 0;
+    QDateTimeAxis* timeAxis_;
+    // Left: the unit of the first line; right: the others (a humidity beside temperatures).
+    QValueAxis* valueAxes_[2];
+    QVector<int> axisOf_;  // per line
+    QVector<Line> lines_;
+    QVector<Drawn> drawn_;
+    analysis::TimeWindow bounds_;
+    analysis::TimeWindow window_;
+    qint64 interval_ = 0;
+    qint64 offsetMs_ = 0;  // wall-clock time minus the axis' time (the PC zone's offset at the range)
+    analysis::TemperatureScale scale_ = analysis::TemperatureScale::Celsius;
+    bool settingAxes_ = false;
+    bool panning_ = false;
+    QPoint panFrom_;
+    analysis::TimeWindow panStart_;
+};
+
+}  // namespace ui

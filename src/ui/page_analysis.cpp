@@ -1,0 +1,509 @@
+// "数据分析": the choices of logger, range and points, and what they show.
+#include "page_analysis.h"
+
+#include "analysis_chart.h"
+#include "form_logic.h"
+#include "pages.h"
+#include "text_table_model.h"
+#include "widgets.h"
+
+#include "analysis/format.h"
+#include "analysis/wall_time.h"
+#include "analysis_page/columns_recording.h"
+#include "analysis_page/point_infos.h"
+#include "analysis_page/setting_entry.h"
+#include "analysis_page/statistics_rows.h"
+#include "analysis_page/told_once.h"
+#include "report/report_tables.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QThread>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace ui {
+
+using analysis::TimeWindow;
+using analysis_page::QuickRange;
+
+namespace {
+
+// Columns of the point list.
+enum PointColumn { kShown, kCaption, kUnit, kLower, kUpper, kDelay, kPointColumns };
+
+const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+QDateTimeEdit* TimeEdit(const QString& name, QWidget* parent)
+{
+    auto* edit = new QDateTimeEdit(parent);
+    edit->setObjectName(name);
+    edit->setDisplayFormat(kTimeFormat);
+    edit->setCalendarPopup(true);
+    return edit;
+}
+
+QTableView* TableView(const QString& name, TextTableModel* model, QWidget* parent)
+{
+    auto* view = new QTableView(parent);
+    view->setObjectName(name);
+    view->setModel(model);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    return view;
+}
+
+}  // namespace
+
+AnalysisPage::AnalysisPage(FormLogic& form, QWidget* parent)
+    : QWidget(parent), form_(form), activationKelvin_(analysis::kDefaultActivationKelvin)
+{
+    setObjectName(QStringLiteral("pageAnalysis"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(buildChoices());
+
+    auto* upper = new QSplitter(Qt::Horizontal, this);
+    upper->setObjectName(QStringLiteral("splitAnalysisPoints"));
+    upper->addWidget(buildPoints());
+    upper->addWidget(buildChart());
+    upper->setStretchFactor(1, 1);
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->setObjectName(QStringLiteral("splitAnalysisTables"));
+    split->addWidget(upper);
+    split->addWidget(buildTables());
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 1);
+    layout->addWidget(split, 1);
+    layout->addWidget(buildExports());
+
+    connect(&form_.archive, &analysis_page::ArchiveKeeper::merged, this, [this](const archive::MergeResult& merged) {
+        mergedLogger_ = merged.logger;
+        refresh();
+    });
+}
+
+AnalysisPage::~AnalysisPage()
+{
+    if (exporting_)
+        exporting_->wait();
+}
+
+QWidget* AnalysisPage::buildChoices()
+{
+    auto* box = new QWidget(this);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+
+    loggers_ = new QComboBox(box);
+    loggers_->setObjectName(QStringLiteral("cboAnalysisLogger"));
+    loggers_->setMinimumContentsLength(14);
+    loggerName_ = MakeEdit(QStringLiteral("txtLoggerName"), box, false);
+    loggerName_->setPlaceholderText(QStringLiteral("记录仪名称"));
+    loggerName_->setMaxLength(archive::kMaxNameLength);
+    auto* name = MakeButton(QStringLiteral("cmdNameLogger"), QStringLiteral("命名"), box);
+    scale_ = new QComboBox(box);
+    scale_->setObjectName(QStringLiteral("cboTemperatureScale"));
+    scale_->addItems({analysis::kCelsiusUnit, analysis::kFahrenheitUnit});
+    activation_ = MakeEdit(QStringLiteral("txtActivationKelvin"), box);
+    activation_->setText(QString::number(analysis::kDefaultActivationKelvin, 'f', 0));
+    activation_->setToolTip(QStringLiteral("平均动力学温度 MKT 的 ΔH/R，单位开尔文"));
+    activation_->setMaximumWidth(90);
+    grid->addWidget(MakeLabel(QStringLiteral("记录仪"), box), 0, 0);
+    grid->addWidget(loggers_, 0, 1);
+    grid->addWidget(loggerName_, 0, 2);
+    grid->addWidget(name, 0, 3);
+    grid->addWidget(MakeLabel(QStringLiteral("温度单位"), box), 0, 5);
+    grid->addWidget(scale_, 0, 6);
+    grid->addWidget(MakeLabel(QStringLiteral("ΔH/R (K)"), box), 0, 7);
+    grid->addWidget(activation_, 0, 8);
+
+    quickRange_ = new QComboBox(box);
+    quickRange_->setObjectName(QStringLiteral("cboQuickRange"));
+    for (QuickRange range : analysis_page::kQuickRanges)
+        quickRange_->addItem(analysis_page::QuickRangeText(range), int(range));
+    quickRange_->setToolTip(QStringLiteral("最近的小时和天数从该记录仪的最后一条记录往前算"));
+    from_ = TimeEdit(QStringLiteral("dtpRangeFrom"), box);
+    to_ = TimeEdit(QStringLiteral("dtpRangeTo"), box);
+    auto* show = MakeButton(QStringLiteral("cmdShowRange"), QStringLiteral("显示"), box);
+    grid->addWidget(MakeLabel(QStringLiteral("范围"), box), 1, 0);
+    grid->addWidget(quickRange_, 1, 1);
+    auto* times = new QHBoxLayout;
+    times->addWidget(MakeLabel(QStringLiteral("从"), box));
+    times->addWidget(from_);
+    times->addWidget(MakeLabel(QStringLiteral("至"), box));
+    times->addWidget(to_);
+    times->addWidget(show);
+    times->addStretch(1);
+    grid->addLayout(times, 1, 2, 1, 7);
+    grid->setColumnStretch(4, 1);
+
+    connect(loggers_, &QComboBox::activated, this, &AnalysisPage::loggerPicked);
+    connect(name, &QPushButton::clicked, this, &AnalysisPage::nameLogger);
+    connect(quickRange_, &QComboBox::activated, this, &AnalysisPage::quickRangePicked);
+    connect(show, &QPushButton::clicked, this, &AnalysisPage::showRange);
+    connect(scale_, &QComboBox::currentIndexChanged, this, &AnalysisPage::scaleChanged);
+    connect(activation_, &QLineEdit::editingFinished, this, &AnalysisPage::activationEdited);
+    return box;
+}
+
+QWidget* AnalysisPage::buildPoints()
+{
+    points_ = new QTableWidget(0, kPointColumns, this);
+    points_->setObjectName(QStringLiteral("tblAnalysisPoints"));
+    points_->setHorizontalHeaderLabels({QStringLiteral("测点"), QStringLiteral("名称"), QStringLiteral("单位"),
+                                        QStringLiteral("下限"), QStringLiteral("上限"),
+                                        QStringLiteral("延时(分)")});
+    points_->horizontalHeaderItem(kLower)->setToolTip(QStringLiteral("按所选温度单位；空为不设"));
+    points_->horizontalHeaderItem(kUpper)->setToolTip(QStringLiteral("按所选温度单位；空为不设"));
+    points_->horizontalHeaderItem(kDelay)->setToolTip(QStringLiteral("短于延时的超限列出，但不计为报警"));
+    points_->verticalHeader()->setVisible(false);
+    points_->verticalHeader()->setDefaultSectionSize(points_->fontMetrics().height() + 6);
+    points_->setMinimumWidth(120);
+    connect(points_, &QTableWidget::cellChanged, this, &AnalysisPage::pointEdited);
+    return points_;
+}
+
+QWidget* AnalysisPage::buildChart()
+{
+    auto* box = new QWidget(this);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    chart_ = new AnalysisChart(box);
+    chart_->setObjectName(QStringLiteral("chartAnalysis"));
+    chart_->setMinimumSize(200, 150);
+    layout->addWidget(chart_, 1);
+    auto* row = new QHBoxLayout;
+    readout_ = MakeLabel({}, box, QStringLiteral("lblChartReadout"));
+    auto* reset = MakeButton(QStringLiteral("cmdChartReset"), QStringLiteral("复位"), box);
+    reset->setToolTip(QStringLiteral("显示整个范围"));
+    row->addWidget(readout_, 1);
+    row->addWidget(reset);
+    layout->addLayout(row);
+    connect(chart_, &AnalysisChart::readout, readout_, &QLabel::setText);
+    connect(reset, &QPushButton::clicked, chart_, &AnalysisChart::reset);
+    return box;
+}
+
+QWidget* AnalysisPage::buildTables()
+{
+    auto* tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("tabAnalysisTables"));
+    statistics_ = new TextTableModel(this);
+    excursions_ = new TextTableModel(this);
+    gaps_ = new TextTableModel(this);
+    tabs->addTab(TableView(QStringLiteral("tblStatistics"), statistics_, tabs), QStringLiteral("统计"));
+    tabs->addTab(TableView(QStringLiteral("tblExcursions"), excursions_, tabs), QStringLiteral("超限"));
+    tabs->addTab(TableView(QStringLiteral("tblGaps"), gaps_, tabs), QStringLiteral("记录间断"));
+    tabs->setMinimumHeight(80);
+    return tabs;
+}
+
+QWidget* AnalysisPage::buildExports()
+{
+    auto* box = new QWidget(this);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    const struct {
+        const char* name;
+        QString caption;
+        void (AnalysisPage::*run)();
+    } buttons[] = {
+        {"cmdExportCsv", QStringLiteral("导出CSV"), &AnalysisPage::exportCsv},
+        {"cmdExportExcel", QStringLiteral("导出Excel"), &AnalysisPage::exportExcel},
+        {"cmdExportReport", QStringLiteral("导出报告"), &AnalysisPage::exportReport},
+    };
+    for (const auto& b : buttons) {
+        auto* button = MakeButton(QString::fromLatin1(b.name), b.caption, box);
+        connect(button, &QPushButton::clicked, this, b.run);
+        exportButtons_.append(button);
+        row->addWidget(button);
+    }
+    status_ = MakeLabel({}, box, QStringLiteral("lblAnalysisStatus"));
+    status_->setWordWrap(true);
+    row->addWidget(status_, 1);
+    return box;
+}
+
+void AnalysisPage::refresh()
+{
+    stale_ = true;
+    if (isVisible())
+        loadLoggers();
+}
+
+void AnalysisPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (stale_)
+        loadLoggers();
+}
+
+void AnalysisPage::setStatus(const QString& text) { status_->setText(text); }
+
+analysis::TemperatureScale AnalysisPage::scale() const
+{
+    return scale_->currentIndex() == 1 ? analysis::TemperatureScale::Fahrenheit : analysis::TemperatureScale::Celsius;
+}
+
+std::optional<archive::Logger> AnalysisPage::pickedLogger() const
+{
+    if (loggers_->currentIndex() < 0)
+        return std::nullopt;
+    const QVariantList entry = loggers_->currentData().toList();
+    if (entry.size() < 3)
+        return std::nullopt;
+    return archive::Logger{entry[0].toLongLong(), {}, entry[1].toInt(), entry[2].toString()};
+}
+
+void AnalysisPage::loadLoggers()
+{
+    stale_ = false;
+    archive::Archive* store = form_.archive.archive();
+    if (!store) {
+        setStatus(analysis_page::ArchiveProblemText(form_.archive.openingProblem()));
+        return;
+    }
+    const archive::Answer<QVector<archive::Logger>> loggers = store->loggers();
+    if (!loggers.ok()) {
+        setStatus(analysis_page::ArchiveRefusalText(loggers.problem, QStringLiteral("记录仪未能读出")));
+        return;
+    }
+    const std::optional<archive::Logger> before = pickedLogger();
+    const qint64 wanted = mergedLogger_ ? mergedLogger_ : before ? before->id : 0;
+    mergedLogger_ = 0;
+    loggers_->clear();
+    int pick = 0;
+    for (const archive::Logger& logger : loggers.value) {
+        if (logger.id == wanted)
+            pick = loggers_->count();
+        loggers_->addItem(analysis_page::LoggerTitle(logger), QVariantList{logger.id, logger.station, logger.name});
+    }
+    if (loggers.value.isEmpty()) {
+        setStatus(QStringLiteral("记录存档 %1 中还没有记录：一键读取或处理数据后，记录自动存入。")
+                      .arg(QDir::toNativeSeparators(store->path())));
+        return;
+    }
+    loggers_->setCurrentIndex(pick);
+    loggerPicked();
+}
+
+void AnalysisPage::loggerPicked()
+{
+    const std::optional<archive::Logger> logger = pickedLogger();
+    loggerName_->setText(logger ? logger->name : QString());
+    quickRangePicked();
+}
+
+void AnalysisPage::quickRangePicked()
+{
+    archive::Archive* store = form_.archive.archive();
+    const std::optional<archive::Logger> logger = pickedLogger();
+    if (!store || !logger)
+        return;
+    analysis_page::RangeFacts facts;
+    const archive::Answer<archive::Archive::Span> span = store->span(logger->id);
+    if (span.ok() && span.value.first.isValid())
+        facts.records = TimeWindow{analysis::WallMs(span.value.first), analysis::WallMs(span.value.last)};
+    const archive::Answer<QVector<archive::MergeEntry>> merges = store->mergeLog(logger->id, 50);
+    for (const archive::MergeEntry& merge : merges.value)
+        if (merge.first.isValid()) {
+            facts.lastMerge = TimeWindow{analysis::WallMs(merge.first), analysis::WallMs(merge.last)};
+            break;
+        }
+    const auto window =
+        analysis_page::RangeOf(QuickRange(quickRange_->currentData().toInt()), facts);
+    if (!window) {
+        setStatus(QStringLiteral("%1 在存档中没有记录。").arg(analysis_page::LoggerTitle(*logger)));
+        return;
+    }
+    from_->setDateTime(analysis::WallDateTime(window->from));
+    to_->setDateTime(analysis::WallDateTime(window->to));
+    load(*window);
+}
+
+void AnalysisPage::showRange()
+{
+    const TimeWindow window{analysis::WallMs(from_->dateTime()), analysis::WallMs(to_->dateTime())};
+    if (window.from > window.to) {
+        form_.ctx.tell(QStringLiteral("起始时间晚于结束时间，请重新选择范围。"));
+        return;
+    }
+    load(window);
+}
+
+void AnalysisPage::load(const TimeWindow& window)
+{
+    archive::Archive* store = form_.archive.archive();
+    const std::optional<archive::Logger> logger = pickedLogger();
+    if (!store || !logger)
+        return;
+    const archive::Problem problem = study_.load(*store, *logger, window, form_.shared.SensorKind);
+    if (!problem.ok()) {
+        setStatus(analysis_page::ArchiveRefusalText(problem, QStringLiteral("记录未能读出")));
+        return;
+    }
+    fillPoints();
+    // The statistics are worked out while the chart is drawn, on a copy of
+    // the shown points that shares their records and nothing else.
+    analysis::AnalysisOptions options;
+    options.activationKelvin = activationKelvin_;
+    options.interval = study_.interval();
+    QFuture<analysis::Analysis> figures = QtConcurrent::run(
+        [shown = study_.shownRecording(), options] { return analysis::Analyse(shown, options); });
+    showCharts(false);
+    showFigures(figures.result());
+    const analysis::Recording& r = study_.recording();
+    setStatus(r.records() == 0 ? QStringLiteral("%1：所选范围内没有记录。").arg(analysis_page::LoggerTitle(*logger))
+                               : QStringLiteral("%1：%2 条记录，%3 至 %4，记录间隔 %5")
+                                     .arg(analysis_page::LoggerTitle(*logger))
+                                     .arg(r.records())
+                                     .arg(analysis::FormatWallTime(r.times.first()),
+                                          analysis::FormatWallTime(r.times.last()),
+                                          analysis::FormatDuration(study_.interval())));
+}
+
+void AnalysisPage::fillPoints()
+{
+    // Sized to the contents once the rows are in, not at every cell.
+    filling_ = true;
+    points_->setUpdatesEnabled(false);
+    points_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    const QVector<analysis::PointInfo> points = study_.points();
+    points_->setRowCount(int(points.size()));
+    for (int row = 0; row < points.size(); ++row) {
+        const analysis::PointInfo& point = points[row];
+        const analysis_page::PointEntry entry = analysis_page::EntryOf(point, scale());
+        auto* shown = new QTableWidgetItem(QString::number(point.number));
+        shown->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        shown->setCheckState(study_.shown().contains(point.number) ? Qt::Checked : Qt::Unchecked);
+        shown->setData(Qt::UserRole, point.number);
+        points_->setItem(row, kShown, shown);
+        const QString texts[] = {entry.caption, entry.unit, entry.lower, entry.upper, entry.delayMinutes};
+        for (int column = kCaption; column < kPointColumns; ++column)
+            points_->setItem(row, column, new QTableWidgetItem(texts[column - kCaption]));
+    }
+    points_->resizeColumnsToContents();
+    points_->setUpdatesEnabled(true);
+    filling_ = false;
+}
+
+void AnalysisPage::pointEdited(int row, int column)
+{
+    if (filling_)
+        return;
+    const QVector<analysis::PointInfo> points = study_.points();
+    if (row < 0 || row >= points.size())
+        return;
+    if (column == kShown) {
+        QVector<int> shown;
+        for (int r = 0; r < points_->rowCount(); ++r)
+            if (points_->item(r, kShown)->checkState() == Qt::Checked)
+                shown.append(points_->item(r, kShown)->data(Qt::UserRole).toInt());
+        study_.setShown(shown);
+        showCharts(true);
+        showStatistics();
+        return;
+    }
+
+    const analysis::PointInfo& point = points[row];
+    const auto text = [&](int c) { return points_->item(row, c) ? points_->item(row, c)->text() : QString(); };
+    const analysis_page::PointEntry entry{text(kCaption), text(kUnit), text(kLower), text(kUpper), text(kDelay)};
+    const analysis::PointInfo byDefault = study_.defaultPoint(point.number);
+    const analysis_page::EntryCheck checked = analysis_page::CheckEntry(point, byDefault, entry, scale());
+    if (!checked.point) {
+        form_.ctx.tell(checked.refusal);
+        fillPoints();
+        return;
+    }
+    study_.setPoint(*checked.point);
+    fillPoints();
+    if (archive::Archive* store = form_.archive.archive()) {
+        const archive::Problem kept =
+            store->setPointSetting(study_.logger().id, analysis_page::SettingOf(*checked.point, byDefault));
+        if (!kept.ok())
+            form_.ctx.tell(analysis_page::ArchiveRefusalText(kept, QStringLiteral("测点设置只用于本次显示，未能存入存档")));
+    }
+    showCharts(true);
+    showStatistics();
+}
+
+void AnalysisPage::nameLogger()
+{
+    archive::Archive* store = form_.archive.archive();
+    const std::optional<archive::Logger> logger = pickedLogger();
+    if (!store || !logger) {
+        form_.ctx.tell(QStringLiteral("请先选择一台记录仪。"));
+        return;
+    }
+    const archive::Answer<qint64> named = store->setLoggerName(logger->station, loggerName_->text());
+    if (!named.ok()) {
+        form_.ctx.tell(analysis_page::ArchiveRefusalText(named.problem, QStringLiteral("记录仪名称未保存")));
+        return;
+    }
+    mergedLogger_ = named.value;
+    loadLoggers();
+}
+
+void AnalysisPage::scaleChanged()
+{
+    fillPoints();
+    chart_->setScale(scale());
+    showStatistics();
+}
+
+void AnalysisPage::activationEdited()
+{
+    const analysis_page::ActivationCheck checked = analysis_page::CheckActivation(activation_->text());
+    if (!checked.kelvin) {
+        activation_->setText(QString::number(activationKelvin_, 'g', 10));
+        form_.ctx.tell(checked.refusal);
+        return;
+    }
+    if (*checked.kelvin == activationKelvin_)
+        return;
+    activationKelvin_ = *checked.kelvin;
+    showStatistics();
+}
+
+void AnalysisPage::showCharts(bool keepWindow)
+{
+    QVector<AnalysisChart::Line> lines;
+    for (const analysis::Series& series : study_.recording().series)
+        if (study_.shown().contains(series.point.number))
+            lines.append({series, nullptr, series.point.number - 1});
+    study_.prepareReducers(study_.shown());
+    for (AnalysisChart::Line& line : lines)
+        line.reducer = study_.reducer(line.series.point.number);
+    chart_->setLines(lines, study_.recordWindow(), study_.interval(), scale(), keepWindow);
+}
+
+void AnalysisPage::showStatistics() { showFigures(study_.analyse(activationKelvin_)); }
+
+void AnalysisPage::showFigures(const analysis::Analysis& figures)
+{
+    input_ = {};
+    input_.recording = study_.shownRecording();
+    input_.analysis = figures;
+    input_.range = study_.window();
+    input_.scale = scale();
+    statistics_->setTable(analysis_page::StatisticsRows(input_.analysis, input_.scale));
+    excursions_->setTable(report::ExcursionTable(input_));
+    gaps_->setTable(report::GapTable(input_));
+}
+
+QWidget* BuildAnalysisPage(FormLogic& form) { return new AnalysisPage(form); }
+
+}  // namespace ui

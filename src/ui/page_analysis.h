@@ -1,0 +1,106 @@
+#pragma once
+#include "analysis_page/quick_range.h"
+#include "analysis_page/range_study.h"
+#include "archive/entries.h"
+#include "report/report_input.h"
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QDateTimeEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QThread;
+
+namespace ui {
+
+class AnalysisChart;
+class FormLogic;
+class TextTableModel;
+
+// "数据分析": a logger's records from the archive over a range, as a chart,
+// statistics, excursions and gaps of the points picked, with the points'
+// captions, units and limits kept per logger, and the exports of the range.
+class AnalysisPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit AnalysisPage(FormLogic& form, QWidget* parent = nullptr);
+    ~AnalysisPage() override;
+
+    AnalysisChart* chart() const { return chart_; }
+    const analysis_page::RangeStudy& study() const { return study_; }
+    const report::ReportInput& shownInput() const { return input_; }
+
+    // Reads the loggers and the range picked again: now when the page is
+    // shown, else when it is shown next.
+    void refresh();
+
+signals:
+    // After each export, with the file and whether it was written.
+    void exportFinished(const QString& path, bool written);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* buildChoices();
+    QWidget* buildPoints();
+    QWidget* buildChart();
+    QWidget* buildTables();
+    QWidget* buildExports();
+
+    void loadLoggers();
+    void loggerPicked();
+    void quickRangePicked();
+    void showRange();
+    void load(const analysis::TimeWindow& window);
+    void fillPoints();
+    void pointEdited(int row, int column);
+    void nameLogger();
+    void scaleChanged();
+    void activationEdited();
+    void showCharts(bool keepWindow);
+    void showStatistics();
+    void showFigures(const analysis::Analysis& figures);
+    void setStatus(const QString& text);
+    std::optional<archive::Logger> pickedLogger() const;
+    analysis::TemperatureScale scale() const;
+
+    // page_analysis_exports.cpp
+    void exportCsv();
+    void exportExcel();
+    void exportReport();
+    QString askFile(const QString& title, const QString& filter, const QString& suffix);
+    void runExport(const QString& path, std::function<bool(QString* error)> write);
+
+    FormLogic& form_;
+    analysis_page::RangeStudy study_;
+    report::ReportInput input_;  // the shown points' recording and analysis
+    double activationKelvin_;
+    bool stale_ = true;
+    qint64 mergedLogger_ = 0;  // the logger of the latest merge, shown next
+    bool filling_ = false;
+    QThread* exporting_ = nullptr;
+
+    QComboBox* loggers_;
+    QLineEdit* loggerName_;
+    QComboBox* quickRange_;
+    QDateTimeEdit* from_;
+    QDateTimeEdit* to_;
+    QComboBox* scale_;
+    QLineEdit* activation_;
+    QTableWidget* points_;
+    AnalysisChart* chart_;
+    QLabel* readout_;
+    TextTableModel* statistics_;
+    TextTableModel* excursions_;
+    TextTableModel* gaps_;
+    QList<QPushButton*> exportButtons_;
+    QLabel* status_;
+};
+
+}  // namespace ui

@@ -1,0 +1,176 @@
+// "archive verify" and "archive sensors" on real archive files: the chain
+// intact (exit 0), a changed entry named (exit 5), no archive made where
+// none is (exit 3), and the serial history of a station as a table or JSON.
+#include "cli/run.h"
+
+#include "archive/address.h"
+#include "archive/archive.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Result {
+    int code = 0;
+    QString out;
+    QString err;
+};
+
+Result RunTool(const QStringList& arguments, const QString& folder)
+{
+    Result r;
+    QTextStream out(&r.out);
+    QTextStream err(&r.err);
+    cli::Console console{out, err, false};
+    r.code = cli::Run(arguments, console, folder);
+    out.flush();
+    err.flush();
+    return r;
+}
+
+const QDateTime kMorning(QDate(2025, 3, 1), QTime(8, 0));
+
+// An archive in the program folder: a merge, an audit entry, two table reads
+// of station 2 (channel 1: A then B at position 1).
+void MakeArchive(const QString& folder)
+{
+    archive::Opening opening = archive::Archive::open(archive::DefaultArchivePath(folder));
+    QVERIFY(opening.archive);
+    archive::Archive& a = *opening.archive;
+    records::RecordSet set;
+    set.station = 2;
+    set.pointCount = 1;
+    for (int r = 0; r < 5; ++r)
+        set.records.append({kMorning.addSecs(60 * r), {qint16(200 + r)}, 0, -1});
+    QVERIFY(a.merge(set, QStringLiteral("download")).ok());
+    archive::AuditEntry entry;
+    entry.at = kMorning.addSecs(600);
+    entry.station = 2;
+    entry.kind = archive::AuditKind::Parameter;
+    entry.target = QStringLiteral("working parameter 3 (register 153)");
+    entry.newValue = QStringLiteral("12 (0x000C)");
+    entry.outcome = archive::AuditOutcome::Confirmed;
+    QVERIFY(a.audit(entry).ok());
+    const archive::Serial sa{0x28, 0x0A, 0, 0, 0, 0, 0, 0x01}, sb{0x28, 0x0B, 0, 0, 0, 0, 0, 0x02};
+    QVERIFY(a.noteSerialTable({2, 1, kMorning, {sa}, QStringLiteral("window")}).ok());
+    QVERIFY(a.noteSerialTable({2, 1, kMorning.addSecs(3600), {sb}, QStringLiteral("window")}).ok());
+}
+
+}  // namespace
+
+class TestCliArchive : public QObject {
+    Q_OBJECT
+private slots:
+    void verifyAnIntactChain();
+    void verifyNamesTheChangedEntry();
+    void verifyMakesNoArchive();
+    void sensorsHistory();
+};
+
+void TestCliArchive::verifyAnIntactChain()
+{
+    QTemporaryDir folder;
+    MakeArchive(folder.path());
+    const Result r = RunTool({"archive", "verify"}, folder.path());
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.out.contains(QStringLiteral("5 links, head ")), qPrintable(r.out));
+    QVERIFY(r.out.endsWith(QStringLiteral("the chain is intact\n")));
+    QVERIFY(r.err.isEmpty());
+
+    const Result json = RunTool({"archive", "verify", "--json", "--archive", archive::DefaultArchivePath(folder.path())},
+                                QDir::tempPath());
+    QCOMPARE(json.code, 0);
+    const QJsonObject o = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    QCOMPARE(o.value("intact").toBool(), true);
+    QCOMPARE(o.value("links").toInt(), 5);
+    QCOMPARE(o.value("head").toString().size(), 64);
+    QVERIFY(o.value("findings").toArray().isEmpty());
+}
+
+void TestCliArchive::verifyNamesTheChangedEntry()
+{
+    QTemporaryDir folder;
+    MakeArchive(folder.path());
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tamper"));
+        db.setDatabaseName(archive::DefaultArchivePath(folder.path()));
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("DROP TRIGGER audit_entries_no_update")));
+        QVERIFY(q.exec(QStringLiteral("UPDATE audit_entries SET new_value = '13 (0x000D)' WHERE kind = 'parameter'")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tamper"));
+
+    const Result r = RunTool({"archive", "verify"}, folder.path());
+    QCOMPARE(r.code, 5);
+    QVERIFY2(r.out.contains(QStringLiteral("does not match: link 3 (audit entry 2): its content is not what its digest "
+                                           "was made of")),
+             qPrintable(r.out));
+    QVERIFY2(r.err.startsWith(QStringLiteral("logger-tool: the archive's chain does not match, first at link 3 (audit entry 2)")),
+             qPrintable(r.err));
+
+    const Result json = RunTool({"archive", "verify", "--json"}, folder.path());
+    QCOMPARE(json.code, 5);
+    const QJsonObject o = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    QCOMPARE(o.value("intact").toBool(), false);
+    const QJsonObject first = o.value("findings").toArray().first().toObject();
+    QCOMPARE(first.value("what").toString(), QStringLiteral("content"));
+    QCOMPARE(first.value("link").toInt(), 3);
+    QCOMPARE(first.value("kind").toString(), QStringLiteral("audit"));
+    QCOMPARE(first.value("entry").toInt(), 2);
+}
+
+void TestCliArchive::verifyMakesNoArchive()
+{
+    QTemporaryDir folder;
+    for (const char* command : {"verify", "sensors"}) {
+        const Result r = RunTool({"archive", command, "--station", "2"}, folder.path());
+        QCOMPARE(r.code, 3);
+        QVERIFY2(r.err.contains(QStringLiteral("there is no records archive at ") + folder.path()),
+                 qPrintable(r.err));
+    }
+    QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+}
+
+void TestCliArchive::sensorsHistory()
+{
+    QTemporaryDir folder;
+    MakeArchive(folder.path());
+    const Result r = RunTool({"archive", "sensors", "--station", "2"}, folder.path());
+    QCOMPARE(r.code, 0);
+    const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(lines[0].startsWith(QStringLiteral("TIME")));
+    QVERIFY2(lines[1].contains(QStringLiteral("2025-03-01 08:00:00.000  2        1        1         "
+                                              "28 0A 00 00 00 00 00 01  read")),
+             qPrintable(lines[1]));
+    QVERIFY2(lines[2].contains(QStringLiteral("28 0B 00 00 00 00 00 02")), qPrintable(lines[2]));
+
+    // A range, and a station the archive does not know.
+    const Result later = RunTool({"archive", "sensors", "--station", "2,7", "--from", "2025-03-01 08:30", "--json"},
+                                 folder.path());
+    QCOMPARE(later.code, 0);
+    const QJsonArray rows = QJsonDocument::fromJson(later.out.toUtf8()).array();
+    QCOMPARE(rows.size(), 1);
+    const QJsonObject row = rows[0].toObject();
+    QCOMPARE(row.value("serial").toString(), QStringLiteral("28 0B 00 00 00 00 00 02"));
+    QCOMPARE(row.value("point").toInt(), 1);
+    QCOMPARE(row.value("how").toString(), QStringLiteral("read"));
+    QCOMPARE(row.value("station").toInt(), 2);
+
+    const Result backwards = RunTool({"archive", "sensors", "--station", "2", "--from", "2025-03-02", "--to", "2025-03-01"},
+                                     folder.path());
+    QCOMPARE(backwards.code, 1);
+    QVERIFY2(backwards.err.contains(QStringLiteral("is not before --to")), qPrintable(backwards.err));
+}
+
+QTEST_GUILESS_MAIN(TestCliArchive)
+#include "test_cli_archive.moc"

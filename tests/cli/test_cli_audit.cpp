@@ -1,0 +1,119 @@
+// The writes of the command line are audited as the window's are: param set,
+// clock --sync and download --clear-after in the archive they work with,
+// under the logger's faults too; reads and --no-archive make no archive.
+#include "command_rig.h"
+#include "record_memory.h"
+
+#include "archive/archive.h"
+
+#include <QFileInfo>
+#include <QtTest>
+
+using testing::CommandRig;
+using testing::CommandRun;
+
+namespace {
+
+QString ArchiveOf(const CommandRig& c) { return c.rig.folder.filePath(QStringLiteral("archive.sqlite")); }
+
+QVector<archive::AuditEntry> Entries(const QString& path)
+{
+    archive::Opening opening = archive::Archive::open(path);
+    return opening.archive ? opening.archive->auditEntries({}).value : QVector<archive::AuditEntry>{};
+}
+
+// "kind|target|new|outcome" of each entry.
+QStringList Lines(const QVector<archive::AuditEntry>& entries)
+{
+    QStringList lines;
+    for (const archive::AuditEntry& e : entries)
+        lines << QStringLiteral("%1|%2|%3|%4").arg(archive::KindWord(e.kind), e.target, e.newValue,
+                                                    archive::OutcomeWord(e.outcome));
+    return lines;
+}
+
+}  // namespace
+
+class TestCliAudit : public QObject {
+    Q_OBJECT
+private slots:
+    void paramSet_data();
+    void paramSet();
+    void clockSync();
+    void clearAfterDownload();
+    void readsMakeNoArchive();
+};
+
+void TestCliAudit::paramSet_data()
+{
+    QTest::addColumn<sim::Faults>("faults");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("clean") << sim::Faults{} << "confirmed";
+    QTest::newRow("no reply") << sim::Faults{.noReply = true} << "no-reply";
+    QTest::newRow("exception") << sim::Faults{.exceptionCode = 3} << "exception";
+    QTest::newRow("bad CRC") << sim::Faults{.badCrc = true} << "unconfirmed";
+}
+
+void TestCliAudit::paramSet()
+{
+    QFETCH(sim::Faults, faults);
+    QFETCH(QString, outcome);
+    CommandRig c;
+    c.rig.model.nextFaults = {faults};
+    c.run({"param", "set", "3", "12"});
+    const auto entries = Entries(ArchiveOf(c));
+    QCOMPARE(Lines(entries), QStringList{QStringLiteral("parameter|working parameter 3 (register 153)|12 (0x000C)|%1")
+                                             .arg(outcome)});
+    QCOMPARE(entries[0].station, 2);
+    QCOMPARE(entries[0].source, QStringLiteral("logger-tool"));
+    QVERIFY(!entries[0].user.isEmpty() && !entries[0].host.isEmpty());
+}
+
+void TestCliAudit::clockSync()
+{
+    CommandRig c;
+    const CommandRun run = c.run({"clock", "--sync"});
+    QCOMPARE(run.exitCode, 0);
+    const auto entries = Entries(ArchiveOf(c));
+    const QStringList lines = Lines(entries);
+    QCOMPARE(lines.size(), 5);
+    QVERIFY2(lines[0].startsWith(QStringLiteral("clock|clock: century, year (register 137)|")), qPrintable(lines[0]));
+    QCOMPARE(lines[4], QStringLiteral("clock|clock: take the written time (coil 8)|on|confirmed"));
+    // The sync read the clock first: that reading is each register's old value.
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY2(entries[i].oldValue && entries[i].oldValue->endsWith(QStringLiteral("(BCD)")), qPrintable(lines[i]));
+        QVERIFY(entries[i].oldValueReadAt.isValid() && entries[i].oldValueReadAt <= entries[i].at);
+    }
+}
+
+void TestCliAudit::clearAfterDownload()
+{
+    CommandRig c;
+    sim::RecordMemory::Fill(c.rig.model, 2, 20);
+    const CommandRun run = c.run({"download", "--clear-after"});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QCOMPARE(c.rig.model.reg(138), 0);  // cleared
+    const QStringList lines = Lines(Entries(ArchiveOf(c)));
+    QCOMPARE(lines, (QStringList{QStringLiteral("merge|records of station 2|20 new, 0 already there, 0 skipped|done"),
+                                 QStringLiteral("record-memory-clear|clear all records (coil 3)|on|confirmed")}));
+    archive::Opening opening = archive::Archive::open(ArchiveOf(c));
+    QVERIFY(opening.archive->verifyChain().value.intact());
+
+    // A download kept out of the archive keeps nothing there.
+    CommandRig apart;
+    sim::RecordMemory::Fill(apart.rig.model, 2, 20);
+    QCOMPARE(apart.run({"download", "--no-archive"}).exitCode, 0);
+    QVERIFY(!QFileInfo::exists(ArchiveOf(apart)));
+}
+
+void TestCliAudit::readsMakeNoArchive()
+{
+    CommandRig c;
+    for (const QStringList& args : {QStringList{"param", "get", "3"}, QStringList{"clock"}, QStringList{"info"},
+                                    QStringList{"poll", "--count", "2"}, QStringList{"scan", "--to", "3"}})
+        QCOMPARE(c.run(args).exitCode, 0);
+    QVERIFY(!QFileInfo::exists(ArchiveOf(c)));
+}
+
+QTEST_GUILESS_MAIN(TestCliAudit)
+#include "test_cli_audit.moc"

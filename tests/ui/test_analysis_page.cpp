@@ -1,0 +1,448 @@
+// "数据分析" driven as the operator drives it, on the simulated logger,
+// offscreen, on virtual time: every decoding goes into the archive, and the
+// page shows its records, statistics, limits and exports.
+#include "archive_files.h"
+#include "record_memory.h"
+#include "window_fixture.h"
+
+#include "analysis/format.h"
+#include "analysis/units.h"
+#include "analysis/wall_time.h"
+#include "archive/archive.h"
+#include "ui/analysis_chart.h"
+#include "ui/page_analysis.h"
+
+#include <QChart>
+#include <QComboBox>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QWheelEvent>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+
+using testing::Window;
+
+constexpr int kPoints = 4;
+constexpr int kRecords = 40;
+constexpr int kAnalysisPage = 4;
+
+// Columns of the statistics table.
+enum { kPoint, kCount, kFirst, kLast, kMinimum, kMinimumTime, kMaximum, kMaximumTime, kMean, kDeviation, kMkt,
+       kLower, kUpper, kExcursions, kAlarms };
+
+QString ArchivePath(Window& w) { return w.rig.folder.filePath(QStringLiteral("archive.sqlite")); }
+
+// The simulated logger with its records, downloaded with the one key.
+void Download(Window& w)
+{
+    w.click("cmdReadAllpage");
+}
+
+void Prepare(Window& w)
+{
+    w.form.shared.PointCount = kPoints;
+    sim::RecordMemory::Fill(w.rig.model, kPoints, kRecords);
+}
+
+// Where the share of the plot's width (from the left) and height (from
+// the top) lies on the chart's viewport.
+QPoint InPlot(ui::AnalysisChart* chart, double across, double down)
+{
+    const QRectF plot = chart->chart()->plotArea();
+    return chart->mapFromScene(chart->chart()->mapToScene(
+        QPointF(plot.left() + plot.width() * across, plot.top() + plot.height() * down)));
+}
+
+QString Cell(QAbstractItemModel* model, int row, int column) { return model->index(row, column).data().toString(); }
+
+QString Time(int record) { return analysis::FormatWallTime(analysis::WallMs(sim::RecordMemory::TimeOf(record))); }
+
+// The figures of a point of the simulated records, worked out here from
+// what the logger holds: [first, last] of the records, in tenths.
+struct Expected {
+    int minimum = 0, minimumRecord = 0, maximum = 0, maximumRecord = 0;
+    double mean = 0;
+};
+Expected Figures(int point, int first = 0, int last = kRecords - 1)
+{
+    Expected e;
+    e.minimum = e.maximum = sim::RecordMemory::Tenths(first, point - 1);
+    e.minimumRecord = e.maximumRecord = first;
+    qint64 sum = 0;
+    for (int r = first; r <= last; ++r) {
+        const int v = sim::RecordMemory::Tenths(r, point - 1);
+        sum += v;
+        if (v < e.minimum)
+            e.minimum = v, e.minimumRecord = r;
+        if (v > e.maximum)
+            e.maximum = v, e.maximumRecord = r;
+    }
+    e.mean = double(sum) / (last - first + 1) / 10.0;
+    return e;
+}
+
+}  // namespace
+
+class TestAnalysisPage : public QObject {
+    Q_OBJECT
+private slots:
+    void theFifthPageComesAfterTheFourAndTheWindowOpensOnTheFourth()
+    {
+        Window w;
+        QCOMPARE(w.window.tabs()->count(), 5);
+        QCOMPARE(w.window.tabs()->tabText(kAnalysisPage), QStringLiteral("数据分析"));
+        QCOMPARE(w.window.tabs()->currentIndex(), 3);
+        QVERIFY(!QFile::exists(ArchivePath(w)));  // opened at its first use, not before
+    }
+
+    void aDownloadIsShownWithTheStatisticsOfItsRecords()
+    {
+        Window w;
+        Prepare(w);
+        Download(w);
+        QCOMPARE(w.rig.dialogs.messages(), QStringList());
+        QCOMPARE(w.find<QTextEdit>("txtHaveDone")->toPlainText().count(u'\n'), kRecords);  // a line a record
+
+        w.window.tabs()->setCurrentIndex(kAnalysisPage);
+        QCOMPARE(w.find<QComboBox>("cboAnalysisLogger")->currentText(), QStringLiteral("站号 2"));
+        QCOMPARE(w.find<QComboBox>("cboQuickRange")->currentText(), QStringLiteral("最后一次合并"));
+        QCOMPARE(w.find<QDateTimeEdit>("dtpRangeFrom")->dateTime(), sim::RecordMemory::TimeOf(0));
+        QCOMPARE(w.find<QDateTimeEdit>("dtpRangeTo")->dateTime(), sim::RecordMemory::TimeOf(kRecords - 1));
+        QVERIFY2(w.find<QLabel>("lblAnalysisStatus")->text().contains(QStringLiteral("40 条记录")),
+                 qPrintable(w.find<QLabel>("lblAnalysisStatus")->text()));
+
+        auto* points = w.find<QTableWidget>("tblAnalysisPoints");
+        QCOMPARE(points->rowCount(), kPoints);
+        for (int row = 0; row < kPoints; ++row) {
+            QCOMPARE(points->item(row, 0)->text(), QString::number(row + 1));
+            QCOMPARE(points->item(row, 0)->checkState(), Qt::Checked);
+            QCOMPARE(points->item(row, 1)->text(), QStringLiteral("温度"));
+            QCOMPARE(points->item(row, 2)->text(), QStringLiteral("℃"));
+        }
+
+        QAbstractItemModel* statistics = w.find<QTableView>("tblStatistics")->model();
+        QCOMPARE(statistics->rowCount(), kPoints);
+        for (int point = 1; point <= kPoints; ++point) {
+            const int row = point - 1;
+            const Expected e = Figures(point);
+            QCOMPARE(Cell(statistics, row, kPoint), QStringLiteral("%1 温度 (℃)").arg(point));
+            QCOMPARE(Cell(statistics, row, kCount), QString::number(kRecords));
+            QCOMPARE(Cell(statistics, row, kFirst), Time(0));
+            QCOMPARE(Cell(statistics, row, kLast), Time(kRecords - 1));
+            QCOMPARE(Cell(statistics, row, kMinimum), analysis::FormatTenths(e.minimum));
+            QCOMPARE(Cell(statistics, row, kMinimumTime), Time(e.minimumRecord));
+            QCOMPARE(Cell(statistics, row, kMaximum), analysis::FormatTenths(e.maximum));
+            QCOMPARE(Cell(statistics, row, kMaximumTime), Time(e.maximumRecord));
+            QCOMPARE(Cell(statistics, row, kMean), analysis::FormatFixed(e.mean, 2));
+            // -5299.2 ℃ lies below absolute zero: no mean kinetic temperature.
+            QCOMPARE(Cell(statistics, row, kMkt), QStringLiteral("—"));
+        }
+        // Ten minutes a record, no gaps.
+        QCOMPARE(w.find<QTableView>("tblGaps")->model()->rowCount(), 0);
+        QVERIFY(w.find<ui::AnalysisChart>("chartAnalysis")->pointsDrawn() > 0);
+
+        // A range of its own: records 10 to 19.
+        w.find<QDateTimeEdit>("dtpRangeFrom")->setDateTime(sim::RecordMemory::TimeOf(10));
+        w.find<QDateTimeEdit>("dtpRangeTo")->setDateTime(sim::RecordMemory::TimeOf(19));
+        w.click("cmdShowRange");
+        QCOMPARE(Cell(statistics, 0, kCount), QStringLiteral("10"));
+        QCOMPARE(Cell(statistics, 1, kMinimum), analysis::FormatTenths(Figures(2, 10, 19).minimum));
+        QCOMPARE(Cell(statistics, 1, kMean), analysis::FormatFixed(Figures(2, 10, 19).mean, 2));
+
+        // Point 3 unchecked: it leaves the chart and the table.
+        points->item(2, 0)->setCheckState(Qt::Unchecked);
+        QCOMPARE(statistics->rowCount(), kPoints - 1);
+        QCOMPARE(Cell(statistics, 2, kPoint), QStringLiteral("4 温度 (℃)"));
+    }
+
+    // The same memory downloaded twice, then decoded again: three merges
+    // logged, the records there once.
+    void theSameMemoryTwiceAddsNothing()
+    {
+        Window w;
+        Prepare(w);
+        Download(w);
+        Download(w);
+        w.click("Command3");
+        QCOMPARE(w.rig.dialogs.messages(), QStringList());
+
+        auto opening = archive::Archive::open(ArchivePath(w));
+        QVERIFY(opening.archive);
+        const auto log = opening.archive->mergeLog();
+        QCOMPARE(log.value.size(), 3);
+        QCOMPARE(log.value[2].command, QStringLiteral("一键读取所有记录"));
+        QCOMPARE(log.value[2].added, kRecords);
+        QCOMPARE(log.value[1].added, 0);
+        QCOMPARE(log.value[1].present, kRecords);
+        QCOMPARE(log.value[0].command, QStringLiteral("处理数据"));
+        QCOMPARE(log.value[0].added, 0);
+        QCOMPARE(opening.archive->count({log.value[0].logger, {}, {}, {}}).value, kRecords);
+
+        w.window.tabs()->setCurrentIndex(kAnalysisPage);
+        QCOMPARE(w.find<QComboBox>("cboAnalysisLogger")->count(), 1);
+        QCOMPARE(Cell(w.find<QTableView>("tblStatistics")->model(), 0, kCount), QString::number(kRecords));
+    }
+
+    // The archive cannot be written: downloads, decodings and the workbook
+    // go on as before, and the operator hears of it once, with its path.
+    void anArchiveThatCannotBeWrittenIsToldOnce_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder in its place") << false << QStringLiteral("无法打开或创建");
+        QTest::newRow("held by another program") << true << QStringLiteral("锁定");
+    }
+    void anArchiveThatCannotBeWrittenIsToldOnce()
+    {
+        QFETCH(bool, locked);
+        QFETCH(QString, reason);
+        Window w;
+        Prepare(w);
+        w.form.archive.options.busyTimeoutMs = 50;
+        std::unique_ptr<testing::RawConnection> other;
+        if (locked) {
+            QVERIFY(archive::Archive::open(ArchivePath(w)).archive);
+            other = std::make_unique<testing::RawConnection>(ArchivePath(w));
+            QVERIFY(other->exec(QStringLiteral("BEGIN IMMEDIATE")));
+        } else {
+            QVERIFY(QDir(w.rig.folder.path()).mkdir(QStringLiteral("archive.sqlite")));
+        }
+
+        Download(w);
+        const qsizetype blocks = w.rig.readFile(QStringLiteral("page.txt")).size();
+        QVERIFY(blocks > 0);
+        Download(w);
+        QCOMPARE(w.rig.readFile(QStringLiteral("page.txt")).size(), 2 * blocks);  // each block appended
+        w.click("Command3");
+        QCOMPARE(w.find<QTextEdit>("txtHaveDone")->toPlainText().count(u'\n'), kRecords);  // a line a record
+        w.click("cmdDoWithData");
+        const QStringList messages = w.rig.dialogs.messages();
+        QCOMPARE(messages.size(), 2);
+        QVERIFY2(messages[0].startsWith(QStringLiteral("记录存档 ") + QDir::toNativeSeparators(ArchivePath(w))),
+                 qPrintable(messages[0]));
+        QVERIFY2(messages[0].contains(reason), qPrintable(messages[0]));
+        QVERIFY2(messages[1].startsWith(QStringLiteral("EXCEL数据表已成功生成")), qPrintable(messages[1]));
+
+        // The page says why it has nothing to show, without telling again.
+        w.window.tabs()->setCurrentIndex(kAnalysisPage);
+        QVERIFY(w.find<QLabel>("lblAnalysisStatus")->text().contains(reason));
+        QCOMPARE(w.rig.dialogs.messages().size(), 2);
+        QCOMPARE(w.find<QComboBox>("cboAnalysisLogger")->count(), 0);
+    }
+
+    // Limits, captions and the logger's name set on the page are kept in the
+    // archive; the statistics follow them and the ℃/℉ switch.
+    void settingsAreKeptPerLogger()
+    {
+        Window w;
+        Prepare(w);
+        Download(w);
+        w.window.tabs()->setCurrentIndex(kAnalysisPage);
+        auto* points = w.find<QTableWidget>("tblAnalysisPoints");
+        QAbstractItemModel* statistics = w.find<QTableView>("tblStatistics")->model();
+
+        // Point 1 above 100.0 ℃: its runs of records above, counted here.
+        int runs = 0;
+        for (int r = 0; r < kRecords; ++r)
+            if (sim::RecordMemory::Tenths(r, 0) > 1000 && (r == 0 || sim::RecordMemory::Tenths(r - 1, 0) <= 1000))
+                ++runs;
+        QVERIFY(runs > 1);
+        points->item(0, 4)->setText(QStringLiteral("100"));
+        points->item(0, 5)->setText(QStringLiteral("30"));
+        points->item(0, 1)->setText(QStringLiteral("库内"));
+        QCOMPARE(w.rig.dialogs.messages(), QStringList());
+        QCOMPARE(points->item(0, 4)->text(), QStringLiteral("100.0"));
+        QCOMPARE(Cell(statistics, 0, kPoint), QStringLiteral("1 库内 (℃)"));
+        QCOMPARE(Cell(statistics, 0, kUpper), QStringLiteral("100.0"));
+        QCOMPARE(Cell(statistics, 0, kExcursions), QString::number(runs));
+        // Each run lasts from one record to the next, ten minutes: shorter than the delay.
+        QCOMPARE(Cell(statistics, 0, kAlarms), QStringLiteral("0"));
+        QCOMPARE(w.find<QTableView>("tblExcursions")->model()->rowCount(), runs);
+
+        // A bad entry is refused, said so, and the row shows what is kept.
+        points->item(0, 3)->setText(QStringLiteral("abc"));
+        QCOMPARE(w.rig.dialogs.messages(),
+                 QStringList{QStringLiteral("测点 1的下限“abc”不是 ±100000 以内的数字，设置未保存。")});
+        QCOMPARE(points->item(0, 3)->text(), QString());
+
+        w.find<QLineEdit>("txtLoggerName")->setText(QStringLiteral("冷库 A"));
+        w.click("cmdNameLogger");
+        QCOMPARE(w.find<QComboBox>("cboAnalysisLogger")->currentText(), QStringLiteral("冷库 A（站号 2）"));
+
+        // In Fahrenheit: the limit, the extremes and the unit.
+        w.find<QComboBox>("cboTemperatureScale")->setCurrentIndex(1);
+        QCOMPARE(points->item(0, 4)->text(), QStringLiteral("212.0"));
+        QCOMPARE(Cell(statistics, 0, kPoint), QStringLiteral("1 库内 (℉)"));
+        QCOMPARE(Cell(statistics, 0, kMinimum),
+                 analysis::FormatTenths(analysis::FahrenheitTenths(Figures(1).minimum)));
+        QCOMPARE(Cell(statistics, 0, kUpper), QStringLiteral("212.0"));
+
+        // What the archive keeps, for the next time the tool opens.
+        auto opening = archive::Archive::open(ArchivePath(w));
+        QVERIFY(opening.archive);
+        const archive::Logger logger = opening.archive->logger(2).value;
+        QCOMPARE(logger.name, QStringLiteral("冷库 A"));
+        const auto settings = opening.archive->pointSettings(logger.id);
+        QCOMPARE(settings.value.size(), 1);
+        QCOMPARE(settings.value[0].caption, QStringLiteral("库内"));
+        QCOMPARE(settings.value[0].unit, QString());
+        QCOMPARE(settings.value[0].upperTenths, std::optional<int>(1000));
+        QCOMPARE(settings.value[0].alarmDelaySeconds, std::optional<int>(1800));
+    }
+
+    void theChartZoomsPansReadsAndHidesLines()
+    {
+        Window w;
+        Prepare(w);
+        Download(w);
+        w.window.tabs()->setCurrentIndex(kAnalysisPage);
+        auto* chart = w.find<ui::AnalysisChart>("chartAnalysis");
+        QWidget* plot = chart->viewport();
+        const analysis::TimeWindow whole{analysis::WallMs(sim::RecordMemory::TimeOf(0)),
+                                         analysis::WallMs(sim::RecordMemory::TimeOf(kRecords - 1))};
+        QCOMPARE(chart->window(), whole);
+
+        // Dragged over the middle half: that half, give or take a pixel.
+        QTest::mousePress(plot, Qt::LeftButton, {}, InPlot(chart, 0.25, 0.5));
+        QTest::mouseMove(plot, InPlot(chart, 0.5, 0.6));
+        QTest::mouseMove(plot, InPlot(chart, 0.75, 0.6));
+        QTest::mouseRelease(plot, Qt::LeftButton, {}, InPlot(chart, 0.75, 0.6));
+        const analysis::TimeWindow dragged = chart->window();
+        const qint64 pixel = whole.span() / qint64(chart->chart()->plotArea().width()) + 1;
+        QVERIFY2(std::abs(dragged.from - (whole.from + whole.span() / 4)) <= 2 * pixel, qPrintable(QString::number(dragged.from - whole.from)));
+        QVERIFY2(std::abs(dragged.to - (whole.from + 3 * whole.span() / 4)) <= 2 * pixel, qPrintable(QString::number(dragged.to - whole.from)));
+
+        // A notch of the wheel at the left edge: four fifths, the left edge kept.
+        const QPoint left = InPlot(chart, 0.0, 0.5);
+        QWheelEvent wheel(left, chart->mapToGlobal(left), {}, {0, 120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(plot, &wheel);
+        const analysis::TimeWindow wheeled = chart->window();
+        QVERIFY(std::abs(wheeled.from - dragged.from) <= pixel);
+        QVERIFY(std::abs(wheeled.span() - dragged.span() * 4 / 5) <= pixel);
+
+        // The arrow key moves by a tenth; reset shows everything.
+        chart->setFocus();
+        QTest::keyClick(chart, Qt::Key_Right);
+        QCOMPARE(chart->window().from, wheeled.from + wheeled.span() / 10);
+        QCOMPARE(chart->window().span(), wheeled.span());
+        w.click("cmdChartReset");
+        QCOMPARE(chart->window(), whole);
+
+        // The readout at record 20, on the line nearest the cursor, once the
+        // chart has laid out its new axis labels.
+        QCoreApplication::processEvents();
+        QTest::mouseMove(plot, InPlot(chart, 20.0 / (kRecords - 1), 0.5));
+        const QString readout = w.find<QLabel>("lblChartReadout")->text();
+        QVERIFY2(readout.startsWith(Time(20) + QStringLiteral("  ")), qPrintable(readout));
+        QVERIFY2(readout.endsWith(QStringLiteral(" ℃")), qPrintable(readout));
+
+        // A legend entry hides its line and brings it back; it stays in the legend.
+        const qsizetype all = chart->pointsDrawn();
+        QList<QLegendMarker*> shown;
+        for (QLegendMarker* marker : chart->chart()->legend()->markers())
+            if (marker->isVisible())
+                shown << marker;
+        QCOMPARE(shown.size(), kPoints);
+        QCOMPARE(shown[1]->label(), QStringLiteral("2 温度"));
+        emit shown[1]->clicked();
+        QVERIFY(chart->isHidden(1));
+        QVERIFY(chart->pointsDrawn() < all);
+        QVERIFY(shown[1]->isVisible());
+        emit shown[1]->clicked();
+        QVERIFY(!chart->isHidden(1));
+        QCOMPARE(chart->pointsDrawn(), all);
+    }
+
+    // The workbook and the report, written beside the page's work.
+    void theRangeIsExportedAsWorkbookAndReport_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QByteArray>("begins");
+        QTest::newRow("Excel") << QStringLiteral("cmdExportExcel") << QStringLiteral("xlsx") << QByteArray("PK");
+        QTest::newRow("report") << QStringLiteral("cmdExportReport") << QStringLiteral("pdf") << QByteArray("%PDF");
+    }
+    void theRangeIsExportedAsWorkbookAndReport()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, suffix);
+        QFETCH(QByteArray, begins);
+        Window w;
+        Prepare(w);
+        Download(w);
+        w.window.tabs()->setCurrentIndex(kAnalysisPage);
+        auto* page = w.find<ui::AnalysisPage>("pageAnalysis");
+        const QString path = w.rig.folder.filePath(QStringLiteral("range.") + suffix);
+        w.rig.dialogs.fileNames << path;
+        QSignalSpy finished(page, &ui::AnalysisPage::exportFinished);
+        w.click(button.toLatin1().constData());
+        QVERIFY(finished.wait(60000));
+        QVERIFY(finished.first().at(1).toBool());
+        QCOMPARE(finished.first().at(0).toString(), path);
+        QVERIFY(w.rig.readFile(QStringLiteral("range.") + suffix).startsWith(begins));
+        QCOMPARE(w.rig.dialogs.asked.first().kind, QStringLiteral("save"));
+        QCOMPARE(w.rig.dialogs.asked.first().filter.section(u'|', 1, 1), QStringLiteral("*.") + suffix);
+        if (suffix == QLatin1String("pdf")) {
+            QProcess text;
+            text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+            QVERIFY(text.waitForFinished(30000));
+            const QString shown = QString::fromUtf8(text.readAllStandardOutput());
+            QVERIFY2(shown.contains(QStringLiteral("站号 2")), qPrintable(shown.left(400)));
+            QVERIFY2(shown.contains(QStringLiteral("记录条数：40")), qPrintable(shown.left(400)));
+        }
+    }
+
+    void theRangeIsExportedAsCsv()
+    {
+        Window w;
+        Prepare(w);
+        Download(w);
+        w.window.tabs()->setCurrentIndex(kAnalysisPage);
+        auto* page = w.find<ui::AnalysisPage>("pageAnalysis");
+
+        w.click("cmdExportCsv");  // cancelled: nothing written, nothing said
+        QCOMPARE(w.rig.dialogs.messages(), QStringList());
+
+        const QString path = w.rig.folder.filePath(QStringLiteral("range"));
+        w.rig.dialogs.fileNames << path;
+        QSignalSpy finished(page, &ui::AnalysisPage::exportFinished);
+        w.click("cmdExportCsv");
+        QVERIFY(!w.find<QPushButton>("cmdExportExcel")->isEnabled());  // one export at a time
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(finished.first().at(0).toString(), path + QStringLiteral(".csv"));
+        QVERIFY(finished.first().at(1).toBool());
+        QVERIFY(w.find<QPushButton>("cmdExportExcel")->isEnabled());
+        QCOMPARE(w.rig.dialogs.asked.last().kind, QStringLiteral("message"));
+        QCOMPARE(w.rig.dialogs.messages(),
+                 QStringList{QStringLiteral("已导出 %1。").arg(QDir::toNativeSeparators(path + QStringLiteral(".csv")))});
+
+        const QByteArray csv = w.rig.readFile(QStringLiteral("range.csv"));
+        QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
+        const QList<QByteArray> lines = csv.mid(3).split('\n');
+        QCOMPARE(lines.size(), kRecords + 2);  // the header, the records, the end of the last line
+        QCOMPARE(lines[0], QStringLiteral("时间,1 温度 (℃),2 温度 (℃),3 温度 (℃),4 温度 (℃)\r").toUtf8());
+        QCOMPARE(lines[1], QStringLiteral("%1,%2,%3,%4,%5\r")
+                               .arg(Time(0))
+                               .arg(analysis::FormatTenths(sim::RecordMemory::Tenths(0, 0)))
+                               .arg(analysis::FormatTenths(sim::RecordMemory::Tenths(0, 1)))
+                               .arg(analysis::FormatTenths(sim::RecordMemory::Tenths(0, 2)))
+                               .arg(analysis::FormatTenths(sim::RecordMemory::Tenths(0, 3)))
+                               .toUtf8());
+    }
+};
+
+QTEST_MAIN(TestAnalysisPage)
+#include "test_analysis_page.moc"
