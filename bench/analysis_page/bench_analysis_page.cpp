@@ -3,8 +3,8 @@
 // year with all 64 points (the archive's read, the recording, the reducers
 // and the chart drawn), its statistics, a zoom and a pan step redrawn, and
 // the tool's resident memory while it shows that year. The archive is made
-// by a child run of this program first, so its making costs the figures no
-// memory.
+// by a child run of this program, and the memory is that of another child
+// run that only opens the window on the year, as the operator would.
 #include "year_archive.h"
 
 #include "rig.h"
@@ -34,6 +34,9 @@
 namespace {
 
 QTextStream out(stdout);
+
+// Each figure as soon as it is measured.
+void Flush() { out.flush(); }
 
 double Ms(const QElapsedTimer& timer) { return timer.nsecsElapsed() / 1e6; }
 
@@ -85,6 +88,7 @@ int ShowYear(const QString& folder)
                .arg(page->study().shown().size())
                .arg(MemoryMb("VmRSS:"), 0, 'f', 0)
                .arg(MemoryMb("VmHWM:"), 0, 'f', 0);
+    Flush();
     out.flush();
     return 0;
 }
@@ -98,6 +102,7 @@ int main(int argc, char** argv)
         QString problem;
         if (!bench::MakeYearArchive(QString::fromLocal8Bit(argv[2]), &problem)) {
             out << problem << '\n';
+            Flush();
             return 1;
         }
         return 0;
@@ -116,6 +121,7 @@ int main(int argc, char** argv)
     maker.start(QCoreApplication::applicationFilePath(), {QStringLiteral("make"), path});
     if (!maker.waitForFinished(-1) || maker.exitCode() != 0) {
         out << "the year's archive could not be made\n";
+        Flush();
         return 1;
     }
     out << QStringLiteral("archive of %1 records, %2 points made in %3 s (%4 MB)\n")
@@ -123,12 +129,14 @@ int main(int argc, char** argv)
                .arg(bench::kYearPoints)
                .arg(timer.nsecsElapsed() / 1e9, 0, 'f', 1)
                .arg(QFile(path).size() / 1e6, 0, 'f', 1);
+    Flush();
     out.flush();
     QProcess shower;
     shower.setProcessChannelMode(QProcess::ForwardedOutputChannel);
     shower.start(QCoreApplication::applicationFilePath(), {QStringLiteral("show"), rig.folder.path()});
     if (!shower.waitForFinished(-1) || shower.exitCode() != 0) {
         out << "the tool showing the year did not end well\n";
+        Flush();
         return 1;
     }
 
@@ -144,6 +152,7 @@ int main(int argc, char** argv)
     window.tabs()->setCurrentIndex(4);
     Paint(*chart);
     out << QStringLiteral("page shown on the last merge (open, integrity check, a day):  %1 ms\n").arg(Ms(timer), 7, 'f', 1);
+    Flush();
 
     archive::Archive& store = *form.archive.archive();
     const archive::Logger logger = store.logger(1).value;
@@ -162,6 +171,7 @@ int main(int argc, char** argv)
                    .arg(counted)
                    .arg(countMs, 0, 'f', 1)
                    .arg(Ms(timer), 0, 'f', 1);
+        Flush();
 
         analysis_page::RangeStudy study;
         timer.restart();
@@ -169,6 +179,7 @@ int main(int argc, char** argv)
         const double readMs = Ms(timer);
         if (!read.ok()) {
             out << read.message() << '\n';
+            Flush();
             return 1;
         }
         timer.restart();
@@ -192,6 +203,7 @@ int main(int argc, char** argv)
                    .arg(chartMs, 0, 'f', 1)
                    .arg(alone.pointsDrawn())
                    .arg(int(alone.chart()->plotArea().width()));
+        Flush();
     }
 
     // The operator picks "全部": the archive's read, the recording, the
@@ -209,6 +221,7 @@ int main(int argc, char** argv)
                .arg(page->study().recording().records())
                .arg(page->study().shown().size())
                .arg(wholePage, 7, 'f', 1);
+    Flush();
 
     double statisticsMs = 1e18;
     analysis::Analysis figures;
@@ -225,6 +238,7 @@ int main(int argc, char** argv)
                .arg(statisticsMs, 7, 'f', 1)
                .arg(figures.gaps.size())
                .arg(excursions);
+    Flush();
 
     // Zoom in by a fifth around the middle down to a day, then pan by a
     // tenth; each step is the reduction of the 64 lines, the axes and the
@@ -237,11 +251,30 @@ int main(int argc, char** argv)
             Paint(*chart);
             timer.restart();
             move();
+            const double moved = Ms(timer);
             Paint(*chart);
             best = std::min(best, Ms(timer));
+            if (qEnvironmentVariableIsSet("BENCH_STEPS"))
+                fprintf(stderr, "step: reduction and lines %.1f ms, painted %.1f ms\n", moved, Ms(timer));
         }
         return best;
     };
+    if (qEnvironmentVariableIsSet("BENCH_EXPERIMENT")) {
+        for (int mode = 0; mode < 3; ++mode) {
+            for (int k = 0; k < 64; ++k)
+                chart->setHidden(k, mode == 1);
+            chart->chart()->legend()->setVisible(mode != 2);
+            double best = 1e18;
+            for (int run = 0; run < 5; ++run) {
+                Paint(*chart);
+                timer.restart();
+                Paint(*chart);
+                best = std::min(best, Ms(timer));
+            }
+            fprintf(stderr, "mode %d paint %.1f ms\n", mode, best);
+        }
+        return 0;
+    }
     double zoomWorst = 0, zoomSum = 0;
     int zoomSteps = 0;
     chart->reset();
@@ -255,6 +288,7 @@ int main(int argc, char** argv)
                .arg(zoomWorst, 7, 'f', 1)
                .arg(zoomSum / zoomSteps, 0, 'f', 1)
                .arg(zoomSteps);
+    Flush();
     double panWorst = 0;
     for (analysis::TimeWindow w : {analysis::TimeWindow{year.from, year.from + year.span() / 2},
                                    analysis::TimeWindow{year.from + 30 * analysis::kDayMs, year.from + 60 * analysis::kDayMs}}) {
@@ -264,6 +298,7 @@ int main(int argc, char** argv)
         }
     }
     out << QStringLiteral("pan step (a tenth), half a year and a month:  %1 ms worst\n").arg(panWorst, 7, 'f', 1);
+    Flush();
     out.flush();
     return 0;
 }

@@ -63,10 +63,11 @@ AnalysisChart::AnalysisChart(QWidget* parent)
     QChart* c = chart();
     records_->setZValue(50);  // above the grid and the limit lines, below the legend
     connect(c, &QChart::plotAreaChanged, this, [this](const QRectF& area) {
-        const bool wider = int(area.width()) != int(records_->boundingRect().width());
         records_->setPlotArea(area);
-        // One column a pixel of the new width.
-        if (wider && !drawn_.isEmpty())
+        // One column a pixel of a new width. Not for the width the axes'
+        // new labels give after a redraw: the new columns would give other
+        // labels again, and so on.
+        if (!drawn_.isEmpty() && !redrawn_ && int(area.width()) != columns_)
             QMetaObject::invokeMethod(this, [this] { redraw(); }, Qt::QueuedConnection);
     });
     c->setAnimationOptions(QChart::NoAnimation);
@@ -204,6 +205,10 @@ qsizetype AnalysisChart::pointsDrawn() const { return pointsDrawn_; }
 void AnalysisChart::redraw()
 {
     const int columns = std::max(1, int(chart()->plotArea().width()));
+    columns_ = columns;
+    // The layout the new axes ask for comes before this is undone.
+    redrawn_ = true;
+    QMetaObject::invokeMethod(this, [this] { redrawn_ = false; }, Qt::QueuedConnection);
     constexpr double kNothing = std::numeric_limits<double>::infinity();
     ChartLinesItem::Range extents[2] = {{kNothing, -kNothing}, {kNothing, -kNothing}};
     const auto extend = [&](int axis, double v) {
@@ -245,7 +250,10 @@ void AnalysisChart::redraw()
                 return;
             }
             const double y = analysis::DisplayValue(point.unit, *limit, scale_);
-            limitSeries->replace(QList<QPointF>{{axisX(bounds_.from), y}, {axisX(bounds_.to), y}});
+            // Across the whole range, so only a new limit or scale changes it, not a zoom.
+            const QList<QPointF> across{{axisX(bounds_.from), y}, {axisX(bounds_.to), y}};
+            if (limitSeries->points() != across)
+                limitSeries->replace(across);
             limitSeries->setVisible(true);
             extend(axisOf_[k], y);
         };

@@ -94,6 +94,8 @@ private:
     qint64 offsetMs_ = 0;  // wall-clock time minus the axis' time (the PC zone's offset at the range)
     analysis::TemperatureScale scale_ = analysis::TemperatureScale::Celsius;
     bool settingAxes_ = false;
+    int columns_ = 0;       // the plot's width in pixels at the last redraw
+    bool redrawn_ = false;  // until the events that redraw posted are handled
     bool panning_ = false;
     QPoint panFrom_;
     analysis::TimeWindow panStart_;
