@@ -1,5 +1,7 @@
 #include "archive_keeper.h"
 
+#include "archive/address.h"
+
 namespace analysis_page {
 
 ArchiveKeeper::ArchiveKeeper(QString address, Tell tell, QObject* parent)
@@ -11,6 +13,14 @@ ArchiveKeeper::~ArchiveKeeper() = default;
 
 archive::Archive* ArchiveKeeper::archive()
 {
+    if (archive::IsServerAddress(address_)) {
+        if (!server_)
+            server_ = std::make_unique<archive::Destination>(address_, outboxPath, options);
+        archive::Archive* reached = server_->archive();
+        openingProblem_ = reached ? archive::Problem{} : server_->connectProblem();
+        tellOnce(openingProblem_);
+        return reached;
+    }
     if (archive_)
         return archive_.get();
     archive::Opening opening = archive::Archive::open(address_, options);
@@ -22,6 +32,22 @@ archive::Archive* ArchiveKeeper::archive()
 
 archive::MergeResult ArchiveKeeper::merge(const records::RecordSet& set, const QString& command)
 {
+    if (archive::IsServerAddress(address_)) {
+        // Queued first, then sent: a server that is away costs no record,
+        // and the operator is told once for the outage.
+        if (!server_)
+            server_ = std::make_unique<archive::Destination>(address_, outboxPath, options);
+        const archive::Destination::Merged sent = server_->merge(set, command);
+        if (sent.queued) {
+            if (sent.tell && tell_)
+                tell_(ArchiveQueuedText(sent.result.problem, sent.outbox, sent.sync.waiting));
+        } else if (!sent.result.ok()) {
+            tellOnce(sent.result.problem);
+        } else {
+            emit merged(sent.result);
+        }
+        return sent.result;
+    }
     archive::Archive* store = archive();
     if (!store) {
         archive::MergeResult refused;

@@ -2,6 +2,7 @@
 #include "told_once.h"
 
 #include "archive/archive.h"
+#include "archive/destination.h"
 
 #include <QObject>
 #include <QString>
@@ -26,6 +27,9 @@ public:
 
     // How the archive is opened; takes effect at the next opening.
     archive::Options options;
+    // For a server archive: the local archive file that keeps its outbox,
+    // through which every merge goes (archive/destination.h).
+    QString outboxPath;
 
     const QString& address() const { return address_; }
 
@@ -51,6 +55,7 @@ private:
     Tell tell_;
     ToldOnce told_;
     std::unique_ptr<archive::Archive> archive_;
+    std::unique_ptr<archive::Destination> server_;  // a server archive and its outbox
     archive::Problem openingProblem_;  // why the last opening gave no archive
 };
 

@@ -19,6 +19,7 @@ QString Reason(archive::Problem::Kind kind)
     case Kind::Newer: return QStringLiteral("由更新版本的程序建立，保持原样未改动");
     case Kind::BadInput: return QStringLiteral("不接受所给的数据");
     case Kind::Unsupported: return QStringLiteral("此版本无法访问这种地址");
+    case Kind::Unreachable: return QStringLiteral("所在的服务器无法连接或拒绝了连接");
     case Kind::Failed: return QStringLiteral("数据库出错");
     }
     return {};
@@ -45,6 +46,16 @@ QString ArchiveProblemText(const archive::Problem& problem, const QString& setAs
                           problem);
     return WithDetail(QStringLiteral("记录存档 %1 %2。记录未存入存档；下载、处理数据、记录文件和导出照常进行。")
                           .arg(path, Reason(problem.kind)),
+                      problem);
+}
+
+QString ArchiveQueuedText(const archive::Problem& problem, const QString& outbox, int waiting)
+{
+    return WithDetail(QStringLiteral("记录存档 %1 %2。这次下载的记录已存入本机 %3 的待发送区（共 %4 次下载），"
+                                     "下次合并或执行 logger-tool archive sync 时发送到服务器；下载、处理数据、记录文件和导出照常进行。")
+                          .arg(QDir::toNativeSeparators(problem.path), Reason(problem.kind),
+                               QDir::toNativeSeparators(outbox))
+                          .arg(waiting),
                       problem);
 }
 

@@ -13,6 +13,10 @@ namespace analysis_page {
 // renamed to it and a new archive started.
 QString ArchiveProblemText(const archive::Problem& problem, const QString& setAside = {});
 
+// A server archive that could not take a download: the records wait in the
+// outbox (the local archive file) with `waiting` downloads in all.
+QString ArchiveQueuedText(const archive::Problem& problem, const QString& outbox, int waiting);
+
 // The same for something the operator asked of the archive on the analysis
 // page (a name, a point's setting, reading a range): what was not done, the
 // path and the reason. Told every time, since the operator just asked.

@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
+#include <QSysInfo>
 #include <QVector>
 #include <functional>
 #include <memory>
@@ -20,9 +21,14 @@
 namespace archive {
 
 class Archive;
+struct Address;
+struct MergeInput;
 
 struct Options {
-    QString site;                    // this installation's site; empty on a single computer
+    // This installation's site: with the station, a logger's identity in a
+    // fleet, where station numbers repeat from site to site. An empty text
+    // is a site too (a single computer that sets none).
+    QString site = QSysInfo::machineHostName();
     int busyTimeoutMs = 2000;        // how long a write waits while another process writes
     std::function<QDateTime()> now;  // the merge log's clock; the computer's when empty
     QString user;                    // who is logged on, for the audit trail; the computer's when empty
@@ -45,7 +51,8 @@ class Archive {
 public:
     // Opens (or creates) the archive at an address (address.h). A file that is
     // not an SQLite database, fails its integrity check or holds something
-    // else is renamed aside, never deleted, and a new archive is started.
+    // else is renamed aside, never deleted, and a new archive is started. A
+    // server's database that holds something else is refused and left as it is.
     static Opening open(const QString& address, const Options& options = {});
     ~Archive();
     Archive(const Archive&) = delete;
@@ -117,11 +124,17 @@ public:
 private:
     Archive(QString path, QString connection, Dialect dialect, Options options);
     static Opening tryOpenSqlite(const QString& path, const Options& options);
+    static Opening tryOpenServer(const Address& where, const Options& options);
+    friend class Outbox;    // the queue of downloads for a server, kept in the local file
+    friend class Delivery;  // queued downloads sent to this archive
     QDateTime now() const;
     // An entry as it will be stored: site, user, host, time and logger filled in.
     Answer<AuditEntry> completed(QSqlDatabase& db, const AuditEntry& entry) const;
     // Inside a write transaction: stores the entry and links it.
     Answer<AuditEntry> storeAudit(QSqlDatabase& db, const AuditEntry& entry);
+    // Inside a write transaction: one download merged, logged, linked and
+    // audited; nothing committed (merge_core.h).
+    MergeResult mergeWithin(QSqlDatabase& db, const MergeInput& input);
 
     QString path_;
     QString connection_;

@@ -232,8 +232,11 @@ Answer<ChainCheck> Archive::verifyChain() const
     Forms forms(db, dialect_, path_);
     if (!forms.problem().ok())
         return {{}, forms.problem()};
+    // Read whole, not row by row: the entries' forms are read while the links
+    // are walked, and a server's connection ends a row-by-row result as soon
+    // as another statement runs on it.
     QSqlQuery links(db);
-    links.setForwardOnly(true);
+    links.setForwardOnly(false);
     if (!links.exec(QStringLiteral("SELECT seq, entry_kind, entry_id, previous, digest FROM chain_links ORDER BY seq")))
         return {{}, dialect_.problem(links.lastError(), path_)};
     QString expected = ChainStart();

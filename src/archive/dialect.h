@@ -17,7 +17,17 @@ struct Dialect {
     QString idColumn;          // {id}: a generated whole-number key
     QString bytesType;         // {bytes}: a binary column
     QString keyedTable;        // {keyed}: after a table whose primary key is its order
+    // {word}: the 16-bit word of point p.point in the values r.tenths (two
+    // bytes a point, high byte first), as a whole number 0..65535.
+    QString pointWord;
+    // {clock}: the logger clock reading v.stamp (seconds, logger_clock.h) as
+    // a date and time without zone, as dashboards chart it.
+    QString clockTime;
     QString beginWrite;        // opens a transaction that holds the write lock from its start
+    // Inside a write transaction: waits for the transaction lock of one bound
+    // 64-bit key, so that writers of the same thing (a migration, one queued
+    // download) take turns. Empty where beginWrite already lets one writer in.
+    QString lockKey;
     struct Setup {
         QString statement;
         QString expect;  // the first value it must answer (case aside), or empty
@@ -47,6 +57,9 @@ struct Dialect {
     // SQLite: WAL journal, foreign keys, a sync at every commit so that a
     // merge the operator was told of survives a power cut.
     static Dialect Sqlite();
+    // PostgreSQL through QPSQL: identity keys, bytea, the tables of the
+    // connection's current schema, advisory locks for the writers' turns.
+    static Dialect Postgres();
 };
 
 }  // namespace archive

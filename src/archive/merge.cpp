@@ -3,6 +3,7 @@
 #include "archive.h"
 
 #include "chain_form.h"
+#include "merge_core.h"
 #include "chain_store.h"
 #include "logger_clock.h"
 #include "rows.h"
@@ -15,7 +16,6 @@
 #include <optional>
 
 namespace archive {
-namespace {
 
 Problem CheckSet(const records::RecordSet& set, const QString& path)
 {
@@ -26,6 +26,8 @@ Problem CheckSet(const records::RecordSet& set, const QString& path)
             return {Problem::Kind::BadInput, path, QStringLiteral("a record of %1 values").arg(record.tenths.size())};
     return {};
 }
+
+namespace {
 
 // A record the merge adds, as it is stored.
 struct NewRecord {
@@ -57,18 +59,31 @@ MergeResult Archive::merge(const records::RecordSet& set, const QString& command
     if (result.problem = CheckSet(set, path_); !result.ok())
         return result;
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    WriteTransaction transaction(db, dialect_, path_);
+    if (!transaction.problem().ok()) {
+        result.problem = transaction.problem();
+        return result;
+    }
+    result = mergeWithin(db, {set, options_.site, command, {}, 0, now().toMSecsSinceEpoch()});
+    if (!result.ok())
+        return result;
+    if (Problem p = transaction.commit(); !p.ok())
+        return MergeResult{0, 0, 0, 0, p};
+    return result;
+}
+
+MergeResult Archive::mergeWithin(QSqlDatabase& db, const MergeInput& input)
+{
+    const records::RecordSet& set = input.set;
+    MergeResult result;
     const auto failed = [&result](Problem problem) {
         result = MergeResult{};
         result.problem = std::move(problem);
         return result;
     };
-
-    WriteTransaction transaction(db, dialect_, path_);
-    if (!transaction.problem().ok())
-        return failed(transaction.problem());
     if (Problem p = LockChain(db, dialect_, path_); !p.ok())
         return failed(p);
-    const Answer<qint64> logger = LoggerId(db, dialect_, path_, options_.site, set.station);
+    const Answer<qint64> logger = LoggerId(db, dialect_, path_, input.site, set.station);
     if (!logger.ok())
         return failed(logger.problem);
     result.logger = logger.value;
@@ -91,6 +106,7 @@ MergeResult Archive::merge(const records::RecordSet& set, const QString& command
             return failed(there.problem);
         taken = std::move(there.value);
     }
+    result.skipped = input.skipped;
     QVector<NewRecord> added;
     added.reserve(set.records.size());
     for (qsizetype i = 0; i < set.records.size(); ++i) {
@@ -106,9 +122,9 @@ MergeResult Archive::merge(const records::RecordSet& set, const QString& command
     result.added = int(added.size());
 
     MergeContent content;
-    content.mergedAtMs = now().toMSecsSinceEpoch();
+    content.mergedAtMs = input.nowMs;
     content.logger = result.logger;
-    content.site = options_.site;
+    content.site = input.site;
     content.loggerStation = set.station;
     content.station = set.station;
     content.added = result.added;
@@ -116,12 +132,12 @@ MergeResult Archive::merge(const records::RecordSet& set, const QString& command
     content.skipped = result.skipped;
     content.first = first;
     content.last = last;
-    content.command = NotNull(command);
+    content.command = NotNull(input.command);
 
     QSqlQuery log(db);
     if (Problem p = Prepare(log, dialect_,
                             QStringLiteral("INSERT INTO merges (merged_at_ms, logger, station, added, present, skipped, "
-                                           "first_stamp, last_stamp, command) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                                           "first_stamp, last_stamp, command, batch) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
                                            "RETURNING id"),
                             path_);
         !p.ok())
@@ -135,6 +151,7 @@ MergeResult Archive::merge(const records::RecordSet& set, const QString& command
     log.addBindValue(NullableWhole(first));
     log.addBindValue(NullableWhole(last));
     log.addBindValue(content.command);
+    log.addBindValue(input.batch.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(input.batch));
     if (Problem p = Exec(log, dialect_, path_); !p.ok())
         return failed(p);
     if (!log.next())
@@ -185,11 +202,10 @@ MergeResult Archive::merge(const records::RecordSet& set, const QString& command
                             .arg(ClockTime(*first).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
                                  ClockTime(*last).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     entry.source = content.command;
+    if (!input.batch.isEmpty())
+        entry.detail += QStringLiteral(", sent from the outbox (download %1)").arg(input.batch);
     if (const Answer<AuditEntry> audited = storeAudit(db, entry); !audited.ok())
         return failed(audited.problem);
-
-    if (Problem p = transaction.commit(); !p.ok())
-        return failed(p);
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include "archive.h"
 
 #include "address.h"
+#include "opening_steps.h"
 #include "schema.h"
 #include "set_aside.h"
 #include "transaction.h"
@@ -16,6 +17,12 @@
 
 namespace archive {
 namespace {
+
+Problem CheckIntegrity(QSqlDatabase& db, const Dialect& dialect, const QString& path);
+Problem ProbeWrite(QSqlDatabase& db, const Dialect& dialect, const QString& path);
+Problem CheckSqliteHeader(const QFileInfo& info, const QString& path);
+
+}  // namespace
 
 QString NewConnectionName()
 {
@@ -38,6 +45,24 @@ Problem RunSetup(QSqlDatabase& db, const Dialect& dialect, const QVector<Dialect
     }
     return {};
 }
+
+Problem BringUpToDate(QSqlDatabase& db, const Dialect& dialect, qint64 nowMs, const QString& path)
+{
+    const Answer<int> found = SchemaVersion(db, dialect, path);
+    if (!found.ok())
+        return found.problem;
+    if (found.value > CurrentSchemaVersion())
+        return {Problem::Kind::Newer, path,
+                QStringLiteral("schema version %1, this tool knows up to %2").arg(found.value).arg(CurrentSchemaVersion())};
+    if (Problem p = RunSetup(db, dialect, dialect.storeSetup, path); !p.ok())
+        return p;
+    const Answer<int> version = Migrate(db, dialect, Migrations(), nowMs, path);
+    if (!version.ok())
+        return version.problem;
+    return ProbeWrite(db, dialect, path);
+}
+
+namespace {
 
 Problem CheckIntegrity(QSqlDatabase& db, const Dialect& dialect, const QString& path)
 {
@@ -106,8 +131,11 @@ QDateTime Archive::now() const { return options_.now ? options_.now() : QDateTim
 Opening Archive::open(const QString& address, const Options& options)
 {
     const Address where = ParseAddress(address, QDir::currentPath());
-    if (where.engine != Address::Engine::Sqlite)
-        return {nullptr, {Problem::Kind::Unsupported, where.location, QStringLiteral("no PostgreSQL archive yet")}, {}};
+    if (where.engine == Address::Engine::Postgres) {
+        if (!where.usable())
+            return {nullptr, {Problem::Kind::BadInput, where.location, where.refused}, {}};
+        return tryOpenServer(where, options);  // a server's database is never set aside
+    }
 
     Opening first = tryOpenSqlite(where.location, options);
     if (first.archive || first.problem.kind != Problem::Kind::Unreadable)
@@ -156,21 +184,7 @@ Opening Archive::tryOpenSqlite(const QString& path, const Options& options)
         return fail(p);
     if (Problem p = CheckIntegrity(db, dialect, path); !p.ok())
         return fail(p);
-    const Answer<int> found = SchemaVersion(db, dialect, path);
-    if (!found.ok())
-        return fail(found.problem);
-    if (found.value > CurrentSchemaVersion())
-        return fail({Problem::Kind::Newer, path,
-                     QStringLiteral("schema version %1, this tool knows up to %2")
-                         .arg(found.value)
-                         .arg(CurrentSchemaVersion())});
-    if (Problem p = RunSetup(db, dialect, dialect.storeSetup, path); !p.ok())
-        return fail(p);
-    const Answer<int> version =
-        Migrate(db, dialect, Migrations(), archive->now().toMSecsSinceEpoch(), path);
-    if (!version.ok())
-        return fail(version.problem);
-    if (Problem p = ProbeWrite(db, dialect, path); !p.ok())
+    if (Problem p = BringUpToDate(db, dialect, archive->now().toMSecsSinceEpoch(), path); !p.ok())
         return fail(p);
     return {std::move(archive), {}, {}};
 }

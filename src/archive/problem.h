@@ -10,13 +10,14 @@ struct Problem {
     enum class Kind {
         None,
         CannotOpen,   // the file or its folder cannot be opened or created
-        ReadOnly,     // the archive or its folder cannot be written
+        ReadOnly,     // the archive or its folder cannot be written; on a server, by this role
         Full,         // the disk, or the size the file may grow to, is full
-        Locked,       // another process holds the archive
+        Locked,       // another process holds the archive; on a server, a deadlock with another writer
         Unreadable,   // not an SQLite database, damaged, or not an archive of this tool
         Newer,        // made by a later version of the tool; left untouched
         BadInput,     // a value handed to the archive was refused
         Unsupported,  // an address this build does not serve
+        Unreachable,  // the server could not be reached, refused the login, or the connection broke
         Failed,       // any other failure of the database
     };
     Kind kind = Kind::None;

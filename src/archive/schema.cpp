@@ -1,5 +1,6 @@
 #include "schema.h"
 
+#include "schema_steps.h"
 #include "trail_schema.h"
 #include "transaction.h"
 
@@ -72,7 +73,8 @@ Answer<bool> HasRow(QSqlDatabase& db, const Dialect& dialect, const QString& sta
 
 const QVector<MigrationStep>& Migrations()
 {
-    static const QVector<MigrationStep> steps = {{1, kVersion1, {}}, TrailStep(2)};
+    static const QVector<MigrationStep> steps = {
+        {1, kVersion1, {}}, TrailStep(2), {3, OutboxStep(), {}}, {4, ValueViewStep(), {}}};
     return steps;
 }
 
@@ -87,15 +89,32 @@ Answer<int> SchemaVersion(QSqlDatabase& db, const Dialect& dialect, const QStrin
         const Answer<bool> tables = HasRow(db, dialect, dialect.anyTable, QString(), path);
         if (!tables.ok())
             return {0, tables.problem};
-        if (tables.value)
+        if (!tables.value)
+            return {0, {}};
+        // Tables may have come between the two looks, committed by another
+        // tool's first step, which makes the schema table with them.
+        const Answer<bool> now = HasRow(db, dialect, dialect.tableExists, kSchemaTable, path);
+        if (!now.ok())
+            return {0, now.problem};
+        if (!now.value)
             return {0, {Problem::Kind::Unreadable, path, QStringLiteral("a database of another kind, not an archive")}};
-        return {0, {}};
     }
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT MAX(version) FROM archive_schema")) || !query.next())
         return {0, dialect.problem(query.lastError(), path)};
     return {query.value(0).toInt(), {}};
+}
+
+Problem LockKey(QSqlDatabase& db, const Dialect& dialect, qint64 key, const QString& path)
+{
+    if (dialect.lockKey.isEmpty())
+        return {};
+    QSqlQuery lock(db);
+    if (Problem p = Prepare(lock, dialect, dialect.lockKey, path); !p.ok())
+        return p;
+    lock.addBindValue(key);
+    return Exec(lock, dialect, path);
 }
 
 Answer<int> Migrate(QSqlDatabase& db, const Dialect& dialect, const QVector<MigrationStep>& steps, qint64 nowMs,
@@ -105,16 +124,32 @@ Answer<int> Migrate(QSqlDatabase& db, const Dialect& dialect, const QVector<Migr
     if (!version.ok())
         return version;
     const int last = steps.isEmpty() ? 0 : steps.constLast().version;
-    if (version.value > last)
-        return {version.value,
+    const auto newer = [&](int found) -> Answer<int> {
+        return {found,
                 {Problem::Kind::Newer, path,
-                 QStringLiteral("schema version %1, this tool knows up to %2").arg(version.value).arg(last)}};
+                 QStringLiteral("schema version %1, this tool knows up to %2").arg(found).arg(last)}};
+    };
+    if (version.value > last)
+        return newer(version.value);
     for (const MigrationStep& step : steps) {
         if (step.version <= version.value)
             continue;
         WriteTransaction transaction(db, dialect, path);
         if (!transaction.problem().ok())
             return {version.value, transaction.problem()};
+        // Another tool may have opened the archive at the same moment: in turn,
+        // and each looks again what is there before it adds a step.
+        if (Problem p = LockKey(db, dialect, kMigrationLockKey, path); !p.ok())
+            return {version.value, p};
+        const Answer<int> now = SchemaVersion(db, dialect, path);
+        if (!now.ok())
+            return {version.value, now.problem};
+        if (now.value > last)
+            return newer(now.value);
+        if (now.value >= step.version) {
+            version.value = now.value;
+            continue;
+        }
         QStringList statements = step.statements;
         for (const QString& table : step.appendOnly)
             statements += dialect.appendOnly(table);

@@ -25,10 +25,18 @@ int CurrentSchemaVersion();
 // that holds tables but no schema table is not an archive (Unreadable).
 Answer<int> SchemaVersion(QSqlDatabase& db, const Dialect& dialect, const QString& path);
 
+// The transaction lock key (Dialect::lockKey) of a migration: "LogArchv".
+inline constexpr qint64 kMigrationLockKey = 0x4C6F674172636876;
+
+// Waits, inside a write transaction, for the lock of `key` (Dialect::lockKey);
+// nothing where the engine's write lock lets one writer in already.
+Problem LockKey(QSqlDatabase& db, const Dialect& dialect, qint64 key, const QString& path);
+
 // Brings the database up to the last of `steps`, each step in a transaction
 // of its own together with its row in the schema table, so a failed step
-// leaves the version before it. A database of a later version is refused
-// (Newer) and left untouched. Answers the version reached.
+// leaves the version before it. Tools migrating at once take turns, and a
+// step another one has just added is not run again. A database of a later
+// version is refused (Newer) and left untouched. Answers the version reached.
 Answer<int> Migrate(QSqlDatabase& db, const Dialect& dialect, const QVector<MigrationStep>& steps, qint64 nowMs,
                     const QString& path);
 

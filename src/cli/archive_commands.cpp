@@ -35,7 +35,7 @@ std::optional<StationEnd> LoggerOf(const archive::Archive& archive, int station,
 ExitCode ForEachRecording(Session& session, const ArchiveOptions& options, QJsonArray& objects,
                           const std::function<StationEnd(const analysis::Recording&)>& use)
 {
-    const ReadArchive opened = OpenForReading(ArchiveAddress(options.archive, session.common.programFolder));
+    const ReadArchive opened = OpenForReading(ArchiveOf(session, options.archive));
     if (opened.refused)
         return session.fail(*opened.refused);
     const QVector<int> kinds = SensorKinds(session.common.programFolder);

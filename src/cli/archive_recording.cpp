@@ -1,4 +1,5 @@
 #include "archive_recording.h"
+#include "session.h"
 
 #include "analysis/units.h"
 #include "analysis/wall_time.h"
@@ -22,17 +23,20 @@ std::optional<double> Degrees(const std::optional<int>& tenths)
 
 }  // namespace
 
-QString ArchiveAddress(const QString& option, const QString& programFolder)
+archive::ArchiveChoice ArchiveOf(Session& session, const QString& option)
 {
-    return option.isEmpty() ? archive::DefaultArchivePath(programFolder) : option;
+    archive::ArchiveChoice choice = archive::ChooseArchive(session.common.programFolder, option);
+    for (const QString& warning : choice.warnings)
+        session.warn(warning);
+    return choice;
 }
 
-ReadArchive OpenForReading(const QString& address)
+ReadArchive OpenForReading(const archive::ArchiveChoice& choice)
 {
-    const archive::Address where = archive::ParseAddress(address, QDir::currentPath());
+    const archive::Address where = archive::ParseAddress(choice.address, QDir::currentPath());
     if (where.engine == archive::Address::Engine::Sqlite && !QFileInfo::exists(where.location))
         return {nullptr, Refusal{ExitCode::File, QStringLiteral("there is no records archive at %1").arg(where.location)}};
-    archive::Opening opening = archive::Archive::open(address);
+    archive::Opening opening = archive::Archive::open(choice.address, choice.options());
     if (!opening.archive || !opening.setAside.isEmpty())  // an unreadable archive set aside holds nothing now
         return {nullptr, Refusal{ExitCode::File, opening.problem.message()}};
     return {std::move(opening.archive), std::nullopt};

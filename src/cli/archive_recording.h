@@ -3,6 +3,7 @@
 #include "time_syntax.h"
 #include "analysis/recording.h"
 #include "archive/archive.h"
+#include "archive/archive_settings.h"
 
 #include <QString>
 #include <QVector>
@@ -10,16 +11,20 @@
 
 namespace cli {
 
+class Session;
+
 // The archive a command names: --archive as given (a relative path from the
-// working folder), or archive.sqlite in the program folder.
-QString ArchiveAddress(const QString& option, const QString& programFolder);
+// working folder), else archive.set's, else archive.sqlite in the program
+// folder; the site from archive.set, else the host name. An archive.set that
+// cannot be used is named on stderr.
+archive::ArchiveChoice ArchiveOf(Session& session, const QString& option);
 
 // An archive to read: one that is not there is not made (exit 3, its path named).
 struct ReadArchive {
     std::unique_ptr<archive::Archive> archive;
     std::optional<Refusal> refused;
 };
-ReadArchive OpenForReading(const QString& address);
+ReadArchive OpenForReading(const archive::ArchiveChoice& choice);
 
 // ModSet.set's 32 sensor kind codes, as start-up reads them; all 0 (温度, ℃)
 // when the file cannot be read.

@@ -26,7 +26,7 @@ QString FindingWord(archive::ChainFinding::What what)
 
 ExitCode RunArchiveVerify(Session& session, const ArchiveOptions& options)
 {
-    const QString where = ArchiveAddress(options.archive, session.common.programFolder);
+    const archive::ArchiveChoice where = ArchiveOf(session, options.archive);
     const ReadArchive opened = OpenForReading(where);
     if (opened.refused)
         return session.fail(*opened.refused);
@@ -71,7 +71,7 @@ ExitCode RunArchiveVerify(Session& session, const ArchiveOptions& options)
 
 ExitCode RunArchiveSensors(Session& session, const ArchiveOptions& options)
 {
-    const ReadArchive opened = OpenForReading(ArchiveAddress(options.archive, session.common.programFolder));
+    const ReadArchive opened = OpenForReading(ArchiveOf(session, options.archive));
     if (opened.refused)
         return session.fail(*opened.refused);
     const archive::Archive& a = *opened.archive;

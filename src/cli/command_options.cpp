@@ -1,5 +1,8 @@
 #include "command_options.h"
 
+#include <QDir>
+#include <QFile>
+
 #include "option_values.h"
 #include "scan.h"
 #include "station_list.h"
@@ -68,9 +71,37 @@ Checked<ScanOptions> ParseScanOptions(const Invocation& inv, const CommonSetting
     return o;
 }
 
-Checked<PollOptions> ParsePollOptions(const Invocation& inv)
+namespace {
+
+// --mqtt URL over the program folder's mqtt.set (when there is one).
+Checked<publish::PublishSettings> ParseMqtt(const QString& url, const QString& programFolder)
+{
+    publish::PublishSettings settings;
+    QFile file(QDir(programFolder).filePath(QString::fromLatin1(publish::kMqttSetName)));
+    if (file.exists()) {
+        if (!file.open(QIODevice::ReadOnly))
+            return UsageError(QStringLiteral("--mqtt: %1 cannot be read (%2)").arg(file.fileName(), file.errorString()));
+        const publish::MqttSetParse parse = publish::ParseMqttSet(file.readAll());
+        if (!parse.wellFormed)
+            return UsageError(QStringLiteral("--mqtt: %1: %2").arg(file.fileName(), parse.problem));
+        settings = parse.settings;
+    }
+    if (const QString problem = publish::ApplyMqttUrl(url, settings); !problem.isEmpty())
+        return UsageError(QStringLiteral("--mqtt: %1").arg(problem));
+    return settings;
+}
+
+}  // namespace
+
+Checked<PollOptions> ParsePollOptions(const Invocation& inv, const CommonSettings& common)
 {
     PollOptions o;
+    if (inv.has(QStringLiteral("mqtt"))) {
+        const Checked<publish::PublishSettings> mqtt = ParseMqtt(inv.value(QStringLiteral("mqtt")), common.programFolder);
+        if (!mqtt)
+            return mqtt.refusal();
+        o.mqtt = *mqtt;
+    }
     if (inv.has(QStringLiteral("points"))) {
         const Checked<int> n = ParseWhole(QStringLiteral("--points"), inv.value(QStringLiteral("points")), 1, 64);
         if (!n)
@@ -170,7 +201,7 @@ Checked<ArchiveOptions> ParseArchiveOptions(const Invocation& inv, const CommonS
         if (o.archive.isEmpty())
             return UsageError(QStringLiteral("--archive needs the archive's file"));
     }
-    if (inv.command->id == CommandId::ArchiveVerify)
+    if (inv.command->id == CommandId::ArchiveVerify || inv.command->id == CommandId::ArchiveSync)
         return o;
     if (inv.command->id == CommandId::ArchiveSensors) {
         // Either end may be left open.

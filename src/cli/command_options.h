@@ -3,6 +3,7 @@
 #include "common_settings.h"
 #include "refusal.h"
 #include "time_syntax.h"
+#include "publish/settings.h"
 
 #include <QDateTime>
 #include <optional>
@@ -21,6 +22,7 @@ struct PollOptions {
     std::optional<int> points;  // registers to read; unset: the logger's point count (register 161)
     std::optional<int> count;   // polls per station; unset: until Ctrl-C
     int intervalMs = 1000;      // the window's initial 定时(ms)
+    std::optional<publish::PublishSettings> mqtt;  // --mqtt over mqtt.set's settings: publish each value too
 };
 
 struct DownloadOptions {
@@ -48,7 +50,7 @@ struct ArchiveOptions {
 };
 
 Checked<ScanOptions> ParseScanOptions(const Invocation& inv, const CommonSettings& common);
-Checked<PollOptions> ParsePollOptions(const Invocation& inv);
+Checked<PollOptions> ParsePollOptions(const Invocation& inv, const CommonSettings& common);
 Checked<DownloadOptions> ParseDownloadOptions(const Invocation& inv, const CommonSettings& common, const QDateTime& now);
 Checked<ClockOptions> ParseClockOptions(const Invocation& inv);
 Checked<ParamOptions> ParseParamOptions(const Invocation& inv);

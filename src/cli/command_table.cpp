@@ -45,10 +45,16 @@ QList<CommandDef> BuildCommands()
                              "until --count polls are done or Ctrl-C. Each poll prints the time\n"
                              "YYYY-MM-DD HH:MM:SS.mmm, then the values with one decimal, separated by tabs;\n"
                              "with --json one object {\"time\", \"station\", \"values\"} per line. Several\n"
-                             "stations are polled in turn in each interval."),
+                             "stations are polled in turn in each interval. With --mqtt each value of a poll\n"
+                             "that passed the reply rule also goes to <prefix>/<site>/<station>/<point> as\n"
+                             "{\"time\", \"value\", \"unit\"}; a broker that is away never holds the poll, and\n"
+                             "what was sent and dropped is told on stderr at the end."),
               {Value("points", "N", "values to read, 1..64 (default: the logger's point count)"),
                Value("count", "K", "stop after K polls (default: until Ctrl-C)"),
-               Value("interval-ms", "T", "time between polls, 1..65535 (default 1000)")}});
+               Value("interval-ms", "T", "time between polls, 1..65535 (default 1000)"),
+               Value("mqtt", "URL",
+                     "also publish each value: mqtt://[user@]host[:port][/prefix] (mqtts:// for TLS), the rest "
+                     "from mqtt.set")}});
     c.append({CommandId::Download, QStringLiteral("download"), {},
               QStringLiteral("the one-key download: records into the archive, page.txt, a workbook or CSV"),
               QStringLiteral("Reads the record information and every block, decodes the records, merges them\n"
@@ -105,6 +111,14 @@ QList<CommandDef> BuildCommands()
                              "oldest first: time, channel, position, serial, and whether it was read back,\n"
                              "captured or written (and confirmed). --from and --to narrow it to a range."),
               {kTimeFrom, kTimeTo, kArchive}, false, true});
+    c.append({CommandId::ArchiveSync, QStringLiteral("archive sync"), {},
+              QStringLiteral("send the downloads waiting in the outbox to the server archive"),
+              QStringLiteral("While the server archive cannot be reached, downloads wait in the outbox of the\n"
+                             "program folder's archive.sqlite. Sends them all in one transaction that either\n"
+                             "completes or changes nothing; a download the server took before is not taken\n"
+                             "again. Prints what was sent; exit 3 when the server cannot be reached (they\n"
+                             "keep waiting). The archive is --archive, else archive.set's, else the file."),
+              {kArchive}, false, false});
     c.append({CommandId::Report, QStringLiteral("report"), {},
               QStringLiteral("the analysis page's PDF report for the station and range"),
               QStringLiteral("Writes the analysis page's PDF report for the station between --from and --to\n"

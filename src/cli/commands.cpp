@@ -23,7 +23,7 @@ Checked<Job> PrepareJob(const Invocation& inv, const CommonSettings& common, con
     case CommandId::Info:
         return Job(RunInfo);
     case CommandId::Poll:
-        return Bind(ParsePollOptions(inv), RunPoll);
+        return Bind(ParsePollOptions(inv, common), RunPoll);
     case CommandId::Download:
         return Bind(ParseDownloadOptions(inv, common, now), RunDownload);
     case CommandId::Clock:
@@ -39,6 +39,8 @@ Checked<Job> PrepareJob(const Invocation& inv, const CommonSettings& common, con
         return Bind(ParseArchiveOptions(inv, common, now, {}), RunArchiveVerify);
     case CommandId::ArchiveSensors:
         return Bind(ParseArchiveOptions(inv, common, now, {}), RunArchiveSensors);
+    case CommandId::ArchiveSync:
+        return Bind(ParseArchiveOptions(inv, common, now, {}), RunArchiveSync);
     case CommandId::Report:
         return Bind(ParseArchiveOptions(inv, common, now, QStringLiteral("pdf")), RunReport);
     }

@@ -26,5 +26,7 @@ ExitCode RunReport(Session& session, const ArchiveOptions& options);
 // The hash chain check and the sensor serial history (archive_trail_commands.cpp).
 ExitCode RunArchiveVerify(Session& session, const ArchiveOptions& options);
 ExitCode RunArchiveSensors(Session& session, const ArchiveOptions& options);
+// archive sync: the outbox of a server archive, sent (archive_sync_command.cpp).
+ExitCode RunArchiveSync(Session& session, const ArchiveOptions& options);
 
 }  // namespace cli

@@ -8,7 +8,9 @@
 #include "json_output.h"
 #include "station_run.h"
 #include "text_table.h"
+#include "archive/address.h"
 #include "archive/archive.h"
+#include "archive/destination.h"
 #include "platform/clock.h"
 #include "platform/disk_files.h"
 
@@ -73,16 +75,25 @@ ExitCode RunDownload(Session& session, const DownloadOptions& options)
     plan.stop = [&] { return session.stop.requested(); };
 
     archive::Opening opening;
+    std::unique_ptr<archive::Destination> server;
+    const archive::ArchiveChoice choice = options.noArchive ? archive::ArchiveChoice{} : ArchiveOf(session, options.archive);
     if (!options.noArchive) {
-        opening = archive::Archive::open(ArchiveAddress(options.archive, session.common.programFolder));
-        plan.archive = opening.archive.get();
-        if (!opening.problem.ok() && plan.archive)
-            session.warn(opening.problem.message());  // an unreadable archive set aside, a new one begun
-        else if (!plan.archive)
-            plan.archiveProblem = opening.problem.message();
+        if (archive::IsServerAddress(choice.address)) {
+            // Through the outbox: a server that is away costs no record.
+            server = std::make_unique<archive::Destination>(choice.address, choice.outboxPath, choice.options());
+            plan.destination = server.get();
+            plan.archive = server->archive();  // to name the CSV's points; none while the server is away
+        } else {
+            opening = archive::Archive::open(choice.address, choice.options());
+            plan.archive = opening.archive.get();
+            if (!opening.problem.ok() && plan.archive)
+                session.warn(opening.problem.message());  // an unreadable archive set aside, a new one begun
+            else if (!plan.archive)
+                plan.archiveProblem = opening.problem.message();
+        }
     }
     // The clearing is audited in the archive the records go to.
-    session.auditInto(options.noArchive ? QString() : ArchiveAddress(options.archive, session.common.programFolder));
+    session.auditInto(options.noArchive ? QString() : choice.address, choice.options());
     if (const auto refused = session.openLine())
         return session.fail(*refused);
 

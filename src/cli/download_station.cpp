@@ -4,6 +4,7 @@
 #include "option_values.h"
 #include "analysis/recording.h"
 #include "archive/archive.h"
+#include "archive/destination.h"
 #include "bus/hex.h"
 #include "export/spreadsheet_export.h"
 #include "panel/startup.h"
@@ -193,7 +194,21 @@ StationDownload DownloadStation(bus::Link& link, platform::Files& files, quint8 
     }
     bool committed = false;
     if (!plan.options.noArchive) {
-        if (plan.archive) {
+        if (plan.destination) {
+            const archive::Destination::Merged merged = plan.destination->merge(dl.records, kMergeCommand);
+            if (merged.result.ok()) {
+                committed = true;
+                d.added = merged.result.added;
+                d.present = merged.result.present;
+                d.skipped = merged.result.skipped;
+            } else {
+                // Told once for the outage: the stations after the first only say where their records wait.
+                d.problems << (merged.queued && !merged.tell
+                                   ? QStringLiteral("the records wait in the outbox of %1 as well").arg(merged.outbox)
+                                   : merged.message());
+                fileFailed = true;
+            }
+        } else if (plan.archive) {
             const archive::MergeResult merged = plan.archive->merge(dl.records, kMergeCommand);
             if (merged.ok()) {
                 committed = true;

@@ -11,6 +11,7 @@
 
 namespace archive {
 class Archive;
+class Destination;
 }
 namespace platform {
 class Files;
@@ -24,6 +25,7 @@ struct DownloadPlan {
     QString programFolder;
     QDateTime started;                 // {date} and {time} of the file names
     archive::Archive* archive = nullptr;  // none: --no-archive, or it could not be opened
+    archive::Destination* destination = nullptr;  // a server archive: the merges go through its outbox
     QString archiveProblem;            // why there is none although one was wanted
     QVector<int> kinds;                // ModSet.set's kinds, for the CSV's point names
     std::function<bool()> stop;                           // Ctrl-C, asked before every block

@@ -6,8 +6,11 @@
 #include "outcome_text.h"
 #include "poll_sink.h"
 #include "station_run.h"
+#include "archive_recording.h"
+#include "live/grid.h"
 #include "panel/startup.h"
 #include "platform/clock.h"
+#include "publish/publisher.h"
 
 namespace cli {
 namespace {
@@ -39,6 +42,16 @@ StationEnd RegistersOf(Session& session, const PollOptions& options, PolledStati
     return {};
 }
 
+// The unit a point shows on the live grid: its ModSet.set kind's for points
+// 1..32, ℃ otherwise.
+QString UnitOf(const QVector<int>& kinds, int point)
+{
+    if (point <= kinds.size())
+        if (const auto kind = live::KindText(kinds[point - 1]); kind && !kind->unit.isEmpty())
+            return kind->unit;
+    return QStringLiteral("℃");
+}
+
 }  // namespace
 
 ExitCode RunPoll(Session& session, const PollOptions& options)
@@ -56,6 +69,22 @@ ExitCode RunPoll(Session& session, const PollOptions& options)
             session.console.out.flush();
         }
     });
+
+    // --mqtt: each good poll's values to the broker as well, through a queue
+    // that never holds the poll.
+    std::unique_ptr<publish::Publisher> publisher;
+    qint64 handed = 0;
+    if (options.mqtt) {
+        publisher = std::make_unique<publish::Publisher>(*options.mqtt);
+        if (const QString problem = publisher->start(); !problem.isEmpty())
+            return session.fail({ExitCode::File, QStringLiteral("--mqtt: %1").arg(problem)});
+        sinks.append([&, kinds = SensorKinds(session.common.programFolder)](quint8, const live::PollValues& values) {
+            const auto messages =
+                publish::PollMessages(values, publisher->settings(), [&](int point) { return UnitOf(kinds, point); });
+            handed += messages.size();
+            publisher->publish(messages);
+        });
+    }
 
     StationTally tally;
     QVector<PolledStation> polled;
@@ -128,6 +157,23 @@ ExitCode RunPoll(Session& session, const PollOptions& options)
             tally.add(s.station, ExitCode::Line, QStringLiteral("not polled"));
         else
             tally.add(s.station, ExitCode::Done);  // stopped before its first poll
+    }
+    if (publisher) {
+        // What the queue holds goes out before the command ends, within a few
+        // seconds; a broker that failed an attempt is not waited for.
+        publisher->waitUntil(
+            [&](const publish::Counters& c) {
+                return c.sent + c.dropped >= handed || (!c.connected && !c.problem.isEmpty());
+            },
+            5000);
+        const publish::Counters c = publisher->counters();
+        session.console.err << QStringLiteral("MQTT %1:%2: %3 values sent, %4 dropped%5\n")
+                                   .arg(options.mqtt->host)
+                                   .arg(options.mqtt->port)
+                                   .arg(c.sent)
+                                   .arg(c.dropped + c.waiting)
+                                   .arg(c.connected || c.problem.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(c.problem));
+        session.console.err.flush();
     }
     if (portLost)
         tally.markPortLost();

@@ -13,7 +13,7 @@ namespace cli {
 
 ExitCode RunReport(Session& session, const ArchiveOptions& options)
 {
-    const ReadArchive opened = OpenForReading(ArchiveAddress(options.archive, session.common.programFolder));
+    const ReadArchive opened = OpenForReading(ArchiveOf(session, options.archive));
     if (opened.refused)
         return session.fail(*opened.refused);
     const QVector<int> kinds = SensorKinds(session.common.programFolder);

@@ -2,15 +2,19 @@
 
 #include "json_output.h"
 #include "archive/address.h"
+#include "archive/archive_settings.h"
 #include "archive_feed/keeper.h"
 #include "platform/clock.h"
 
 namespace cli {
 
 Session::Session(Console& console_, const CommonSettings& common_, platform::Clock& clock_)
-    : console(console_), common(common_), clock(clock_), progress(console_.err, console_.errIsTerminal, clock_),
-      auditAddress_(archive::DefaultArchivePath(common_.programFolder))
+    : console(console_), common(common_), clock(clock_), progress(console_.err, console_.errIsTerminal, clock_)
 {
+    // The installation's archive (archive.set) and site, as the window's.
+    const archive::ArchiveChoice choice = archive::ChooseArchive(common_.programFolder);
+    auditAddress_ = choice.address;
+    auditOptions_ = choice.options();
     // A wait between polls ends at once on Ctrl-C; an exchange under way
     // runs to its end, since its wait is not for the stop.
     QObject::connect(&stop, &StopRequest::raised, &stop, [this] { clock.notify(); });
@@ -37,9 +41,10 @@ void Session::useLink(bus::Link& link)
     keepTrail();
 }
 
-void Session::auditInto(const QString& address)
+void Session::auditInto(const QString& address, const archive::Options& options)
 {
     auditAddress_ = address;
+    auditOptions_ = options;
     trail_.reset();
     if (link_)
         keepTrail();
@@ -49,7 +54,7 @@ void Session::keepTrail()
 {
     if (auditAddress_.isEmpty() || trail_)
         return;
-    trail_ = std::make_unique<archive_feed::Keeper>(auditAddress_);
+    trail_ = std::make_unique<archive_feed::Keeper>(auditAddress_, auditOptions_);
     trail_->setSource(source);
     trail_->setLog([this](const QString& message) { warn(message); });
     trail_->watch(*link_);

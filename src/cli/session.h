@@ -4,8 +4,10 @@
 #include "line.h"
 #include "progress.h"
 #include "stop_request.h"
+#include "archive/archive.h"
 
 #include <QJsonArray>
+
 #include <functional>
 #include <memory>
 
@@ -39,10 +41,11 @@ public:
     // logger on virtual time.
     void useLink(bus::Link& link);
 
-    // Every write on the link is audited in the program folder's archive,
-    // or in the one a command names here; none with an empty address
-    // (download --no-archive). A read opens no archive.
-    void auditInto(const QString& address);
+    // Every write on the link is audited in the installation's archive
+    // (archive.set's, else the program folder's archive.sqlite), or in the
+    // one a command names here; none with an empty address (download
+    // --no-archive). A read opens no archive.
+    void auditInto(const QString& address, const archive::Options& options = {});
     QString source = QStringLiteral("logger-tool");  // the command line, as the audit entries name it
 
     // Prints "logger-tool: <message>" on stderr and returns the code.
@@ -59,6 +62,7 @@ private:
     std::unique_ptr<Line> line_;
     bus::Link* link_ = nullptr;
     QString auditAddress_;
+    archive::Options auditOptions_;
     std::unique_ptr<archive_feed::Keeper> trail_;
 };
 

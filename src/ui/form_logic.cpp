@@ -12,13 +12,17 @@ FormLogic::FormLogic(const Services& services, QObject* parent)
       ctx{services.port, services.clock, services.dialogs, services.files, services.programFolder, link, echo, shared},
       ports(ctx),
       polling(ctx, grid),
+      publishing(services.programFolder, polling, grid),
       device(ctx, grid),
       records(ctx),
       exporting(ctx, records),
       sensors(ctx, grid),
-      trail(archive::DefaultArchivePath(services.programFolder)),
-      archive(archive::DefaultArchivePath(services.programFolder), [this](const QString& text) { ctx.tell(text); })
+      archiveChoice(archive::ChooseArchive(services.programFolder)),
+      trail(archiveChoice.address, archiveChoice.options()),
+      archive(archiveChoice.address, [this](const QString& text) { ctx.tell(text); })
 {
+    archive.options = archiveChoice.options();
+    archive.outboxPath = archiveChoice.outboxPath;
     traffic.attach(link);
     trail.watch(link);
     connect(&sensors, &sensors::Sensors::tableRead, &trail, &archive_feed::Keeper::tableRead);
@@ -29,6 +33,12 @@ FormLogic::FormLogic(const Services& services, QObject* parent)
     exporting.onDecoded = [this](const records::RecordSet& set, const QString& command) { archive.merge(set, command); };
 }
 
-void FormLogic::load() { panel::RunStartup(ctx, ports, grid); }
+void FormLogic::load()
+{
+    panel::RunStartup(ctx, ports, grid);
+    publishing.load();  // a problem is shown on the status line, not in a box
+    for (const QString& warning : archiveChoice.warnings)  // an archive.set that cannot be used
+        ctx.tell(warning);
+}
 
 }  // namespace ui

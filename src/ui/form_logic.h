@@ -1,12 +1,14 @@
 #pragma once
 #include "archive_feed/keeper.h"
 #include "analysis_page/archive_keeper.h"
+#include "archive/archive_settings.h"
 #include "config/device_config.h"
 #include "export/exporting.h"
 #include "panel/context.h"
 #include "panel/port_settings.h"
 #include "live/grid.h"
 #include "live/polling.h"
+#include "publish/poll_publishing.h"
 #include "records/records.h"
 #include "sensors/sensors.h"
 #include "traffic/history.h"
@@ -38,17 +40,21 @@ public:
     panel::PortSettings ports;
     live::Grid grid;
     live::Polling polling;
+    publish::PollPublishing publishing;  // the cyclic poll's live values over MQTT, as mqtt.set says
     config::DeviceConfig device;
     records::Records records;
     exporter::Exporting exporting;
     sensors::Sensors sensors;
+    // The installation's archive and site: archive.set, else the program
+    // folder's archive.sqlite and the host name.
+    archive::ArchiveChoice archiveChoice;
     // Every write to a logger and every serial read and write, kept in the
     // program folder's records archive; the window works on without it.
     archive_feed::Keeper trail;
     // The records archive: every decoding merged into it, for the analysis page.
     analysis_page::ArchiveKeeper archive;
 
-    // Loading of frmMain: the start-up sequence.
+    // Loading of frmMain: the start-up sequence, then publishing as mqtt.set says.
     void load();
 };
 

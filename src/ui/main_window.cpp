@@ -3,12 +3,14 @@
 #include "bind.h"
 #include "form_logic.h"
 #include "pages.h"
+#include "publish_dialog.h"
 #include "widgets.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -46,6 +48,22 @@ MainWindow::MainWindow(FormLogic& form, QWidget* parent) : QMainWindow(parent)
         if (!polling.inCyclicTick())
             busy->setVisible(on);
     });
+    // Live values over MQTT: at the end of the status bar, so the pages keep
+    // their look; the state and counts show while the cyclic poll publishes.
+    auto* publishing = MakeLabel({}, this, QStringLiteral("lblPublish"));
+    publishing->setText(form.publishing.statusText());
+    connect(&form.publishing, &publish::PollPublishing::statusChanged, publishing, &QLabel::setText);
+    statusBar()->addPermanentWidget(publishing);
+    auto* settings = new QToolButton(this);
+    settings->setObjectName(QStringLiteral("cmdPublishSettings"));
+    settings->setText(QStringLiteral("MQTT…"));
+    settings->setToolTip(QStringLiteral("循环采集的实时值发布到 MQTT 服务器（mqtt.set）"));
+    settings->setAutoRaise(true);
+    connect(settings, &QToolButton::clicked, this, [this, &form] {
+        PublishDialog dialog(form.publishing, this);
+        dialog.exec();
+    });
+    statusBar()->addPermanentWidget(settings);
 }
 
 }  // namespace ui

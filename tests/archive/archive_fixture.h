@@ -26,4 +26,16 @@ inline records::RecordSet Minutes(quint8 station, int points, int count, const Q
     return set;
 }
 
+// The value of point p (0-based) of the record at `minute` after kStart: the
+// same in every set that holds that minute, so that overlapping downloads of
+// one logger agree, and every value tells where it belongs.
+inline qint16 MinuteValue(int minute, int p) { return qint16(10 * minute + p); }
+
+// `count` records of one logger from `minute` after kStart, one a minute,
+// valued by MinuteValue.
+inline records::RecordSet MinuteSet(quint8 station, int points, int count, int minute)
+{
+    return Minutes(station, points, count, kStart.addSecs(60LL * minute), 10 * minute);
+}
+
 }  // namespace testing

@@ -17,9 +17,18 @@
 //       POINTS points there, and copies what the disk holds back to PATH;
 //       prints "disk tmpfs". Where no namespace can be had, writes to PATH
 //       with files limited to its size plus ROOM instead ("disk limit").
+//   archive_probe destination ADDRESS LOCAL POINTS COUNT OFFSET[,OFFSET...] [DIE_AFTER_MS]
+//       merges through a destination (its outbox in the archive file LOCAL)
+//       one set per offset: COUNT records of POINTS points of station 1
+//       from minute OFFSET after the tests' start, whose values tell their
+//       minute (testing::MinuteValue), in the order of a record memory that
+//       wrapped a third of the way; prints "begin OFFSET" before each and
+//       "merged OFFSET ADDED PRESENT QUEUED TELL KIND" after; with
+//       DIE_AFTER_MS it kills itself that long after its start
 #include "archive_fixture.h"
 
 #include "archive/archive.h"
+#include "archive/destination.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,6 +38,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -52,6 +62,14 @@ void Say(const QString& line)
 
 QString Kind(const archive::Problem& problem) { return QString::number(int(problem.kind)); }
 
+// As the tests' own connections open it: the site of a computer that sets none.
+archive::Options NoSite()
+{
+    archive::Options options;
+    options.site = QStringLiteral("");
+    return options;
+}
+
 bool DropRoot()
 {
     if (geteuid() != 0)
@@ -74,7 +92,7 @@ int Open(const QString& path)
         Say(QStringLiteral("cannot drop root"));
         return 2;
     }
-    archive::Opening opening = archive::Archive::open(path);
+    archive::Opening opening = archive::Archive::open(path, NoSite());
     Say(QStringLiteral("open %1 %2").arg(Kind(opening.problem), opening.problem.message()));
     if (!opening.archive)
         return 0;
@@ -100,14 +118,20 @@ int Hold(const QString& path)
     return 0;
 }
 
-int MergeLoop(const QString& path, int first, int count, int points, int dieAfterMs)
+// Kills the process `ms` after now (never when 0).
+void DieAfter(int ms)
 {
-    if (dieAfterMs > 0)
-        std::thread([dieAfterMs] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(dieAfterMs));
+    if (ms > 0)
+        std::thread([ms] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
             std::raise(SIGKILL);
         }).detach();
-    archive::Opening opening = archive::Archive::open(path);
+}
+
+int MergeLoop(const QString& path, int first, int count, int points, int dieAfterMs)
+{
+    DieAfter(dieAfterMs);
+    archive::Opening opening = archive::Archive::open(path, NoSite());
     if (!opening.archive || !opening.problem.ok()) {
         Say(QStringLiteral("open %1 %2").arg(Kind(opening.problem), opening.problem.message()));
         return 1;
@@ -169,7 +193,7 @@ int MergeWithLimit(const QString& path, qint64 room, int count, int points)
 {
     Say(QStringLiteral("disk limit"));
     const qint64 limit = QFileInfo(path).size() + room;
-    archive::Opening opening = archive::Archive::open(path);
+    archive::Opening opening = archive::Archive::open(path, NoSite());
     if (!opening.archive) {
         Say(QStringLiteral("open %1 %2").arg(Kind(opening.problem), opening.problem.message()));
         return 1;
@@ -195,7 +219,7 @@ int MergeFull(const QString& path, qint64 room, int count, int points)
     if (!QFile::copy(path, there))
         return 2;
     {
-        archive::Opening opening = archive::Archive::open(there);
+        archive::Opening opening = archive::Archive::open(there, NoSite());
         if (!opening.archive) {
             Say(QStringLiteral("open %1 %2").arg(Kind(opening.problem), opening.problem.message()));
             return 1;
@@ -209,6 +233,28 @@ int MergeFull(const QString& path, qint64 room, int count, int points)
     for (const char* suffix : {"", "-wal", "-shm"})
         if (!Copy(Companion(there, suffix), Companion(path, suffix)))
             return 2;
+    return 0;
+}
+
+int MergeThrough(const QString& address, const QString& local, int points, int count, const QString& offsets,
+                 int dieAfterMs)
+{
+    DieAfter(dieAfterMs);
+    archive::Destination destination(address, local, NoSite());
+    for (const QString& text : offsets.split(u',')) {
+        const int offset = text.toInt();
+        records::RecordSet set = testing::MinuteSet(1, points, count, offset);
+        std::rotate(set.records.begin(), set.records.begin() + count / 3, set.records.end());
+        Say(QStringLiteral("begin %1").arg(offset));
+        const archive::Destination::Merged merged = destination.merge(set, QStringLiteral("probe %1").arg(offset));
+        Say(QStringLiteral("merged %1 %2 %3 %4 %5 %6 %7")
+                .arg(offset)
+                .arg(merged.result.added)
+                .arg(merged.result.present)
+                .arg(int(merged.queued))
+                .arg(int(merged.tell))
+                .arg(Kind(merged.result.problem), merged.message()));
+    }
     return 0;
 }
 
@@ -228,6 +274,8 @@ int main(int argc, char** argv)
         return MergeLoop(path, args[3].toInt(), args[4].toInt(), args[5].toInt(), args.value(6).toInt());
     if (mode == QLatin1String("merge-full") && args.size() == 6)
         return MergeFull(path, args[3].toLongLong(), args[4].toInt(), args[5].toInt());
-    Say(QStringLiteral("usage: archive_probe open|hold|merge-loop|merge-full PATH ..."));
+    if (mode == QLatin1String("destination") && args.size() >= 7)
+        return MergeThrough(path, args[3], args[4].toInt(), args[5].toInt(), args[6], args.value(7).toInt());
+    Say(QStringLiteral("usage: archive_probe open|hold|merge-loop|merge-full|destination PATH ..."));
     return 2;
 }

@@ -26,6 +26,7 @@ QDateTime FirstOf(int merge) { return testing::kStart.addSecs(60LL * kRecords * 
 class TestArchiveKill : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { REQUIRE_TEST_ENGINE(); }
     void killedMidMerge_data();
     void killedMidMerge();
 };

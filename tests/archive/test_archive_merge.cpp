@@ -50,6 +50,7 @@ records::RecordSet Slice(const records::RecordSet& set, int from, int count)
 class TestArchiveMerge : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { REQUIRE_TEST_ENGINE(); }
     void countsOfRepeatedAndOverlappingMerges_data();
     void countsOfRepeatedAndOverlappingMerges();
     void badStampsAreCountedNeverStored();
@@ -280,9 +281,7 @@ void TestArchiveMerge::aFailureMidMergeLeavesNothingOfIt()
     const qint64 refused = archive::ClockSeconds(set.records[29].time);
     {
         testing::RawConnection raw(folder.path());
-        QVERIFY(raw.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON records WHEN NEW.stamp = %1 "
-                                        "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END")
-                             .arg(refused)));
+        QVERIFY(raw.refuseRecordAt(refused));
     }
     const archive::MergeResult failed = a.merge(set, QStringLiteral("failing"));
     QCOMPARE(failed.problem.kind, archive::Problem::Kind::Failed);
@@ -296,7 +295,7 @@ void TestArchiveMerge::aFailureMidMergeLeavesNothingOfIt()
     QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM records")).toInt(), 10);
 
     // The archive goes on: without the trigger the same download merges whole.
-    QVERIFY(raw.exec(QStringLiteral("DROP TRIGGER refuse")));
+    QVERIFY(raw.allowRecords());
     const archive::MergeResult merged = a.merge(set, QStringLiteral("again"));
     QVERIFY(merged.ok());
     QCOMPARE(merged.added, 50);

@@ -1,6 +1,7 @@
-// Opening: a new archive in WAL mode with its schema version, migration
-// steps, and every way a file can fail to be an archive the tool may write:
-// never at the cost of a file, always with the archive's path and a reason.
+// Opening a file: a new archive in WAL mode, and every way a file can fail
+// to be an archive the tool may write: never at the cost of a file, always
+// with the archive's path and a reason. (The schema and its versions, on
+// both engines: test_archive_schema.)
 #include "archive_files.h"
 #include "archive_fixture.h"
 #include "probe_process.h"
@@ -58,8 +59,7 @@ Q_DECLARE_METATYPE(Damage)
 class TestArchiveOpening : public QObject {
     Q_OBJECT
 private slots:
-    void aNewArchiveIsWalAndVersioned();
-    void migrationStepsRunOnceEachInATransaction();
+    void aNewArchiveIsWal();
     void aLaterSchemaIsLeftUntouched();
     void unreadableFilesAreSetAsideAndANewArchiveStarted_data();
     void unreadableFilesAreSetAsideAndANewArchiveStarted();
@@ -71,62 +71,13 @@ private slots:
     void aFullDiskCostsNoEarlierMerge();
 };
 
-void TestArchiveOpening::aNewArchiveIsWalAndVersioned()
+void TestArchiveOpening::aNewArchiveIsWal()
 {
     ArchiveFolder folder;
-    {
-        auto opening = folder.open();
-        QVERIFY2(opening.archive, qPrintable(opening.problem.message()));
-        QVERIFY(opening.problem.ok());
-        QVERIFY(opening.setAside.isEmpty());
-        QCOMPARE(opening.archive->path(), folder.path());
-        QVERIFY(QFile::exists(folder.path()));
-    }
+    QVERIFY(folder.open().archive);
+    QVERIFY(QFile::exists(folder.path()));
     RawConnection raw(folder.path());
     QCOMPARE(raw.value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
-    QCOMPARE(raw.value(QStringLiteral("SELECT MAX(version) FROM archive_schema")).toInt(), archive::CurrentSchemaVersion());
-    for (const char* table : {"loggers", "records", "point_settings", "merges"})
-        QVERIFY2(raw.value(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = '%1'").arg(QLatin1String(table)))
-                         .toInt() == 1,
-                 table);
-    // Reopening changes nothing of the schema.
-    {
-        auto again = folder.open();
-        QVERIFY(again.archive && again.problem.ok());
-    }
-    QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM archive_schema")).toInt(), archive::Migrations().size());
-}
-
-void TestArchiveOpening::migrationStepsRunOnceEachInATransaction()
-{
-    ArchiveFolder folder;
-    MakeArchive(folder, 5);
-    const archive::Dialect sqlite = archive::Dialect::Sqlite();
-    RawConnection raw(folder.path());
-    QSqlDatabase db = raw.db();
-
-    QVector<archive::MigrationStep> steps = archive::Migrations();
-    steps.append({archive::CurrentSchemaVersion() + 1,
-                  {QStringLiteral("CREATE TABLE extra (x BIGINT)"), QStringLiteral("INSERT INTO extra VALUES (7)")},
-                  {}});
-    const auto up = archive::Migrate(db, sqlite, steps, 1000, folder.path());
-    QVERIFY2(up.ok(), qPrintable(up.problem.message()));
-    QCOMPARE(up.value, archive::CurrentSchemaVersion() + 1);
-    QCOMPARE(archive::SchemaVersion(db, sqlite, folder.path()).value, archive::CurrentSchemaVersion() + 1);
-    // Run again: nothing runs twice.
-    QCOMPARE(archive::Migrate(db, sqlite, steps, 2000, folder.path()).value, archive::CurrentSchemaVersion() + 1);
-    QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM extra")).toInt(), 1);
-
-    // A step that fails half-way leaves the version before it, and nothing of it.
-    steps.append({archive::CurrentSchemaVersion() + 2,
-                  {QStringLiteral("CREATE TABLE half (x BIGINT)"), QStringLiteral("THIS IS NOT SQL")},
-                  {}});
-    const auto failed = archive::Migrate(db, sqlite, steps, 3000, folder.path());
-    QCOMPARE(failed.problem.kind, Problem::Kind::Failed);
-    QCOMPARE(failed.value, archive::CurrentSchemaVersion() + 1);
-    QCOMPARE(archive::SchemaVersion(db, sqlite, folder.path()).value, archive::CurrentSchemaVersion() + 1);
-    QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'half'")).toInt(), 0);
-    QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM records")).toInt(), 5);
 }
 
 void TestArchiveOpening::aLaterSchemaIsLeftUntouched()
@@ -246,10 +197,13 @@ void TestArchiveOpening::pathsThatCannotBeOpened()
     QVERIFY(!QFile::exists(missingFolder));
     QVERIFY(QFileInfo(aFolder).isDir());
 
-    auto server = archive::Archive::open(QStringLiteral("postgresql://archive@db.example/records"), folder.options());
+    // A server that is not there: its address in the message, no file made.
+    const QString absent = QStringLiteral("postgresql://archive@%2Fno-such-folder/records");
+    auto server = archive::Archive::open(absent, folder.options());
     QVERIFY(!server.archive);
-    QCOMPARE(server.problem.kind, Problem::Kind::Unsupported);
-    QVERIFY(server.problem.message().contains(QStringLiteral("postgresql://archive@db.example/records")));
+    QCOMPARE(server.problem.kind, Problem::Kind::Unreachable);
+    QVERIFY(server.problem.message().contains(absent));
+    QCOMPARE(FilesIn(folder.dir.path()), QStringList());
 }
 
 // Run by the probe, as an unprivileged user when the tests run as root (for

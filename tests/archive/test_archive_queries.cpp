@@ -14,6 +14,7 @@ using testing::Minutes;
 class TestArchiveQueries : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { REQUIRE_TEST_ENGINE(); }
     void init();
     void cleanup();
     void rangesOfTime_data();
@@ -37,7 +38,7 @@ void TestArchiveQueries::init()
 {
     folder_ = std::make_unique<ArchiveFolder>();
     auto opening = folder_->open();
-    QVERIFY(opening.archive);
+    QVERIFY2(opening.archive, qPrintable(opening.problem.message()));
     archive_ = std::move(opening.archive);
     station1_ = archive_->merge(Minutes(1, 4, 100), QStringLiteral("one")).logger;
     station2_ = archive_->merge(Minutes(2, 4, 100, kStart, 5000), QStringLiteral("two")).logger;

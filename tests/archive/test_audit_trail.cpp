@@ -22,6 +22,7 @@ using testing::Written;
 class TestAuditTrail : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { REQUIRE_TEST_ENGINE(); }
     void everyKindAndOutcomeComesBackAsStored_data();
     void everyKindAndOutcomeComesBackAsStored();
     void theArchiveNamesWhoWhereAndWhen();
@@ -217,7 +218,8 @@ void TestAuditTrail::theDatabaseRefusesChanges_data()
     QTest::newRow("audit entry removed") << "DELETE FROM audit_entries" << "audit_entries";
     QTest::newRow("link changed") << "UPDATE chain_links SET digest = 'x'" << "chain_links";
     QTest::newRow("link removed") << "DELETE FROM chain_links WHERE seq = 1" << "chain_links";
-    QTest::newRow("record changed") << "UPDATE records SET tenths = x'0000'" << "records";
+    QTest::newRow("record changed") << QStringLiteral("UPDATE records SET tenths = %1").arg(testing::BytesLiteral("0000"))
+                                    << "records";
     QTest::newRow("record removed") << "DELETE FROM records" << "records";
     QTest::newRow("merge log changed") << "UPDATE merges SET added = 0" << "merges";
     QTest::newRow("serial event removed") << "DELETE FROM serial_events" << "serial_events";

@@ -44,20 +44,12 @@ void Fill(archive::Archive& a)
     QVERIFY(a.noteSerialWrite(write, Written(archive::AuditKind::SerialWrite, 5, archive::AuditOutcome::Confirmed)).ok());
 }
 
-// Statements run on the file as one who went around the tool would: the
+// Statements run on the archive as one who went around the tool would: the
 // guards dropped first.
 void Tamper(const QString& path, const QStringList& statements)
 {
     testing::RawConnection raw(path);
-    QSqlQuery triggers(raw.db());
-    QVERIFY(triggers.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger'")));
-    QStringList names;
-    while (triggers.next())
-        names << triggers.value(0).toString();
-    triggers.finish();
-    QVERIFY(!names.isEmpty());
-    for (const QString& name : names)
-        QVERIFY(raw.exec(QStringLiteral("DROP TRIGGER %1").arg(name)));
+    QVERIFY(raw.dropGuards());
     for (const QString& statement : statements) {
         QSqlQuery query(raw.db());
         QVERIFY2(query.exec(statement), qPrintable(statement + u' ' + query.lastError().text()));
@@ -77,6 +69,7 @@ QByteArray BigEndian64(qint64 v)
 class TestHashChain : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { REQUIRE_TEST_ENGINE(); }
     void anUntouchedChainVerifies();
     void theDigestFollowsTheWrittenForm();
     void tamperingIsCaught_data();
@@ -159,7 +152,9 @@ void TestHashChain::tamperingIsCaught_data()
     const qint64 stamp5 = QDateTime(kStart.date(), kStart.time(), QTimeZone::utc()).addSecs(300).toSecsSinceEpoch();
     // Record 5 of station 1 holds 50 and 51 (0032 0033); the second becomes 52.
     QTest::newRow("one stored value changed")
-        << QStringList{QStringLiteral("UPDATE records SET tenths = x'00320034' WHERE logger = 1 AND stamp = %1").arg(stamp5)}
+        << QStringList{QStringLiteral("UPDATE records SET tenths = %1 WHERE logger = 1 AND stamp = %2")
+                           .arg(testing::BytesLiteral(QStringLiteral("00320034")))
+                           .arg(stamp5)}
         << W::Content << qint64(1) << ChainKind::Merge << qint64(1)
         << "link 1 (merge 1): its content is not what its digest was made of";
     QTest::newRow("one record deleted")
@@ -205,13 +200,14 @@ void TestHashChain::tamperingIsCaught_data()
         << QStringList{QStringLiteral("UPDATE serial_events SET echoed = 0 WHERE id = 2")}
         << W::Content << qint64(9) << ChainKind::Serials << qint64(2) << "link 9 (serial event 2)";
     QTest::newRow("a record slipped in")
-        << QStringList{QStringLiteral("INSERT INTO records (logger, stamp, point_count, tenths) "
-                                      "VALUES (1, 1, 2, x'00010002')")}
+        << QStringList{QStringLiteral("INSERT INTO records (logger, stamp, point_count, tenths) VALUES (1, 1, 2, %1)")
+                           .arg(testing::BytesLiteral(QStringLiteral("00010002")))}
         << W::Records << qint64(0) << ChainKind::Merge << qint64(0)
         << "1 records belong to no merge; the archive held 0 such records when the chain began";
     QTest::newRow("a record slipped into a merge")
         << QStringList{QStringLiteral("INSERT INTO records (logger, stamp, point_count, tenths, merge_id) "
-                                      "VALUES (1, 1, 2, x'00010002', 1)")}
+                                      "VALUES (1, 1, 2, %1, 1)")
+                           .arg(testing::BytesLiteral(QStringLiteral("00010002")))}
         << W::Records << qint64(0) << ChainKind::Merge << qint64(1)
         << "merge 1 added 20 records, the archive holds 21 of them";
     QTest::newRow("an audit entry slipped in")
@@ -266,13 +262,15 @@ void TestHashChain::anArchiveFromBeforeTheChain()
     {
         testing::RawConnection raw(folder.path());
         QSqlDatabase db = raw.db();
-        const archive::Dialect sqlite = archive::Dialect::Sqlite();
-        QVERIFY(archive::Migrate(db, sqlite, {archive::Migrations().first()}, 0, folder.path()).ok());
+        const archive::Dialect dialect = testing::EngineDialect();
+        QVERIFY(archive::Migrate(db, dialect, {archive::Migrations().first()}, 0, folder.path()).ok());
         QVERIFY(raw.exec(QStringLiteral("INSERT INTO loggers (site, station) VALUES ('', 1)")));
         QVERIFY(raw.exec(QStringLiteral("INSERT INTO merges (merged_at_ms, logger, station, added, present, skipped, "
                                         "command) VALUES (0, 1, 1, 5, 0, 0, 'old')")));
         for (int r = 0; r < 5; ++r)
-            QVERIFY(raw.exec(QStringLiteral("INSERT INTO records VALUES (1, %1, 2, x'00010002')").arg(1000 + r)));
+            QVERIFY(raw.exec(QStringLiteral("INSERT INTO records VALUES (1, %1, 2, %2)")
+                                 .arg(1000 + r)
+                                 .arg(testing::BytesLiteral(QStringLiteral("00010002")))));
     }
     archive::Opening opening = folder.open();
     QVERIFY2(opening.archive, qPrintable(opening.problem.message()));
@@ -310,8 +308,7 @@ void TestHashChain::aFailedMergeLeavesNoLink()
     QVERIFY(a->merge(Minutes(1, 2, 10), QStringLiteral("first")).ok());
     {
         testing::RawConnection raw(a.folder.path());
-        QVERIFY(raw.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON audit_entries "
-                                        "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END")));
+        QVERIFY(raw.refuseInserts(QStringLiteral("audit_entries")));
     }
     // The merge's own audit entry fails last: nothing of the merge is kept.
     const archive::MergeResult failed = a->merge(Minutes(1, 2, 10, kStart.addDays(1)), QStringLiteral("second"));
@@ -320,7 +317,7 @@ void TestHashChain::aFailedMergeLeavesNoLink()
     QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM records")).toInt(), 10);
     QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM merges")).toInt(), 1);
     QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM chain_links")).toInt(), 2);
-    QVERIFY(raw.exec(QStringLiteral("DROP TRIGGER refuse")));
+    QVERIFY(raw.allowInserts(QStringLiteral("audit_entries")));
     QVERIFY(a->merge(Minutes(1, 2, 10, kStart.addDays(1)), QStringLiteral("second")).ok());
     QVERIFY(a->verifyChain().value.intact());
 }

@@ -91,6 +91,7 @@ QDateTime At(int minute) { return kMorning.addSecs(60LL * minute); }
 class TestSensorHistory : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { REQUIRE_TEST_ENGINE(); }
     void serialTexts();
     void sensorsInEffect_data();
     void sensorsInEffect();

@@ -385,7 +385,7 @@ private slots:
         QCOMPARE(set->value, std::optional<int>(12));  // page 3 rounds halves to even
 
         const auto poll = Check<PollOptions>(QStringList{"poll", "--count", "3"} + common, folder.path(),
-                                             [](const Invocation& i, const CommonSettings&) { return ParsePollOptions(i); });
+                                             [](const Invocation& i, const CommonSettings& c) { return ParsePollOptions(i, c); });
         QVERIFY(poll);
         QCOMPARE(poll->count, std::optional<int>(3));
         QVERIFY(!poll->points);

@@ -1,0 +1,180 @@
+#include "outbox.h"
+
+#include "archive.h"
+#include "logger_clock.h"
+#include "merge_core.h"
+#include "stored_values.h"
+#include "transaction.h"
+
+#include <QSqlQuery>
+#include <QTimeZone>
+#include <QUuid>
+
+#include <array>
+
+namespace archive {
+
+const QString& Outbox::path() const { return local_.path_; }
+
+Answer<QueuedMerge> Outbox::queue(const records::RecordSet& set, const QString& site, const QString& command)
+{
+    const QString& path = local_.path_;
+    const Dialect& dialect = local_.dialect_;
+    if (Problem p = CheckSet(set, path); !p.ok())
+        return {{}, p};
+    QueuedMerge queued;
+    queued.batch = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    queued.queuedAt = local_.now().toUTC();
+    queued.site = site.isNull() ? QStringLiteral("") : site;
+    queued.command = command.isNull() ? QStringLiteral("") : command;
+    queued.set.station = set.station;
+    queued.set.pointCount = set.pointCount;
+    for (const records::Record& record : set.records) {
+        if (record.time.isValid())
+            queued.set.records.append(record);
+        else
+            ++queued.skipped;
+    }
+
+    QSqlDatabase db = QSqlDatabase::database(local_.connection_, false);
+    WriteTransaction transaction(db, dialect, path);
+    if (!transaction.problem().ok())
+        return {{}, transaction.problem()};
+    QSqlQuery head(db);
+    if (Problem p = Prepare(head, dialect,
+                            QStringLiteral("INSERT INTO outbox (batch, queued_at_ms, site, station, point_count, skipped, "
+                                           "command) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                            path);
+        !p.ok())
+        return {{}, p};
+    head.addBindValue(queued.batch);
+    head.addBindValue(queued.queuedAt.toMSecsSinceEpoch());
+    head.addBindValue(queued.site);
+    head.addBindValue(int(set.station));
+    head.addBindValue(set.pointCount);
+    head.addBindValue(queued.skipped);
+    head.addBindValue(queued.command);
+    if (Problem p = Exec(head, dialect, path); !p.ok())
+        return {{}, p};
+    QSqlQuery find(db);
+    find.prepare(QStringLiteral("SELECT id FROM outbox WHERE batch = ?"));
+    find.addBindValue(queued.batch);
+    if (Problem p = Exec(find, dialect, path); !p.ok())
+        return {{}, p};
+    if (!find.next())
+        return {{}, {Problem::Kind::Failed, path, QStringLiteral("the outbox row is missing after its insert")}};
+    queued.id = find.value(0).toLongLong();
+
+    QSqlQuery insert(db);
+    if (Problem p = Prepare(insert, dialect,
+                            QStringLiteral("INSERT INTO outbox_records (outbox, seq, stamp, tenths) VALUES (?, ?, ?, ?)"),
+                            path);
+        !p.ok())
+        return {{}, p};
+    for (qsizetype i = 0; i < queued.set.records.size(); ++i) {
+        insert.bindValue(0, queued.id);
+        insert.bindValue(1, int(i));
+        insert.bindValue(2, ClockSeconds(queued.set.records[i].time));
+        insert.bindValue(3, PackValues(queued.set.records[i].tenths));
+        if (Problem p = Exec(insert, dialect, path); !p.ok())
+            return {{}, p};
+    }
+    if (Problem p = transaction.commit(); !p.ok())
+        return {{}, p};
+    return {queued, {}};
+}
+
+Answer<QVector<qint64>> Outbox::waiting() const
+{
+    QSqlDatabase db = QSqlDatabase::database(local_.connection_, false);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT id FROM outbox ORDER BY id")))
+        return {{}, local_.dialect_.problem(query.lastError(), local_.path_)};
+    QVector<qint64> ids;
+    while (query.next())
+        ids.append(query.value(0).toLongLong());
+    return {ids, {}};
+}
+
+Answer<QueuedMerge> Outbox::read(qint64 id) const
+{
+    const QString& path = local_.path_;
+    const Dialect& dialect = local_.dialect_;
+    QSqlDatabase db = QSqlDatabase::database(local_.connection_, false);
+    QSqlQuery head(db);
+    head.setForwardOnly(true);
+    head.prepare(QStringLiteral("SELECT batch, queued_at_ms, site, station, point_count, skipped, command FROM outbox "
+                                "WHERE id = ?"));
+    head.addBindValue(id);
+    if (Problem p = Exec(head, dialect, path); !p.ok())
+        return {{}, p};
+    if (!head.next())
+        return {{}, {Problem::Kind::Failed, path, QStringLiteral("no download %1 in the outbox").arg(id)}};
+    QueuedMerge queued;
+    queued.id = id;
+    queued.batch = head.value(0).toString();
+    queued.queuedAt = QDateTime::fromMSecsSinceEpoch(head.value(1).toLongLong(), QTimeZone::utc());
+    queued.site = head.value(2).toString();
+    queued.set.station = quint8(head.value(3).toInt());
+    queued.set.pointCount = head.value(4).toInt();
+    queued.skipped = head.value(5).toInt();
+    queued.command = head.value(6).toString();
+
+    QSqlQuery records(db);
+    records.setForwardOnly(true);
+    records.prepare(QStringLiteral("SELECT stamp, tenths FROM outbox_records WHERE outbox = ? ORDER BY seq"));
+    records.addBindValue(id);
+    if (Problem p = Exec(records, dialect, path); !p.ok())
+        return {{}, p};
+    std::array<qint16, kMaxPoints> values{};
+    while (records.next()) {
+        records::Record record;
+        // The stamp back as the logger's reading; ClockSeconds reads its fields.
+        record.time = ClockTime(records.value(0).toLongLong());
+        const int held = UnpackValues(records.value(1).toByteArray(), values.data(), kMaxPoints);
+        record.tenths = QVector<qint16>(values.begin(), values.begin() + held);
+        queued.set.records.append(std::move(record));
+    }
+    if (records.lastError().isValid())
+        return {{}, dialect.problem(records.lastError(), path)};
+    return {queued, {}};
+}
+
+Answer<OutboxSize> Outbox::size() const
+{
+    QSqlDatabase db = QSqlDatabase::database(local_.connection_, false);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM outbox), (SELECT COUNT(*) FROM outbox_records)"))
+        || !query.next())
+        return {{}, local_.dialect_.problem(query.lastError(), local_.path_)};
+    return {{query.value(0).toInt(), query.value(1).toLongLong()}, {}};
+}
+
+Problem Outbox::remove(const QVector<qint64>& ids)
+{
+    const QString& path = local_.path_;
+    const Dialect& dialect = local_.dialect_;
+    if (ids.isEmpty())
+        return {};
+    QSqlDatabase db = QSqlDatabase::database(local_.connection_, false);
+    WriteTransaction transaction(db, dialect, path);
+    if (!transaction.problem().ok())
+        return transaction.problem();
+    QSqlQuery records(db);
+    QSqlQuery head(db);
+    records.prepare(QStringLiteral("DELETE FROM outbox_records WHERE outbox = ?"));
+    head.prepare(QStringLiteral("DELETE FROM outbox WHERE id = ?"));
+    for (qint64 id : ids) {
+        records.bindValue(0, id);
+        head.bindValue(0, id);
+        if (Problem p = Exec(records, dialect, path); !p.ok())
+            return p;
+        if (Problem p = Exec(head, dialect, path); !p.ok())
+            return p;
+    }
+    return transaction.commit();
+}
+
+}  // namespace archive

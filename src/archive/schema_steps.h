@@ -1,0 +1,15 @@
+#pragma once
+// The schema's later versions, each in the file of the part it serves; the
+// list of versions is Migrations() in schema.cpp.
+#include <QStringList>
+
+namespace archive {
+
+// Version 2: the outbox of downloads waiting for a server (outbox.h), and the
+// key a queued download is delivered with, kept in the merge log.
+QStringList OutboxStep();
+
+// Version 3: record_values, the view of one row per value (value_view.cpp).
+QStringList ValueViewStep();
+
+}  // namespace archive

@@ -1,0 +1,54 @@
+#include "messages.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace publish {
+namespace {
+
+// A text as a JSON string, quotes and escapes included.
+QByteArray JsonString(const QString& text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+// The register of point k as it came: the reply's bytes 3 + 2k and 4 + 2k.
+int Register(const QByteArray& frame, int k)
+{
+    return (quint8(frame[3 + 2 * k]) << 8) | quint8(frame[4 + 2 * k]);
+}
+
+}  // namespace
+
+QByteArray ValueTopic(const QString& prefix, const QString& site, int station, int point)
+{
+    return (prefix + u'/' + site + u'/' + QString::number(station) + u'/' + QString::number(point)).toUtf8();
+}
+
+QByteArray StatusTopic(const QString& prefix, const QString& site) { return (prefix + u'/' + site + QStringLiteral("/status")).toUtf8(); }
+
+QByteArray ValuePayload(const QDateTime& time, std::optional<int> tenths, const QString& unit)
+{
+    const QByteArray value = tenths ? QByteArray::number(*tenths / 10.0, 'f', 1) : QByteArray("null");
+    return "{\"time\":" + JsonString(time.toOffsetFromUtc(time.offsetFromUtc()).toString(Qt::ISODateWithMs))
+           + ",\"value\":" + value + ",\"unit\":" + JsonString(unit) + '}';
+}
+
+QVector<Message> PollMessages(const live::PollValues& values, const PublishSettings& settings, const UnitOf& unit)
+{
+    QVector<Message> messages;
+    const QString site = TopicSite(settings);
+    for (int k = 0; k < values.points.size(); ++k) {
+        const live::PointReading& reading = values.points[k];
+        if (!reading.came)
+            continue;
+        const bool noSensor = 4 + 2 * k < values.frame.size() && Register(values.frame, k) == 0xFFFF;
+        messages.append({ValueTopic(settings.prefix, site, values.request.station, k + 1),
+                         ValuePayload(values.time, noSensor ? std::nullopt : std::optional(reading.tenths), unit(k + 1)),
+                         settings.qos, false});
+    }
+    return messages;
+}
+
+}  // namespace publish

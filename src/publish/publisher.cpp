@@ -1,0 +1,226 @@
+#include "publisher.h"
+
+#include <mosquitto.h>
+
+#include <QCoreApplication>
+#include <QSysInfo>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <set>
+#include <thread>
+
+namespace publish {
+namespace {
+
+// Messages handed to libmosquitto and not yet confirmed; its own queue
+// behind them stays this short, whatever the broker does.
+constexpr size_t kInFlight = 100;
+constexpr int kKeepAliveSeconds = 30;
+
+void InitLibrary()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { mosquitto_lib_init(); });
+}
+
+QString ClientId(const QString& site)
+{
+    return QStringLiteral("logger-tool-%1-%2").arg(site).arg(QCoreApplication::applicationPid()).left(64);
+}
+
+}  // namespace
+
+struct Publisher::State {
+    mutable std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<Message> queue;
+    std::set<int> inFlight;  // mids handed to libmosquitto
+    std::set<int> early;     // mids confirmed before their publish call had returned
+    Counters counters;
+    bool stopping = false;
+    bool refused = false;  // the broker answered the last attempt with a refusal
+    size_t limit = 1000;
+    mosquitto* mosq = nullptr;
+    QByteArray status;  // the status topic
+
+    void connected(int rc)
+    {
+        if (rc == 0) {
+            mosquitto_publish(mosq, nullptr, status.constData(), 6, "online", 1, true);
+            std::lock_guard lock(mutex);
+            counters.connected = true;
+            counters.problem.clear();
+            early.clear();
+            refused = false;
+        } else {
+            std::lock_guard lock(mutex);
+            counters.problem = QString::fromUtf8(mosquitto_connack_string(rc));
+            refused = true;
+        }
+        wake.notify_all();
+    }
+    void disconnected(int rc)
+    {
+        std::lock_guard lock(mutex);
+        counters.connected = false;
+        // What the broken connection held may never arrive: counted as dropped.
+        counters.dropped += qint64(inFlight.size());
+        inFlight.clear();
+        if (rc != 0 && !refused)  // the broker's own reason says more
+            counters.problem = QString::fromUtf8(mosquitto_strerror(rc));
+        wake.notify_all();
+    }
+    void published(int mid)
+    {
+        std::lock_guard lock(mutex);
+        if (inFlight.erase(mid))
+            ++counters.sent;
+        else
+            early.insert(mid);  // the sender has not noted it yet (or it is the status)
+        wake.notify_all();
+    }
+};
+
+Publisher::Publisher(PublishSettings settings) : settings_(std::move(settings)), state_(std::make_shared<State>()) {}
+
+QString Publisher::start()
+{
+    if (const QString problem = CheckSettings(settings_); !problem.isEmpty())
+        return problem;
+    QByteArray password;
+    if (!settings_.user.isEmpty()) {
+        const Password read = ReadPassword(settings_.passwordFile);
+        if (!read.value)
+            return read.problem;
+        password = *read.value;
+    }
+    InitLibrary();
+    State& s = *state_;
+    s.limit = size_t(settings_.queue);
+    const QString site = TopicSite(settings_);
+    s.status = StatusTopic(settings_.prefix, site);
+    s.mosq = mosquitto_new(ClientId(site).toUtf8().constData(), true, &s);
+    if (!s.mosq)
+        return QStringLiteral("the MQTT client could not be made");
+    mosquitto_connect_callback_set(s.mosq, [](mosquitto*, void* state, int rc) { static_cast<State*>(state)->connected(rc); });
+    mosquitto_disconnect_callback_set(s.mosq,
+                                      [](mosquitto*, void* state, int rc) { static_cast<State*>(state)->disconnected(rc); });
+    mosquitto_publish_callback_set(s.mosq, [](mosquitto*, void* state, int mid) { static_cast<State*>(state)->published(mid); });
+    mosquitto_will_set(s.mosq, s.status.constData(), 7, "offline", 1, true);
+    mosquitto_reconnect_delay_set(s.mosq, 1, 30, true);
+    if (!settings_.user.isEmpty())
+        mosquitto_username_pw_set(s.mosq, settings_.user.toUtf8().constData(), password.constData());
+    if (settings_.tls) {
+        const QByteArray ca = settings_.caFile.toLocal8Bit();
+        if (ca.isEmpty())
+            mosquitto_int_option(s.mosq, MOSQ_OPT_TLS_USE_OS_CERTS, 1);
+        if (const int rc = mosquitto_tls_set(s.mosq, ca.isEmpty() ? nullptr : ca.constData(),
+                                             ca.isEmpty() ? "/etc/ssl/certs" : nullptr, nullptr, nullptr, nullptr);
+            rc != MOSQ_ERR_SUCCESS)
+            return QStringLiteral("TLS with %1: %2").arg(settings_.caFile, QString::fromUtf8(mosquitto_strerror(rc)));
+    }
+    if (const int rc = mosquitto_loop_start(s.mosq); rc != MOSQ_ERR_SUCCESS)
+        return QStringLiteral("the MQTT thread could not start: %1").arg(QString::fromUtf8(mosquitto_strerror(rc)));
+    sender_ = std::thread([state = state_, qos = settings_.qos, host = settings_.host.toUtf8(), port = settings_.port] {
+        State& st = *state;
+        // The name lookup and the first attempt may take long: here, not in
+        // the caller's thread. libmosquitto's thread keeps trying after a failure.
+        if (const int rc = mosquitto_connect_async(st.mosq, host.constData(), port, kKeepAliveSeconds); rc != MOSQ_ERR_SUCCESS) {
+            std::lock_guard lock(st.mutex);
+            st.counters.problem = QString::fromUtf8(mosquitto_strerror(rc));
+        }
+        std::unique_lock lock(st.mutex);
+        for (;;) {
+            st.wake.wait(lock, [&] {
+                return st.stopping || (st.counters.connected && !st.queue.empty() && st.inFlight.size() < kInFlight);
+            });
+            if (st.stopping)
+                return;
+            Message message = std::move(st.queue.front());
+            st.queue.pop_front();
+            int mid = 0;
+            lock.unlock();
+            const int rc = mosquitto_publish(st.mosq, &mid, message.topic.constData(), int(message.payload.size()),
+                                             message.payload.constData(), qos, message.retain);
+            lock.lock();
+            if (rc == MOSQ_ERR_SUCCESS && st.early.erase(mid))
+                ++st.counters.sent;
+            else if (rc == MOSQ_ERR_SUCCESS)
+                st.inFlight.insert(mid);
+            else if (rc == MOSQ_ERR_NO_CONN && st.queue.size() < st.limit)
+                st.queue.push_front(std::move(message));  // the connection went in between: it waits for the next
+            else
+                ++st.counters.dropped;
+            st.wake.notify_all();  // for whoever waits on the counters
+        }
+    });
+    return {};
+}
+
+Publisher::~Publisher()
+{
+    State& s = *state_;
+    {
+        std::lock_guard lock(s.mutex);
+        s.stopping = true;
+    }
+    s.wake.notify_all();
+    if (sender_.joinable())
+        sender_.join();
+    if (!s.mosq)
+        return;
+    bool connected = false;
+    {
+        std::lock_guard lock(s.mutex);
+        connected = s.counters.connected;
+    }
+    if (connected) {
+        // Gone on purpose: the status says so at once, not after the keepalive.
+        mosquitto_publish(s.mosq, nullptr, s.status.constData(), 7, "offline", 1, true);
+        mosquitto_disconnect(s.mosq);
+        std::unique_lock lock(s.mutex);
+        s.wake.wait_for(lock, std::chrono::seconds(2), [&] { return !s.counters.connected; });
+    }
+    mosquitto_loop_stop(s.mosq, true);
+    mosquitto_destroy(s.mosq);
+    s.mosq = nullptr;
+}
+
+void Publisher::publish(const QVector<Message>& messages)
+{
+    State& s = *state_;
+    {
+        std::lock_guard lock(s.mutex);
+        for (const Message& message : messages) {
+            if (s.queue.size() >= s.limit) {
+                s.queue.pop_front();
+                ++s.counters.dropped;
+            }
+            s.queue.push_back(message);
+        }
+    }
+    s.wake.notify_all();
+}
+
+bool Publisher::waitUntil(const std::function<bool(const Counters&)>& done, int ms) const
+{
+    State& s = *state_;
+    std::unique_lock lock(s.mutex);
+    return s.wake.wait_for(lock, std::chrono::milliseconds(ms), [&] {
+        Counters c = s.counters;
+        c.waiting = qint64(s.queue.size());
+        return done(c);
+    });
+}
+
+Counters Publisher::counters() const
+{
+    std::lock_guard lock(state_->mutex);
+    Counters c = state_->counters;
+    c.waiting = qint64(state_->queue.size());
+    return c;
+}
+
+}  // namespace publish
