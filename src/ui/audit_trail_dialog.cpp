@@ -33,6 +33,7 @@ QDateTimeEdit* TimeEdit(const QString& name, const QDateTime& shown, QWidget* pa
     edit->setDisplayFormat(trail_view::kTimeFormat);
     edit->setCalendarPopup(true);
     edit->setEnabled(false);  // an open end until its box is ticked
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("2025-12-31 23:59:59")) + 48);
     return edit;
 }
 
