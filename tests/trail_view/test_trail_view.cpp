@@ -1,4 +1,5 @@
-// The view of the audit trail without a window, on real SQLite archives: the
+// The view of the audit trail without a window, on real archives (SQLite
+// files; the "_postgres" twin on databases of the test server): the
 // filter by logger, range (ends included, either open) and kind; a filter
 // that cannot be right refused with nothing read; the rows as shown; the CSV
 // of exactly the entries shown, its file replaced only once complete.
@@ -98,6 +99,7 @@ struct Fixture {
 class TestTrailView : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { REQUIRE_TEST_ENGINE(); }
     void filtersByLoggerRangeAndKind_data();
     void filtersByLoggerRangeAndKind();
     void aFilterThatCannotBeRightReadsNothing_data();
