@@ -4,6 +4,8 @@
 #include "chart_painter.h"
 #include "page_layout.h"
 #include "report_tables.h"
+#include "sign_off_block.h"
+#include "trail_tables.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -22,13 +24,6 @@ constexpr qreal kPerMm = kDotsPerInch / 25.4;
 constexpr qreal kFooterMm = 8;
 constexpr qreal kChartPlotMm = 85;
 constexpr qreal kChartPlotPerUnitMm = 60;
-
-TimeWindow ShownRange(const ReportInput& input)
-{
-    if (input.range != TimeWindow{})
-        return input.range;
-    return {input.analysis.firstTime, input.analysis.lastTime};
-}
 
 // The sections in order; each one a heading and its content.
 void LayOut(PageLayout& layout, const ReportInput& input, QPaintDevice* device)
@@ -100,6 +95,26 @@ void LayOut(PageLayout& layout, const ReportInput& input, QPaintDevice* device)
     tableOrNone(LimitsTable(input));
     section(QStringLiteral("记录间断（记录缺失超过两个记录间隔）"));
     tableOrNone(GapTable(input));
+
+    // What the archive holds for the range: who changed what, which sensors
+    // measured, and the chain digest that lets a later check prove it unchanged.
+    if (input.trail) {
+        section(QStringLiteral("审计记录（本范围内对该记录仪的写入与存档操作）"));
+        tableOrNone(AuditTable(input));
+        section(QStringLiteral("传感器序列号（本范围内各测点的传感器）"));
+        tableOrNone(SensorTable(input));
+        section(QStringLiteral("数据链摘要"));
+        for (const QString& line : ChainLines(input))
+            AddText(layout, line, body, device, 0.8 * kPerMm);
+        layout.addSpace(4 * kPerMm);
+    } else {
+        section(QStringLiteral("审计记录、传感器序列号与数据链摘要"));
+        AddText(layout, QStringLiteral("本报告不是从记录存档生成的，不含审计记录、传感器序列号和数据链摘要。"), body,
+                device, 4 * kPerMm);
+    }
+
+    section(QStringLiteral("签字"));
+    AddSignOff(layout, input.signOff, body, device, kPerMm);
 }
 
 void PaintFooter(QPainter& painter, const QRectF& area, const QString& left, int page, int pages)
