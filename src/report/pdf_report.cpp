@@ -7,6 +7,7 @@
 #include "sign_off_block.h"
 #include "trail_tables.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -141,8 +142,13 @@ bool WritePdfReport(const QString& path, const ReportInput& input, QString* erro
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
+    // The PDF is made in memory and then written at once: the writer does not
+    // look at what its device took, so a disk that fills during a write
+    // cut short would leave a truncated file that looks complete.
+    QBuffer made;
+    made.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&made);
         writer.setResolution(kDotsPerInch);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 12),
                                          QPageLayout::Millimeter));
@@ -169,6 +175,11 @@ bool WritePdfReport(const QString& path, const ReportInput& input, QString* erro
         }
         painter.end();
     }
+    const QByteArray& bytes = made.data();
+    if (file.write(bytes) != bytes.size())
+        return fail(file.error() != QFileDevice::NoError
+                        ? file.errorString()
+                        : QStringLiteral("only part of the report could be written: the disk may be full"));
     if (!file.commit())
         return fail(file.errorString());
     return true;

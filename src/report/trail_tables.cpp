@@ -32,7 +32,7 @@ Table AuditTable(const ReportInput& input)
     table.header = {QStringLiteral("时间"), QStringLiteral("用户@主机"), QStringLiteral("类型"),
                     QStringLiteral("对象"), QStringLiteral("原值（最后读取值）"), QStringLiteral("新值"),
                     QStringLiteral("结果")};
-    table.widths = {20, 20, 14, 30, 22, 26, 18};
+    table.widths = {24, 22, 14, 30, 26, 24, 20};
     table.alignment = QVector<Qt::Alignment>(table.header.size(), Qt::AlignLeft);
     if (!input.trail)
         return table;
@@ -91,8 +91,9 @@ QStringList ChainLines(const ReportInput& input)
     if (trail.headSeq > 0) {
         lines << QStringLiteral("数据链第 %1 环，SHA-256 摘要：").arg(trail.headSeq) << trail.headDigest;
         lines << QStringLiteral("该环覆盖本报告所依据的记录、审计记录和序列号记录，及其之前的每一环。日后核对：在存有该"
-                                "存档的电脑上运行 logger-tool archive verify，它重新计算整条数据链；数据链完整，且第 %1 "
-                                "环的摘要仍为上值，即表明这些内容自本报告生成以来未被改动。")
+                                "存档的电脑上运行以下命令，它重新计算整条数据链：")
+              << QStringLiteral("logger-tool archive verify")
+              << QStringLiteral("数据链完整，且第 %1 环的摘要仍为上值，即表明这些内容自本报告生成以来未被改动。")
                      .arg(trail.headSeq);
     } else {
         lines << QStringLiteral("本范围的内容不在数据链中，没有可核对的摘要。");
