@@ -47,6 +47,8 @@ struct ArchiveOptions {
     TimeRange range;  // archive export, stats and report
     QString archive;  // empty: the program folder's default archive
     QString file;     // export: the CSV; report: the PDF
+    QString preparedBy;  // report: the names printed on its sign-off block (empty: a blank line)
+    QString reviewedBy;
 };
 
 Checked<ScanOptions> ParseScanOptions(const Invocation& inv, const CommonSettings& common);
