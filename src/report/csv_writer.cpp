@@ -97,8 +97,10 @@ bool WriteCsv(QIODevice& out, const analysis::Recording& recording, analysis::Te
 bool WriteCsvFile(const QString& path, const analysis::Recording& recording, analysis::TemperatureScale scale,
                   QString* error)
 {
+    // Unbuffered: a write the disk cuts short must show in its count, or
+    // commit() lets the shortened file replace the old one.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error)
             *error = file.errorString();
         return false;

@@ -139,8 +139,8 @@ bool WritePdfReport(const QString& path, const ReportInput& input, QString* erro
             *error = reason;
         return false;
     };
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    QSaveFile file(path);  // unbuffered, as the CSV: a short write shows in the count
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(file.errorString());
     // The PDF is made in memory and then written at once: the writer does not
     // look at what its device took, so a disk that fills during a write

@@ -13,6 +13,8 @@
 using namespace analysis;
 using fixture::Wall;
 
+Q_DECLARE_METATYPE(analysis::Recording)
+
 namespace {
 
 QByteArray Csv(const Recording& r, TemperatureScale scale = TemperatureScale::Celsius)
@@ -153,9 +155,19 @@ private slots:
     }
 
     // A disk that fills while the file is written: the file there before
-    // stays as it was, and the writer says why.
+    // stays as it was, and the writer says why; a small file, which goes
+    // out whole at the end, as well as one written in chunks.
+    void fullDiskKeepsTheOldFile_data()
+    {
+        QTest::addColumn<Recording>("recording");
+        QTest::addColumn<int>("room");
+        QTest::newRow("a week of the cold store") << fixture::ColdStore() << 4 * 1024;
+        QTest::newRow("a few records") << Small() << int(Csv(Small()).size() / 2);
+    }
     void fullDiskKeepsTheOldFile()
     {
+        QFETCH(Recording, recording);
+        QFETCH(int, room);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("x.csv"));
         QFile old(path);
@@ -165,9 +177,9 @@ private slots:
         QString error;
         bool written = true;
         {
-            const testing::FileSizeLimit full(4 * 1024);
+            const testing::FileSizeLimit full(room);
             QVERIFY(full.ok());
-            written = report::WriteCsvFile(path, fixture::ColdStore(), TemperatureScale::Celsius, &error);
+            written = report::WriteCsvFile(path, recording, TemperatureScale::Celsius, &error);
         }
         QVERIFY(!written);
         QVERIFY(!error.isEmpty());
