@@ -13,7 +13,7 @@ using Stage = ChainState::Stage;
 
 QString ShortDigest(const QString& hex)
 {
-    constexpr int kShown = 16;
+    constexpr int kShown = 8;
     return hex.size() <= kShown ? hex : hex.left(kShown) + QStringLiteral("…");
 }
 
@@ -27,7 +27,7 @@ QString ChainStateText(const ChainState& state)
     case Stage::Intact: {
         QString text = state.check.links == 0
                            ? QStringLiteral("哈希链完好：还没有链节")
-                           : QStringLiteral("哈希链完好：%1 个链节，链头 %2")
+                           : QStringLiteral("哈希链完好：%1 链节，链头 %2")
                                  .arg(state.check.links)
                                  .arg(ShortDigest(state.check.head));
         if (state.check.recordsBeforeChain > 0)

@@ -24,7 +24,7 @@ struct ChainState {
     archive::Problem problem;   // Failed
 };
 
-// The head digest as the page shows it: its first 16 hex digits and "…".
+// The head digest as the page shows it: its first 8 hex digits and "…".
 QString ShortDigest(const QString& hex);
 // The label's text: intact with the number of links and the head shortened,
 // broken with the first mismatch in the words of verifyChain, or how far the

@@ -150,13 +150,13 @@ QWidget* AnalysisPage::buildChoices()
     times->addWidget(to_);
     times->addWidget(show);
     times->addSpacing(16);
-    // The chain's state takes what the row leaves; a long finding is whole in its tooltip.
+    // The chain's state in the room the row leaves; a long finding is whole in its tooltip.
     chainState_ = MakeLabel({}, box, QStringLiteral("lblChainState"));
     chainState_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     chainState_->setMinimumWidth(120);
     times->addWidget(chainState_, 1);
     auto* checkAgain = MakeButton(QStringLiteral("cmdCheckChain"), QStringLiteral("重新校验"), box);
-    checkAgain->setToolTip(QStringLiteral("重新计算存档的哈希链，核对每条记录和每个条目未被改动"));
+    checkAgain->setToolTip(QStringLiteral("重新计算存档的哈希链，核对记录和条目未被改动"));
     times->addWidget(checkAgain);
     grid->addLayout(times, 1, 2, 1, 7);
     grid->setColumnStretch(4, 1);
@@ -433,11 +433,12 @@ void AnalysisPage::fillPoints()
         shown->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         shown->setCheckState(study_.shown().contains(point.number) ? Qt::Checked : Qt::Unchecked);
         shown->setData(Qt::UserRole, point.number);
+        const archive::PointSensors* sensors = sensors_.of(point.number);
+        shown->setToolTip(analysis_page::SensorsText(sensors) + u'\n' + analysis_page::SensorsDetail(sensors));
         points_->setItem(row, kShown, shown);
         const QString texts[] = {entry.caption, entry.unit, entry.lower, entry.upper, entry.delayMinutes};
         for (int column = kCaption; column <= kDelay; ++column)
             points_->setItem(row, column, new QTableWidgetItem(texts[column - kCaption]));
-        const archive::PointSensors* sensors = sensors_.of(point.number);
         auto* serials = new QTableWidgetItem(analysis_page::SensorsText(sensors));
         serials->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         serials->setToolTip(analysis_page::SensorsDetail(sensors));

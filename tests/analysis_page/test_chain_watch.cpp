@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(intact.stage, Stage::Intact);
         QCOMPARE(intact.check.links, 4);
         QCOMPARE(analysis_page::ChainStateText(intact),
-                 QStringLiteral("哈希链完好：4 个链节，链头 %1…").arg(head.left(16)));
+                 QStringLiteral("哈希链完好：4 链节，链头 %1…").arg(head.left(8)));
         QVERIFY(analysis_page::ChainStateDetail(intact).contains(head));
     }
 
