@@ -1,5 +1,7 @@
 #include "chain_watch.h"
 
+#include "told_once.h"
+
 #include <QMetaObject>
 #include <QPointer>
 #include <QStringList>
@@ -22,8 +24,7 @@ QString ChainStateText(const ChainState& state)
     switch (state.stage) {
     case Stage::NotChecked: return QStringLiteral("哈希链：尚未校验");
     case Stage::Checking: return QStringLiteral("哈希链：正在校验…");
-    case Stage::Failed:
-        return QStringLiteral("哈希链未能校验：%1").arg(state.problem.message());
+    case Stage::Failed: return ChainStateDetail(state).section(u'\n', 0, 0);
     case Stage::Intact: {
         QString text = state.check.links == 0
                            ? QStringLiteral("哈希链完好：还没有链节")
@@ -58,6 +59,10 @@ QString ChainStateDetail(const ChainState& state)
             lines << finding.text;
         return lines.join(u'\n');
     }
+    case Stage::Failed:
+        return state.setAside.isEmpty()
+                   ? ArchiveRefusalText(state.problem, QStringLiteral("哈希链未能校验"))
+                   : QStringLiteral("哈希链未能校验：") + ArchiveProblemText(state.problem, state.setAside);
     default: return ChainStateText(state);
     }
 }
@@ -66,9 +71,12 @@ ChainState CheckChainAt(const QString& address, const archive::Options& options)
 {
     ChainState state;
     const archive::Opening opening = archive::Archive::open(address, options);
-    if (!opening.archive) {
+    if (!opening.archive || !opening.problem.ok()) {
+        // An archive that opened with a problem is a new one in place of an
+        // unreadable file: its empty chain says nothing of the records.
         state.stage = Stage::Failed;
         state.problem = opening.problem;
+        state.setAside = opening.setAside;
         return state;
     }
     archive::Answer<archive::ChainCheck> checked = opening.archive->verifyChain();

@@ -7,6 +7,7 @@
 
 #include "trail_fixture.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -124,7 +125,30 @@ private slots:
             analysis_page::CheckChainAt(dir.filePath(QStringLiteral("gone/archive.sqlite")), archive::Options{});
         QCOMPARE(failed.stage, Stage::Failed);
         QCOMPARE(failed.problem.kind, archive::Problem::Kind::CannotOpen);
-        QCOMPARE(analysis_page::ChainStateText(failed), QStringLiteral("哈希链未能校验：") + failed.problem.message());
+        const QString detail = analysis_page::ChainStateDetail(failed);
+        QVERIFY2(detail.startsWith(QStringLiteral("哈希链未能校验：记录存档 ")), qPrintable(detail));
+        QVERIFY2(detail.contains(QStringLiteral("无法打开或创建")), qPrintable(detail));
+        QCOMPARE(analysis_page::ChainStateText(failed), detail.section(u'\n', 0, 0));
+    }
+
+    void aFileThatIsNoArchiveIsNotCalledIntact()
+    {
+        // Opening renames such a file aside and starts a new archive, whose
+        // empty chain tells nothing of the records that were in the file.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("archive.sqlite"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("SQLite format 3");
+        file.write(QByteArray(1, '\0'));
+        file.write(QByteArray(4096, 'x'));
+        file.close();
+        const ChainState failed = analysis_page::CheckChainAt(path, archive::Options{});
+        QCOMPARE(failed.stage, Stage::Failed);
+        QCOMPARE(failed.problem.kind, archive::Problem::Kind::Unreadable);
+        QVERIFY(!failed.setAside.isEmpty());
+        QVERIFY2(analysis_page::ChainStateText(failed).contains(QStringLiteral("已改名保留为")),
+                 qPrintable(analysis_page::ChainStateText(failed)));
     }
 
     void aNewerCheckSupersedesARunningOne()
