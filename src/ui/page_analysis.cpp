@@ -434,7 +434,8 @@ void AnalysisPage::fillPoints()
         shown->setCheckState(study_.shown().contains(point.number) ? Qt::Checked : Qt::Unchecked);
         shown->setData(Qt::UserRole, point.number);
         const archive::PointSensors* sensors = sensors_.of(point.number);
-        shown->setToolTip(analysis_page::SensorsText(sensors) + u'\n' + analysis_page::SensorsDetail(sensors));
+        shown->setToolTip(QStringLiteral("传感器序列号：") + analysis_page::SensorsText(sensors) + u'\n'
+                          + analysis_page::SensorsDetail(sensors));
         points_->setItem(row, kShown, shown);
         const QString texts[] = {entry.caption, entry.unit, entry.lower, entry.upper, entry.delayMinutes};
         for (int column = kCaption; column <= kDelay; ++column)

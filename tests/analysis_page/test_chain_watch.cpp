@@ -7,6 +7,7 @@
 
 #include "trail_fixture.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSignalSpy>
 #include <QSqlError>
@@ -212,6 +213,14 @@ private slots:
         watch.check(a.folder.path(), a.options());
         QVERIFY(changed.wait(30000));
         QCOMPARE(watch.state().check.links, 6);
+
+        // A page closed while its check runs: the watch waits for it, and
+        // the result it posted goes nowhere.
+        {
+            ChainWatch closing;
+            closing.check(a.folder.path(), a.options());
+        }
+        QCoreApplication::processEvents();
     }
 };
 
