@@ -308,11 +308,18 @@ void AnalysisPage::loadLoggers()
         setStatus(analysis_page::ArchiveProblemText(form_.archive.openingProblem()));
         return;
     }
+    showLoggers(*store);
+    // Checked once the range is read, so that the check's reading of the
+    // whole archive does not slow the page's own.
     if (chainDue_) {
         chainDue_ = false;
         checkChain();
     }
-    const archive::Answer<QVector<archive::Logger>> loggers = store->loggers();
+}
+
+void AnalysisPage::showLoggers(const archive::Archive& store)
+{
+    const archive::Answer<QVector<archive::Logger>> loggers = store.loggers();
     if (!loggers.ok()) {
         setStatus(analysis_page::ArchiveRefusalText(loggers.problem, QStringLiteral("记录仪未能读出")));
         return;
@@ -329,7 +336,7 @@ void AnalysisPage::loadLoggers()
     }
     if (loggers.value.isEmpty()) {
         setStatus(QStringLiteral("记录存档 %1 中还没有记录：一键读取或处理数据后，记录自动存入。")
-                      .arg(QDir::toNativeSeparators(store->path())));
+                      .arg(QDir::toNativeSeparators(store.path())));
         return;
     }
     loggers_->setCurrentIndex(pick);

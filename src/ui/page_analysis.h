@@ -60,6 +60,7 @@ private:
     QWidget* buildExports();
 
     void loadLoggers();
+    void showLoggers(const archive::Archive& store);
     void loggerPicked();
     void quickRangePicked();
     void showRange();
