@@ -171,7 +171,7 @@ int main(int argc, char** argv)
         if (page->chainWatch().state().stage == analysis_page::ChainState::Stage::Checking)
             loop.exec();
         const analysis_page::ChainState& chain = page->chainWatch().state();
-        out << QStringLiteral("chain check of the year's archive off the event loop:  %1 ms (%2 links, %3); "
+        out << QStringLiteral("chain check of the year's archive off the event loop, done %1 ms after the tab was picked (%2 links, %3); "
                               "the event loop waited at most %4 ms meanwhile\n")
                    .arg(Ms(timer), 7, 'f', 1)
                    .arg(chain.check.links)
