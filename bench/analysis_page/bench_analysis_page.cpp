@@ -4,12 +4,16 @@
 // and the chart drawn), its statistics, a zoom and a pan step redrawn, and
 // the tool's resident memory while it shows that year. The archive is made
 // by a child run of this program, and the memory is that of another child
-// run that only opens the window on the year, as the operator would.
+// run that only opens the window on the year, as the operator would. Also
+// the check of the archive's hash chain the page starts when it opens the
+// archive: how long it takes off the event loop, and the longest the event
+// loop waited meanwhile.
 #include "year_archive.h"
 
 #include "rig.h"
 #include "scripted_dialogs.h"
 
+#include "analysis_page/chain_watch.h"
 #include "analysis_page/columns_recording.h"
 #include "analysis_page/range_study.h"
 #include "analysis_page/statistics_rows.h"
@@ -21,12 +25,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -151,6 +157,28 @@ int main(int argc, char** argv)
     Paint(*chart);
     out << QStringLiteral("page shown on the last merge (open, integrity check, a day):  %1 ms\n").arg(Ms(timer), 7, 'f', 1);
     Flush();
+    {
+        // The check the page started runs on; the figures after it are taken
+        // once it has ended. A timer of 5 ms shows whether the loop answered.
+        qint64 longestWait = 0;
+        QElapsedTimer sinceTick;
+        sinceTick.start();
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] { longestWait = std::max(longestWait, sinceTick.restart()); });
+        tick.start(5);
+        QEventLoop loop;
+        QObject::connect(&page->chainWatch(), &analysis_page::ChainWatch::changed, &loop, &QEventLoop::quit);
+        if (page->chainWatch().state().stage == analysis_page::ChainState::Stage::Checking)
+            loop.exec();
+        const analysis_page::ChainState& chain = page->chainWatch().state();
+        out << QStringLiteral("chain check of the year's archive off the event loop, done %1 ms after the tab was picked (%2 links, %3); "
+                              "the event loop waited at most %4 ms meanwhile\n")
+                   .arg(Ms(timer), 7, 'f', 1)
+                   .arg(chain.check.links)
+                   .arg(analysis_page::ChainStateText(chain))
+                   .arg(longestWait);
+        Flush();
+    }
 
     archive::Archive& store = *form.archive.archive();
     const archive::Logger logger = store.logger(1).value;
@@ -215,10 +243,12 @@ int main(int argc, char** argv)
         Paint(*chart);
         wholePage = std::min(wholePage, Ms(timer));
     }
-    out << QStringLiteral("\"全部\" on the page: %1 records, %2 points, chart and statistics:  %3 ms (best of 3)\n")
+    out << QStringLiteral("\"全部\" on the page: %1 records, %2 points, chart and statistics:  %3 ms (best of 3; "
+                          "%4 changes of sensor marked)\n")
                .arg(page->study().recording().records())
                .arg(page->study().shown().size())
-               .arg(wholePage, 7, 'f', 1);
+               .arg(wholePage, 7, 'f', 1)
+               .arg(chart->markers().size());
     Flush();
 
     double statisticsMs = 1e18;

@@ -3,7 +3,9 @@
 // into an archive a day at a time, as a cold store's logger would hold
 // them: a daily swing, noise, a door opened now and then, three hours
 // without records every 50,000 records; limits 2..8 ℃ (30..80 %RH for
-// every eighth point, a humidity point) with an alarm delay of 15 minutes.
+// every eighth point, a humidity point) with an alarm delay of 15 minutes;
+// the serial table read on the first of every month, with eight sensors
+// replaced in the course of the year (eight marks on the chart).
 #include "archive/archive.h"
 #include "records/record_set.h"
 
@@ -76,6 +78,19 @@ inline bool MakeYearArchive(const QString& path, QString* problem)
         }
         if (archive::Problem kept = a.setPointSetting(logger, setting); !kept.ok()) {
             *problem = kept.message();
+            return false;
+        }
+    }
+    // Point p's sensor is 28 p 01 ..., from its month of change (points 4, 12,
+    // 20, ... in months 2, 3, 4, ...) 28 p 02 ....
+    for (int month = 0; month < 12; ++month) {
+        archive::SerialTableRead read{1, 1, kYearStart.addMonths(month), {}, QStringLiteral("bench")};
+        for (int p = 1; p <= kYearPoints; ++p) {
+            const bool replaced = p % 8 == 4 && month >= 2 + p / 8;
+            read.serials.append({0x28, quint8(p), quint8(replaced ? 2 : 1), 0, 0, 0, 0, 0});
+        }
+        if (const archive::Answer<qint64> kept = a.noteSerialTable(read); !kept.ok()) {
+            *problem = kept.problem.message();
             return false;
         }
     }

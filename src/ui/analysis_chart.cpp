@@ -12,6 +12,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <QValueAxis>
 #include <QWheelEvent>
 #include <QtConcurrent/QtConcurrentMap>
@@ -120,6 +121,7 @@ void AnalysisChart::setLines(const QVector<Line>& lines, const TimeWindow& bound
         for (const Drawn& d : drawn_)
             hidden.append(d.hidden);
     clear();
+    markers_.clear();
     const bool sameBounds = bounds_ == bounds;
     lines_ = lines;
     bounds_ = bounds;
@@ -144,6 +146,35 @@ void AnalysisChart::setLines(const QVector<Line>& lines, const TimeWindow& bound
     for (int k = 0; k < drawn_.size(); ++k)
         showLegendEntry(k);
     setWindow(keepWindow && sameBounds ? window_ : bounds);
+}
+
+void AnalysisChart::setMarkers(const QVector<Marker>& markers)
+{
+    markers_ = markers;
+    passMarkers();
+}
+
+void AnalysisChart::passMarkers()
+{
+    QVector<ChartLinesItem::Marker> markers;
+    for (const Marker& marker : std::as_const(markers_))
+        if (marker.line >= 0 && marker.line < lines_.size() && !isHidden(marker.line))
+            markers.append({marker.at, report::SeriesColor(lines_[marker.line].colour), marker.label});
+    records_->setMarkers(std::move(markers));
+}
+
+QStringList AnalysisChart::markerTextsAt(qreal plotX) const
+{
+    QStringList texts;
+    const double width = std::max(1.0, chart()->plotArea().width());
+    for (const Marker& marker : markers_) {
+        if (isHidden(marker.line) || marker.line >= lines_.size() || !window_.contains(marker.at))
+            continue;
+        const double x = double(marker.at - window_.from) / double(std::max<qint64>(1, window_.span())) * width;
+        if (std::abs(x - plotX) <= 3)
+            texts << marker.text;
+    }
+    return texts;
 }
 
 void AnalysisChart::setScale(analysis::TemperatureScale scale)
@@ -260,6 +291,7 @@ void AnalysisChart::redraw()
         ranges.append({valueAxes_[axis]->min(), valueAxes_[axis]->max()});
     }
     records_->setPlotArea(chart()->plotArea());
+    passMarkers();
     records_->setLines(std::move(drawnLines), window_, ranges);
     timeAxis_->setFormat(TimeFormat(window_.span()));
     timeAxis_->setRange(QDateTime::fromMSecsSinceEpoch(window_.from - offsetMs_),
@@ -318,8 +350,12 @@ void AnalysisChart::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     QChartView::mouseMoveEvent(event);
-    if (drawn_.isEmpty() || !chart()->plotArea().contains(chart()->mapFromScene(mapToScene(event->position().toPoint()))))
+    const QPointF inChart = chart()->mapFromScene(mapToScene(event->position().toPoint()));
+    if (drawn_.isEmpty() || !chart()->plotArea().contains(inChart)) {
+        showMarkerTip(event, {});
         return;
+    }
+    showMarkerTip(event, markerTextsAt(inChart.x() - chart()->plotArea().left()));
     const qint64 time = wallAt(event->position());
     const QRectF plot = chart()->plotArea();
     // Within three pixels, or the nearest record when they lie farther apart.
@@ -349,6 +385,17 @@ void AnalysisChart::mouseMoveEvent(QMouseEvent* event)
         }
     }
     emit readout(analysis_page::ReadoutText(bestLines, time, best, scale_));
+}
+
+void AnalysisChart::showMarkerTip(QMouseEvent* event, const QStringList& texts)
+{
+    if (!texts.isEmpty()) {
+        QToolTip::showText(event->globalPosition().toPoint(), texts.join(u'\n'), this);
+        markerTipShown_ = true;
+    } else if (markerTipShown_) {
+        QToolTip::hideText();
+        markerTipShown_ = false;
+    }
 }
 
 double AnalysisChart::valueAt(int axis, const QPointF& position) const

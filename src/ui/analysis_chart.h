@@ -5,6 +5,7 @@
 #include "analysis/wall_time.h"
 
 #include <QChartView>
+#include <QStringList>
 #include <QVector>
 
 class QDateTimeAxis;
@@ -23,7 +24,9 @@ class ChartLinesItem;
 // Left drag zooms into the times dragged over, the wheel zooms
 // around the cursor, a middle or Ctrl+left drag and the arrow keys pan, the
 // right button zooms out; reset() shows the whole range again. A legend
-// entry hides or shows its point's lines.
+// entry hides or shows its point's lines. A marker (a change of sensor) is a
+// dotted vertical line in its line's colour with its label at the top, its
+// text in a tooltip when the cursor is on it; hidden with its line.
 class AnalysisChart : public QChartView {
     Q_OBJECT
 public:
@@ -40,6 +43,18 @@ public:
     void setLines(const QVector<Line>& lines, const analysis::TimeWindow& bounds, qint64 interval,
                   analysis::TemperatureScale scale, bool keepWindow = false);
     void setScale(analysis::TemperatureScale scale);
+
+    struct Marker {
+        int line = 0;    // the index in the lines shown of the line it belongs to
+        qint64 at = 0;   // wall-clock ms
+        QString label;   // at its top
+        QString text;    // its tooltip
+    };
+    // Replaces the markers; setLines() removes them.
+    void setMarkers(const QVector<Marker>& markers);
+    const QVector<Marker>& markers() const { return markers_; }
+    // The texts of the markers drawn within three pixels of a column of the plot.
+    QStringList markerTextsAt(qreal plotX) const;
 
     const analysis::TimeWindow& window() const { return window_; }
     void setWindow(const analysis::TimeWindow& window);
@@ -71,9 +86,11 @@ private:
     };
     void clear();
     void redraw();
+    void passMarkers();  // the markers of the lines not hidden, to the item that paints them
     QLineSeries* addLine(const QPen& pen, int axis, bool inLegend);
     void showLegendEntry(int line);
     double valueAt(int axis, const QPointF& position) const;
+    void showMarkerTip(QMouseEvent* event, const QStringList& texts);
     void axisRangeChanged();
     qreal axisX(qint64 wall) const { return qreal(wall - offsetMs_); }
     qint64 wallAt(const QPointF& position) const;
@@ -86,6 +103,8 @@ private:
     QVector<int> axisOf_;  // per line
     QVector<Line> lines_;
     QVector<Drawn> drawn_;
+    QVector<Marker> markers_;
+    bool markerTipShown_ = false;
     analysis::TimeWindow bounds_;
     analysis::TimeWindow window_;
     qint64 interval_ = 0;

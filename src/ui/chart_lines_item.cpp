@@ -1,5 +1,6 @@
 #include "chart_lines_item.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QImage>
 #include <QLineF>
@@ -20,6 +21,12 @@ void ChartLinesItem::setLines(QVector<Line> lines, const analysis::TimeWindow& w
     lines_ = std::move(lines);
     window_ = window;
     axes_ = axes;
+    update();
+}
+
+void ChartLinesItem::setMarkers(QVector<Marker> markers)
+{
+    markers_ = std::move(markers);
     update();
 }
 
@@ -132,7 +139,59 @@ void ChartLinesItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
                 onImage.drawEllipse(dot, 2.0, 2.0);
         }
     }
+    paintMarkers(painter, image);
+}
+
+void ChartLinesItem::paintMarkers(QPainter* painter, QImage& image) const
+{
+    // Each marker a column of the image, three pixels on, two off; its label
+    // on a pale ground at the top, moved a row down where it would cover the
+    // label before it.
+    struct Shown {
+        int x;
+        const Marker* marker;
+    };
+    QVector<Shown> shown;
+    const double xScale = window_.span() > 0 ? area_.width() / double(window_.span()) : 0;
+    const int width = image.width();
+    const int height = image.height();
+    QRgb* const pixels = reinterpret_cast<QRgb*>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
+    for (const Marker& marker : markers_) {
+        if (!window_.contains(marker.at))
+            continue;
+        const int x = std::min(width - 1, int(std::floor(double(marker.at - window_.from) * xScale)));
+        if (x < 0)
+            continue;
+        const QRgb rgb = marker.colour.rgba();
+        for (int y = 0; y < height; ++y)
+            if (y % 5 < 3)
+                pixels[y * stride + x] = rgb;
+        shown.append({x, &marker});
+    }
     painter->drawImage(area_.topLeft(), image);
+    if (shown.isEmpty())
+        return;
+    const QFontMetrics metrics(painter->font());
+    const int rowHeight = metrics.height() + 2;
+    QVector<int> rowEnds;  // the right edge of the last label of each row
+    for (const Shown& s : std::as_const(shown)) {
+        const int textWidth = metrics.horizontalAdvance(s.marker->label) + 4;
+        // Right of its line, or left of it near the plot's right edge.
+        const int left = s.x + 3 + textWidth <= width ? s.x + 3 : std::max(0, s.x - 3 - textWidth);
+        qsizetype row = 0;
+        while (row < rowEnds.size() && rowEnds[row] > left)
+            ++row;
+        if ((row + 1) * rowHeight > height)
+            continue;  // the plot is full of labels: the line alone, its text in the tooltip
+        if (row == rowEnds.size())
+            rowEnds.append(0);
+        rowEnds[row] = left + textWidth + 2;
+        const QRectF box(area_.left() + left, area_.top() + 2 + row * rowHeight, textWidth, rowHeight - 2);
+        painter->fillRect(box, QColor(255, 255, 255, 210));
+        painter->setPen(s.marker->colour);
+        painter->drawText(box, Qt::AlignCenter, s.marker->label);
+    }
 }
 
 }  // namespace ui

@@ -41,7 +41,7 @@ using analysis_page::QuickRange;
 namespace {
 
 // Columns of the point list.
-enum PointColumn { kShown, kCaption, kUnit, kLower, kUpper, kDelay, kPointColumns };
+enum PointColumn { kShown, kCaption, kUnit, kLower, kUpper, kDelay, kSensors, kPointColumns };
 
 const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
@@ -91,8 +91,11 @@ AnalysisPage::AnalysisPage(FormLogic& form, QWidget* parent)
 
     connect(&form_.archive, &analysis_page::ArchiveKeeper::merged, this, [this](const archive::MergeResult& merged) {
         mergedLogger_ = merged.logger;
+        chainDue_ = true;
         refresh();
     });
+    connect(&chain_, &analysis_page::ChainWatch::changed, this, &AnalysisPage::showChainState);
+    showChainState(chain_.state());
 }
 
 AnalysisPage::~AnalysisPage()
@@ -146,7 +149,15 @@ QWidget* AnalysisPage::buildChoices()
     times->addWidget(MakeLabel(QStringLiteral("至"), box));
     times->addWidget(to_);
     times->addWidget(show);
-    times->addStretch(1);
+    times->addSpacing(16);
+    // The chain's state in the room the row leaves; a long finding is whole in its tooltip.
+    chainState_ = MakeLabel({}, box, QStringLiteral("lblChainState"));
+    chainState_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    chainState_->setMinimumWidth(120);
+    times->addWidget(chainState_, 1);
+    auto* checkAgain = MakeButton(QStringLiteral("cmdCheckChain"), QStringLiteral("重新校验"), box);
+    checkAgain->setToolTip(QStringLiteral("重新计算存档的哈希链，核对记录和条目未被改动"));
+    times->addWidget(checkAgain);
     grid->addLayout(times, 1, 2, 1, 7);
     grid->setColumnStretch(4, 1);
 
@@ -154,6 +165,7 @@ QWidget* AnalysisPage::buildChoices()
     connect(name, &QPushButton::clicked, this, &AnalysisPage::nameLogger);
     connect(quickRange_, &QComboBox::activated, this, &AnalysisPage::quickRangePicked);
     connect(show, &QPushButton::clicked, this, &AnalysisPage::showRange);
+    connect(checkAgain, &QPushButton::clicked, this, &AnalysisPage::checkChain);
     connect(scale_, &QComboBox::currentIndexChanged, this, &AnalysisPage::scaleChanged);
     connect(activation_, &QLineEdit::editingFinished, this, &AnalysisPage::activationEdited);
     return box;
@@ -165,10 +177,12 @@ QWidget* AnalysisPage::buildPoints()
     points_->setObjectName(QStringLiteral("tblAnalysisPoints"));
     points_->setHorizontalHeaderLabels({QStringLiteral("测点"), QStringLiteral("名称"), QStringLiteral("单位"),
                                         QStringLiteral("下限"), QStringLiteral("上限"),
-                                        QStringLiteral("延时(分)")});
+                                        QStringLiteral("延时(分)"), QStringLiteral("传感器序列号")});
     points_->horizontalHeaderItem(kLower)->setToolTip(QStringLiteral("按所选温度单位；空为不设"));
     points_->horizontalHeaderItem(kUpper)->setToolTip(QStringLiteral("按所选温度单位；空为不设"));
     points_->horizontalHeaderItem(kDelay)->setToolTip(QStringLiteral("短于延时的超限列出，但不计为报警"));
+    points_->horizontalHeaderItem(kSensors)->setToolTip(
+        QStringLiteral("范围内在用的传感器，取自范围前后最近的序列号表读数；unconfirmed：没有读数覆盖该范围"));
     points_->verticalHeader()->setVisible(false);
     points_->verticalHeader()->setDefaultSectionSize(points_->fontMetrics().height() + 6);
     points_->setMinimumWidth(120);
@@ -253,6 +267,24 @@ void AnalysisPage::showEvent(QShowEvent* event)
 
 void AnalysisPage::setStatus(const QString& text) { status_->setText(text); }
 
+void AnalysisPage::checkChain()
+{
+    if (!form_.archive.archive()) {
+        setStatus(analysis_page::ArchiveProblemText(form_.archive.openingProblem()));
+        return;
+    }
+    chain_.check(form_.archive.address(), form_.archive.options);
+}
+
+void AnalysisPage::showChainState(const analysis_page::ChainState& state)
+{
+    chainState_->setText(analysis_page::ChainStateText(state));
+    chainState_->setToolTip(analysis_page::ChainStateDetail(state));
+    const bool broken = state.stage == analysis_page::ChainState::Stage::Broken
+                        || state.stage == analysis_page::ChainState::Stage::Failed;
+    chainState_->setStyleSheet(broken ? QStringLiteral("color: #c00000;") : QString());
+}
+
 analysis::TemperatureScale AnalysisPage::scale() const
 {
     return scale_->currentIndex() == 1 ? analysis::TemperatureScale::Fahrenheit : analysis::TemperatureScale::Celsius;
@@ -276,7 +308,18 @@ void AnalysisPage::loadLoggers()
         setStatus(analysis_page::ArchiveProblemText(form_.archive.openingProblem()));
         return;
     }
-    const archive::Answer<QVector<archive::Logger>> loggers = store->loggers();
+    showLoggers(*store);
+    // Checked once the range is read, so that the check's reading of the
+    // whole archive does not slow the page's own.
+    if (chainDue_) {
+        chainDue_ = false;
+        checkChain();
+    }
+}
+
+void AnalysisPage::showLoggers(const archive::Archive& store)
+{
+    const archive::Answer<QVector<archive::Logger>> loggers = store.loggers();
     if (!loggers.ok()) {
         setStatus(analysis_page::ArchiveRefusalText(loggers.problem, QStringLiteral("记录仪未能读出")));
         return;
@@ -293,7 +336,7 @@ void AnalysisPage::loadLoggers()
     }
     if (loggers.value.isEmpty()) {
         setStatus(QStringLiteral("记录存档 %1 中还没有记录：一键读取或处理数据后，记录自动存入。")
-                      .arg(QDir::toNativeSeparators(store->path())));
+                      .arg(QDir::toNativeSeparators(store.path())));
         return;
     }
     loggers_->setCurrentIndex(pick);
@@ -355,6 +398,10 @@ void AnalysisPage::load(const TimeWindow& window)
         setStatus(analysis_page::ArchiveRefusalText(problem, QStringLiteral("记录未能读出")));
         return;
     }
+    QVector<int> numbers;
+    for (const analysis::PointInfo& point : study_.points())
+        numbers.append(point.number);
+    sensors_ = analysis_page::ReadRangeSensors(*store, logger->id, window, numbers);
     fillPoints();
     // The statistics are worked out while the chart is drawn, on a copy of
     // the shown points that shares their records and nothing else.
@@ -366,13 +413,16 @@ void AnalysisPage::load(const TimeWindow& window)
     showCharts(false);
     showFigures(figures.result());
     const analysis::Recording& r = study_.recording();
-    setStatus(r.records() == 0 ? QStringLiteral("%1：所选范围内没有记录。").arg(analysis_page::LoggerTitle(*logger))
-                               : QStringLiteral("%1：%2 条记录，%3 至 %4，记录间隔 %5")
-                                     .arg(analysis_page::LoggerTitle(*logger))
-                                     .arg(r.records())
-                                     .arg(analysis::FormatWallTime(r.times.first()),
-                                          analysis::FormatWallTime(r.times.last()),
-                                          analysis::FormatDuration(study_.interval())));
+    QString told = r.records() == 0 ? QStringLiteral("%1：所选范围内没有记录。").arg(analysis_page::LoggerTitle(*logger))
+                                    : QStringLiteral("%1：%2 条记录，%3 至 %4，记录间隔 %5")
+                                          .arg(analysis_page::LoggerTitle(*logger))
+                                          .arg(r.records())
+                                          .arg(analysis::FormatWallTime(r.times.first()),
+                                               analysis::FormatWallTime(r.times.last()),
+                                               analysis::FormatDuration(study_.interval()));
+    if (!sensors_.problem.ok())
+        told += u' ' + analysis_page::ArchiveRefusalText(sensors_.problem, QStringLiteral("传感器序列号未能读出"));
+    setStatus(told);
 }
 
 void AnalysisPage::fillPoints()
@@ -390,10 +440,17 @@ void AnalysisPage::fillPoints()
         shown->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         shown->setCheckState(study_.shown().contains(point.number) ? Qt::Checked : Qt::Unchecked);
         shown->setData(Qt::UserRole, point.number);
+        const archive::PointSensors* sensors = sensors_.of(point.number);
+        shown->setToolTip(QStringLiteral("传感器序列号：") + analysis_page::SensorsText(sensors) + u'\n'
+                          + analysis_page::SensorsDetail(sensors));
         points_->setItem(row, kShown, shown);
         const QString texts[] = {entry.caption, entry.unit, entry.lower, entry.upper, entry.delayMinutes};
-        for (int column = kCaption; column < kPointColumns; ++column)
+        for (int column = kCaption; column <= kDelay; ++column)
             points_->setItem(row, column, new QTableWidgetItem(texts[column - kCaption]));
+        auto* serials = new QTableWidgetItem(analysis_page::SensorsText(sensors));
+        serials->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        serials->setToolTip(analysis_page::SensorsDetail(sensors));
+        points_->setItem(row, kSensors, serials);
     }
     points_->resizeColumnsToContents();
     points_->setUpdatesEnabled(true);
@@ -402,7 +459,7 @@ void AnalysisPage::fillPoints()
 
 void AnalysisPage::pointEdited(int row, int column)
 {
-    if (filling_)
+    if (filling_ || column == kSensors)
         return;
     const QVector<analysis::PointInfo> points = study_.points();
     if (row < 0 || row >= points.size())
@@ -488,6 +545,14 @@ void AnalysisPage::showCharts(bool keepWindow)
     for (AnalysisChart::Line& line : lines)
         line.reducer = study_.reducer(line.series.point.number);
     chart_->setLines(lines, study_.recordWindow(), study_.interval(), scale(), keepWindow);
+    QVector<AnalysisChart::Marker> markers;
+    for (const analysis_page::SerialChange& change : sensors_.changes)
+        for (int k = 0; k < lines.size(); ++k)
+            if (lines[k].series.point.number == change.point)
+                markers.append({k, change.at, analysis_page::SerialChangeLabel(change),
+                                analysis_page::SerialChangeText(change)});
+    if (!markers.isEmpty())
+        chart_->setMarkers(markers);
 }
 
 void AnalysisPage::showStatistics() { showFigures(study_.analyse(activationKelvin_)); }

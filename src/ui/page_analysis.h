@@ -1,5 +1,7 @@
 #pragma once
+#include "analysis_page/chain_watch.h"
 #include "analysis_page/quick_range.h"
+#include "analysis_page/range_sensors.h"
 #include "analysis_page/range_study.h"
 #include "archive/entries.h"
 #include "report/report_input.h"
@@ -24,7 +26,9 @@ class TextTableModel;
 
 // "数据分析": a logger's records from the archive over a range, as a chart,
 // statistics, excursions and gaps of the points picked, with the points'
-// captions, units and limits kept per logger, and the exports of the range.
+// captions, units and limits kept per logger, and the exports of the range;
+// the sensors of each point over the range (a change marked on the chart)
+// and the state of the archive's hash chain, checked off the event loop.
 class AnalysisPage : public QWidget {
     Q_OBJECT
 public:
@@ -34,6 +38,8 @@ public:
     AnalysisChart* chart() const { return chart_; }
     const analysis_page::RangeStudy& study() const { return study_; }
     const report::ReportInput& shownInput() const { return input_; }
+    const analysis_page::RangeSensors& sensors() const { return sensors_; }
+    const analysis_page::ChainWatch& chainWatch() const { return chain_; }
 
     // Reads the loggers and the range picked again: now when the page is
     // shown, else when it is shown next.
@@ -54,6 +60,7 @@ private:
     QWidget* buildExports();
 
     void loadLoggers();
+    void showLoggers(const archive::Archive& store);
     void loggerPicked();
     void quickRangePicked();
     void showRange();
@@ -67,6 +74,8 @@ private:
     void showStatistics();
     void showFigures(const analysis::Analysis& figures);
     void setStatus(const QString& text);
+    void checkChain();
+    void showChainState(const analysis_page::ChainState& state);
     std::optional<archive::Logger> pickedLogger() const;
     analysis::TemperatureScale scale() const;
 
@@ -82,6 +91,9 @@ private:
     FormLogic& form_;
     analysis_page::RangeStudy study_;
     report::ReportInput input_;  // the shown points' recording and analysis
+    analysis_page::RangeSensors sensors_;  // of the range's points
+    analysis_page::ChainWatch chain_;
+    bool chainDue_ = true;  // the archive was opened or merged into since the last check
     double activationKelvin_;
     bool stale_ = true;
     qint64 mergedLogger_ = 0;  // the logger of the latest merge, shown next
@@ -103,6 +115,7 @@ private:
     TextTableModel* gaps_;
     QList<QPushButton*> exportButtons_;
     QLabel* status_;
+    QLabel* chainState_;
 };
 
 }  // namespace ui
