@@ -90,7 +90,8 @@ public:
 
     // The hash chain (chain.h): every link recomputed from the rows, every
     // entry and record accounted for.
-    Answer<ChainCheck> verifyChain() const;
+    // `askedLink` (a link's seq, 0: none) fills ChainCheck::askedDigest.
+    Answer<ChainCheck> verifyChain(qint64 askedLink = 0) const;
     // What a report of the range prints from the archive (report_trail.h).
     Answer<ReportTrail> reportTrail(qint64 logger, const QDateTime& from, const QDateTime& to,
                                     const QVector<int>& points = {}) const;

@@ -42,6 +42,10 @@ struct ChainCheck {
     QString head;  // the last link's stored digest (hex); empty when the chain is empty
     qint64 recordsBeforeChain = 0;  // records stored before this archive had a chain, not covered
     QVector<ChainFinding> findings;  // in chain order, then unlinked entries, then records
+    // The stored digest of the link asked for (a report prints the one that
+    // covers its range); empty when the chain holds no such link. It is the
+    // recomputed one too unless a finding names that link.
+    QString askedDigest;
     bool intact() const { return findings.isEmpty(); }
 };
 

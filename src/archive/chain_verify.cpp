@@ -203,7 +203,7 @@ Answer<QVector<qint64>> Unlinked(QSqlDatabase& db, const Dialect& dialect, const
 
 }  // namespace
 
-Answer<ChainCheck> Archive::verifyChain() const
+Answer<ChainCheck> Archive::verifyChain(qint64 askedLink) const
 {
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     const Snapshot snapshot(db, dialect_, path_);
@@ -276,6 +276,8 @@ Answer<ChainCheck> Archive::verifyChain() const
                      QStringLiteral("%1: its content is not what its digest was made of").arg(name));
             }
         }
+        if (seq == askedLink)
+            check.askedDigest = digest;
         expected = digest;
         previousSeq = seq;
     }

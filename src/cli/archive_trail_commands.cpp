@@ -22,6 +22,19 @@ QString FindingWord(archive::ChainFinding::What what)
     return {};
 }
 
+// What --link and --digest found: empty when the link is there and, with a
+// digest given, its digest is that one; else why not.
+QString LinkMismatch(const ArchiveOptions& options, const archive::ChainCheck& c)
+{
+    if (options.link == 0)
+        return {};
+    if (c.askedDigest.isEmpty())
+        return QStringLiteral("the chain holds no link %1").arg(options.link);
+    if (!options.digest.isEmpty() && c.askedDigest != options.digest)
+        return QStringLiteral("link %1's digest is %2, not the given %3").arg(options.link).arg(c.askedDigest, options.digest);
+    return {};
+}
+
 }  // namespace
 
 ExitCode RunArchiveVerify(Session& session, const ArchiveOptions& options)
@@ -30,10 +43,11 @@ ExitCode RunArchiveVerify(Session& session, const ArchiveOptions& options)
     const ReadArchive opened = OpenForReading(where);
     if (opened.refused)
         return session.fail(*opened.refused);
-    const archive::Answer<archive::ChainCheck> check = opened.archive->verifyChain();
+    const archive::Answer<archive::ChainCheck> check = opened.archive->verifyChain(options.link);
     if (!check.ok())
         return session.fail({ExitCode::File, check.problem.message()});
     const archive::ChainCheck& c = check.value;
+    const QString linkMismatch = LinkMismatch(options, c);
     QTextStream& out = session.console.out;
     if (session.common.json) {
         QJsonArray findings;
@@ -43,12 +57,20 @@ ExitCode RunArchiveVerify(Session& session, const ArchiveOptions& options)
                                         {QStringLiteral("kind"), archive::ChainKindWord(f.kind)},
                                         {QStringLiteral("entry"), f.entry},
                                         {QStringLiteral("text"), f.text}});
-        PrintJson(out, QJsonObject{{QStringLiteral("archive"), opened.archive->path()},
-                                   {QStringLiteral("intact"), c.intact()},
-                                   {QStringLiteral("links"), c.links},
-                                   {QStringLiteral("head"), c.head},
-                                   {QStringLiteral("records_before_chain"), c.recordsBeforeChain},
-                                   {QStringLiteral("findings"), findings}});
+        QJsonObject json{{QStringLiteral("archive"), opened.archive->path()},
+                         {QStringLiteral("intact"), c.intact()},
+                         {QStringLiteral("links"), c.links},
+                         {QStringLiteral("head"), c.head},
+                         {QStringLiteral("records_before_chain"), c.recordsBeforeChain},
+                         {QStringLiteral("findings"), findings}};
+        if (options.link > 0) {
+            QJsonObject link{{QStringLiteral("seq"), options.link},
+                             {QStringLiteral("digest"), c.askedDigest.isEmpty() ? QJsonValue() : QJsonValue(c.askedDigest)}};
+            if (!options.digest.isEmpty())
+                link.insert(QStringLiteral("matches"), linkMismatch.isEmpty());
+            json.insert(QStringLiteral("asked_link"), link);
+        }
+        PrintJson(out, json);
     } else {
         out << QStringLiteral("archive %1: %2 links, head %3\n")
                    .arg(QDir::toNativeSeparators(opened.archive->path()))
@@ -61,11 +83,17 @@ ExitCode RunArchiveVerify(Session& session, const ArchiveOptions& options)
             out << QStringLiteral("does not match: %1\n").arg(f.text);
         if (c.intact())
             out << QStringLiteral("the chain is intact\n");
+        if (options.link > 0 && !c.askedDigest.isEmpty())
+            out << QStringLiteral("link %1: %2\n").arg(options.link).arg(c.askedDigest);
+        if (!options.digest.isEmpty() && linkMismatch.isEmpty())
+            out << QStringLiteral("link %1 has the given digest\n").arg(options.link);
         out.flush();
     }
     if (!c.intact())
         return session.fail({ExitCode::Tampered, QStringLiteral("the archive's chain does not match, first at %1")
                                                      .arg(c.findings.first().text)});
+    if (!linkMismatch.isEmpty())
+        return session.fail({ExitCode::Tampered, linkMismatch});
     return ExitCode::Done;
 }
 

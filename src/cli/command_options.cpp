@@ -8,6 +8,8 @@
 #include "station_list.h"
 #include "panel/numbers.h"
 
+#include <QRegularExpression>
+
 #include <tuple>
 
 namespace cli {
@@ -22,6 +24,30 @@ Checked<QString> Required(const Invocation& inv, const QString& option)
     if (!inv.has(option))
         return UsageError(QStringLiteral("%1 needs --%2").arg(inv.command->name, option));
     return inv.value(option);
+}
+
+// archive verify --link N [--digest HEX]: a link's digest shown, and checked
+// against the one a report printed.
+Checked<ArchiveOptions> ParseVerifyLink(const Invocation& inv, ArchiveOptions o)
+{
+    if (inv.has(QStringLiteral("digest")) && !inv.has(QStringLiteral("link")))
+        return UsageError(QStringLiteral("--digest needs --link: the link the digest was printed for"));
+    if (inv.has(QStringLiteral("link"))) {
+        bool ok = false;
+        o.link = inv.value(QStringLiteral("link")).toLongLong(&ok);
+        if (!ok || o.link < 1)
+            return UsageError(QStringLiteral("--link \"%1\" is not a link number (1 or more)")
+                                  .arg(inv.value(QStringLiteral("link"))));
+    }
+    if (inv.has(QStringLiteral("digest"))) {
+        const QString digest = inv.value(QStringLiteral("digest")).trimmed().toLower();
+        static const QRegularExpression kHex(QStringLiteral("^[0-9a-f]{64}$"));
+        if (!kHex.match(digest).hasMatch())
+            return UsageError(QStringLiteral("--digest \"%1\" is not a SHA-256 digest (64 hex digits)")
+                                  .arg(inv.value(QStringLiteral("digest"))));
+        o.digest = digest;
+    }
+    return o;
 }
 
 }  // namespace
@@ -201,7 +227,9 @@ Checked<ArchiveOptions> ParseArchiveOptions(const Invocation& inv, const CommonS
         if (o.archive.isEmpty())
             return UsageError(QStringLiteral("--archive needs the archive's file"));
     }
-    if (inv.command->id == CommandId::ArchiveVerify || inv.command->id == CommandId::ArchiveSync)
+    if (inv.command->id == CommandId::ArchiveVerify)
+        return ParseVerifyLink(inv, o);
+    if (inv.command->id == CommandId::ArchiveSync)
         return o;
     if (inv.command->id == CommandId::ArchiveSensors) {
         // Either end may be left open.

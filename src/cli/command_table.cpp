@@ -103,8 +103,12 @@ QList<CommandDef> BuildCommands()
     c.append({CommandId::ArchiveVerify, QStringLiteral("archive verify"), {},
               QStringLiteral("recompute the archive's hash chain"),
               QStringLiteral("Recomputes the archive's hash chain and names the first entry whose content or\n"
-                             "link does not match; exit 5 when one is found."),
-              {kArchive}, false, false});
+                             "link does not match; exit 5 when one is found. --link shows the digest of a\n"
+                             "link, the one a report printed for its range; with --digest (the report's) it\n"
+                             "also exits 5 when that link is gone or its digest is another."),
+              {kArchive, Value("link", "N", "the link whose digest is shown (a report names it)"),
+               Value("digest", "HEX", "the digest the report printed for that link")},
+              false, false});
     c.append({CommandId::ArchiveSensors, QStringLiteral("archive sensors"), {},
               QStringLiteral("the sensor serial history of the station"),
               QStringLiteral("Lists every serial table read and serial write the archive keeps for the station,\n"

@@ -91,9 +91,10 @@ QStringList ChainLines(const ReportInput& input)
     if (trail.headSeq > 0) {
         lines << QStringLiteral("数据链第 %1 环，SHA-256 摘要：").arg(trail.headSeq) << trail.headDigest;
         lines << QStringLiteral("该环覆盖本报告所依据的记录、审计记录和序列号记录，及其之前的每一环。日后核对：在存有该"
-                                "存档的电脑上运行以下命令，它重新计算整条数据链：")
-              << QStringLiteral("logger-tool archive verify")
-              << QStringLiteral("数据链完整，且第 %1 环的摘要仍为上值，即表明这些内容自本报告生成以来未被改动。")
+                                "存档的电脑上运行以下命令（--digest 后写上面的摘要），它重新计算整条数据链，并比较第 %1 环的摘要：")
+                     .arg(trail.headSeq)
+              << QStringLiteral("logger-tool archive verify --link %1 --digest <摘要>").arg(trail.headSeq)
+              << QStringLiteral("数据链完整，且第 %1 环的摘要仍为上值（命令以 0 结束），即表明这些内容自本报告生成以来未被改动。")
                      .arg(trail.headSeq);
     } else {
         lines << QStringLiteral("本范围的内容不在数据链中，没有可核对的摘要。");

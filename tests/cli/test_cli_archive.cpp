@@ -1,6 +1,7 @@
 // "archive verify" and "archive sensors" on real archive files: the chain
-// intact (exit 0), a changed entry named (exit 5), no archive made where
-// none is (exit 3), and the serial history of a station as a table or JSON.
+// intact (exit 0), a changed entry named (exit 5), the digest of a link a
+// report printed checked, no archive made where none is (exit 3), and the
+// serial history of a station as a table or JSON.
 #include "cli/run.h"
 
 #include "archive/address.h"
@@ -70,6 +71,8 @@ class TestCliArchive : public QObject {
 private slots:
     void verifyAnIntactChain();
     void verifyNamesTheChangedEntry();
+    void verifyALinkAReportPrinted_data();
+    void verifyALinkAReportPrinted();
     void verifyMakesNoArchive();
     void sensorsHistory();
 };
@@ -126,6 +129,47 @@ void TestCliArchive::verifyNamesTheChangedEntry()
     QCOMPARE(first.value("link").toInt(), 3);
     QCOMPARE(first.value("kind").toString(), QStringLiteral("audit"));
     QCOMPARE(first.value("entry").toInt(), 2);
+}
+
+// What a report printed for its range: link 3's digest, checked later.
+void TestCliArchive::verifyALinkAReportPrinted_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("digest");  // "right": link 3's own
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("shown") << "3" << "" << 0 << "link 3: ";
+    QTest::newRow("the report's digest") << "3" << "right" << 0 << "link 3 has the given digest";
+    QTest::newRow("upper-case digest") << "3" << "RIGHT" << 0 << "link 3 has the given digest";
+    QTest::newRow("another digest") << "3" << QString(64, u'0') << 5 << "link 3's digest is ";
+    QTest::newRow("a link cut off") << "9" << "right" << 5 << "the chain holds no link 9";
+    QTest::newRow("no link number") << "x" << "" << 1 << "--link \"x\" is not a link number";
+    QTest::newRow("not a digest") << "3" << "abc" << 1 << "--digest \"abc\" is not a SHA-256 digest";
+}
+
+void TestCliArchive::verifyALinkAReportPrinted()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, digest);
+    QFETCH(int, code);
+    QFETCH(QString, says);
+    QTemporaryDir folder;
+    MakeArchive(folder.path());
+    const QString linkThree = [&] {
+        archive::Opening opening = archive::Archive::open(archive::DefaultArchivePath(folder.path()));
+        return opening.archive ? opening.archive->verifyChain(3).value.askedDigest : QString();
+    }();
+    QCOMPARE(linkThree.size(), 64);
+    QStringList arguments{"archive", "verify", "--link", link};
+    if (digest == QStringLiteral("right") || digest == QStringLiteral("RIGHT"))
+        arguments << "--digest" << (digest == QStringLiteral("RIGHT") ? linkThree.toUpper() : linkThree);
+    else if (!digest.isEmpty())
+        arguments << "--digest" << digest;
+    const Result r = RunTool(arguments, folder.path());
+    QCOMPARE(r.code, code);
+    QVERIFY2((r.out + r.err).contains(says), qPrintable(r.out + r.err));
+    if (code == 0)
+        QVERIFY2(r.out.contains(QStringLiteral("link 3: ") + linkThree + u'\n'), qPrintable(r.out));
 }
 
 void TestCliArchive::verifyMakesNoArchive()

@@ -177,11 +177,12 @@ void TestReportTrail::chainHeadOfTheRange()
     const auto check = archive_->verifyChain();
     QVERIFY(check.value.intact());
     QCOMPARE(check.value.links, trail.headSeq + 1);
+    QCOMPARE(archive_->verifyChain(trail.headSeq).value.askedDigest, trail.headDigest);  // what verify --link shows
 
     const QString text = testing::PdfText(pdf_);
     QVERIFY2(text.contains(QStringLiteral("数据链第 %1 环，SHA-256 摘要：").arg(trail.headSeq)), qPrintable(text));
     QVERIFY2(text.contains(u'\n' + headBefore_ + u'\n'), qPrintable(text));
-    QVERIFY(text.contains(QStringLiteral("logger-tool archive verify")));
+    QVERIFY(text.contains(QStringLiteral("logger-tool archive verify --link %1 --digest").arg(trail.headSeq)));
     QVERIFY(text.contains(QStringLiteral("记录存档：") + QDir::toNativeSeparators(archive_->path())));
     QVERIFY(!text.contains(QStringLiteral("数据链启用之前")));  // every record of the range is covered
 }
