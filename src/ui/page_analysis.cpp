@@ -94,6 +94,13 @@ AnalysisPage::AnalysisPage(FormLogic& form, QWidget* parent)
         chainDue_ = true;
         refresh();
     });
+    // An audit entry or serial event of the window's own lengthens the chain
+    // too: checked again now when the page is shown, else when it is next.
+    connect(&form_.trail, &archive_feed::Keeper::kept, this, [this] {
+        chainDue_ = true;
+        if (isVisible() && !stale_)
+            checkChainWhenDue();
+    });
     connect(&chain_, &analysis_page::ChainWatch::changed, this, &AnalysisPage::showChainState);
     showChainState(chain_.state());
 }
@@ -263,6 +270,8 @@ void AnalysisPage::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (stale_)
         loadLoggers();
+    else
+        checkChainWhenDue();
 }
 
 void AnalysisPage::setStatus(const QString& text) { status_->setText(text); }
@@ -311,10 +320,15 @@ void AnalysisPage::loadLoggers()
     showLoggers(*store);
     // Checked once the range is read, so that the check's reading of the
     // whole archive does not slow the page's own.
-    if (chainDue_) {
-        chainDue_ = false;
-        checkChain();
-    }
+    checkChainWhenDue();
+}
+
+void AnalysisPage::checkChainWhenDue()
+{
+    if (!chainDue_)
+        return;
+    chainDue_ = false;
+    checkChain();
 }
 
 void AnalysisPage::showLoggers(const archive::Archive& store)

@@ -75,6 +75,7 @@ private:
     void showFigures(const analysis::Analysis& figures);
     void setStatus(const QString& text);
     void checkChain();
+    void checkChainWhenDue();  // when the archive was opened, merged into or lengthened since the last check
     void showChainState(const analysis_page::ChainState& state);
     std::optional<archive::Logger> pickedLogger() const;
     analysis::TemperatureScale scale() const;

@@ -184,10 +184,12 @@ void TestArchiveFeed::everyWriteIsAudited()
     default: break;
     }
     const QDateTime clickedAt = t.rig.clock.localNow();
+    const QSignalSpy kept(&t.form.trail, &archive_feed::Keeper::kept);
     click(t);
 
     const QVector<archive::AuditEntry> entries = t.entries().mid(before);
     QCOMPARE(entries.size(), expected.size());
+    QCOMPARE(kept.size(), expected.size());  // the chain grew by each, and the analysis page is told
     static const archive::AuditOutcome kOutcomes[] = {archive::AuditOutcome::Confirmed, archive::AuditOutcome::NoReply,
                                                       archive::AuditOutcome::Exception, archive::AuditOutcome::NotSent};
     for (int i = 0; i < entries.size(); ++i) {
@@ -392,6 +394,7 @@ void TestArchiveFeed::noArchiveStopsNothing()
     QVERIFY(QDir(t.rig.folder.path()).mkdir(QStringLiteral("archive.sqlite")));  // a folder where the file should be
     QStringList logged;
     t.form.trail.setLog([&](const QString& message) { logged << message; });
+    const QSignalSpy kept(&t.form.trail, &archive_feed::Keeper::kept);
     t.rig.sent();
     t.form.device.txtSetValues_3.setText("300");
     t.form.device.cmdSetV(3);
@@ -411,6 +414,7 @@ void TestArchiveFeed::noArchiveStopsNothing()
     QCOMPARE(logged.size(), 1);
     QVERIFY2(logged[0].contains(t.archivePath()) && logged[0].contains(QStringLiteral("a folder has this name")),
              qPrintable(logged[0]));
+    QCOMPARE(kept.size(), 0);
 }
 
 // The register map as the trail names it, from request frames alone.

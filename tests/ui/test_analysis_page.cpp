@@ -197,6 +197,32 @@ private slots:
         QCOMPARE(Cell(w.find<QTableView>("tblStatistics")->model(), 0, kCount), QString::number(kRecords));
     }
 
+    // The chain's state follows the archive: checked when the page first
+    // shows it, and again after a write of the window's own was audited.
+    void theChainStateFollowsTheWindowsOwnWrites()
+    {
+        Window w;
+        Prepare(w);
+        Download(w);
+        const auto links = [&] {
+            auto opening = archive::Archive::open(ArchivePath(w));
+            return opening.archive ? opening.archive->verifyChain().value.links : -1;
+        };
+        const qint64 before = links();
+        QVERIFY(before > 0);
+        auto* state = w.find<QLabel>("lblChainState");
+        w.window.tabs()->setCurrentIndex(kAnalysisPage);
+        QTRY_VERIFY2(state->text().startsWith(QStringLiteral("哈希链完好：%1 链节").arg(before)), qPrintable(state->text()));
+
+        w.window.tabs()->setCurrentIndex(0);
+        w.form.device.txtSetValues_3.setText(QStringLiteral("300"));
+        w.form.device.cmdSetV(3);
+        QCOMPARE(links(), before + 1);
+        QVERIFY(state->text().startsWith(QStringLiteral("哈希链完好：%1 链节").arg(before)));  // hidden: not yet
+        w.window.tabs()->setCurrentIndex(kAnalysisPage);
+        QTRY_VERIFY2(state->text().startsWith(QStringLiteral("哈希链完好：%1 链节").arg(before + 1)), qPrintable(state->text()));
+    }
+
     // The archive cannot be written: downloads, decodings and the workbook
     // go on as before, and the operator hears of it once, with its path.
     void anArchiveThatCannotBeWrittenIsToldOnce_data()

@@ -67,10 +67,16 @@ void Keeper::exchanged(const bus::Exchange& exchange)
     archive::Archive* a = archive();
     if (!a)
         return;
-    const archive::Problem problem = write->captured && entry.outcome == archive::AuditOutcome::Confirmed
-                                         ? a->noteSerialWrite(*write->captured, entry).problem
-                                         : a->audit(entry).problem;
-    if (!problem.ok())
+    stored(write->captured && entry.outcome == archive::AuditOutcome::Confirmed
+               ? a->noteSerialWrite(*write->captured, entry).problem
+               : a->audit(entry).problem);
+}
+
+void Keeper::stored(const archive::Problem& problem)
+{
+    if (problem.ok())
+        emit kept();
+    else
         tell(problem);
 }
 
@@ -84,8 +90,7 @@ void Keeper::merge(const records::RecordSet& set, const QString& command)
 void Keeper::tableRead(const sensors::SerialTable& table)
 {
     if (archive::Archive* a = archive())
-        if (const archive::Problem problem = a->noteSerialTable(TableReadOf(table, source_)).problem; !problem.ok())
-            tell(problem);
+        stored(a->noteSerialTable(TableReadOf(table, source_)).problem);
 }
 
 void Keeper::serialWriteTried(const sensors::SerialWriteTried& tried)
@@ -94,10 +99,8 @@ void Keeper::serialWriteTried(const sensors::SerialWriteTried& tried)
     if (!a)
         return;
     const archive::AuditEntry entry = SerialWriteEntryOf(tried, source_);
-    const archive::Problem problem = WentOut(tried) ? a->noteSerialWrite(SerialWriteNoteOf(tried, source_), entry).problem
-                                                    : a->audit(entry).problem;
-    if (!problem.ok())
-        tell(problem);
+    stored(WentOut(tried) ? a->noteSerialWrite(SerialWriteNoteOf(tried, source_), entry).problem
+                          : a->audit(entry).problem);
 }
 
 }  // namespace archive_feed

@@ -38,6 +38,10 @@ public:
     // Merges a decoding's records (audited by the merge itself).
     void merge(const records::RecordSet& set, const QString& command);
 
+signals:
+    // After each audit entry or serial event stored: the archive's hash chain grew.
+    void kept();
+
 public slots:
     void exchanged(const bus::Exchange& exchange);
     void tableRead(const sensors::SerialTable& table);
@@ -46,6 +50,8 @@ public slots:
 private:
     // Logs a problem the first time one of its kind comes at this archive.
     void tell(const archive::Problem& problem);
+    // What storing one entry ended with: kept, or told.
+    void stored(const archive::Problem& problem);
 
     QString address_;
     archive::Options options_;
