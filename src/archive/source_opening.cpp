@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QUrl>
 
 namespace archive {
 namespace {
@@ -62,9 +63,16 @@ Opening Archive::openSource(const QString& address, const Options& options)
     std::unique_ptr<Archive> archive(new Archive(path, NewConnectionName(), dialect, options));
     QSqlDatabase db = QSqlDatabase::addDatabase(dialect.driver, archive->connection_);
     if (where.engine == Address::Engine::Sqlite) {
-        db.setDatabaseName(path);
-        db.setConnectOptions(
-            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(std::max(0, options.busyTimeoutMs)));
+        // An archive file keeps a write-ahead log while a tool has it open.
+        // Without one the file is all there is, and is read as it lies
+        // (immutable), so that not even a log or index file appears beside
+        // it; with one, the log is read too, read-only.
+        QUrl url = QUrl::fromLocalFile(path);
+        url.setQuery(QFileInfo::exists(path + QStringLiteral("-wal")) ? QStringLiteral("mode=ro")
+                                                                        : QStringLiteral("mode=ro&immutable=1"));
+        db.setDatabaseName(url.toString(QUrl::FullyEncoded));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1")
+                                 .arg(std::max(0, options.busyTimeoutMs)));
     } else {
         db.setHostName(where.server.host);
         db.setPort(where.server.port);
