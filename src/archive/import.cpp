@@ -275,7 +275,8 @@ Problem ImportRun::serials(QSqlDatabase& db, ImportedLogger& done)
         content.how = SerialHowWord(s.how);
         content.echoed = s.echoed;
         // The source's audit entry of a write stays there; the text names it.
-        content.source = QStringLiteral("imported from %1 (its serial event %2)").arg(source_.path()).arg(s.event);
+        // One pass of arg(): a server's address may hold "%2F".
+        content.source = QStringLiteral("imported from %1 (its serial event %2)").arg(source_.path(), QString::number(s.event));
         QVector<SerialPlace> places;
         for (const SerialSighting& place : event)
             places.append({place.position, place.serial});
@@ -311,8 +312,7 @@ void ImportRun::auditFailure(ImportedLogger& done, qint64 nowMs)
         entry.target = QStringLiteral("records of %1").arg(LoggerText(done.source));
         entry.newValue = QStringLiteral("nothing imported");
         entry.detail = QStringLiteral("from %1 (%2): %3; %4 records read before it stopped")
-                           .arg(source_.path(), chainText_, done.problem.message())
-                           .arg(done.read)
+                           .arg(source_.path(), chainText_, done.problem.message(), QString::number(done.read))
                            .left(4000);
         entry.source = command_;
         if (const Answer<AuditEntry> audited = target_.storeAudit(db, entry, done.source.site); !audited.ok())
