@@ -324,13 +324,20 @@ void ImportRun::auditFailure(ImportedLogger& done, qint64 nowMs)
 
 ImportResult Import::run(Archive& target, const Archive& source, const QString& command, int recordsPerMerge)
 {
-    ImportResult result;
     const Answer<ChainCheck> chain = source.verifyChain();
     if (!chain.ok()) {
+        ImportResult result;
         result.problem = chain.problem;
         return result;
     }
-    result.sourceChain = chain.value;
+    return run(target, source, chain.value, command, recordsPerMerge);
+}
+
+ImportResult Import::run(Archive& target, const Archive& source, const ChainCheck& sourceChain, const QString& command,
+                         int recordsPerMerge)
+{
+    ImportResult result;
+    result.sourceChain = sourceChain;
     if (!result.sourceChain.intact())
         return result;  // records whose trail does not hold are not brought under this one's
     const Answer<QVector<Logger>> loggers = source.loggers();

@@ -53,8 +53,13 @@ struct ImportResult {
 class Import {
 public:
     static constexpr int kRecordsPerMerge = 20000;
+    // Checks the source's chain, then imports.
     static ImportResult run(Archive& target, const Archive& source, const QString& command,
                             int recordsPerMerge = kRecordsPerMerge);
+    // With the source's chain as verifyChain found it just before (so that a
+    // source not to be imported from is known before the target is opened).
+    static ImportResult run(Archive& target, const Archive& source, const ChainCheck& sourceChain,
+                            const QString& command, int recordsPerMerge = kRecordsPerMerge);
 };
 
 }  // namespace archive

@@ -61,20 +61,25 @@ ExitCode RunArchiveImport(Session& session, const ArchiveOptions& options)
     const archive::Opening source = archive::Archive::openSource(options.source, choice.options());
     if (!source.archive)
         return session.fail({ExitCode::File, QStringLiteral("nothing imported: %1").arg(source.problem.message())});
+    // Records whose trail does not hold are not brought under this archive's.
+    const archive::Answer<archive::ChainCheck> chain = source.archive->verifyChain();
+    if (!chain.ok())
+        return session.fail({ExitCode::File, QStringLiteral("nothing imported: %1").arg(chain.problem.message())});
+    if (!chain.value.intact())
+        return session.fail({ExitCode::Tampered,
+                             QStringLiteral("nothing imported: the hash chain of %1 does not match, first at %2; "
+                                            "logger-tool archive verify --archive %1 names it")
+                                 .arg(source.archive->path(), chain.value.findings.first().text)});
     archive::Opening target = archive::Archive::open(choice.address, choice.options());
     if (!target.archive)
         return session.fail({ExitCode::File, QStringLiteral("nothing imported: %1").arg(target.problem.message())});
     if (!target.setAside.isEmpty())
         session.warn(target.problem.message());
 
-    const archive::ImportResult result = archive::Import::run(*target.archive, *source.archive, session.source);
+    const archive::ImportResult result =
+        archive::Import::run(*target.archive, *source.archive, chain.value, session.source);
     if (!result.problem.ok())
         return session.fail({ExitCode::File, QStringLiteral("nothing imported: %1").arg(result.problem.message())});
-    if (!result.sourceChain.intact())
-        return session.fail({ExitCode::Tampered,
-                             QStringLiteral("nothing imported: the hash chain of %1 does not match, first at %2; "
-                                            "logger-tool archive verify --archive %1 names it")
-                                 .arg(source.archive->path(), result.sourceChain.findings.first().text)});
 
     QTextStream& out = session.console.out;
     QStringList failed;

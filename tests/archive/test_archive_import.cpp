@@ -168,6 +168,7 @@ private slots:
     void aSourceWhoseChainBrokeIsNotImportedFrom();
     void theSourceIsOnlyRead();
     void aSourceInUseIsReadWithItsLog();
+    void anEmptyDatabaseIsNotMadeAnArchive();
     void whatIsNoArchiveIsRefusedAndLeft_data();
     void whatIsNoArchiveIsRefusedAndLeft();
     void sameArchive_data();
@@ -497,6 +498,21 @@ void TestArchiveImport::aSourceInUseIsReadWithItsLog()
     // What the laptop adds meanwhile comes with the next import.
     QVERIFY(inUse->merge(MinuteSet(3, 4, 10, 30), QStringLiteral("download")).ok());
     QCOMPARE(Of(Import::run(*target, *source, kCommand), 3)->added, 10);
+}
+
+// An empty file, or an empty database of the server: refused, and not made an archive.
+void TestArchiveImport::anEmptyDatabaseIsNotMadeAnArchive()
+{
+    ArchiveFolder empty;
+    if (!empty.server) {
+        QFile file(empty.path());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const archive::Opening opening = archive::Archive::openSource(empty.path());
+    QVERIFY(!opening.archive);
+    QCOMPARE(opening.problem.kind, archive::Problem::Kind::Unreadable);
+    testing::RawConnection raw(empty.path());
+    QVERIFY(!raw.hasTable(QStringLiteral("archive_schema")));
 }
 
 void TestArchiveImport::whatIsNoArchiveIsRefusedAndLeft_data()
