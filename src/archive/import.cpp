@@ -101,6 +101,7 @@ private:
     Problem settings(ImportedLogger& done);
     Problem records(QSqlDatabase& db, ImportedLogger& done, qint64 nowMs);
     Problem serials(QSqlDatabase& db, ImportedLogger& done);
+    Answer<bool> allThere(QSqlDatabase& db, qint64 logger, const records::RecordSet& chunk) const;
     void auditFailure(ImportedLogger& done, qint64 nowMs);
     const QString& path() const { return target_.path_; }
     const Dialect& dialect() const { return target_.dialect_; }
@@ -216,6 +217,18 @@ Problem ImportRun::records(QSqlDatabase& db, ImportedLogger& done, qint64 nowMs)
         failure = CheckSet(chunk, path());
         if (!failure.ok())
             return false;
+        // Records all there already (a second import) make no merge: the log
+        // and the trail keep what came in, the import's entry the counts.
+        const Answer<bool> there = allThere(db, done.logger, chunk);
+        if (!there.ok()) {
+            failure = there.problem;
+            return false;
+        }
+        if (there.value) {
+            done.present += chunk.records.size();
+            chunk.records.clear();
+            return true;
+        }
         const MergeResult merged = target_.mergeWithin(db, {chunk, done.source.site, command_, {}, 0, nowMs});
         if (!merged.ok()) {
             failure = merged.problem;
@@ -245,6 +258,26 @@ Problem ImportRun::records(QSqlDatabase& db, ImportedLogger& done, qint64 nowMs)
         return scanned;
     merge();
     return failure;
+}
+
+// Whether the target holds a record of every stamp of the chunk (in time order).
+Answer<bool> ImportRun::allThere(QSqlDatabase& db, qint64 logger, const records::RecordSet& chunk) const
+{
+    QSqlQuery query(db);
+    const qint64 first = ClockSeconds(chunk.records.first().time);
+    const qint64 last = ClockSeconds(chunk.records.last().time);
+    if (Problem p = Select(query, dialect(), path(),
+                           QStringLiteral("SELECT stamp FROM records WHERE logger = ? AND stamp >= ? AND stamp <= ?"),
+                           {logger, first, last});
+        !p.ok())
+        return {false, p};
+    QSet<qint64> there;
+    while (query.next())
+        there.insert(query.value(0).toLongLong());
+    for (const records::Record& record : chunk.records)
+        if (!there.contains(ClockSeconds(record.time)))
+            return {false, {}};
+    return {true, {}};
 }
 
 Problem ImportRun::serials(QSqlDatabase& db, ImportedLogger& done)

@@ -247,6 +247,7 @@ void TestArchiveImport::aSecondImportAddsNothing()
     QCOMPARE(Of(first, 5)->present, 5);
     const qint64 records = AllRecords(*target);
     const QStringList serials = Serials(*target, LoggerOf(*target, kLaptop, 3));
+    const qsizetype merges = target->mergeLog().value.size();
 
     const ImportResult second = Import::run(*target, *source, kCommand);
     QVERIFY(second.ok());
@@ -255,11 +256,13 @@ void TestArchiveImport::aSecondImportAddsNothing()
         QCOMPARE(l.added, 0);
         QCOMPARE(l.present, l.read);
         QCOMPARE(l.serialEvents, 0);
+        QCOMPARE(l.merges, 0);  // nothing came in: no merge logged
         QVERIFY(!l.named);
         QCOMPARE(l.settings, 0);
     }
     QCOMPARE(Of(second, 3)->serialsThere, 3);
     QCOMPARE(AllRecords(*target), records);
+    QCOMPARE(target->mergeLog().value.size(), merges);
     QCOMPARE(Serials(*target, LoggerOf(*target, kLaptop, 3)), serials);
     QCOMPARE(target->loggers().value.size(), 2);
 }
