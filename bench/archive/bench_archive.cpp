@@ -10,6 +10,7 @@
 #include "archive/chain_form.h"
 #include "archive/logger_clock.h"
 #include "archive/stored_values.h"
+#include "support/minute_records.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -23,25 +24,6 @@
 namespace {
 
 QTextStream out(stdout);
-
-// Records one minute apart from `start`, values a slow wave per point.
-records::RecordSet Records(int points, int count, const QDateTime& start)
-{
-    records::RecordSet set;
-    set.station = 1;
-    set.pointCount = points;
-    set.records.reserve(count);
-    for (int r = 0; r < count; ++r) {
-        records::Record record;
-        record.time = start.addSecs(60LL * r);
-        record.tenths.resize(points);
-        for (int p = 0; p < points; ++p)
-            record.tenths[p] = qint16(200 + p + (r / 7 + p) % 50);
-        record.block = r / 16;
-        set.records.append(std::move(record));
-    }
-    return set;
-}
 
 const QDateTime kStart(QDate(2025, 1, 1), QTime(0, 0));
 
@@ -61,7 +43,7 @@ void MergeFigures()
 {
     out << "full record memory   records   new merge ms   again ms (all present)   chain share ms   verify ms\n";
     for (const auto& [points, count] : {std::pair{2, 5466}, std::pair{64, 483}}) {
-        const records::RecordSet set = Records(points, count, kStart);
+        const records::RecordSet set = bench::MinuteRecords(1, points, count, kStart);
         double best = 1e9, bestAgain = 1e9, bestChain = 1e9, bestVerify = 1e9;
         for (int run = 0; run < 5; ++run) {
             QTemporaryDir dir;
@@ -118,7 +100,7 @@ void YearFigures()
         }
         for (int day = 0; day < kDays; ++day) {
             const archive::MergeResult merged =
-                opening.archive->merge(Records(kPoints, kPerDay, kStart.addDays(day)), QStringLiteral("bench"));
+                opening.archive->merge(bench::MinuteRecords(1, kPoints, kPerDay, kStart.addDays(day)), QStringLiteral("bench"));
             if (!merged.ok()) {
                 out << merged.problem.message() << '\n';
                 return;
@@ -175,7 +157,7 @@ void YearFigures()
                .arg(timer.nsecsElapsed() / 1e6, 0, 'f', 2);
     // A full memory merged into the year's archive, after its end.
     for (const auto& [station, points, count] : {std::tuple{2, 2, 5466}, std::tuple{3, 64, 483}}) {
-        records::RecordSet set = Records(points, count, kStart.addDays(kDays));
+        records::RecordSet set = bench::MinuteRecords(1, points, count, kStart.addDays(kDays));
         set.station = quint8(station);
         timer.restart();
         const archive::MergeResult merged = a.merge(set, QStringLiteral("bench"));

@@ -16,6 +16,7 @@
 #include "archive/destination.h"
 #include "publish/messages.h"
 #include "publish/publisher.h"
+#include "support/minute_records.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,24 +37,6 @@ namespace {
 QTextStream out(stdout);
 const QDateTime kStart(QDate(2025, 1, 1), QTime(0, 0));
 
-records::RecordSet Records(quint8 station, int points, int count, const QDateTime& start)
-{
-    records::RecordSet set;
-    set.station = station;
-    set.pointCount = points;
-    set.records.reserve(count);
-    for (int r = 0; r < count; ++r) {
-        records::Record record;
-        record.time = start.addSecs(60LL * r);
-        record.tenths.resize(points);
-        for (int p = 0; p < points; ++p)
-            record.tenths[p] = qint16(200 + p + (r / 7 + p) % 50);
-        record.block = r / 16;
-        set.records.append(std::move(record));
-    }
-    return set;
-}
-
 archive::Options Site(const QString& site)
 {
     archive::Options o;
@@ -67,7 +50,7 @@ int Child(const QStringList& a)
 {
     const QString url = a[2];
     const quint8 station = quint8(a[3].toInt());
-    const records::RecordSet set = Records(station, a[4].toInt(), a[5].toInt(), kStart);
+    const records::RecordSet set = bench::MinuteRecords(station, a[4].toInt(), a[5].toInt(), kStart);
     const bool outbox = a[6] == u"outbox";
     const archive::Options options = Site(QStringLiteral("bench"));
     std::unique_ptr<archive::Destination> destination;
@@ -211,7 +194,7 @@ void Year(const QString& admin)
     QElapsedTimer timer;
     timer.start();
     for (int day = 0; day < kDays; ++day)
-        if (const auto merged = a.merge(Records(1, kPoints, kPerDay, kStart.addDays(day)), QStringLiteral("bench"));
+        if (const auto merged = a.merge(bench::MinuteRecords(1, kPoints, kPerDay, kStart.addDays(day)), QStringLiteral("bench"));
             !merged.ok()) {
             out << merged.problem.message() << '\n';
             return;
