@@ -158,8 +158,12 @@ ImportedLogger ImportRun::logger(const Logger& from)
         return transaction.commit();
     }();
     if (!stored.ok()) {
-        done.problem = stored;
-        done.logger = 0;
+        // Nothing of it stayed: only what was read before it stopped counts.
+        ImportedLogger failed;
+        failed.source = from;
+        failed.read = done.read;
+        failed.problem = stored;
+        done = failed;
         auditFailure(done, nowMs);
     }
     return done;
@@ -192,11 +196,11 @@ Problem ImportRun::settings(ImportedLogger& done)
     const Answer<QVector<PointSetting>> ours = target_.pointSettings(done.logger);
     if (!ours.ok())
         return ours.problem;
-    QSet<int> set;
+    QSet<int> ownPoints;
     for (const PointSetting& s : ours.value)
-        set.insert(s.point);
+        ownPoints.insert(s.point);
     for (const PointSetting& s : theirs.value) {
-        if (set.contains(s.point))
+        if (ownPoints.contains(s.point))
             continue;  // the target's own setting stays
         if (Problem p = target_.setPointSetting(done.logger, s); !p.ok())
             return p;

@@ -392,6 +392,10 @@ void TestArchiveImport::aFailedLoggerLeavesNothingAndIsAudited()
     const ImportedLogger& five = *Of(result, 5);
     QVERIFY(!five.ok());
     QVERIFY(five.auditProblem.ok());
+    QCOMPARE(five.logger, 0);
+    QCOMPARE(five.added, 0);  // the merge before the refusal was rolled back with it
+    QCOMPARE(five.merges, 0);
+    QVERIFY(five.read > 4);
     QVERIFY2(five.problem.message().contains(QStringLiteral("refused by the test")), qPrintable(five.problem.message()));
     // Nothing of station 5: no logger, no records, no merge (the first merge of four went in before the refusal).
     QCOMPARE(LoggerOf(*target, kLaptop, 5), 0);
