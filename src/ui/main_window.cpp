@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "audit_trail_dialog.h"
 #include "bind.h"
 #include "form_logic.h"
 #include "pages.h"
@@ -64,6 +65,13 @@ MainWindow::MainWindow(FormLogic& form, QWidget* parent) : QMainWindow(parent)
         dialog.exec();
     });
     statusBar()->addPermanentWidget(settings);
+    auto* trail = new QToolButton(this);
+    trail->setObjectName(QStringLiteral("cmdAuditTrail"));
+    trail->setText(QStringLiteral("审计记录…"));
+    trail->setToolTip(QStringLiteral("记录存档中的审计记录：按记录仪、时间和类型筛选，导出CSV"));
+    trail->setAutoRaise(true);
+    connect(trail, &QToolButton::clicked, this, [this, &form] { AuditTrailDialog::ShowFor(form, this); });
+    statusBar()->addPermanentWidget(trail);
 }
 
 }  // namespace ui

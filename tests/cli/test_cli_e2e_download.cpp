@@ -4,6 +4,7 @@
 // loggers with a silent station between them, Ctrl-C, and the archive's
 // records read back by archive stats and report.
 #include "e2e_support.h"
+#include "expected_csv.h"
 #include "record_memory.h"
 
 #include <QJsonArray>
@@ -15,33 +16,10 @@
 
 using namespace e2e;
 
+using expected::LoggersCsv;
+using expected::Read;
+
 namespace {
-
-QString Tenths(int tenths)
-{
-    return QStringLiteral("%1%2.%3").arg(tenths < 0 ? "-" : "").arg(qAbs(tenths) / 10).arg(qAbs(tenths) % 10);
-}
-
-// The analysis page's CSV of the simulated logger's first `count` records.
-QByteArray LoggersCsv(int count, int points)
-{
-    QStringList lines{QStringLiteral("时间")};
-    for (int j = 1; j <= points; ++j)
-        lines[0] += QStringLiteral(",%1 温度 (℃)").arg(j);
-    for (int r = 0; r < count; ++r) {
-        QString line = sim::RecordMemory::TimeOf(r).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        for (int j = 0; j < points; ++j)
-            line += u',' + Tenths(sim::RecordMemory::Tenths(r, j));
-        lines << line;
-    }
-    return "\xEF\xBB\xBF" + lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
-}
-
-QByteArray Read(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QJsonValue Json(const QString& text) { return QJsonDocument::fromJson(text.toUtf8()).isArray()
                                                  ? QJsonValue(QJsonDocument::fromJson(text.toUtf8()).array())
