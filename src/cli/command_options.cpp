@@ -244,6 +244,8 @@ Checked<ArchiveOptions> ParseArchiveOptions(const Invocation& inv, const CommonS
             return file.refusal();
         o.file = *file;
     }
+    o.preparedBy = inv.value(QStringLiteral("prepared-by")).trimmed();
+    o.reviewedBy = inv.value(QStringLiteral("reviewed-by")).trimmed();
     return o;
 }
 

@@ -47,7 +47,9 @@ struct ArchiveOptions {
     TimeRange range;  // archive export, stats and report
     QString archive;  // empty: the program folder's default archive
     QString file;     // export: the CSV; report: the PDF
-    QString source;   // archive import: the archive to import from, as given
+    QString preparedBy;  // report: the names printed on its sign-off block (empty: a blank line)
+    QString reviewedBy;
+    QString source;      // archive import: the archive to import from, as given
 };
 
 Checked<ScanOptions> ParseScanOptions(const Invocation& inv, const CommonSettings& common);

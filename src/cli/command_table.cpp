@@ -139,8 +139,17 @@ QList<CommandDef> BuildCommands()
     c.append({CommandId::Report, QStringLiteral("report"), {},
               QStringLiteral("the analysis page's PDF report for the station and range"),
               QStringLiteral("Writes the analysis page's PDF report for the station between --from and --to\n"
-                             "and prints the file written."),
-              {kTimeFrom, kTimeTo, Value("pdf", "FILE", "the PDF file to write"), kArchive}, false, true});
+                             "and prints the file written. Besides the records it lists the archive's audit\n"
+                             "entries of the range, the sensor serials of each point (\"unconfirmed\" where no\n"
+                             "read covers the range) and the digest of the chain link that covers the range,\n"
+                             "which logger-tool archive verify checks later. The last page carries a printed\n"
+                             "sign-off block with the names of --prepared-by and --reviewed-by (left out or\n"
+                             "empty: a blank line); the signatures are handwritten on paper. Each report\n"
+                             "written is audited with the names, in the archive it was made from."),
+              {kTimeFrom, kTimeTo, Value("pdf", "FILE", "the PDF file to write"), kArchive,
+               Value("prepared-by", "NAME", "the name printed as who prepared the report (default: a blank line)"),
+               Value("reviewed-by", "NAME", "the name printed as who reviewed the report (default: a blank line)")},
+              false, true});
     return c;
 }
 

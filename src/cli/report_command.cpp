@@ -1,5 +1,7 @@
-// report --from T --to T --pdf FILE: the analysis page's PDF report of each
-// station's records in the range. No line.
+// report --from T --to T --pdf FILE [--prepared-by NAME] [--reviewed-by NAME]:
+// the analysis page's PDF report of each station's records in the range, with
+// the archive's trail of the range and the sign-off names, audited once the
+// file is written. No line.
 #include "archive_recording.h"
 #include "commands.h"
 #include "json_output.h"
@@ -8,6 +10,7 @@
 #include "platform/clock.h"
 #include "report/pdf_report.h"
 #include "report/report_input.h"
+#include "report/report_trail_input.h"
 
 namespace cli {
 
@@ -32,12 +35,19 @@ ExitCode RunReport(Session& session, const ArchiveOptions& options)
         if (!recording.ok())
             return StationEnd{ExitCode::File, recording.problem.message()};
         const QString path = ExpandFileName(options.file, station, started);
-        const report::ReportInput input = report::PrepareReport(recording.value, WindowOf(options.range),
-                                                                analysis::TemperatureScale::Celsius, started);
+        report::ReportInput input = report::PrepareReport(recording.value, WindowOf(options.range),
+                                                          analysis::TemperatureScale::Celsius, started);
+        if (const archive::Problem p = report::AddTrail(input, *opened.archive, logger.value.id); !p.ok())
+            return StationEnd{ExitCode::File, p.message()};
+        input.signOff = report::ReportSignOff(options.preparedBy, options.reviewedBy, started);
         QString error;
         if (!report::WritePdfReport(path, input, &error))
             return StationEnd{ExitCode::File, QStringLiteral("cannot write %1: %2").arg(path, error)};
         written << path;
+        if (const auto audited = report::AuditSignOff(*opened.archive, input, path); !audited.ok())
+            return StationEnd{ExitCode::File,
+                              QStringLiteral("wrote %1, but its sign-off could not be audited: %2")
+                                  .arg(path, audited.problem.message())};
         objects.append(QJsonObject{{QStringLiteral("station"), station},
                                    {QStringLiteral("records"), qint64(recording.value.records())},
                                    {QStringLiteral("file"), path}});

@@ -1,5 +1,8 @@
 #pragma once
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace platform {
 
@@ -7,7 +10,14 @@ enum class Icon { None, Information, Exclamation, Critical, Question };
 enum class Buttons { Ok, OkCancel, YesNo };
 enum class Answer { Ok, Cancel, Yes, No };
 
-// Message boxes and file dialogs. Filters use the "label|pattern|label|pattern" form.
+// One text box of a small form: its objectName, caption and first text.
+struct FormField {
+    QString name;
+    QString label;
+    QString text;
+};
+
+// Message boxes, file dialogs and small forms. Filters use the "label|pattern|label|pattern" form.
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -16,6 +26,11 @@ public:
     virtual QString openFile(const QString& title, const QString& filter, const QString& initialDir) = 0;
     virtual QString saveFile(const QString& title, const QString& filter, const QString& initialDir,
                              bool promptOverwrite) = 0;
+    // A form of text boxes, one per field, under `text`: the texts as the
+    // operator left them (empty ones too), in the fields' order; none when
+    // the operator cancels.
+    virtual std::optional<QStringList> fillIn(const QString& title, const QString& text,
+                                              const QList<FormField>& fields) = 0;
 };
 
 }  // namespace platform

@@ -33,8 +33,12 @@ std::optional<QByteArray> DiskFiles::readAll(const QString& path)
 
 bool DiskFiles::writeAll(const QString& path, const QByteArray& bytes)
 {
+    // Unbuffered, so that a write the disk cuts short (full, or over the size
+    // a file may have) shows in write()'s count: through the buffer, the
+    // flush at commit() lets a shortened file replace the old one unnoticed.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
+        !file.commit()) {
         error_ = file.errorString();
         file.cancelWriting();
         return false;

@@ -50,8 +50,8 @@ bool XlsWorkbook::setNumber(int row, int column, double value) { return set(row,
 bool XlsWorkbook::save()
 {
     const QByteArray file = BuildCompoundFile(BuildWorkbookStream(cells_));
-    QSaveFile out(path_);
-    if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size() || !out.commit()) {
+    QSaveFile out(path_);  // unbuffered: a write cut short shows in the count (see DiskFiles::writeAll)
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || out.write(file) != file.size() || !out.commit()) {
         error_ = out.errorString();
         out.cancelWriting();
         return false;

@@ -105,6 +105,9 @@ QFont ReportFont(qreal points, bool bold)
     font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("WenQuanYi Micro Hei")});
     font.setPointSizeF(points);
     font.setBold(bold);
+    // Any letter spacing turns the font's ligatures off: "confirmed" stays
+    // six letters in the PDF's text, so a search for it finds it.
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.05);
     return font;
 }
 

@@ -4,7 +4,10 @@
 #include "chart_painter.h"
 #include "page_layout.h"
 #include "report_tables.h"
+#include "sign_off_block.h"
+#include "trail_tables.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -22,13 +25,6 @@ constexpr qreal kPerMm = kDotsPerInch / 25.4;
 constexpr qreal kFooterMm = 8;
 constexpr qreal kChartPlotMm = 85;
 constexpr qreal kChartPlotPerUnitMm = 60;
-
-TimeWindow ShownRange(const ReportInput& input)
-{
-    if (input.range != TimeWindow{})
-        return input.range;
-    return {input.analysis.firstTime, input.analysis.lastTime};
-}
 
 // The sections in order; each one a heading and its content.
 void LayOut(PageLayout& layout, const ReportInput& input, QPaintDevice* device)
@@ -100,6 +96,26 @@ void LayOut(PageLayout& layout, const ReportInput& input, QPaintDevice* device)
     tableOrNone(LimitsTable(input));
     section(QStringLiteral("记录间断（记录缺失超过两个记录间隔）"));
     tableOrNone(GapTable(input));
+
+    // What the archive holds for the range: who changed what, which sensors
+    // measured, and the chain digest that lets a later check prove it unchanged.
+    if (input.trail) {
+        section(QStringLiteral("审计记录（本范围内对该记录仪的写入与存档操作）"));
+        tableOrNone(AuditTable(input));
+        section(QStringLiteral("传感器序列号（本范围内各测点的传感器）"));
+        tableOrNone(SensorTable(input));
+        section(QStringLiteral("数据链摘要"));
+        for (const QString& line : ChainLines(input))
+            AddText(layout, line, body, device, 0.8 * kPerMm);
+        layout.addSpace(4 * kPerMm);
+    } else {
+        section(QStringLiteral("审计记录、传感器序列号与数据链摘要"));
+        AddText(layout, QStringLiteral("本报告不是从记录存档生成的，不含审计记录、传感器序列号和数据链摘要。"), body,
+                device, 4 * kPerMm);
+    }
+
+    section(QStringLiteral("签字"));
+    AddSignOff(layout, input.signOff, body, device, kPerMm);
 }
 
 void PaintFooter(QPainter& painter, const QRectF& area, const QString& left, int page, int pages)
@@ -126,8 +142,13 @@ bool WritePdfReport(const QString& path, const ReportInput& input, QString* erro
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
+    // The PDF is made in memory and then written at once: the writer does not
+    // look at what its device took, so a disk that fills during a write
+    // cut short would leave a truncated file that looks complete.
+    QBuffer made;
+    made.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&made);
         writer.setResolution(kDotsPerInch);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 12),
                                          QPageLayout::Millimeter));
@@ -154,6 +175,11 @@ bool WritePdfReport(const QString& path, const ReportInput& input, QString* erro
         }
         painter.end();
     }
+    const QByteArray& bytes = made.data();
+    if (file.write(bytes) != bytes.size())
+        return fail(file.error() != QFileDevice::NoError
+                        ? file.errorString()
+                        : QStringLiteral("only part of the report could be written: the disk may be full"));
     if (!file.commit())
         return fail(file.errorString());
     return true;

@@ -75,7 +75,9 @@ private:
     void exportExcel();
     void exportReport();
     QString askFile(const QString& title, const QString& filter, const QString& suffix);
-    void runExport(const QString& path, std::function<bool(QString* error)> write);
+    // afterWritten: once the file is written, what else is to be done; its text is told with the export's.
+    void runExport(const QString& path, std::function<bool(QString* error)> write,
+                   std::function<QString()> afterWritten = {});
 
     FormLogic& form_;
     analysis_page::RangeStudy study_;

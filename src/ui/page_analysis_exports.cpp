@@ -1,14 +1,18 @@
 // "导出CSV", "导出Excel" and "导出报告" of the analysis page: the range and
 // the shown points, written off the event loop (a year of 64 points is 34
-// million cells), each file replaced only once it is complete.
+// million cells), each file replaced only once it is complete. The report
+// carries the archive's trail of the range and the sign-off names asked at
+// the export, audited once the file is written.
 #include "page_analysis.h"
 
 #include "form_logic.h"
 
 #include "analysis_page/columns_recording.h"
+#include "analysis_page/told_once.h"
 #include "platform/dialogs.h"
 #include "report/csv_writer.h"
 #include "report/pdf_report.h"
+#include "report/report_trail_input.h"
 #include "report/xlsx_writer.h"
 
 #include <QDir>
@@ -59,7 +63,8 @@ QString AnalysisPage::askFile(const QString& title, const QString& filter, const
     return path;
 }
 
-void AnalysisPage::runExport(const QString& path, std::function<bool(QString* error)> write)
+void AnalysisPage::runExport(const QString& path, std::function<bool(QString* error)> write,
+                             std::function<QString()> afterWritten)
 {
     for (QPushButton* button : exportButtons_)
         button->setEnabled(false);
@@ -68,13 +73,15 @@ void AnalysisPage::runExport(const QString& path, std::function<bool(QString* er
     auto error = std::make_shared<QString>();
     auto written = std::make_shared<bool>(false);
     exporting_ = QThread::create([write = std::move(write), error, written] { *written = write(error.get()); });
-    connect(exporting_, &QThread::finished, this, [this, path, shown, error, written] {
+    connect(exporting_, &QThread::finished, this, [this, path, shown, error, written, afterWritten] {
         exporting_->deleteLater();
         exporting_ = nullptr;
         for (QPushButton* button : exportButtons_)
             button->setEnabled(true);
-        const QString told = *written ? QStringLiteral("已导出 %1。").arg(shown)
-                                      : QStringLiteral("%1 未能导出：%2").arg(shown, *error);
+        QString told = *written ? QStringLiteral("已导出 %1。").arg(shown)
+                                : QStringLiteral("%1 未能导出：%2").arg(shown, *error);
+        if (*written && afterWritten)
+            told += afterWritten();
         setStatus(told);
         form_.ctx.tell(told);
         emit exportFinished(path, *written);
@@ -108,9 +115,42 @@ void AnalysisPage::exportReport()
     const QString path = askFile(QStringLiteral("导出报告"), QStringLiteral("PDF 报告|*.pdf"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
+    archive::Archive* store = form_.archive.archive();
+    const std::optional<archive::Logger> logger = pickedLogger();
+    if (!store) {
+        form_.ctx.tell(QStringLiteral("报告未导出：") + analysis_page::ArchiveProblemText(form_.archive.openingProblem()));
+        return;
+    }
+    if (!logger || logger->station != input_.recording.station) {
+        form_.ctx.tell(QStringLiteral("报告未导出：所显示的记录不属于所选的记录仪，请重新选择记录仪。"));
+        return;
+    }
     report::ReportInput input = input_;
     input.generatedAt = form_.ctx.clock.localNow();
-    runExport(path, [path, input](QString* error) { return report::WritePdfReport(path, input, error); });
+    if (const archive::Problem p = report::AddTrail(input, *store, logger->id); !p.ok()) {
+        form_.ctx.tell(analysis_page::ArchiveRefusalText(p, QStringLiteral("报告未导出：本范围的审计记录与序列号未能读出")));
+        return;
+    }
+    // Printed names, not accounts: what is typed is printed and audited; an
+    // empty name leaves a line to write on.
+    const std::optional<QStringList> names = form_.ctx.dialogs.fillIn(
+        QStringLiteral("报告签字"),
+        QStringLiteral("填写签字栏上打印的姓名（可留空，打印后手写）。签名在打印件上手写；姓名记入审计记录。"),
+        {{QStringLiteral("txtReportPreparedBy"), QStringLiteral("编制人"), {}},
+         {QStringLiteral("txtReportReviewedBy"), QStringLiteral("审核人"), {}}});
+    if (!names)
+        return;
+    input.signOff = report::ReportSignOff(names->value(0).trimmed(), names->value(1).trimmed(), input.generatedAt);
+    runExport(
+        path, [path, input](QString* error) { return report::WritePdfReport(path, input, error); },
+        [this, path, input]() -> QString {
+            archive::Archive* archive = form_.archive.archive();
+            const archive::Problem problem = archive ? report::AuditSignOff(*archive, input, path).problem
+                                                     : form_.archive.openingProblem();
+            if (problem.ok())
+                return {};
+            return analysis_page::ArchiveRefusalText(problem, QStringLiteral("签字未能记入审计记录"));
+        });
 }
 
 }  // namespace ui

@@ -1,7 +1,13 @@
 #include "qt_dialogs.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QVBoxLayout>
 #include <QStringList>
 
 namespace ui {
@@ -61,6 +67,39 @@ QString QtDialogs::saveFile(const QString& title, const QString& filter, const Q
     if (!promptOverwrite)
         options |= QFileDialog::DontConfirmOverwrite;
     return QFileDialog::getSaveFileName(parent_, title, initialDir, QtFilter(filter), nullptr, options);
+}
+
+std::optional<QStringList> QtDialogs::fillIn(const QString& title, const QString& text,
+                                             const QList<platform::FormField>& fields)
+{
+    QDialog dialog(parent_);
+    dialog.setObjectName(QStringLiteral("fillInDialog"));
+    dialog.setWindowTitle(title);
+    auto* layout = new QVBoxLayout(&dialog);
+    if (!text.isEmpty()) {
+        auto* label = new QLabel(text, &dialog);
+        label->setWordWrap(true);
+        layout->addWidget(label);
+    }
+    auto* form = new QFormLayout;
+    QList<QLineEdit*> edits;
+    for (const platform::FormField& field : fields) {
+        auto* edit = new QLineEdit(field.text, &dialog);
+        edit->setObjectName(field.name);
+        form->addRow(field.label, edit);
+        edits.append(edit);
+    }
+    layout->addLayout(form);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    QStringList texts;
+    for (const QLineEdit* edit : edits)
+        texts.append(edit->text());
+    return texts;
 }
 
 }  // namespace ui

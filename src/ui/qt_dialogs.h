@@ -5,8 +5,8 @@ class QWidget;
 
 namespace ui {
 
-// The dialogs service of the window: QMessageBox and Qt's own file dialog
-// (not the native one).
+// The dialogs service of the window: QMessageBox, Qt's own file dialog
+// (not the native one) and a QDialog of line edits for forms.
 class QtDialogs final : public platform::Dialogs {
 public:
     void setParent(QWidget* parent) { parent_ = parent; }
@@ -15,6 +15,8 @@ public:
     QString openFile(const QString& title, const QString& filter, const QString& initialDir) override;
     QString saveFile(const QString& title, const QString& filter, const QString& initialDir,
                      bool promptOverwrite) override;
+    std::optional<QStringList> fillIn(const QString& title, const QString& text,
+                                      const QList<platform::FormField>& fields) override;
 
 private:
     QWidget* parent_ = nullptr;

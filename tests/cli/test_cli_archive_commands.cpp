@@ -1,10 +1,13 @@
-// archive export and archive stats run whole in this process on a real
-// SQLite archive in the program folder: the records of the station and
-// range, the points as the analysis shows them, and the refusals.
+// archive export, archive stats and report run whole in this process on a
+// real SQLite archive in the program folder: the records of the station and
+// range, the points as the analysis shows them, the report's trail and
+// sign-off, and the refusals.
 #include "command_rig.h"
+#include "pdf_text.h"
 
 #include "archive/archive.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtTest>
 
@@ -195,7 +198,71 @@ private slots:
         QCOMPARE(run.json().object().value("records").toInt(), 0);
         QVERIFY(run.json().object().value("points").toArray().isEmpty());
     }
+
+    // report: the names of --prepared-by and --reviewed-by on the last page's
+    // sign-off block (a blank line when left out), the chain head of the
+    // range, and one sign-off entry in the archive per report written; none
+    // for a report that could not be written.
+    void reportSignedOffAndAudited_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("pdf");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("prepared");
+        QTest::addColumn<QString>("reviewed");
+        QTest::newRow("both names") << QStringList{"--prepared-by", "王五", "--reviewed-by", "Li Si"} << "r.pdf" << 0
+                                    << "王五" << "Li Si";
+        QTest::newRow("no names: lines to sign on") << QStringList{} << "r.pdf" << 0 << "" << "";
+        QTest::newRow("an empty name") << QStringList{"--prepared-by=", "--reviewed-by", "Li Si"} << "r.pdf" << 0 << ""
+                                       << "Li Si";
+        QTest::newRow("not written") << QStringList{"--prepared-by", "王五"} << "missing/r.pdf" << 3 << "" << "";
+    }
+    void reportSignedOffAndAudited()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QString, pdf);
+        QFETCH(int, exitCode);
+        QFETCH(QString, prepared);
+        QFETCH(QString, reviewed);
+        ArchiveRig c;
+        c.merge(Records(2, 6, 1, [](int r, int) { return 100 + r; }));
+        const QString path = c.file(pdf);
+        const CommandRun run =
+            c.run(QStringList{"report", "--from", "2015-12-25", "--to", "2015-12-26", "--pdf", path} + names);
+        QCOMPARE(run.exitCode, exitCode);
+
+        archive::Opening opening = archive::Archive::open(c.archivePath());
+        QVERIFY(opening.archive);
+        const qint64 logger = opening.archive->logger(2).value.id;
+        const auto signOffs = opening.archive->auditEntries({logger, {}, {}, {archive::AuditKind::SignOff}});
+        if (exitCode != 0) {
+            QVERIFY2(run.err.contains(path), qPrintable(run.err));
+            QVERIFY(!QFileInfo::exists(path));
+            QVERIFY(signOffs.value.isEmpty());
+            return;
+        }
+        QCOMPARE(run.out.trimmed(), path);
+        QCOMPARE(signOffs.value.size(), 1);
+        const archive::AuditEntry& entry = signOffs.value[0];
+        QCOMPARE(entry.detail, path);
+        QVERIFY2(entry.newValue.startsWith(QStringLiteral("prepared by: %1 (").arg(prepared)), qPrintable(entry.newValue));
+        QVERIFY2(entry.newValue.contains(QStringLiteral("; reviewed by: %1 (").arg(reviewed)), qPrintable(entry.newValue));
+
+        const QString last = testing::PdfText(path, testing::PdfPages(path));
+        for (const auto& [role, name] : {std::pair{QStringLiteral("编制人"), prepared}, std::pair{QStringLiteral("审核人"), reviewed}}) {
+            const QString line = name.isEmpty() ? QStringLiteral("%1：\\s+签名：").arg(role)
+                                                : QStringLiteral("%1：\\s*%2\\s+签名：").arg(role, QRegularExpression::escape(name));
+            QVERIFY2(last.contains(QRegularExpression(line)), qPrintable(line + u'\n' + last));
+        }
+        // The chain head of the range, as the archive gives it for the report's range.
+        const auto trail = opening.archive->reportTrail(logger, QDateTime(QDate(2015, 12, 25), QTime(0, 0)),
+                                                        QDateTime(QDate(2015, 12, 26), QTime(23, 59, 59)));
+        QVERIFY(trail.value.headSeq > 0);
+        const QString text = testing::PdfText(path);
+        QVERIFY2(text.contains(QStringLiteral("数据链第 %1 环").arg(trail.value.headSeq)), qPrintable(text));
+        QVERIFY2(text.contains(u'\n' + trail.value.headDigest + u'\n'), qPrintable(text));
+    }
 };
 
-QTEST_GUILESS_MAIN(TestCliArchiveCommands)
+QTEST_MAIN(TestCliArchiveCommands)  // the report needs fonts: a QGuiApplication
 #include "test_cli_archive_commands.moc"

@@ -1,6 +1,7 @@
 // The PDF report, read back with pdftotext and pdffonts and one page
 // rendered with pdftoppm (poppler-utils).
 #include "file_size_limit.h"
+#include "pdf_text.h"
 #include "report_fixture.h"
 
 #include "analysis/format.h"
@@ -16,19 +17,9 @@ using namespace analysis;
 
 namespace {
 
-QString Run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QStringLiteral("%1 failed: %2").arg(program, QString::fromLocal8Bit(process.readAllStandardError()));
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString Text(const QString& pdf) { return Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}); }
-
-// The text in the order it was drawn: a table row is its cells one after the other.
-QString RawText(const QString& pdf) { return Run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")}); }
+QString Run(const QString& program, const QStringList& arguments) { return testing::RunTool(program, arguments); }
+QString Text(const QString& pdf) { return testing::PdfText(pdf); }
+QString RawText(const QString& pdf) { return testing::PdfRawText(pdf); }
 
 // What lies between `from` and the next `to` after the heading.
 QString Between(const QString& text, const QString& heading, const QString& from, const QString& to)
@@ -39,12 +30,7 @@ QString Between(const QString& text, const QString& heading, const QString& from
     return start < 0 || end < 0 ? QString() : text.mid(start, end - start);
 }
 
-int Pages(const QString& pdf)
-{
-    const QString info = Run(QStringLiteral("pdfinfo"), {pdf});
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
+int Pages(const QString& pdf) { return testing::PdfPages(pdf); }
 
 // The lines of the text that hold every one of the pieces.
 QStringList LinesWith(const QString& text, const QStringList& pieces)

@@ -19,6 +19,7 @@
 #include <QWheelEvent>
 #include <QDateTimeEdit>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -403,6 +404,61 @@ private slots:
             QVERIFY2(shown.contains(QStringLiteral("站号 2")), qPrintable(shown.left(400)));
             QVERIFY2(shown.contains(QStringLiteral("记录条数：40")), qPrintable(shown.left(400)));
         }
+    }
+
+    // "导出报告" asks the names of the sign-off block after the file; the
+    // names typed are printed on the last page and audited once the file is
+    // written. Cancelled, nothing is written; not written, nothing is audited.
+    void theReportIsSignedOff_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<std::optional<QStringList>>("form");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("names typed") << "signed.pdf" << std::optional<QStringList>({"赵六", "钱七"}) << true;
+        QTest::newRow("cancelled") << "signed.pdf" << std::optional<QStringList>() << false;
+        QTest::newRow("not written") << "missing/signed.pdf" << std::optional<QStringList>({"赵六", ""}) << false;
+    }
+    void theReportIsSignedOff()
+    {
+        QFETCH(QString, file);
+        QFETCH(std::optional<QStringList>, form);
+        QFETCH(bool, written);
+        Window w;
+        Prepare(w);
+        Download(w);
+        w.window.tabs()->setCurrentIndex(kAnalysisPage);
+        auto* page = w.find<ui::AnalysisPage>("pageAnalysis");
+        const QString path = w.rig.folder.filePath(file);
+        w.rig.dialogs.fileNames << path;
+        w.rig.dialogs.forms << form;
+        QSignalSpy finished(page, &ui::AnalysisPage::exportFinished);
+        w.click("cmdExportReport");
+        const testing::ScriptedDialogs::Asked& asked = w.rig.dialogs.asked.value(1);
+        QCOMPARE(asked.kind, QStringLiteral("form"));
+        QCOMPARE(asked.fields.size(), 2);
+        QCOMPARE(asked.fields[0].name, QStringLiteral("txtReportPreparedBy"));
+        QCOMPARE(asked.fields[1].name, QStringLiteral("txtReportReviewedBy"));
+        if (form)
+            QVERIFY(finished.wait(60000));
+        QCOMPARE(finished.size(), form ? 1 : 0);
+        QCOMPARE(QFileInfo::exists(path), written);
+
+        archive::Opening opening = archive::Archive::open(ArchivePath(w));
+        QVERIFY(opening.archive);
+        const auto signOffs = opening.archive->auditEntries({0, {}, {}, {archive::AuditKind::SignOff}});
+        QCOMPARE(signOffs.value.size(), written ? 1 : 0);
+        if (!written)
+            return;
+        QCOMPARE(signOffs.value[0].detail, path);
+        QVERIFY(signOffs.value[0].newValue.startsWith(QStringLiteral("prepared by: 赵六 (")));
+        QVERIFY(signOffs.value[0].newValue.contains(QStringLiteral("reviewed by: 钱七 (")));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString shown = QString::fromUtf8(text.readAllStandardOutput());
+        const QString last = shown.section(u'\f', -2, -2);  // pages end with a form feed
+        QVERIFY2(last.contains(QRegularExpression(QStringLiteral("编制人：\\s*赵六\\s+签名："))), qPrintable(last));
+        QVERIFY2(last.contains(QRegularExpression(QStringLiteral("审核人：\\s*钱七\\s+签名："))), qPrintable(last));
     }
 
     void theRangeIsExportedAsCsv()
