@@ -17,6 +17,7 @@
 #include <QVector>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace archive {
 
@@ -54,6 +55,12 @@ public:
     // else is renamed aside, never deleted, and a new archive is started. A
     // server's database that holds something else is refused and left as it is.
     static Opening open(const QString& address, const Options& options = {});
+    // Opens an archive only to read from it, as the source of an import: a
+    // file that is not there is not made, one that is no archive is left as
+    // it is (never set aside), nothing is migrated and the connection is
+    // read-only (a server session's transactions too). Its schema must be
+    // this tool's; any other is refused.
+    static Opening openSource(const QString& address, const Options& options = {});
     ~Archive();
     Archive(const Archive&) = delete;
     Archive& operator=(const Archive&) = delete;
@@ -128,11 +135,16 @@ private:
     static Opening tryOpenServer(const Address& where, const Options& options);
     friend class Outbox;    // the queue of downloads for a server, kept in the local file
     friend class Delivery;  // queued downloads sent to this archive
+    friend class ImportRun; // the loggers of another archive brought in (import.h)
     QDateTime now() const;
-    // An entry as it will be stored: site, user, host, time and logger filled in.
-    Answer<AuditEntry> completed(QSqlDatabase& db, const AuditEntry& entry) const;
+    // An entry as it will be stored: site, user, host, time and logger filled
+    // in. The site is the logger's: this archive's unless `site` is given
+    // (a download merged under the site it came from).
+    Answer<AuditEntry> completed(QSqlDatabase& db, const AuditEntry& entry,
+                                 const std::optional<QString>& site = std::nullopt) const;
     // Inside a write transaction: stores the entry and links it.
-    Answer<AuditEntry> storeAudit(QSqlDatabase& db, const AuditEntry& entry);
+    Answer<AuditEntry> storeAudit(QSqlDatabase& db, const AuditEntry& entry,
+                                  const std::optional<QString>& site = std::nullopt);
     // Inside a write transaction: one download merged, logged, linked and
     // audited; nothing committed (merge_core.h).
     MergeResult mergeWithin(QSqlDatabase& db, const MergeInput& input);

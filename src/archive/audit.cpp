@@ -47,6 +47,7 @@ constexpr std::array kOutcomeWords{
     std::pair{AuditOutcome::Unconfirmed, "unconfirmed"},
     std::pair{AuditOutcome::PortLost, "port-lost"},
     std::pair{AuditOutcome::Done, "done"},
+    std::pair{AuditOutcome::Failed, "failed"},
 };
 
 template <class Table, class Value>
@@ -194,12 +195,13 @@ AuditEntry EntryOf(const AuditRow& r)
     return e;
 }
 
-Answer<AuditEntry> Archive::completed(QSqlDatabase& db, const AuditEntry& given) const
+Answer<AuditEntry> Archive::completed(QSqlDatabase& db, const AuditEntry& given,
+                                     const std::optional<QString>& site) const
 {
     AuditEntry e = given;
     e.id = 0;
     e.digest.clear();
-    e.site = options_.site;
+    e.site = site ? NotNull(*site) : options_.site;
     if (e.user.isEmpty())
         e.user = options_.user.isEmpty() ? ComputerUser() : options_.user;
     if (e.host.isEmpty())
@@ -216,7 +218,7 @@ Answer<AuditEntry> Archive::completed(QSqlDatabase& db, const AuditEntry& given)
         return {{}, {Problem::Kind::BadInput, path_, QStringLiteral("an old value longer than %1 characters").arg(kMaxAuditText)}};
     e.logger = 0;
     if (e.station) {
-        const Answer<qint64> logger = LoggerId(db, dialect_, path_, options_.site, *e.station);
+        const Answer<qint64> logger = LoggerId(db, dialect_, path_, e.site, *e.station);
         if (!logger.ok())
             return {{}, logger.problem};
         e.logger = logger.value;
@@ -228,9 +230,9 @@ Answer<AuditEntry> Archive::completed(QSqlDatabase& db, const AuditEntry& given)
     return {e, {}};
 }
 
-Answer<AuditEntry> Archive::storeAudit(QSqlDatabase& db, const AuditEntry& given)
+Answer<AuditEntry> Archive::storeAudit(QSqlDatabase& db, const AuditEntry& given, const std::optional<QString>& site)
 {
-    Answer<AuditEntry> entry = completed(db, given);
+    Answer<AuditEntry> entry = completed(db, given, site);
     if (!entry.ok())
         return entry;
     AuditRow row = RowOf(entry.value);

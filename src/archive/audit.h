@@ -40,6 +40,7 @@ enum class AuditOutcome {
     Unconfirmed,  // an answer came that is not the echo (CRC error, short, another frame)
     PortLost,     // the port went away during the write
     Done,         // an action of the tool itself (merge, import, sign-off) that completed
+    Failed,       // an action of the tool itself that failed; nothing of it was stored
 };
 
 QString KindWord(AuditKind kind);

@@ -204,7 +204,8 @@ MergeResult Archive::mergeWithin(QSqlDatabase& db, const MergeInput& input)
     entry.source = content.command;
     if (!input.batch.isEmpty())
         entry.detail += QStringLiteral(", sent from the outbox (download %1)").arg(input.batch);
-    if (const Answer<AuditEntry> audited = storeAudit(db, entry); !audited.ok())
+    // Under the logger's own site, which a download sent from an outbox keeps.
+    if (const Answer<AuditEntry> audited = storeAudit(db, entry, input.site); !audited.ok())
         return failed(audited.problem);
     return result;
 }

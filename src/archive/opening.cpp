@@ -18,9 +18,7 @@
 namespace archive {
 namespace {
 
-Problem CheckIntegrity(QSqlDatabase& db, const Dialect& dialect, const QString& path);
 Problem ProbeWrite(QSqlDatabase& db, const Dialect& dialect, const QString& path);
-Problem CheckSqliteHeader(const QFileInfo& info, const QString& path);
 
 }  // namespace
 
@@ -64,6 +62,21 @@ Problem BringUpToDate(QSqlDatabase& db, const Dialect& dialect, qint64 nowMs, co
 
 namespace {
 
+// Whether this connection may write: takes the write lock, changes a row
+// (a lock alone does not find a read-only file) and rolls it back.
+Problem ProbeWrite(QSqlDatabase& db, const Dialect& dialect, const QString& path)
+{
+    WriteTransaction probe(db, dialect, path);
+    if (!probe.problem().ok())
+        return probe.problem();
+    return Exec(db, dialect,
+                QStringLiteral("UPDATE archive_schema SET applied_at_ms = applied_at_ms "
+                               "WHERE version = (SELECT MAX(version) FROM archive_schema)"),
+                path);
+}
+
+}  // namespace
+
 Problem CheckIntegrity(QSqlDatabase& db, const Dialect& dialect, const QString& path)
 {
     if (dialect.integrityCheck.isEmpty())
@@ -76,19 +89,6 @@ Problem CheckIntegrity(QSqlDatabase& db, const Dialect& dialect, const QString& 
     if (first != QLatin1String("ok"))
         return {Problem::Kind::Unreadable, path, QStringLiteral("integrity check: %1").arg(first)};
     return {};
-}
-
-// Whether this connection may write: takes the write lock, changes a row
-// (a lock alone does not find a read-only file) and rolls it back.
-Problem ProbeWrite(QSqlDatabase& db, const Dialect& dialect, const QString& path)
-{
-    WriteTransaction probe(db, dialect, path);
-    if (!probe.problem().ok())
-        return probe.problem();
-    return Exec(db, dialect,
-                QStringLiteral("UPDATE archive_schema SET applied_at_ms = applied_at_ms "
-                               "WHERE version = (SELECT MAX(version) FROM archive_schema)"),
-                path);
 }
 
 // A file that does not begin as an SQLite database is refused before SQLite
@@ -105,8 +105,6 @@ Problem CheckSqliteHeader(const QFileInfo& info, const QString& path)
         return {Problem::Kind::Unreadable, path, QStringLiteral("not an SQLite database")};
     return {};
 }
-
-}  // namespace
 
 Archive::Archive(QString path, QString connection, Dialect dialect, Options options)
     : path_(std::move(path)), connection_(std::move(connection)), dialect_(std::move(dialect)), options_(std::move(options))

@@ -3,6 +3,7 @@
 #include "dialect.h"
 #include "problem.h"
 
+#include <QFileInfo>
 #include <QSqlDatabase>
 
 namespace archive {
@@ -17,5 +18,16 @@ Problem RunSetup(QSqlDatabase& db, const Dialect& dialect, const QVector<Dialect
 // the engine's store setup and the migration steps, and makes sure that this
 // connection may write.
 Problem BringUpToDate(QSqlDatabase& db, const Dialect& dialect, qint64 nowMs, const QString& path);
+
+// The engine's integrity check of the whole database (none on a server).
+Problem CheckIntegrity(QSqlDatabase& db, const Dialect& dialect, const QString& path);
+
+// A file that does not begin as an SQLite database is refused before SQLite
+// opens it (Unreadable); an empty or missing file passes.
+Problem CheckSqliteHeader(const QFileInfo& info, const QString& path);
+
+struct ServerAddress;
+// The connection options of a server besides its address.
+QString ServerConnectOptions(const ServerAddress& server);
 
 }  // namespace archive

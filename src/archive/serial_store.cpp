@@ -6,6 +6,7 @@
 #include "chain_store.h"
 #include "logger_clock.h"
 #include "rows.h"
+#include "serial_events.h"
 #include "transaction.h"
 
 #include <QSqlQuery>
@@ -15,11 +16,6 @@
 namespace archive {
 namespace {
 
-struct Place {
-    int position;
-    Serial serial;
-};
-
 Problem CheckPlace(int station, int channel, const QString& path)
 {
     if (station < 0 || station > 255 || channel < 0 || channel > 255)
@@ -27,9 +23,10 @@ Problem CheckPlace(int station, int channel, const QString& path)
     return {};
 }
 
-// Inside a write transaction: one event with its serials, linked.
+}  // namespace
+
 Answer<qint64> StoreSerialEvent(QSqlDatabase& db, const Dialect& dialect, const QString& path,
-                                SerialsContent event, const QVector<Place>& places)
+                                SerialsContent event, const QVector<SerialPlace>& places)
 {
     QSqlQuery insert(db);
     if (Problem p = Prepare(insert, dialect,
@@ -60,7 +57,7 @@ Answer<qint64> StoreSerialEvent(QSqlDatabase& db, const Dialect& dialect, const 
         return {0, p};
     event.count = int(places.size());
     Form form = SerialsForm(event);
-    for (const Place& place : places) {
+    for (const SerialPlace& place : places) {
         const QString text = SerialText(place.serial);
         position.bindValue(0, event.id);
         position.bindValue(1, place.position);
@@ -74,8 +71,6 @@ Answer<qint64> StoreSerialEvent(QSqlDatabase& db, const Dialect& dialect, const 
         return {0, linked.problem};
     return {event.id, {}};
 }
-
-}  // namespace
 
 Answer<qint64> Archive::noteSerialTable(const SerialTableRead& read)
 {
@@ -100,7 +95,7 @@ Answer<qint64> Archive::noteSerialTable(const SerialTableRead& read)
     event.channel = read.channel;
     event.how = SerialHowWord(SerialHow::Read);
     event.source = NotNull(read.source);
-    QVector<Place> places;
+    QVector<SerialPlace> places;
     for (qsizetype i = 0; i < read.serials.size(); ++i)
         places.append({int(i) + 1, read.serials[i]});
     const Answer<qint64> stored = StoreSerialEvent(db, dialect_, path_, event, places);

@@ -9,12 +9,11 @@
 #include <QStringList>
 
 namespace archive {
-namespace {
 
 // libpq's options besides the address: a bounded wait for the connection,
 // the tool's name in the server's activity list, and keepalives so that a
 // cable pulled in the middle of a merge ends it within half a minute.
-QString ConnectOptions(const ServerAddress& server)
+QString ServerConnectOptions(const ServerAddress& server)
 {
     QStringList options = {
         QStringLiteral("connect_timeout=10"), QStringLiteral("application_name=logger-tool"),
@@ -26,8 +25,6 @@ QString ConnectOptions(const ServerAddress& server)
         options << QStringLiteral("sslmode=") + server.sslmode;  // one of the six names ParseAddress lets through
     return options.join(u';');
 }
-
-}  // namespace
 
 Opening Archive::tryOpenServer(const Address& where, const Options& options)
 {
@@ -44,7 +41,7 @@ Opening Archive::tryOpenServer(const Address& where, const Options& options)
     db.setPort(where.server.port);
     db.setDatabaseName(where.server.database);
     db.setUserName(where.server.user);
-    db.setConnectOptions(ConnectOptions(where.server));
+    db.setConnectOptions(ServerConnectOptions(where.server));
 
     const auto fail = [](Problem problem) { return Opening{nullptr, std::move(problem), {}}; };
     if (!db.open())

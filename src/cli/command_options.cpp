@@ -231,6 +231,12 @@ Checked<ArchiveOptions> ParseArchiveOptions(const Invocation& inv, const CommonS
         return ParseVerifyLink(inv, o);
     if (inv.command->id == CommandId::ArchiveSync)
         return o;
+    if (inv.command->id == CommandId::ArchiveImport) {
+        o.source = inv.positionals.value(0).trimmed();
+        if (o.source.isEmpty())
+            return UsageError(QStringLiteral("archive import: SOURCE needs the archive to import from"));
+        return o;
+    }
     if (inv.command->id == CommandId::ArchiveSensors) {
         // Either end may be left open.
         for (const auto& [option, bound, end] : {std::tuple{QStringLiteral("from"), TimeBound::Start, &o.range.from},

@@ -51,6 +51,7 @@ struct ArchiveOptions {
     QString reviewedBy;
     qint64 link = 0;  // archive verify: the link whose digest is shown (0: none)
     QString digest;   // archive verify: what that link's digest must be (lower-case hex; empty: shown only)
+    QString source;   // archive import: the archive to import from, as given
 };
 
 Checked<ScanOptions> ParseScanOptions(const Invocation& inv, const CommonSettings& common);

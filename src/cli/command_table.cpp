@@ -123,6 +123,23 @@ QList<CommandDef> BuildCommands()
                              "again. Prints what was sent; exit 3 when the server cannot be reached (they\n"
                              "keep waiting). The archive is --archive, else archive.set's, else the file."),
               {kArchive}, false, false});
+    c.append({CommandId::ArchiveImport, QStringLiteral("archive import"), {QStringLiteral("SOURCE")},
+              QStringLiteral("bring the loggers and records of another archive into this one"),
+              QStringLiteral("Brings every logger of the archive SOURCE (an archive file, say from a field\n"
+                             "laptop, or a postgresql:// URL) into the archive: each keeps its site and\n"
+                             "station, takes its name and point settings only where the archive has none\n"
+                             "(the archive's own are never overwritten), and its records are merged as a\n"
+                             "download is, so records already there are not added again and a second import\n"
+                             "adds nothing. Its sensor serial table reads and writes come along, each once.\n"
+                             "Each logger is one transaction: it comes in whole or not at all, and is one\n"
+                             "audit entry (import) with the records read, new and already there; a logger\n"
+                             "that fails is audited as failed. SOURCE is only read: never created, changed,\n"
+                             "brought up to date or set aside; its hash chain is checked first, and a source\n"
+                             "whose chain does not match is not imported from (exit 5). Exit 1 when SOURCE\n"
+                             "is the archive itself, 3 when SOURCE cannot be read as an archive or the\n"
+                             "archive cannot be written, 4 when some loggers failed (they are listed). While\n"
+                             "a logger comes in, other writers of an archive file wait for it."),
+              {kArchive}, false, false});
     c.append({CommandId::Report, QStringLiteral("report"), {},
               QStringLiteral("the analysis page's PDF report for the station and range"),
               QStringLiteral("Writes the analysis page's PDF report for the station between --from and --to\n"

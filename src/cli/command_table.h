@@ -14,7 +14,7 @@ struct OptionDef {
 
 enum class CommandId {
     Ports, Scan, Info, Poll, Download, Clock, ParamGet, ParamSet,
-    ArchiveExport, ArchiveStats, ArchiveVerify, ArchiveSensors, ArchiveSync, Report,
+    ArchiveExport, ArchiveStats, ArchiveVerify, ArchiveSensors, ArchiveSync, ArchiveImport, Report,
 };
 
 struct CommandDef {

@@ -41,6 +41,8 @@ Checked<Job> PrepareJob(const Invocation& inv, const CommonSettings& common, con
         return Bind(ParseArchiveOptions(inv, common, now, {}), RunArchiveSensors);
     case CommandId::ArchiveSync:
         return Bind(ParseArchiveOptions(inv, common, now, {}), RunArchiveSync);
+    case CommandId::ArchiveImport:
+        return Bind(ParseArchiveOptions(inv, common, now, {}), RunArchiveImport);
     case CommandId::Report:
         return Bind(ParseArchiveOptions(inv, common, now, QStringLiteral("pdf")), RunReport);
     }

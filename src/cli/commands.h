@@ -28,5 +28,7 @@ ExitCode RunArchiveVerify(Session& session, const ArchiveOptions& options);
 ExitCode RunArchiveSensors(Session& session, const ArchiveOptions& options);
 // archive sync: the outbox of a server archive, sent (archive_sync_command.cpp).
 ExitCode RunArchiveSync(Session& session, const ArchiveOptions& options);
+// archive import: another archive's loggers brought in (archive_import_command.cpp).
+ExitCode RunArchiveImport(Session& session, const ArchiveOptions& options);
 
 }  // namespace cli

@@ -13,7 +13,8 @@ QString ExitCodeHelp()
         "     dialout group when permission is the cause\n"
         "  3  a file or the archive could not be written; the path is named\n"
         "  4  done in part: some blocks or stations failed; they are listed\n"
-        "  5  archive verify: an entry's content or link does not match\n");
+        "  5  archive verify, or the source of archive import: an entry's content or\n"
+        "     link does not match\n");
 }
 
 }  // namespace cli

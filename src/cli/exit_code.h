@@ -10,7 +10,7 @@ enum class ExitCode : int {
     Line = 2,      // the logger did not answer, or the port could not be opened
     File = 3,      // a file or the archive could not be written; the path is named
     Partial = 4,   // done in part: some blocks or stations failed, and are listed
-    Tampered = 5,  // archive verify: an entry whose content or link does not match
+    Tampered = 5,  // archive verify, archive import's source: an entry whose content or link does not match
     // A command whose operation is not in this build yet. Outside 0..5 so
     // that no script mistakes it for one of the documented outcomes.
     NotBuilt = 69,

@@ -78,6 +78,7 @@ QString OutcomeCaption(AuditOutcome outcome)
     case AuditOutcome::Unconfirmed: return QStringLiteral("未确认");
     case AuditOutcome::PortLost: return QStringLiteral("端口断开");
     case AuditOutcome::Done: return QStringLiteral("完成");
+    case AuditOutcome::Failed: return QStringLiteral("失败");
     }
     return archive::OutcomeWord(outcome);
 }

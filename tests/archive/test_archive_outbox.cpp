@@ -67,6 +67,7 @@ private slots:
     void refusedSetsAreNotQueued();
     void eachDownloadIsTakenOnce();
     void aDeliveryThatFailsStoresNothing();
+    void aDownloadIsAuditedUnderItsOwnSite();
 };
 
 void TestArchiveOutbox::aQueuedDownloadComesBackAsSent()
@@ -215,6 +216,28 @@ void TestArchiveOutbox::aDeliveryThatFailsStoresNothing()
     const archive::DeliveryResult whole = archive::Delivery::send(a, Reader(*box.outbox));
     QVERIFY2(whole.ok(), qPrintable(whole.problem.message()));
     QCOMPARE(Held(a, 3).size(), 40);
+}
+
+// A download queued at a field site and sent to the central archive is the
+// field site's logger's, in the records and in the audit trail alike: the
+// central site gains no logger of that station.
+void TestArchiveOutbox::aDownloadIsAuditedUnderItsOwnSite()
+{
+    ArchiveFolder target;
+    auto opening = target.open(QStringLiteral("central"));
+    QVERIFY(opening.archive);
+    archive::Archive& a = *opening.archive;
+    LocalOutbox box;
+    QVERIFY(box.outbox->queue(MinuteSet(4, 2, 10, 0), QStringLiteral("field"), QStringLiteral("download")).ok());
+    QVERIFY(archive::Delivery::send(a, Reader(*box.outbox)).ok());
+    const auto loggers = a.loggers().value;
+    QCOMPARE(loggers.size(), 1);
+    QCOMPARE(loggers[0].site, QStringLiteral("field"));
+    const auto merges = a.auditEntries({0, {}, {}, {archive::AuditKind::Merge}}).value;
+    QCOMPARE(merges.size(), 1);
+    QCOMPARE(merges[0].logger, loggers[0].id);
+    QCOMPARE(merges[0].site, QStringLiteral("field"));
+    QVERIFY(a.verifyChain().value.intact());
 }
 
 QTEST_GUILESS_MAIN(TestArchiveOutbox)

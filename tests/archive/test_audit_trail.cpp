@@ -62,6 +62,7 @@ void TestAuditTrail::everyKindAndOutcomeComesBackAsStored_data()
     QTest::newRow("merge") << AuditKind::Merge << AuditOutcome::Done << "merge" << "done";
     QTest::newRow("outbox send") << AuditKind::OutboxSend << AuditOutcome::Done << "outbox-send" << "done";
     QTest::newRow("import") << AuditKind::Import << AuditOutcome::Done << "import" << "done";
+    QTest::newRow("import, failed") << AuditKind::Import << AuditOutcome::Failed << "import" << "failed";
     QTest::newRow("sign-off") << AuditKind::SignOff << AuditOutcome::Done << "sign-off" << "done";
 }
 

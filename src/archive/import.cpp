@@ -1,0 +1,391 @@
+// The import of another archive's loggers: each one in one transaction,
+// merged as downloads are, its serial history taken once, audited.
+#include "import.h"
+
+#include "address.h"
+#include "archive.h"
+#include "chain_store.h"
+#include "logger_clock.h"
+#include "merge_core.h"
+#include "rows.h"
+#include "serial_events.h"
+#include "transaction.h"
+
+#include <QDir>
+#include <QSet>
+#include <QSqlQuery>
+#include <QStringList>
+
+#include <filesystem>
+
+namespace archive {
+
+bool SameArchive(const QString& first, const QString& second, const QString& folder)
+{
+    const Address a = ParseAddress(first, folder);
+    const Address b = ParseAddress(second, folder);
+    if (a.engine != b.engine)
+        return false;
+    if (a.engine == Address::Engine::Postgres)
+        return a.server.host.compare(b.server.host, Qt::CaseInsensitive) == 0 && a.server.port == b.server.port
+               && a.server.database == b.server.database;
+    std::error_code error;
+    const bool same = std::filesystem::equivalent(std::filesystem::path(a.location.toStdString()),
+                                                  std::filesystem::path(b.location.toStdString()), error);
+    if (!error)
+        return same;
+    return QDir::cleanPath(a.location) == QDir::cleanPath(b.location);  // one of them is not there (yet)
+}
+
+namespace {
+
+QString LoggerText(const Logger& logger)
+{
+    QString text = QStringLiteral("station %1").arg(logger.station);
+    if (!logger.site.isEmpty())
+        text += QStringLiteral(" of site \"%1\"").arg(logger.site);
+    return text;
+}
+
+// What the source's chain was when it was read, for the entries.
+QString ChainText(const ChainCheck& chain)
+{
+    if (chain.head.isEmpty())
+        return QStringLiteral("its chain empty");
+    QString text = QStringLiteral("its chain intact, %1 links, head %2").arg(chain.links).arg(chain.head);
+    if (chain.recordsBeforeChain > 0)
+        text += QStringLiteral(", %1 records stored before its chain began").arg(chain.recordsBeforeChain);
+    return text;
+}
+
+// A serial event as both archives can compare it: its time, place, how it
+// came and every position it saw.
+QString EventKey(const QVector<SerialSighting>& event)
+{
+    const SerialSighting& s = event.first();
+    QStringList parts{QString::number(s.at.toMSecsSinceEpoch()), QString::number(s.wall), QString::number(s.channel),
+                      SerialHowWord(s.how), s.echoed ? QStringLiteral("1") : QStringLiteral("0")};
+    for (const SerialSighting& place : event)
+        parts << QStringLiteral("%1=%2").arg(place.position).arg(SerialText(place.serial));
+    return parts.join(u'|');
+}
+
+// Sightings in the order serialHistory gives them, one group per event.
+QVector<QVector<SerialSighting>> Events(const QVector<SerialSighting>& sightings)
+{
+    QVector<QVector<SerialSighting>> events;
+    for (const SerialSighting& s : sightings) {
+        if (events.isEmpty() || events.last().first().event != s.event)
+            events.append(QVector<SerialSighting>());
+        events.last().append(s);
+    }
+    return events;
+}
+
+}  // namespace
+
+// One import's work on the target, logger by logger.
+class ImportRun {
+public:
+    ImportRun(Archive& target, const Archive& source, const QString& command, int recordsPerMerge,
+              const ChainCheck& sourceChain)
+        : target_(target), source_(source), command_(command), perMerge_(std::max(1, recordsPerMerge)),
+          chainText_(ChainText(sourceChain))
+    {
+    }
+
+    ImportedLogger logger(const Logger& from);
+
+private:
+    Problem name(QSqlDatabase& db, ImportedLogger& done);
+    Problem settings(ImportedLogger& done);
+    Problem records(QSqlDatabase& db, ImportedLogger& done, qint64 nowMs);
+    Problem serials(QSqlDatabase& db, ImportedLogger& done);
+    Answer<bool> allThere(QSqlDatabase& db, qint64 logger, const records::RecordSet& chunk) const;
+    void auditFailure(ImportedLogger& done, qint64 nowMs);
+    const QString& path() const { return target_.path_; }
+    const Dialect& dialect() const { return target_.dialect_; }
+
+    Archive& target_;
+    const Archive& source_;
+    QString command_;
+    int perMerge_;
+    QString chainText_;
+};
+
+ImportedLogger ImportRun::logger(const Logger& from)
+{
+    ImportedLogger done;
+    done.source = from;
+    const qint64 nowMs = target_.now().toMSecsSinceEpoch();
+    QSqlDatabase db = QSqlDatabase::database(target_.connection_, false);
+    const Problem stored = [&]() -> Problem {
+        WriteTransaction transaction(db, dialect(), path());
+        if (!transaction.problem().ok())
+            return transaction.problem();
+        if (Problem p = LockChain(db, dialect(), path()); !p.ok())
+            return p;
+        const Answer<qint64> id = LoggerId(db, dialect(), path(), from.site, from.station);
+        if (!id.ok())
+            return id.problem;
+        done.logger = id.value;
+        if (Problem p = name(db, done); !p.ok())
+            return p;
+        if (Problem p = settings(done); !p.ok())
+            return p;
+        if (Problem p = records(db, done, nowMs); !p.ok())
+            return p;
+        if (Problem p = serials(db, done); !p.ok())
+            return p;
+
+        AuditEntry entry;
+        entry.at = QDateTime::fromMSecsSinceEpoch(nowMs);
+        entry.station = from.station;
+        entry.kind = AuditKind::Import;
+        entry.target = QStringLiteral("records of %1").arg(LoggerText(from));
+        entry.newValue =
+            QStringLiteral("%1 read, %2 new, %3 already there").arg(done.read).arg(done.added).arg(done.present);
+        QStringList detail{QStringLiteral("from %1 (%2)").arg(source_.path(), chainText_),
+                           QStringLiteral("%1 merges").arg(done.merges)};
+        if (done.named)
+            detail << QStringLiteral("its name \"%1\" taken").arg(from.name);
+        detail << QStringLiteral("%1 point settings taken").arg(done.settings)
+               << QStringLiteral("%1 serial events taken, %2 already there").arg(done.serialEvents).arg(done.serialsThere);
+        entry.detail = detail.join(QStringLiteral("; "));
+        entry.source = command_;
+        if (const Answer<AuditEntry> audited = target_.storeAudit(db, entry, from.site); !audited.ok())
+            return audited.problem;
+        return transaction.commit();
+    }();
+    if (!stored.ok()) {
+        // Nothing of it stayed: only what was read before it stopped counts.
+        ImportedLogger failed;
+        failed.source = from;
+        failed.read = done.read;
+        failed.problem = stored;
+        done = failed;
+        auditFailure(done, nowMs);
+    }
+    return done;
+}
+
+Problem ImportRun::name(QSqlDatabase& db, ImportedLogger& done)
+{
+    const QString name = done.source.name.trimmed();
+    if (name.isEmpty())
+        return {};
+    QSqlQuery update(db);
+    if (Problem p = Prepare(update, dialect(),
+                            QStringLiteral("UPDATE loggers SET name = ? WHERE id = ? AND (name IS NULL OR name = '')"),
+                            path());
+        !p.ok())
+        return p;
+    update.addBindValue(name);
+    update.addBindValue(done.logger);
+    if (Problem p = Exec(update, dialect(), path()); !p.ok())
+        return p;
+    done.named = update.numRowsAffected() == 1;
+    return {};
+}
+
+Problem ImportRun::settings(ImportedLogger& done)
+{
+    const Answer<QVector<PointSetting>> theirs = source_.pointSettings(done.source.id);
+    if (!theirs.ok())
+        return theirs.problem;
+    const Answer<QVector<PointSetting>> ours = target_.pointSettings(done.logger);
+    if (!ours.ok())
+        return ours.problem;
+    QSet<int> ownPoints;
+    for (const PointSetting& s : ours.value)
+        ownPoints.insert(s.point);
+    for (const PointSetting& s : theirs.value) {
+        if (ownPoints.contains(s.point))
+            continue;  // the target's own setting stays
+        if (Problem p = target_.setPointSetting(done.logger, s); !p.ok())
+            return p;
+        ++done.settings;
+    }
+    return {};
+}
+
+Problem ImportRun::records(QSqlDatabase& db, ImportedLogger& done, qint64 nowMs)
+{
+    records::RecordSet chunk;
+    chunk.station = quint8(done.source.station);
+    chunk.records.reserve(perMerge_);
+    Problem failure;
+    const auto merge = [&]() {
+        if (chunk.records.isEmpty())
+            return true;
+        failure = CheckSet(chunk, path());
+        if (!failure.ok())
+            return false;
+        // Records all there already (a second import) make no merge: the log
+        // and the trail keep what came in, the import's entry the counts.
+        const Answer<bool> there = allThere(db, done.logger, chunk);
+        if (!there.ok()) {
+            failure = there.problem;
+            return false;
+        }
+        if (there.value) {
+            done.present += chunk.records.size();
+            chunk.records.clear();
+            return true;
+        }
+        const MergeResult merged = target_.mergeWithin(db, {chunk, done.source.site, command_, {}, 0, nowMs});
+        if (!merged.ok()) {
+            failure = merged.problem;
+            return false;
+        }
+        done.added += merged.added;
+        done.present += merged.present;
+        ++done.merges;
+        chunk.records.clear();
+        return true;
+    };
+    const Problem scanned = source_.scan({done.source.id, {}, {}, {}}, [&](const StoredRecord& stored) {
+        ++done.read;
+        // One merge holds one point count, as one download does.
+        if (!chunk.records.isEmpty() && stored.pointCount != chunk.pointCount && !merge())
+            return false;
+        chunk.pointCount = stored.pointCount;
+        records::Record record;
+        record.time = ClockTime(stored.stamp);
+        record.tenths = QVector<qint16>(stored.values.begin(), stored.values.end());
+        chunk.records.append(std::move(record));
+        return chunk.records.size() < perMerge_ || merge();
+    });
+    if (!failure.ok())
+        return failure;
+    if (!scanned.ok())
+        return scanned;
+    merge();
+    return failure;
+}
+
+// Whether the target holds a record of every stamp of the chunk (in time order).
+Answer<bool> ImportRun::allThere(QSqlDatabase& db, qint64 logger, const records::RecordSet& chunk) const
+{
+    QSqlQuery query(db);
+    const qint64 first = ClockSeconds(chunk.records.first().time);
+    const qint64 last = ClockSeconds(chunk.records.last().time);
+    if (Problem p = Select(query, dialect(), path(),
+                           QStringLiteral("SELECT stamp FROM records WHERE logger = ? AND stamp >= ? AND stamp <= ?"),
+                           {logger, first, last});
+        !p.ok())
+        return {false, p};
+    QSet<qint64> there;
+    while (query.next())
+        there.insert(query.value(0).toLongLong());
+    for (const records::Record& record : chunk.records)
+        if (!there.contains(ClockSeconds(record.time)))
+            return {false, {}};
+    return {true, {}};
+}
+
+Problem ImportRun::serials(QSqlDatabase& db, ImportedLogger& done)
+{
+    const Answer<QVector<SerialSighting>> theirs = source_.serialHistory({done.source.id, 0, 0, {}, {}});
+    if (!theirs.ok())
+        return theirs.problem;
+    const Answer<QVector<SerialSighting>> ours = target_.serialHistory({done.logger, 0, 0, {}, {}});
+    if (!ours.ok())
+        return ours.problem;
+    QSet<QString> there;
+    for (const QVector<SerialSighting>& event : Events(ours.value))
+        there.insert(EventKey(event));
+    for (const QVector<SerialSighting>& event : Events(theirs.value)) {
+        const QString key = EventKey(event);
+        if (there.contains(key)) {
+            ++done.serialsThere;
+            continue;
+        }
+        const SerialSighting& s = event.first();
+        SerialsContent content;
+        content.atMs = s.at.toMSecsSinceEpoch();
+        content.wall = s.wall;
+        content.logger = done.logger;
+        content.site = done.source.site;
+        content.station = done.source.station;
+        content.channel = s.channel;
+        content.how = SerialHowWord(s.how);
+        content.echoed = s.echoed;
+        // The source's audit entry of a write stays there; the text names it.
+        // One pass of arg(): a server's address may hold "%2F".
+        content.source = QStringLiteral("imported from %1 (its serial event %2)").arg(source_.path(), QString::number(s.event));
+        QVector<SerialPlace> places;
+        for (const SerialSighting& place : event)
+            places.append({place.position, place.serial});
+        if (const Answer<qint64> stored = StoreSerialEvent(db, dialect(), path(), content, places); !stored.ok())
+            return stored.problem;
+        there.insert(key);
+        ++done.serialEvents;
+    }
+    return {};
+}
+
+// A failed import is audited in a transaction of its own, under the logger
+// when the target knew it already (so that the failure adds no logger).
+void ImportRun::auditFailure(ImportedLogger& done, qint64 nowMs)
+{
+    QSqlDatabase db = QSqlDatabase::database(target_.connection_, false);
+    const Problem stored = [&]() -> Problem {
+        WriteTransaction transaction(db, dialect(), path());
+        if (!transaction.problem().ok())
+            return transaction.problem();
+        QSqlQuery known(db);
+        if (Problem p = Select(known, dialect(), path(), QStringLiteral("SELECT 1 FROM loggers WHERE site = ? AND station = ?"),
+                               {NotNull(done.source.site), done.source.station});
+            !p.ok())
+            return p;
+        AuditEntry entry;
+        entry.at = QDateTime::fromMSecsSinceEpoch(nowMs);
+        if (known.next())
+            entry.station = done.source.station;
+        known.finish();
+        entry.kind = AuditKind::Import;
+        entry.outcome = AuditOutcome::Failed;
+        entry.target = QStringLiteral("records of %1").arg(LoggerText(done.source));
+        entry.newValue = QStringLiteral("nothing imported");
+        entry.detail = QStringLiteral("from %1 (%2): %3; %4 records read before it stopped")
+                           .arg(source_.path(), chainText_, done.problem.message(), QString::number(done.read))
+                           .left(4000);
+        entry.source = command_;
+        if (const Answer<AuditEntry> audited = target_.storeAudit(db, entry, done.source.site); !audited.ok())
+            return audited.problem;
+        return transaction.commit();
+    }();
+    done.auditProblem = stored;
+}
+
+ImportResult Import::run(Archive& target, const Archive& source, const QString& command, int recordsPerMerge)
+{
+    const Answer<ChainCheck> chain = source.verifyChain();
+    if (!chain.ok()) {
+        ImportResult result;
+        result.problem = chain.problem;
+        return result;
+    }
+    return run(target, source, chain.value, command, recordsPerMerge);
+}
+
+ImportResult Import::run(Archive& target, const Archive& source, const ChainCheck& sourceChain, const QString& command,
+                         int recordsPerMerge)
+{
+    ImportResult result;
+    result.sourceChain = sourceChain;
+    if (!result.sourceChain.intact())
+        return result;  // records whose trail does not hold are not brought under this one's
+    const Answer<QVector<Logger>> loggers = source.loggers();
+    if (!loggers.ok()) {
+        result.problem = loggers.problem;
+        return result;
+    }
+    ImportRun run(target, source, command, recordsPerMerge, result.sourceChain);
+    for (const Logger& logger : loggers.value)
+        result.loggers.append(run.logger(logger));
+    return result;
+}
+
+}  // namespace archive
