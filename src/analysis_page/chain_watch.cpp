@@ -60,9 +60,7 @@ QString ChainStateDetail(const ChainState& state)
         return lines.join(u'\n');
     }
     case Stage::Failed:
-        return state.setAside.isEmpty()
-                   ? ArchiveRefusalText(state.problem, QStringLiteral("哈希链未能校验"))
-                   : QStringLiteral("哈希链未能校验：") + ArchiveProblemText(state.problem, state.setAside);
+        return ArchiveRefusalText(state.problem, QStringLiteral("哈希链未能校验"));
     default: return ChainStateText(state);
     }
 }
@@ -70,13 +68,12 @@ QString ChainStateDetail(const ChainState& state)
 ChainState CheckChainAt(const QString& address, const archive::Options& options)
 {
     ChainState state;
-    const archive::Opening opening = archive::Archive::open(address, options);
-    if (!opening.archive || !opening.problem.ok()) {
-        // An archive that opened with a problem is a new one in place of an
-        // unreadable file: its empty chain says nothing of the records.
+    // Opened as it lies: a check never migrates the archive or renames an
+    // unreadable file aside.
+    const archive::Opening opening = archive::Archive::openSource(address, options);
+    if (!opening.archive) {
         state.stage = Stage::Failed;
         state.problem = opening.problem;
-        state.setAside = opening.setAside;
         return state;
     }
     archive::Answer<archive::ChainCheck> checked = opening.archive->verifyChain();

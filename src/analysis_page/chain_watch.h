@@ -22,9 +22,6 @@ struct ChainState {
     Stage stage = Stage::NotChecked;
     archive::ChainCheck check;  // Intact and Broken
     archive::Problem problem;   // Failed
-    // Failed: the file was no readable archive and opening renamed it to this
-    // (and started a new one), so there was nothing of it left to check.
-    QString setAside;
 };
 
 // The head digest as the page shows it: its first 8 hex digits and "…".

@@ -24,7 +24,9 @@ struct ReadArchive {
     std::unique_ptr<archive::Archive> archive;
     std::optional<Refusal> refused;
 };
-ReadArchive OpenForReading(const archive::ArchiveChoice& choice);
+// `untouched`: opened as an import's source is, so that the check of an
+// archive never changes it (not migrated, not set aside when unreadable).
+ReadArchive OpenForReading(const archive::ArchiveChoice& choice, bool untouched = false);
 
 // ModSet.set's 32 sensor kind codes, as start-up reads them; all 0 (温度, ℃)
 // when the file cannot be read.

@@ -40,7 +40,7 @@ QString LinkMismatch(const ArchiveOptions& options, const archive::ChainCheck& c
 ExitCode RunArchiveVerify(Session& session, const ArchiveOptions& options)
 {
     const archive::ArchiveChoice where = ArchiveOf(session, options.archive);
-    const ReadArchive opened = OpenForReading(where);
+    const ReadArchive opened = OpenForReading(where, true);  // the evidence stays as it lies
     if (opened.refused)
         return session.fail(*opened.refused);
     const archive::Answer<archive::ChainCheck> check = opened.archive->verifyChain(options.link);

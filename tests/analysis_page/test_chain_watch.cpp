@@ -8,13 +8,17 @@
 #include "trail_fixture.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 #include <QThread>
 #include <QTimeZone>
+
+#include <cstring>
 
 using analysis_page::ChainState;
 using analysis_page::ChainWatch;
@@ -134,8 +138,7 @@ private slots:
 
     void aFileThatIsNoArchiveIsNotCalledIntact()
     {
-        // Opening renames such a file aside and starts a new archive, whose
-        // empty chain tells nothing of the records that were in the file.
+        // The check leaves such a file as it lies: nothing renamed, nothing new.
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("archive.sqlite"));
         QFile file(path);
@@ -146,10 +149,10 @@ private slots:
         file.close();
         const ChainState failed = analysis_page::CheckChainAt(path, archive::Options{});
         QCOMPARE(failed.stage, Stage::Failed);
-        QCOMPARE(failed.problem.kind, archive::Problem::Kind::Unreadable);
-        QVERIFY(!failed.setAside.isEmpty());
-        QVERIFY2(analysis_page::ChainStateText(failed).contains(QStringLiteral("已改名保留为")),
+        QVERIFY2(analysis_page::ChainStateText(failed).startsWith(QStringLiteral("哈希链未能校验")),
                  qPrintable(analysis_page::ChainStateText(failed)));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("archive.sqlite")});
+        QCOMPARE(QFileInfo(path).size(), qint64(std::strlen("SQLite format 3") + 1 + 4096));
     }
 
     void aNewerCheckSupersedesARunningOne()

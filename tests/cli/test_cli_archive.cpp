@@ -182,6 +182,18 @@ void TestCliArchive::verifyMakesNoArchive()
                  qPrintable(r.err));
     }
     QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+
+    // A file that is no archive is evidence too: verify leaves it as it lies.
+    const QByteArray garbage = QByteArray("SQLite format 3") + '\0' + QByteArray(4096, 'x');
+    QFile file(archive::DefaultArchivePath(folder.path()));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(garbage);
+    file.close();
+    const Result r = RunTool({"archive", "verify"}, folder.path());
+    QCOMPARE(r.code, 3);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("archive.sqlite")});
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), garbage);
 }
 
 void TestCliArchive::sensorsHistory()
