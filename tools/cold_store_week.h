@@ -3,6 +3,7 @@
 // points and one humidity point every five minutes, defrost cycles, a door
 // left open, three hours without records. For the README's pictures of a
 // report page and of the analysis page.
+#include "archive/sensor_history.h"
 #include "analysis/series.h"
 #include "analysis/units.h"
 #include "analysis/wall_time.h"
@@ -72,6 +73,21 @@ inline records::RecordSet ColdStoreWeek()
             set.records[i].tenths.append(WordOfTenths(qint32(std::lround(v * 10))));
         }
     return set;
+}
+
+// Its sensors' serials read at the start, in the middle and at the end of
+// the week; the door's sensor (point 3) replaced on the fifth day.
+inline QVector<archive::SerialTableRead> ColdStoreSerialReads()
+{
+    QVector<archive::SerialTableRead> reads;
+    for (int day : {0, 4, 7}) {
+        archive::SerialTableRead read{kColdStoreStation, 1, kColdStoreStart.addDays(day), {}, QStringLiteral("window")};
+        for (quint8 p = 1; p <= 4; ++p)
+            read.serials.append(
+                {0x28, 0xFF, quint8(0x40 + p), 0x1D, 0x93, 0x16, quint8(p == 3 && day > 0 ? 0x05 : 0x04), quint8(0x70 + p)});
+        reads.append(read);
+    }
+    return reads;
 }
 
 }  // namespace tools

@@ -68,14 +68,8 @@ bool ShowColdStore(ui::FormLogic& form, ui::MainWindow& window, platform::Clock&
     for (const analysis::PointInfo& point : tools::ColdStorePoints())
         store->setPointSetting(merged.logger, analysis_page::SettingOf(point, analysis_page::DefaultPointInfo(
                                                                                   point.number, form.shared.SensorKind)));
-    // Its sensors' serials read at the start, in the middle and at the end
-    // of the week; the door's sensor (point 3) replaced on the fifth day.
-    for (int day : {0, 4, 7}) {
-        archive::SerialTableRead read{tools::kColdStoreStation, 1, tools::kColdStoreStart.addDays(day), {}, QStringLiteral("window")};
-        for (quint8 p = 1; p <= 4; ++p)
-            read.serials.append({0x28, 0xFF, quint8(0x40 + p), 0x1D, 0x93, 0x16, quint8(p == 3 && day > 0 ? 0x05 : 0x04), quint8(0x70 + p)});
+    for (const archive::SerialTableRead& read : tools::ColdStoreSerialReads())
         store->noteSerialTable(read);
-    }
     // The page shows the logger of the latest merge when it is shown.
     window.tabs()->setCurrentIndex(kAnalysisPage);
     auto* quick = window.findChild<QComboBox*>(QStringLiteral("cboQuickRange"));
