@@ -2,25 +2,23 @@
 // the serial list, the settings files, the workbook) keep the file that was
 // there and say so, for a file that fits in the write buffer as well as for
 // one larger than it. The disk is made full by the size a file may reach.
-#include "file_size_limit.h"
+#include "full_disk.h"
 
 #include "platform/disk_files.h"
 #include "platform/workbook_xls.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
 constexpr int kDiskRoom = 512;
-const QByteArray kBefore("what the operator saved before\r\n");
 
-QByteArray Read(const QString& path)
+bool WriteAll(const QString& path, const QByteArray& bytes, QString* error)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    platform::DiskFiles files;
+    const bool written = files.writeAll(path, bytes);
+    *error = files.lastError();
+    return written;
 }
 
 }  // namespace
@@ -28,15 +26,6 @@ QByteArray Read(const QString& path)
 class TestFullDisk : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        QVERIFY(folder_.isValid());
-        path_ = folder_.filePath(QStringLiteral("page.txt"));
-        QFile old(path_);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        QCOMPARE(old.write(kBefore), kBefore.size());
-    }
-
     void writeAllKeepsTheOldFile_data()
     {
         QTest::addColumn<int>("size");
@@ -46,40 +35,34 @@ private slots:
     void writeAllKeepsTheOldFile()
     {
         QFETCH(int, size);
-        platform::DiskFiles files;
-        bool written = true;
-        {
-            const testing::FileSizeLimit full(kDiskRoom);
-            QVERIFY(full.ok());
-            written = files.writeAll(path_, QByteArray(size, 'x'));
-        }
-        QVERIFY(!written);
-        QVERIFY(!files.lastError().isEmpty());
-        QCOMPARE(Read(path_), kBefore);
-        QCOMPARE(QDir(folder_.path()).entryList(QDir::Files), QStringList{QStringLiteral("page.txt")});
-        QVERIFY(files.writeAll(path_, QByteArray(size, 'y')));  // room again: written whole
-        QCOMPARE(Read(path_), QByteArray(size, 'y'));
+        const QByteArray bytes(size, 'x');
+        const testing::FullDiskWrite r =
+            testing::WriteOnFullDisk(QStringLiteral("page.txt"), kDiskRoom, [&](const QString& path, QString* error) {
+                return WriteAll(path, bytes, error);
+            });
+        VERIFY_OLDER_FILE_KEPT(r, "page.txt");
+
+        QTemporaryDir dir;  // with room: written whole
+        QString error;
+        QVERIFY(WriteAll(dir.filePath(QStringLiteral("page.txt")), bytes, &error));
+        QFile file(dir.filePath(QStringLiteral("page.txt")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bytes);
     }
 
     void workbookKeepsTheOldFile()
     {
-        platform::XlsWorkbook book;
-        book.open(path_);
-        book.setText(1, 1, QStringLiteral("a workbook of a few cells"));
-        bool saved = true;
-        {
-            const testing::FileSizeLimit full(kDiskRoom);
-            QVERIFY(full.ok());
-            saved = book.save();
-        }
-        QVERIFY(!saved);
-        QVERIFY(!book.lastError().isEmpty());
-        QCOMPARE(Read(path_), kBefore);
+        const testing::FullDiskWrite r =
+            testing::WriteOnFullDisk(QStringLiteral("book.xls"), kDiskRoom, [](const QString& path, QString* error) {
+                platform::XlsWorkbook book;
+                book.open(path);
+                book.setText(1, 1, QStringLiteral("a workbook of a few cells"));
+                const bool saved = book.save();
+                *error = book.lastError();
+                return saved;
+            });
+        VERIFY_OLDER_FILE_KEPT(r, "book.xls");
     }
-
-private:
-    QTemporaryDir folder_;
-    QString path_;
 };
 
 QTEST_GUILESS_MAIN(TestFullDisk)

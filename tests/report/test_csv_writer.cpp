@@ -1,7 +1,7 @@
 // The CSV export: byte-order mark, RFC 4180 quoting, times, one decimal, empty cells.
 #include "report_fixture.h"
 
-#include "file_size_limit.h"
+#include "full_disk.h"
 
 #include "report/csv_writer.h"
 
@@ -168,25 +168,11 @@ private slots:
     {
         QFETCH(Recording, recording);
         QFETCH(int, room);
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("x.csv"));
-        QFile old(path);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("the export before");
-        old.close();
-        QString error;
-        bool written = true;
-        {
-            const testing::FileSizeLimit full(room);
-            QVERIFY(full.ok());
-            written = report::WriteCsvFile(path, recording, TemperatureScale::Celsius, &error);
-        }
-        QVERIFY(!written);
-        QVERIFY(!error.isEmpty());
-        QVERIFY(old.open(QIODevice::ReadOnly));
-        QCOMPARE(old.readAll(), QByteArray("the export before"));
-        old.close();
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("x.csv")});
+        const testing::FullDiskWrite r = testing::WriteOnFullDisk(
+            QStringLiteral("x.csv"), room, [&](const QString& path, QString* error) {
+                return report::WriteCsvFile(path, recording, TemperatureScale::Celsius, error);
+            });
+        VERIFY_OLDER_FILE_KEPT(r, "x.csv");
     }
 
     void fileThatCannotBeWritten()

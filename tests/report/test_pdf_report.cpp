@@ -1,6 +1,6 @@
 // The PDF report, read back with pdftotext and pdffonts and one page
 // rendered with pdftoppm (poppler-utils).
-#include "file_size_limit.h"
+#include "full_disk.h"
 #include "pdf_text.h"
 #include "report_fixture.h"
 
@@ -303,25 +303,11 @@ private slots:
     // stays as it was, and the writer says why.
     void fullDiskKeepsTheOldFile()
     {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("x.pdf"));
-        QFile old(path);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("the export before");
-        old.close();
-        QString error;
-        bool written = true;
-        {
-            const testing::FileSizeLimit full(16 * 1024);
-            QVERIFY(full.ok());
-            written = report::WritePdfReport(path, fixture::ColdStoreReport(), &error);
-        }
-        QVERIFY(!written);
-        QVERIFY(!error.isEmpty());
-        QVERIFY(old.open(QIODevice::ReadOnly));
-        QCOMPARE(old.readAll(), QByteArray("the export before"));
-        old.close();
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("x.pdf")});
+        const testing::FullDiskWrite r =
+            testing::WriteOnFullDisk(QStringLiteral("x.pdf"), 16 * 1024, [](const QString& path, QString* error) {
+                return report::WritePdfReport(path, fixture::ColdStoreReport(), error);
+            });
+        VERIFY_OLDER_FILE_KEPT(r, "x.pdf");
     }
 
     void fileThatCannotBeWritten()

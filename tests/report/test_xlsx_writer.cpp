@@ -1,7 +1,7 @@
 // The .xlsx export, read back from the file: sheets, frozen header, date-time
 // cells, numbers shown with one decimal, empty cells.
 #include "report_fixture.h"
-#include "file_size_limit.h"
+#include "full_disk.h"
 #include "xlsx_reading.h"
 
 #include "report/xlsx_writer.h"
@@ -145,25 +145,11 @@ private slots:
     // stays as it was, and the writer says why.
     void fullDiskKeepsTheOldFile()
     {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("x.xlsx"));
-        QFile old(path);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("the export before");
-        old.close();
-        QString error;
-        bool written = true;
-        {
-            const testing::FileSizeLimit full(4 * 1024);
-            QVERIFY(full.ok());
-            written = report::WriteXlsxFile(path, {fixture::ColdStore()}, TemperatureScale::Celsius, &error);
-        }
-        QVERIFY(!written);
-        QVERIFY(!error.isEmpty());
-        QVERIFY(old.open(QIODevice::ReadOnly));
-        QCOMPARE(old.readAll(), QByteArray("the export before"));
-        old.close();
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("x.xlsx")});
+        const testing::FullDiskWrite r =
+            testing::WriteOnFullDisk(QStringLiteral("x.xlsx"), 4 * 1024, [](const QString& path, QString* error) {
+                return report::WriteXlsxFile(path, {fixture::ColdStore()}, TemperatureScale::Celsius, error);
+            });
+        VERIFY_OLDER_FILE_KEPT(r, "x.xlsx");
     }
 
     void fileThatCannotBeWritten()

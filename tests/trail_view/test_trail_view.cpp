@@ -3,6 +3,7 @@
 // filter by logger, range (ends included, either open) and kind; a filter
 // that cannot be right refused with nothing read; the rows as shown; the CSV
 // of exactly the entries shown, its file replaced only once complete.
+#include "full_disk.h"
 #include "trail_entries.h"
 
 #include "archive/audit_csv.h"
@@ -18,9 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <limits>
-#include <sys/resource.h>
 
 Q_DECLARE_METATYPE(QVector<archive::AuditKind>)
 
@@ -373,31 +372,14 @@ void TestTrailView::aFailedWriteLeavesTheFileAsItWas()
     // export is cut short halfway, and must not replace the old file.
     Fixture f;
     QVERIFY(f.make());
-    const QString path = f.trail.a.folder.dir.filePath(QStringLiteral("trail.csv"));
-    const QByteArray before("the export of last week\r\n");
-    {
-        QFile old(path);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write(before);
-    }
     const QVector<archive::AuditEntry> entries = f.trail.stored.values();
     QVERIFY(archive::AuditCsv(entries).size() > 1024);
-
-    rlimit limit{};
-    QVERIFY(getrlimit(RLIMIT_FSIZE, &limit) == 0);
-    const rlimit small{512, limit.rlim_max};
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
-    QString error;
-    const bool written = trail_view::WriteTrailCsv(path, entries, &error);
-    setrlimit(RLIMIT_FSIZE, &limit);
-    std::signal(SIGXFSZ, oldHandler);
-
-    QVERIFY(!written);
-    QVERIFY2(error.contains(QStringLiteral("只写入了")), qPrintable(error));
-    QCOMPARE(Read(path), before);
-    QCOMPARE(QDir(f.trail.a.folder.dir.path()).entryList({QStringLiteral("trail.csv*")}, QDir::Files),
-             QStringList{QStringLiteral("trail.csv")});  // no half-written file left beside it
+    const testing::FullDiskWrite r =
+        testing::WriteOnFullDisk(QStringLiteral("trail.csv"), 512, [&](const QString& path, QString* error) {
+            return trail_view::WriteTrailCsv(path, entries, error);
+        });
+    VERIFY_OLDER_FILE_KEPT(r, "trail.csv");
+    QVERIFY2(r.error.contains(QStringLiteral("只写入了")), qPrintable(r.error));
 }
 
 QTEST_MAIN(TestTrailView)
