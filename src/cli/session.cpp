@@ -41,10 +41,11 @@ void Session::useLink(bus::Link& link)
     keepTrail();
 }
 
-void Session::auditInto(const QString& address, const archive::Options& options)
+void Session::auditInto(const QString& address, const archive::Options& options, const QString& outboxPath)
 {
     auditAddress_ = address;
     auditOptions_ = options;
+    auditOutbox_ = outboxPath;
     trail_.reset();
     if (link_)
         keepTrail();
@@ -54,7 +55,7 @@ void Session::keepTrail()
 {
     if (auditAddress_.isEmpty() || trail_)
         return;
-    trail_ = std::make_unique<archive_feed::Keeper>(auditAddress_, auditOptions_);
+    trail_ = std::make_unique<archive_feed::Keeper>(auditAddress_, auditOptions_, auditOutbox_);
     trail_->setSource(source);
     trail_->setLog([this](const QString& message) { warn(message); });
     trail_->watch(*link_);
