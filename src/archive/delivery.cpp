@@ -106,6 +106,7 @@ DeliveryResult Delivery::send(Archive& target, const std::function<std::optional
     const Dialect& dialect = target.dialect_;
     const auto failed = [&result](Problem problem) {
         result.downloads.clear();
+        result.entries.clear();
         result.problem = std::move(problem);
         return result;
     };
