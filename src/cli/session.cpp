@@ -15,6 +15,7 @@ Session::Session(Console& console_, const CommonSettings& common_, platform::Clo
     const archive::ArchiveChoice choice = archive::ChooseArchive(common_.programFolder);
     auditAddress_ = choice.address;
     auditOptions_ = choice.options();
+    auditOutbox_ = choice.outboxPath;
     // A wait between polls ends at once on Ctrl-C; an exchange under way
     // runs to its end, since its wait is not for the stop.
     QObject::connect(&stop, &StopRequest::raised, &stop, [this] { clock.notify(); });
