@@ -134,7 +134,7 @@ private:
     static Opening tryOpenSqlite(const QString& path, const Options& options);
     static Opening tryOpenServer(const Address& where, const Options& options);
     friend class Outbox;    // the queue of downloads for a server, kept in the local file
-    friend class Delivery;  // queued downloads sent to this archive
+    friend class Delivery;  // queued downloads and entries sent to this archive
     friend class ImportRun; // the loggers of another archive brought in (import.h)
     QDateTime now() const;
     // An entry as it will be stored: site, user, host, time and logger filled
@@ -145,6 +145,11 @@ private:
     // Inside a write transaction: stores the entry and links it.
     Answer<AuditEntry> storeAudit(QSqlDatabase& db, const AuditEntry& entry,
                                   const std::optional<QString>& site = std::nullopt);
+    // Inside a write transaction: a table read, or a serial write with its
+    // audit entry, of the logger of `site`; nothing committed.
+    Answer<qint64> serialTableWithin(QSqlDatabase& db, const SerialTableRead& read, const QString& site);
+    Answer<AuditEntry> serialWriteWithin(QSqlDatabase& db, const SerialWriteNote& write, const AuditEntry& entry,
+                                         const QString& site);
     // Inside a write transaction: one download merged, logged, linked and
     // audited; nothing committed (merge_core.h).
     MergeResult mergeWithin(QSqlDatabase& db, const MergeInput& input);

@@ -80,8 +80,6 @@ std::optional<QString> OptionalText(const QVariant& value)
     return value.toString();
 }
 
-constexpr int kMaxAuditText = 4000;  // target, values, detail and source
-
 }  // namespace
 
 QString KindWord(AuditKind kind) { return WordOf(kKindWords, kind); }

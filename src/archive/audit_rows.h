@@ -7,6 +7,9 @@
 
 namespace archive {
 
+// The longest target, value, detail or source an entry may have.
+inline constexpr int kMaxAuditText = 4000;
+
 struct AuditRow {
     qint64 id = 0;
     qint64 atMs = 0;

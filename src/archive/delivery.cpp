@@ -25,15 +25,88 @@ qint64 BatchLockKey(const QString& batch)
     return key;
 }
 
+QString Marked(const QString& source, bool throughOutbox)
+{
+    return throughOutbox ? source + QLatin1String(kThroughOutbox) : source;
+}
+
 }  // namespace
 
-DeliveryResult Delivery::send(Archive& target, const std::function<std::optional<QueuedMerge>(Problem&)>& next)
+Answer<bool> Delivery::storeEntry(Archive& target, QSqlDatabase& db, QueuedEntry queued, bool throughOutbox,
+                                  qint64 nowMs)
+{
+    const QString& path = target.path_;
+    const Dialect& dialect = target.dialect_;
+    if (Problem p = CheckQueuedEntry(queued, path); !p.ok())
+        return {false, p};
+    if (Problem p = LockKey(db, dialect, BatchLockKey(queued.key), path); !p.ok())
+        return {false, p};
+    QSqlQuery seen(db);
+    seen.setForwardOnly(true);
+    if (Problem p = Prepare(seen, dialect, QStringLiteral("SELECT 1 FROM taken_entries WHERE entry_key = ?"), path);
+        !p.ok())
+        return {false, p};
+    seen.addBindValue(queued.key);
+    if (Problem p = Exec(seen, dialect, path); !p.ok())
+        return {false, p};
+    if (seen.next())
+        return {true, {}};
+    seen.finish();
+    queued.entry.source = Marked(queued.entry.source, throughOutbox);
+    queued.table.source = Marked(queued.table.source, throughOutbox);
+    if (!queued.write.source.isEmpty())
+        queued.write.source = Marked(queued.write.source, throughOutbox);
+    ChainKind kind = ChainKind::Audit;
+    qint64 id = 0;
+    Problem problem;
+    switch (queued.what) {
+    case QueuedWhat::Audit: {
+        const Answer<AuditEntry> a = target.storeAudit(db, queued.entry, queued.site);
+        id = a.value.id;
+        problem = a.problem;
+        break;
+    }
+    case QueuedWhat::SerialTable: {
+        const Answer<qint64> t = target.serialTableWithin(db, queued.table, queued.site);
+        kind = ChainKind::Serials;
+        id = t.value;
+        problem = t.problem;
+        break;
+    }
+    case QueuedWhat::SerialWrite: {
+        const Answer<AuditEntry> w = target.serialWriteWithin(db, queued.write, queued.entry, queued.site);
+        id = w.value.id;
+        problem = w.problem;
+        break;
+    }
+    }
+    if (!problem.ok())
+        return {false, problem};
+    QSqlQuery taken(db);
+    if (Problem p = Prepare(taken, dialect,
+                            QStringLiteral("INSERT INTO taken_entries (entry_key, entry_kind, entry_id, taken_at_ms) "
+                                           "VALUES (?, ?, ?, ?)"),
+                            path);
+        !p.ok())
+        return {false, p};
+    taken.addBindValue(queued.key);
+    taken.addBindValue(ChainKindWord(kind));
+    taken.addBindValue(id);
+    taken.addBindValue(nowMs);
+    if (Problem p = Exec(taken, dialect, path); !p.ok())
+        return {false, p};
+    return {false, {}};
+}
+
+DeliveryResult Delivery::send(Archive& target, const std::function<std::optional<QueuedMerge>(Problem&)>& next,
+                              const std::function<std::optional<QueuedEntry>(Problem&)>& nextEntry)
 {
     DeliveryResult result;
     const QString& path = target.path_;
     const Dialect& dialect = target.dialect_;
     const auto failed = [&result](Problem problem) {
         result.downloads.clear();
+        result.entries.clear();
         result.problem = std::move(problem);
         return result;
     };
@@ -74,6 +147,42 @@ DeliveryResult Delivery::send(Archive& target, const std::function<std::optional
         }
         result.downloads.append(delivered);
     }
+    QDateTime firstQueued;
+    QDateTime lastQueued;
+    for (;;) {
+        if (!nextEntry)
+            break;
+        Problem reading;
+        const std::optional<QueuedEntry> queued = nextEntry(reading);
+        if (!reading.ok())
+            return failed(reading);
+        if (!queued)
+            break;
+        const Answer<bool> earlier = storeEntry(target, db, *queued, true, nowMs);
+        if (!earlier.ok())
+            return failed(earlier.problem);
+        if (!earlier.value) {
+            if (!firstQueued.isValid())
+                firstQueued = queued->queuedAt;
+            lastQueued = queued->queuedAt;
+        }
+        result.entries.append({queued->id, earlier.value});
+    }
+    if (firstQueued.isValid()) {
+        const qsizetype sent = std::count_if(result.entries.cbegin(), result.entries.cend(),
+                                             [](const DeliveredEntry& d) { return !d.earlier; });
+        AuditEntry entry;
+        entry.at = QDateTime::fromMSecsSinceEpoch(nowMs);
+        entry.kind = AuditKind::OutboxSend;
+        entry.target = QStringLiteral("audit entries and serial events waiting in an outbox");
+        entry.newValue = QStringLiteral("%1 sent").arg(sent);
+        entry.detail = QStringLiteral("queued %1 .. %2 (UTC)")
+                           .arg(firstQueued.toUTC().toString(Qt::ISODateWithMs),
+                                lastQueued.toUTC().toString(Qt::ISODateWithMs));
+        entry.source = QStringLiteral("outbox");
+        if (const Answer<AuditEntry> audited = target.storeAudit(db, entry); !audited.ok())
+            return failed(audited.problem);
+    }
     // The sending itself, in the trail of the archive that took it.
     const qsizetype taken = std::count_if(result.downloads.cbegin(), result.downloads.cend(),
                                           [](const Delivered& d) { return !d.earlier; });
@@ -95,6 +204,23 @@ DeliveryResult Delivery::send(Archive& target, const std::function<std::optional
     if (Problem p = transaction.commit(); !p.ok())
         return failed(p);
     return result;
+}
+
+
+Problem Delivery::keep(Archive& target, const QueuedEntry& entry)
+{
+    const QString& path = target.path_;
+    const Dialect& dialect = target.dialect_;
+    QSqlDatabase db = QSqlDatabase::database(target.connection_, false);
+    WriteTransaction transaction(db, dialect, path);
+    if (!transaction.problem().ok())
+        return transaction.problem();
+    if (Problem p = LockChain(db, dialect, path); !p.ok())
+        return p;
+    const Answer<bool> stored = storeEntry(target, db, entry, false, target.now().toMSecsSinceEpoch());
+    if (!stored.ok())
+        return stored.problem;
+    return transaction.commit();
 }
 
 }  // namespace archive

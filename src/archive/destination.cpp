@@ -4,6 +4,8 @@
 #include "delivery.h"
 #include "merge_core.h"
 
+#include <QUuid>
+
 namespace archive {
 namespace {
 
@@ -55,12 +57,14 @@ SyncResult Destination::sendOutbox(qint64 mine, MergeResult* mineResult)
 {
     SyncResult sync;
     const Answer<QVector<qint64>> waiting = outbox_->waiting();
-    if (!waiting.ok()) {
-        sync.problem = waiting.problem;
+    const Answer<QVector<qint64>> waitingEntries = outbox_->waitingEntries();
+    if (!waiting.ok() || !waitingEntries.ok()) {
+        sync.problem = waiting.ok() ? waitingEntries.problem : waiting.problem;
         return sync;
     }
     sync.waiting = int(waiting.value.size());
-    if (waiting.value.isEmpty())
+    sync.entriesWaiting = int(waitingEntries.value.size());
+    if (waiting.value.isEmpty() && waitingEntries.value.isEmpty())
         return sync;
 
     DeliveryResult delivered;
@@ -71,13 +75,23 @@ SyncResult Destination::sendOutbox(qint64 mine, MergeResult* mineResult)
             return sync;
         }
         qsizetype at = 0;
-        delivered = Delivery::send(*target_, [&](Problem& problem) -> std::optional<QueuedMerge> {
-            if (at == waiting.value.size())
-                return std::nullopt;
-            Answer<QueuedMerge> queued = outbox_->read(waiting.value[at++]);
-            problem = queued.problem;
-            return std::move(queued.value);
-        });
+        qsizetype entryAt = 0;
+        delivered = Delivery::send(
+            *target_,
+            [&](Problem& problem) -> std::optional<QueuedMerge> {
+                if (at == waiting.value.size())
+                    return std::nullopt;
+                Answer<QueuedMerge> queued = outbox_->read(waiting.value[at++]);
+                problem = queued.problem;
+                return std::move(queued.value);
+            },
+            [&](Problem& problem) -> std::optional<QueuedEntry> {
+                if (entryAt == waitingEntries.value.size())
+                    return std::nullopt;
+                Answer<QueuedEntry> queued = outbox_->readEntry(waitingEntries.value[entryAt++]);
+                problem = queued.problem;
+                return std::move(queued.value);
+            });
         if (delivered.ok())
             break;
         // A connection that broke since its last use (a server restarted in
@@ -107,10 +121,19 @@ SyncResult Destination::sendOutbox(qint64 mine, MergeResult* mineResult)
         if (download.id == mine && mineResult)
             *mineResult = download.merged;
     }
-    // The server has them; should their removal fail, the next sending finds
-    // them there and takes nothing twice.
+    QVector<qint64> sentEntries;
+    for (const DeliveredEntry& entry : delivered.entries) {
+        sentEntries.append(entry.id);
+        ++(entry.earlier ? sync.entriesEarlier : sync.entries);
+    }
+    // The server has them; should their removal fail (or the tool be killed
+    // before it), the next sending finds them there and takes nothing twice.
     sync.problem = outbox_->remove(sent);
     sync.waiting = sync.problem.ok() ? 0 : int(sent.size());
+    const Problem entriesRemoved = outbox_->removeEntries(sentEntries);
+    sync.entriesWaiting = entriesRemoved.ok() ? 0 : int(sentEntries.size());
+    if (sync.problem.ok())
+        sync.problem = entriesRemoved;
     return sync;
 }
 
@@ -189,6 +212,157 @@ Answer<OutboxSize> Destination::waiting()
     if (Problem p = openOutbox(); !p.ok())
         return {{}, p};
     return outbox_->size();
+}
+
+QString Destination::site() const
+{
+    const QString site = options_.site.trimmed();
+    return site.isNull() ? QStringLiteral("") : site;
+}
+
+QDateTime Destination::now() const { return options_.now ? options_.now() : QDateTime::currentDateTime(); }
+
+Destination::Kept Destination::audit(const AuditEntry& entry)
+{
+    QueuedEntry queued;
+    queued.what = QueuedWhat::Audit;
+    queued.entry = entry;
+    return keep(std::move(queued));
+}
+
+Destination::Kept Destination::noteSerialTable(const SerialTableRead& read)
+{
+    QueuedEntry queued;
+    queued.what = QueuedWhat::SerialTable;
+    queued.table = read;
+    return keep(std::move(queued));
+}
+
+Destination::Kept Destination::noteSerialWrite(const SerialWriteNote& write, const AuditEntry& entry)
+{
+    QueuedEntry queued;
+    queued.what = QueuedWhat::SerialWrite;
+    queued.write = write;
+    queued.entry = entry;
+    return keep(std::move(queued));
+}
+
+Destination::Kept Destination::keep(QueuedEntry queued)
+{
+    Kept kept;
+    if (!server_) {
+        if (Problem p = connect(); !p.ok()) {
+            kept.problem = p;
+            return kept;
+        }
+        switch (queued.what) {
+        case QueuedWhat::Audit: kept.problem = target_->audit(queued.entry).problem; break;
+        case QueuedWhat::SerialTable: kept.problem = target_->noteSerialTable(queued.table).problem; break;
+        case QueuedWhat::SerialWrite: kept.problem = target_->noteSerialWrite(queued.write, queued.entry).problem; break;
+        }
+        return kept;
+    }
+    // What the archive would fill in at the store, filled in now: an entry
+    // that waits keeps the moment and the person of its action.
+    const QDateTime at = now();
+    queued.site = site();
+    if (queued.what == QueuedWhat::SerialWrite && !queued.write.at.isValid())
+        queued.write.at = at;
+    if (queued.what == QueuedWhat::SerialTable && !queued.table.at.isValid())
+        queued.table.at = at;
+    if (queued.what != QueuedWhat::SerialTable) {
+        if (!queued.entry.at.isValid())
+            queued.entry.at = queued.what == QueuedWhat::SerialWrite ? queued.write.at : at;
+        if (queued.entry.user.isEmpty())
+            queued.entry.user = options_.user.isEmpty() ? ComputerUser() : options_.user;
+        if (queued.entry.host.isEmpty())
+            queued.entry.host = options_.host.isEmpty() ? ComputerHost() : options_.host;
+    }
+    if (Problem p = CheckQueuedEntry(queued, address_); !p.ok()) {
+        kept.problem = p;
+        return kept;
+    }
+    queued.key = QUuid::createUuid().toString(QUuid::WithoutBraces);
+
+    const Problem outboxProblem = openOutbox();
+    if (outboxProblem.ok())
+        kept.outbox = outbox_->path();
+    const Answer<OutboxSize> waiting = outboxProblem.ok() ? outbox_->size() : Answer<OutboxSize>{{}, outboxProblem};
+    const bool behindOthers = waiting.ok() && (waiting.value.downloads > 0 || waiting.value.entries > 0);
+    Problem serverProblem;
+    if (!behindOthers) {
+        // Nothing waits: straight to the server, under the entry's key.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const bool fresh = !target_;
+            serverProblem = connect();
+            if (serverProblem.ok())
+                serverProblem = Delivery::keep(*target_, queued);
+            if (serverProblem.ok()) {
+                outageTold_ = false;
+                return kept;
+            }
+            const bool unreachable = serverProblem.kind == Problem::Kind::Unreachable;
+            if (unreachable)
+                target_.reset();
+            if (!unreachable || fresh)
+                break;
+        }
+        const bool waits = serverProblem.kind == Problem::Kind::Unreachable || serverProblem.kind == Problem::Kind::Locked;
+        if (!waits || !waiting.ok()) {
+            kept.problem = serverProblem;
+            if (!waiting.ok() && waits)
+                kept.problem.detail += QStringLiteral("; the outbox could not keep the entry either: %1")
+                                           .arg(waiting.problem.message());
+            return kept;
+        }
+    }
+    const Answer<QueuedEntry> put = outbox_->queueEntry(queued);
+    if (!put.ok()) {
+        if (behindOthers) {
+            // The entry cannot wait behind the others: the server alone, should it be there.
+            serverProblem = connect();
+            if (serverProblem.ok())
+                serverProblem = Delivery::keep(*target_, queued);
+            if (serverProblem.ok())
+                return kept;
+        }
+        kept.problem = serverProblem;
+        kept.problem.detail += QStringLiteral("; the outbox could not keep the entry either: %1").arg(put.problem.message());
+        return kept;
+    }
+    if (behindOthers) {
+        kept.sync = sendOutbox(0, nullptr);
+        if (kept.sync.entries > 0 || kept.sync.entriesEarlier > 0) {
+            outageTold_ = false;
+            kept.problem = kept.sync.problem;  // sent; a problem is the outbox's keeping a copy
+            return kept;
+        }
+        serverProblem = kept.sync.problem;
+    } else {
+        kept.sync.waiting = waiting.value.downloads;
+        kept.sync.entriesWaiting = waiting.value.entries + 1;
+        kept.sync.problem = serverProblem;
+    }
+    kept.queued = true;
+    kept.problem = serverProblem;
+    kept.tell = !outageTold_;
+    outageTold_ = true;
+    return kept;
+}
+
+QString Destination::Kept::message() const
+{
+    if (problem.ok())
+        return {};
+    QString text = problem.message();
+    if (queued) {
+        const int entries = sync.entriesWaiting;
+        text += QStringLiteral(" The audit trail waits in the outbox of %1 with %2 in all, and goes to the server "
+                               "with the next merge, `logger-tool archive sync` or the next entry that reaches it.")
+                    .arg(outbox)
+                    .arg(entries == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(entries));
+    }
+    return text;
 }
 
 QString Destination::Merged::message() const

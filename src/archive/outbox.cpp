@@ -146,10 +146,11 @@ Answer<OutboxSize> Outbox::size() const
     QSqlDatabase db = QSqlDatabase::database(local_.connection_, false);
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM outbox), (SELECT COUNT(*) FROM outbox_records)"))
+    if (!query.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM outbox), (SELECT COUNT(*) FROM outbox_records), "
+                                   "(SELECT COUNT(*) FROM outbox_entries)"))
         || !query.next())
         return {{}, local_.dialect_.problem(query.lastError(), local_.path_)};
-    return {{query.value(0).toInt(), query.value(1).toLongLong()}, {}};
+    return {{query.value(0).toInt(), query.value(1).toLongLong(), query.value(2).toInt()}, {}};
 }
 
 Problem Outbox::remove(const QVector<qint64>& ids)

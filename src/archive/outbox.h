@@ -1,5 +1,7 @@
 #pragma once
+#include "audit.h"
 #include "problem.h"
+#include "sensor_history.h"
 
 #include "records/record_set.h"
 
@@ -22,17 +24,47 @@ struct QueuedMerge {
     QString command;
 };
 
+// What an entry of the trail waiting for the server is.
+enum class QueuedWhat {
+    Audit,        // an audit entry alone
+    SerialTable,  // a serial table read
+    SerialWrite,  // a serial written or captured, with its audit entry
+};
+
+// An audit entry or serial event waiting for the server, as the outbox
+// keeps it: everything the archive would store, times, user and host filled
+// in when it was queued, so that the server keeps them as they were.
+struct QueuedEntry {
+    qint64 id = 0;         // its place in the outbox, in the order queued
+    QString key;           // its key on the server: sent twice, it is taken once
+    QDateTime queuedAt;    // the computer's time, UTC
+    QString site;
+    QueuedWhat what = QueuedWhat::Audit;
+    AuditEntry entry;      // Audit and SerialWrite
+    SerialTableRead table; // SerialTable
+    SerialWriteNote write; // SerialWrite
+};
+
+// What the archive adds to the source of an entry that waited in an outbox.
+inline constexpr char kThroughOutbox[] = " (through the outbox)";
+
+// Refuses an entry the archive would refuse (BadInput), so that nothing
+// waits in an outbox that no server will take.
+Problem CheckQueuedEntry(const QueuedEntry& queued, const QString& path);
+
 // What waits in an outbox.
 struct OutboxSize {
     int downloads = 0;
     qint64 records = 0;
+    int entries = 0;  // audit entries and serial events
     bool operator==(const OutboxSize&) const = default;
 };
 
-// The downloads waiting for a server archive, kept in the tool's local
-// SQLite archive (the program folder's archive.sqlite) until the server has
-// them. Each download is queued in one transaction of its own, so a tool
-// killed at any point keeps every download it was told was queued.
+// The downloads, audit entries and serial events waiting for a server
+// archive, kept in the tool's local SQLite archive (the program folder's
+// archive.sqlite) until the server has them. Each is queued in one
+// transaction of its own, so a tool killed at any point keeps every one it
+// was told was queued.
 class Outbox {
 public:
     explicit Outbox(Archive& local) : local_(local) {}
@@ -45,6 +77,15 @@ public:
     Answer<OutboxSize> size() const;
     // Takes downloads out, all in one transaction.
     Problem remove(const QVector<qint64>& ids);
+
+    // Queues an entry under its key (a new one when empty), refused as
+    // CheckQueuedEntry refuses; answers it as kept.
+    Answer<QueuedEntry> queueEntry(const QueuedEntry& entry);
+    // The ids of the entries waiting, oldest first.
+    Answer<QVector<qint64>> waitingEntries() const;
+    Answer<QueuedEntry> readEntry(qint64 id) const;
+    // Takes entries out, all in one transaction.
+    Problem removeEntries(const QVector<qint64>& ids);
 
     const QString& path() const;
 

@@ -28,4 +28,26 @@ QStringList OutboxStep()
     };
 }
 
+// Audit entries and serial events waiting for a server, each under a key
+// of its own (a random UUID) and kept whole as one JSON object (outbox.h);
+// and, in every archive, the keys of the entries it took, so that one sent
+// twice is taken once.
+QStringList OutboxEntriesStep()
+{
+    return {
+        QStringLiteral("CREATE TABLE outbox_entries ("
+                       " id {id},"
+                       " entry_key TEXT NOT NULL UNIQUE,"
+                       " queued_at_ms BIGINT NOT NULL,"
+                       " site TEXT NOT NULL,"
+                       " what TEXT NOT NULL,"
+                       " body TEXT NOT NULL)"),
+        QStringLiteral("CREATE TABLE taken_entries ("
+                       " entry_key TEXT PRIMARY KEY,"
+                       " entry_kind TEXT NOT NULL,"
+                       " entry_id BIGINT NOT NULL,"
+                       " taken_at_ms BIGINT NOT NULL)"),
+    };
+}
+
 }  // namespace archive

@@ -74,7 +74,8 @@ Answer<bool> HasRow(QSqlDatabase& db, const Dialect& dialect, const QString& sta
 const QVector<MigrationStep>& Migrations()
 {
     static const QVector<MigrationStep> steps = {
-        {1, kVersion1, {}}, TrailStep(2), {3, OutboxStep(), {}}, {4, ValueViewStep(), {}}};
+        {1, kVersion1, {}}, TrailStep(2), {3, OutboxStep(), {}}, {4, ValueViewStep(), {}},
+        {5, OutboxEntriesStep(), {QStringLiteral("taken_entries")}}};
     return steps;
 }
 

@@ -12,4 +12,8 @@ QStringList OutboxStep();
 // Version 3: record_values, the view of one row per value (value_view.cpp).
 QStringList ValueViewStep();
 
+// Version 5: the outbox of audit entries and serial events waiting for a
+// server, and the keys of the queued entries an archive took.
+QStringList OutboxEntriesStep();
+
 }  // namespace archive

@@ -74,31 +74,11 @@ Answer<qint64> StoreSerialEvent(QSqlDatabase& db, const Dialect& dialect, const 
 
 Answer<qint64> Archive::noteSerialTable(const SerialTableRead& read)
 {
-    if (Problem p = CheckPlace(read.station, read.channel, path_); !p.ok())
-        return {0, p};
-    if (read.serials.size() > 255)
-        return {0, {Problem::Kind::BadInput, path_, QStringLiteral("a table of %1 serials").arg(read.serials.size())}};
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     WriteTransaction transaction(db, dialect_, path_);
     if (!transaction.problem().ok())
         return {0, transaction.problem()};
-    const Answer<qint64> logger = LoggerId(db, dialect_, path_, options_.site, read.station);
-    if (!logger.ok())
-        return {0, logger.problem};
-    const QDateTime at = read.at.isValid() ? read.at : now();
-    SerialsContent event;
-    event.atMs = at.toMSecsSinceEpoch();
-    event.wall = WallSeconds(at);
-    event.logger = logger.value;
-    event.site = options_.site;
-    event.station = read.station;
-    event.channel = read.channel;
-    event.how = SerialHowWord(SerialHow::Read);
-    event.source = NotNull(read.source);
-    QVector<SerialPlace> places;
-    for (qsizetype i = 0; i < read.serials.size(); ++i)
-        places.append({int(i) + 1, read.serials[i]});
-    const Answer<qint64> stored = StoreSerialEvent(db, dialect_, path_, event, places);
+    const Answer<qint64> stored = serialTableWithin(db, read, options_.site);
     if (!stored.ok())
         return stored;
     if (Problem p = transaction.commit(); !p.ok())
@@ -106,28 +86,64 @@ Answer<qint64> Archive::noteSerialTable(const SerialTableRead& read)
     return stored;
 }
 
+Answer<qint64> Archive::serialTableWithin(QSqlDatabase& db, const SerialTableRead& read, const QString& site)
+{
+    if (Problem p = CheckPlace(read.station, read.channel, path_); !p.ok())
+        return {0, p};
+    if (read.serials.size() > 255)
+        return {0, {Problem::Kind::BadInput, path_, QStringLiteral("a table of %1 serials").arg(read.serials.size())}};
+    const Answer<qint64> logger = LoggerId(db, dialect_, path_, site, read.station);
+    if (!logger.ok())
+        return {0, logger.problem};
+    const QDateTime at = read.at.isValid() ? read.at : now();
+    SerialsContent event;
+    event.atMs = at.toMSecsSinceEpoch();
+    event.wall = WallSeconds(at);
+    event.logger = logger.value;
+    event.site = site;
+    event.station = read.station;
+    event.channel = read.channel;
+    event.how = SerialHowWord(SerialHow::Read);
+    event.source = NotNull(read.source);
+    QVector<SerialPlace> places;
+    for (qsizetype i = 0; i < read.serials.size(); ++i)
+        places.append({int(i) + 1, read.serials[i]});
+    return StoreSerialEvent(db, dialect_, path_, event, places);
+}
+
 Answer<AuditEntry> Archive::noteSerialWrite(const SerialWriteNote& write, const AuditEntry& entry)
+{
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    WriteTransaction transaction(db, dialect_, path_);
+    if (!transaction.problem().ok())
+        return {{}, transaction.problem()};
+    const Answer<AuditEntry> stored = serialWriteWithin(db, write, entry, options_.site);
+    if (!stored.ok())
+        return stored;
+    if (Problem p = transaction.commit(); !p.ok())
+        return {{}, p};
+    return stored;
+}
+
+Answer<AuditEntry> Archive::serialWriteWithin(QSqlDatabase& db, const SerialWriteNote& write, const AuditEntry& entry,
+                                              const QString& site)
 {
     if (Problem p = CheckPlace(write.station, write.channel, path_); !p.ok())
         return {{}, p};
     if (write.position < 0 || write.position > 255)
         return {{}, {Problem::Kind::BadInput, path_, QStringLiteral("position %1").arg(write.position)}};
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    WriteTransaction transaction(db, dialect_, path_);
-    if (!transaction.problem().ok())
-        return {{}, transaction.problem()};
     AuditEntry audited = entry;
     audited.station = write.station;
     if (!audited.at.isValid())
         audited.at = write.at;
-    const Answer<AuditEntry> stored = storeAudit(db, audited);
+    const Answer<AuditEntry> stored = storeAudit(db, audited, site);
     if (!stored.ok())
         return stored;
     SerialsContent event;
     event.atMs = stored.value.at.toMSecsSinceEpoch();
     event.wall = WallSeconds(stored.value.at);
     event.logger = stored.value.logger;
-    event.site = options_.site;
+    event.site = site;
     event.station = write.station;
     event.channel = write.channel;
     event.how = SerialHowWord(write.how);
@@ -137,8 +153,6 @@ Answer<AuditEntry> Archive::noteSerialWrite(const SerialWriteNote& write, const 
     if (const Answer<qint64> kept = StoreSerialEvent(db, dialect_, path_, event, {{write.position, write.serial}});
         !kept.ok())
         return {{}, kept.problem};
-    if (Problem p = transaction.commit(); !p.ok())
-        return {{}, p};
     return stored;
 }
 

@@ -11,6 +11,10 @@ namespace cli {
 namespace {
 
 QString Downloads(int n) { return n == 1 ? QStringLiteral("1 download") : QStringLiteral("%1 downloads").arg(n); }
+QString Entries(int n)
+{
+    return n == 1 ? QStringLiteral("1 audit entry or serial event") : QStringLiteral("%1 audit entries and serial events").arg(n);
+}
 
 }  // namespace
 
@@ -27,16 +31,24 @@ ExitCode RunArchiveSync(Session& session, const ArchiveOptions& options)
                                        {QStringLiteral("added"), r.added},
                                        {QStringLiteral("present"), r.present},
                                        {QStringLiteral("skipped"), r.skipped},
-                                       {QStringLiteral("waiting"), r.waiting}});
+                                       {QStringLiteral("waiting"), r.waiting},
+                                       {QStringLiteral("entries"), r.entries},
+                                       {QStringLiteral("entriesEarlier"), r.entriesEarlier},
+                                       {QStringLiteral("entriesWaiting"), r.entriesWaiting}});
             return;
         }
-        if (r.sent == 0 && r.earlier == 0) {
+        if (r.sent == 0 && r.earlier == 0 && r.entries == 0 && r.entriesEarlier == 0) {
             out << "Nothing waits in the outbox of " << choice.outboxPath << ".\n";
         } else {
-            out << "Sent " << Downloads(r.sent) << " to " << choice.address << ": " << r.added << " records new, "
-                << r.present << " already there, " << r.skipped << " without a date.\n";
+            if (r.sent > 0 || r.earlier > 0)
+                out << "Sent " << Downloads(r.sent) << " to " << choice.address << ": " << r.added << " records new, "
+                    << r.present << " already there, " << r.skipped << " without a date.\n";
             if (r.earlier > 0)
                 out << Downloads(r.earlier) << " the server had from an earlier sending.\n";
+            if (r.entries > 0)
+                out << "Sent " << Entries(r.entries) << " of the audit trail to " << choice.address << ".\n";
+            if (r.entriesEarlier > 0)
+                out << Entries(r.entriesEarlier) << " the server had from an earlier sending.\n";
         }
         out.flush();
     };
@@ -49,10 +61,13 @@ ExitCode RunArchiveSync(Session& session, const ArchiveOptions& options)
     }
     archive::Destination destination(choice.address, choice.outboxPath, choice.options());
     const archive::SyncResult sync = destination.sync();
-    if (!sync.ok() && sync.sent == 0 && sync.earlier == 0) {
+    if (!sync.ok() && sync.sent == 0 && sync.earlier == 0 && sync.entries == 0 && sync.entriesEarlier == 0) {
         QString message = sync.problem.message();
         if (sync.waiting > 0)
             message += QStringLiteral(" %1 keep waiting in the outbox of %2.").arg(Downloads(sync.waiting), choice.outboxPath);
+        if (sync.entriesWaiting > 0)
+            message += QStringLiteral(" %1 keep waiting in the outbox of %2.")
+                           .arg(Entries(sync.entriesWaiting), choice.outboxPath);
         return session.fail({ExitCode::File, message});
     }
     report(sync);

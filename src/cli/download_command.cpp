@@ -93,7 +93,7 @@ ExitCode RunDownload(Session& session, const DownloadOptions& options)
         }
     }
     // The clearing is audited in the archive the records go to.
-    session.auditInto(options.noArchive ? QString() : choice.address, choice.options());
+    session.auditInto(options.noArchive ? QString() : choice.address, choice.options(), choice.outboxPath);
     if (const auto refused = session.openLine())
         return session.fail(*refused);
 

@@ -15,6 +15,7 @@ Session::Session(Console& console_, const CommonSettings& common_, platform::Clo
     const archive::ArchiveChoice choice = archive::ChooseArchive(common_.programFolder);
     auditAddress_ = choice.address;
     auditOptions_ = choice.options();
+    auditOutbox_ = choice.outboxPath;
     // A wait between polls ends at once on Ctrl-C; an exchange under way
     // runs to its end, since its wait is not for the stop.
     QObject::connect(&stop, &StopRequest::raised, &stop, [this] { clock.notify(); });
@@ -41,10 +42,11 @@ void Session::useLink(bus::Link& link)
     keepTrail();
 }
 
-void Session::auditInto(const QString& address, const archive::Options& options)
+void Session::auditInto(const QString& address, const archive::Options& options, const QString& outboxPath)
 {
     auditAddress_ = address;
     auditOptions_ = options;
+    auditOutbox_ = outboxPath;
     trail_.reset();
     if (link_)
         keepTrail();
@@ -54,7 +56,7 @@ void Session::keepTrail()
 {
     if (auditAddress_.isEmpty() || trail_)
         return;
-    trail_ = std::make_unique<archive_feed::Keeper>(auditAddress_, auditOptions_);
+    trail_ = std::make_unique<archive_feed::Keeper>(auditAddress_, auditOptions_, auditOutbox_);
     trail_->setSource(source);
     trail_->setLog([this](const QString& message) { warn(message); });
     trail_->watch(*link_);

@@ -45,7 +45,7 @@ public:
     // (archive.set's, else the program folder's archive.sqlite), or in the
     // one a command names here; none with an empty address (download
     // --no-archive). A read opens no archive.
-    void auditInto(const QString& address, const archive::Options& options = {});
+    void auditInto(const QString& address, const archive::Options& options = {}, const QString& outboxPath = {});
     QString source = QStringLiteral("logger-tool");  // the command line, as the audit entries name it
 
     // Prints "logger-tool: <message>" on stderr and returns the code.
@@ -63,6 +63,7 @@ private:
     bus::Link* link_ = nullptr;
     QString auditAddress_;
     archive::Options auditOptions_;
+    QString auditOutbox_;  // the local file keeping a server's outbox
     std::unique_ptr<archive_feed::Keeper> trail_;
 };
 

@@ -18,7 +18,7 @@ FormLogic::FormLogic(const Services& services, QObject* parent)
       exporting(ctx, records),
       sensors(ctx, grid),
       archiveChoice(archive::ChooseArchive(services.programFolder)),
-      trail(archiveChoice.address, archiveChoice.options()),
+      trail(archiveChoice.address, archiveChoice.options(), archiveChoice.outboxPath),
       archive(archiveChoice.address, [this](const QString& text) { ctx.tell(text); })
 {
     archive.options = archiveChoice.options();

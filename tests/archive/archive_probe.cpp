@@ -25,6 +25,11 @@
 //       wrapped a third of the way; prints "begin OFFSET" before each and
 //       "merged OFFSET ADDED PRESENT QUEUED TELL KIND" after; with
 //       DIE_AFTER_MS it kills itself that long after its start
+//   archive_probe audit-through ADDRESS LOCAL FIRST [DIE_AFTER_MS]
+//       audits entries "entry FIRST", "entry FIRST+1", ... for ever through a
+//       destination (its outbox in LOCAL), printing "kept i QUEUED" after
+//       each one stored or queued; with DIE_AFTER_MS it kills itself that
+//       long after its start
 #include "archive_fixture.h"
 
 #include "archive/archive.h"
@@ -258,6 +263,25 @@ int MergeThrough(const QString& address, const QString& local, int points, int c
     return 0;
 }
 
+int AuditThrough(const QString& address, const QString& local, int first, int dieAfterMs)
+{
+    DieAfter(dieAfterMs);
+    archive::Destination destination(address, local, NoSite());
+    for (int i = first;; ++i) {
+        archive::AuditEntry entry;
+        entry.kind = archive::AuditKind::Register;
+        entry.target = QStringLiteral("entry %1").arg(i);
+        entry.newValue = QString::number(i);
+        entry.outcome = archive::AuditOutcome::Confirmed;
+        entry.source = QStringLiteral("probe");
+        const archive::Destination::Kept kept = destination.audit(entry);
+        if (kept.ok() || kept.queued)
+            Say(QStringLiteral("kept %1 %2").arg(i).arg(int(kept.queued)));
+        else
+            Say(QStringLiteral("lost %1 %2").arg(i).arg(kept.message()));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -276,6 +300,8 @@ int main(int argc, char** argv)
         return MergeFull(path, args[3].toLongLong(), args[4].toInt(), args[5].toInt());
     if (mode == QLatin1String("destination") && args.size() >= 7)
         return MergeThrough(path, args[3], args[4].toInt(), args[5].toInt(), args[6], args.value(7).toInt());
-    Say(QStringLiteral("usage: archive_probe open|hold|merge-loop|merge-full|destination PATH ..."));
+    if (mode == QLatin1String("audit-through") && args.size() >= 5)
+        return AuditThrough(path, args[3], args[4].toInt(), args.value(5).toInt());
+    Say(QStringLiteral("usage: archive_probe open|hold|merge-loop|merge-full|destination|audit-through PATH ..."));
     return 2;
 }

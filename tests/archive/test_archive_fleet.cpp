@@ -79,6 +79,7 @@ private slots:
     void fourToolsMergingAtOnceLeaveTheUnion();
     void aToolKilledAtAnyPointLosesNoQueuedDownload_data();
     void aToolKilledAtAnyPointLosesNoQueuedDownload();
+    void aToolKilledAtAnyPointLosesNoAuditEntry();
 };
 
 void TestArchiveFleet::aServerThatIsAwayCostsNoRecord()
@@ -306,6 +307,56 @@ void TestArchiveFleet::aToolKilledAtAnyPointLosesNoQueuedDownload()
         RawConnection raw(db.url());
         QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM merges")).toInt(), whole.size());
         QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(DISTINCT batch) FROM merges")).toInt(), whole.size());
+    }
+    QVERIFY(!told.isEmpty());
+}
+
+void TestArchiveFleet::aToolKilledAtAnyPointLosesNoAuditEntry()
+{
+    // A tool auditing entry after entry is killed at some moment of each
+    // round: while the server is away (queueing), or in the round after,
+    // once it is back (sending the waiting ones, clearing the outbox, or
+    // writing straight).
+    // Every entry it was told was kept is on the server after the next
+    // sending, once, in the order it was made, and the chain holds.
+    testing::ServerDatabase db;
+    QVERIFY2(db.error().isEmpty(), qPrintable(db.error()));
+    const QString away = QStringLiteral("postgresql://postgres@%2Fno-such-folder/records");
+    QTemporaryDir program;
+    const QString local = program.filePath(QStringLiteral("archive.sqlite"));
+    const QVector<int> dieAfterMs = {120, 200, 100, 900, 150, 1500, 80, 400};
+    QSet<int> told;
+    int next = 0;
+    for (int round = 0; round < dieAfterMs.size(); ++round) {
+        Probe probe({QStringLiteral("audit-through"), round % 2 == 0 ? away : db.url(), local, QString::number(next),
+                     QString::number(dieAfterMs[round])});
+        for (QString line = probe.line(); !line.isEmpty(); line = probe.line()) {
+            QVERIFY2(line.startsWith(QLatin1String("kept")), qPrintable(line));
+            const int i = line.section(u' ', 1, 1).toInt();
+            told.insert(i);
+            next = std::max(next, i + 1);
+        }
+        probe.process().waitForFinished();
+        QCOMPARE(probe.process().exitStatus(), QProcess::CrashExit);
+        ++next;  // the one it may have been making when it died
+        if (round % 2 == 0)
+            continue;  // what it queued waits for the next round, which sends it (or is killed doing so)
+
+        Destination destination(db.url(), local, NoSite());
+        const archive::SyncResult sync = destination.sync();
+        QVERIFY2(sync.ok(), qPrintable(sync.problem.message()));
+        QCOMPARE(destination.waiting().value.entries, 0);
+        auto opening = archive::Archive::open(db.url(), NoSite());
+        QVERIFY(opening.archive);
+        QVector<int> held;
+        for (const archive::AuditEntry& e : opening.archive->auditEntries({0, {}, {}, {archive::AuditKind::Register}}).value)
+            held.append(e.newValue.toInt());
+        for (qsizetype k = 1; k < held.size(); ++k)
+            QVERIFY2(held[k - 1] < held[k], qPrintable(QStringLiteral("entry %1 after %2").arg(held[k]).arg(held[k - 1])));
+        const QSet<int> there(held.cbegin(), held.cend());
+        for (int i : told)
+            QVERIFY2(there.contains(i), qPrintable(QStringLiteral("entry %1 was told kept, is not there").arg(i)));
+        QVERIFY(opening.archive->verifyChain().value.intact());
     }
     QVERIFY(!told.isEmpty());
 }

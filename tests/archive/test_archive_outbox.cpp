@@ -1,7 +1,10 @@
 // The outbox and its delivery: a queued download comes back as it was sent
 // (its records with a date, the count of those without), and a delivery of
 // queued downloads into an archive (the test engine's) is one transaction
-// that takes each download once, however often it is sent.
+// that takes each download once, however often it is sent. So for the
+// audit entries and serial events that wait beside them: each comes back as
+// queued, and is taken once, in its order, after the downloads, into the
+// hash chain.
 #include "archive_files.h"
 #include "archive_fixture.h"
 
@@ -9,7 +12,9 @@
 #include "archive/logger_clock.h"
 #include "archive/outbox.h"
 
+#include <QSet>
 #include <QTest>
+#include <functional>
 
 using testing::ArchiveFolder;
 using testing::MinuteSet;
@@ -45,6 +50,85 @@ std::function<std::optional<archive::QueuedMerge>(archive::Problem&)> Reader(arc
     };
 }
 
+// Hands the outbox's entries to a delivery, in queue order.
+std::function<std::optional<archive::QueuedEntry>(archive::Problem&)> EntryReader(archive::Outbox& outbox)
+{
+    const QVector<qint64> ids = outbox.waitingEntries().value;
+    return [&outbox, ids, at = qsizetype(0)](archive::Problem& problem) mutable -> std::optional<archive::QueuedEntry> {
+        if (at == ids.size())
+            return std::nullopt;
+        auto queued = outbox.readEntry(ids[at++]);
+        problem = queued.problem;
+        return queued.value;
+    };
+}
+
+archive::Serial SerialOf(quint8 last)
+{
+    return {0x28, 0xFF, 0x4C, 0x1D, 0x93, 0x16, 0x04, last};
+}
+
+// One of each kind, as the window would keep them at a field site, every
+// field that the archive keeps filled.
+QVector<archive::QueuedEntry> FieldEntries()
+{
+    const QDateTime at(QDate(2025, 4, 1), QTime(6, 15, 30, 250), QTimeZone::utc());
+    archive::QueuedEntry audit;
+    audit.what = archive::QueuedWhat::Audit;
+    audit.site = QStringLiteral("冷库-2");
+    audit.entry.at = at;
+    audit.entry.user = QStringLiteral("质检员");
+    audit.entry.host = QStringLiteral("field-pc");
+    audit.entry.station = 2;
+    audit.entry.kind = archive::AuditKind::Parameter;
+    audit.entry.target = QStringLiteral("working parameter 3 (register 153)");
+    audit.entry.oldValue = QStringLiteral("7");
+    audit.entry.oldValueReadAt = at.addSecs(-60);
+    audit.entry.newValue = QStringLiteral("300");
+    audit.entry.outcome = archive::AuditOutcome::NoReply;
+    audit.entry.detail = QStringLiteral("02 06 00 99 01 2C");
+    audit.entry.source = QStringLiteral("window");
+
+    archive::QueuedEntry table;
+    table.what = archive::QueuedWhat::SerialTable;
+    table.site = QStringLiteral("冷库-2");
+    table.table = {2, 1, at.addSecs(5), {SerialOf(0x7B), SerialOf(0x11)}, QStringLiteral("window")};
+
+    archive::QueuedEntry write;
+    write.what = archive::QueuedWhat::SerialWrite;
+    write.site = QStringLiteral("冷库-2");
+    write.write = {2, 1, 2, SerialOf(0x22), at.addSecs(9), true, QStringLiteral("window"), archive::SerialHow::Written};
+    write.entry = audit.entry;
+    write.entry.at = at.addSecs(9);
+    write.entry.kind = archive::AuditKind::SerialWrite;
+    write.entry.target = QStringLiteral("channel 1, position 2");
+    write.entry.oldValue.reset();
+    write.entry.oldValueReadAt = QDateTime();
+    write.entry.newValue = archive::SerialText(SerialOf(0x22));
+    write.entry.outcome = archive::AuditOutcome::Confirmed;
+    return {audit, table, write};
+}
+
+// What the archive should hold of an entry that came through the outbox.
+archive::AuditEntry AsDelivered(archive::AuditEntry e, const QString& site)
+{
+    e.site = site;
+    e.source += QLatin1String(archive::kThroughOutbox);
+    e.at = QDateTime::fromMSecsSinceEpoch(e.at.toMSecsSinceEpoch());
+    if (e.oldValueReadAt.isValid())
+        e.oldValueReadAt = QDateTime::fromMSecsSinceEpoch(e.oldValueReadAt.toMSecsSinceEpoch());
+    return e;
+}
+
+// The entry without what the archive gives it (id, logger, digest).
+archive::AuditEntry Given(archive::AuditEntry e)
+{
+    e.id = 0;
+    e.logger = 0;
+    e.digest.clear();
+    return e;
+}
+
 // Every record of the logger as (minute after kStart, values).
 QVector<QPair<int, QVector<qint16>>> Held(const archive::Archive& a, int station)
 {
@@ -59,6 +143,10 @@ QVector<QPair<int, QVector<qint16>>> Held(const archive::Archive& a, int station
 
 }  // namespace
 
+// Makes a queued entry one the archive refuses.
+using Spoil = std::function<void(archive::QueuedEntry&)>;
+Q_DECLARE_METATYPE(Spoil)
+
 class TestArchiveOutbox : public QObject {
     Q_OBJECT
 private slots:
@@ -68,6 +156,11 @@ private slots:
     void eachDownloadIsTakenOnce();
     void aDeliveryThatFailsStoresNothing();
     void aDownloadIsAuditedUnderItsOwnSite();
+    void aQueuedEntryComesBackAsQueued();
+    void refusedEntriesAreNotQueued_data();
+    void refusedEntriesAreNotQueued();
+    void eachEntryIsTakenOnceInItsOrder();
+    void aDeliveryCutOffInItsEntriesStoresNothing();
 };
 
 void TestArchiveOutbox::aQueuedDownloadComesBackAsSent()
@@ -237,6 +330,179 @@ void TestArchiveOutbox::aDownloadIsAuditedUnderItsOwnSite()
     QCOMPARE(merges.size(), 1);
     QCOMPARE(merges[0].logger, loggers[0].id);
     QCOMPARE(merges[0].site, QStringLiteral("field"));
+    QVERIFY(a.verifyChain().value.intact());
+}
+
+void TestArchiveOutbox::aQueuedEntryComesBackAsQueued()
+{
+    LocalOutbox box;
+    QVERIFY(box.outbox);
+    QVector<qint64> ids;
+    QStringList keys;
+    for (const archive::QueuedEntry& entry : FieldEntries()) {
+        const auto queued = box.outbox->queueEntry(entry);
+        QVERIFY2(queued.ok(), qPrintable(queued.problem.message()));
+        QVERIFY(!QUuid::fromString(queued.value.key).isNull());
+        ids.append(queued.value.id);
+        keys.append(queued.value.key);
+    }
+    QCOMPARE(box.outbox->waitingEntries().value, ids);
+    QVERIFY(ids[0] < ids[1] && ids[1] < ids[2]);
+    QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 3);
+    QCOMPARE(box.outbox->size().value, (archive::OutboxSize{0, 0, 3}));
+
+    const QVector<archive::QueuedEntry> sent = FieldEntries();
+    for (int i = 0; i < 3; ++i) {
+        const auto back = box.outbox->readEntry(ids[i]);
+        QVERIFY2(back.ok(), qPrintable(back.problem.message()));
+        QCOMPARE(back.value.key, keys[i]);
+        QCOMPARE(back.value.what, sent[i].what);
+        QCOMPARE(back.value.site, sent[i].site);
+        QCOMPARE(back.value.queuedAt, QDateTime(QDate(2025, 4, 3), QTime(7, 0), QTimeZone::utc()));
+        if (sent[i].what != archive::QueuedWhat::SerialTable)
+            QCOMPARE(AsDelivered(back.value.entry, {}), AsDelivered(sent[i].entry, {}));
+        QCOMPARE(back.value.table.serials, sent[i].table.serials);
+        QCOMPARE(back.value.table.at, sent[i].table.at);
+        QCOMPARE(back.value.table.channel, sent[i].table.channel);
+        QCOMPARE(back.value.write.serial, sent[i].write.serial);
+        QCOMPARE(back.value.write.at, sent[i].write.at);
+        QCOMPARE(back.value.write.position, sent[i].write.position);
+        QCOMPARE(back.value.write.echoed, sent[i].write.echoed);
+        QCOMPARE(back.value.write.how, sent[i].write.how);
+    }
+    // A key given is kept: the one the server may have taken already.
+    archive::QueuedEntry keyed = sent[0];
+    keyed.key = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QCOMPARE(box.outbox->queueEntry(keyed).value.key, keyed.key);
+
+    QVERIFY(box.outbox->removeEntries(box.outbox->waitingEntries().value).ok());
+    QCOMPARE(box.outbox->size().value, (archive::OutboxSize{0, 0, 0}));
+    QCOMPARE(box.outbox->readEntry(ids[0]).problem.kind, archive::Problem::Kind::Failed);
+}
+
+void TestArchiveOutbox::refusedEntriesAreNotQueued_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<Spoil>("spoil");
+    QTest::newRow("audit: station 256") << 0 << Spoil([](archive::QueuedEntry& e) { e.entry.station = 256; });
+    QTest::newRow("audit: detail too long")
+        << 0 << Spoil([](archive::QueuedEntry& e) { e.entry.detail = QString(4001, u'x'); });
+    // The mark of the outbox must still fit into the source the archive takes.
+    QTest::newRow("audit: no room for the outbox's mark")
+        << 0 << Spoil([](archive::QueuedEntry& e) { e.entry.source = QString(3990, u'x'); });
+    QTest::newRow("table: channel 300") << 1 << Spoil([](archive::QueuedEntry& e) { e.table.channel = 300; });
+    QTest::newRow("table: 256 serials")
+        << 1 << Spoil([](archive::QueuedEntry& e) { e.table.serials = QVector<archive::Serial>(256, SerialOf(1)); });
+    QTest::newRow("write: position -1") << 2 << Spoil([](archive::QueuedEntry& e) { e.write.position = -1; });
+}
+
+void TestArchiveOutbox::refusedEntriesAreNotQueued()
+{
+    QFETCH(int, which);
+    QFETCH(Spoil, spoil);
+    LocalOutbox box;
+    QVERIFY(box.outbox);
+    archive::QueuedEntry entry = FieldEntries()[which];
+    QVERIFY(box.outbox->queueEntry(entry).ok());  // as it was, it is taken
+    spoil(entry);
+    QCOMPARE(box.outbox->queueEntry(entry).problem.kind, archive::Problem::Kind::BadInput);
+    QCOMPARE(box.outbox->size().value.entries, 1);
+}
+
+// Downloads first, then the entries in their order, each an ordinary entry
+// of the chain with its own time, user, host, site and values and its
+// source marked; sent again (a sending cut off after its commit), nothing
+// is taken twice and the chain holds.
+void TestArchiveOutbox::eachEntryIsTakenOnceInItsOrder()
+{
+    ArchiveFolder target;
+    auto opening = target.open(QStringLiteral("central"));
+    QVERIFY2(opening.archive, qPrintable(opening.problem.message()));
+    archive::Archive& a = *opening.archive;
+    QVERIFY(a.audit({}).ok());  // something in the chain before
+
+    LocalOutbox box;
+    const QVector<archive::QueuedEntry> entries = FieldEntries();
+    QVERIFY(box.outbox->queueEntry(entries[0]).ok());
+    QVERIFY(box.outbox->queue(MinuteSet(2, 3, 10, 0), QStringLiteral("冷库-2"), QStringLiteral("download")).ok());
+    QVERIFY(box.outbox->queueEntry(entries[1]).ok());
+    QVERIFY(box.outbox->queueEntry(entries[2]).ok());
+
+    const archive::DeliveryResult first = archive::Delivery::send(a, Reader(*box.outbox), EntryReader(*box.outbox));
+    QVERIFY2(first.ok(), qPrintable(first.problem.message()));
+    QCOMPARE(first.downloads.size(), 1);
+    QCOMPARE(first.entries.size(), 3);
+    for (const archive::DeliveredEntry& d : first.entries)
+        QVERIFY(!d.earlier);
+
+    const QVector<archive::AuditEntry> trail = a.auditEntries({}).value;
+    // before, the merge, the parameter, the serial write, the entries' sending, the downloads' sending
+    QCOMPARE(trail.size(), 6);
+    QCOMPARE(trail[1].kind, archive::AuditKind::Merge);
+    QCOMPARE(Given(trail[2]), AsDelivered(entries[0].entry, QStringLiteral("冷库-2")));
+    archive::AuditEntry write = AsDelivered(entries[2].entry, QStringLiteral("冷库-2"));
+    QCOMPARE(Given(trail[3]), write);
+    QCOMPARE(trail[4].kind, archive::AuditKind::OutboxSend);
+    QCOMPARE(trail[4].newValue, QStringLiteral("3 sent"));
+    QCOMPARE(trail[5].kind, archive::AuditKind::OutboxSend);
+    const auto logger = a.loggers().value;
+    QCOMPARE(logger.size(), 1);  // the field site's, no logger of the central site
+    QCOMPARE(logger[0].site, QStringLiteral("冷库-2"));
+    QCOMPARE(trail[2].logger, logger[0].id);
+
+    const QVector<archive::SerialSighting> seen = a.serialHistory({}).value;
+    QCOMPARE(seen.size(), 3);  // the table's two positions, then the write's one
+    QCOMPARE(seen[0].serial, SerialOf(0x7B));
+    QCOMPARE(seen[0].how, archive::SerialHow::Read);
+    QCOMPARE(seen[0].at, entries[1].table.at.toLocalTime());
+    QCOMPARE(seen[1].serial, SerialOf(0x11));
+    QCOMPARE(seen[2].serial, SerialOf(0x22));
+    QCOMPARE(seen[2].how, archive::SerialHow::Written);
+    QVERIFY(seen[0].event < seen[2].event);
+
+    const auto chain = a.verifyChain().value;
+    QVERIFY2(chain.intact(), qPrintable(chain.findings.isEmpty() ? QString() : chain.findings.first().text));
+
+    // The same outbox sent again: each is found taken, nothing added.
+    const archive::DeliveryResult again = archive::Delivery::send(a, Reader(*box.outbox), EntryReader(*box.outbox));
+    QVERIFY2(again.ok(), qPrintable(again.problem.message()));
+    QCOMPARE(again.entries.size(), 3);
+    for (const archive::DeliveredEntry& d : again.entries)
+        QVERIFY(d.earlier);
+    QCOMPARE(a.auditEntries({}).value.size(), 6);
+    QCOMPARE(a.serialHistory({}).value.size(), 3);
+    QVERIFY(a.verifyChain().value.intact());
+}
+
+void TestArchiveOutbox::aDeliveryCutOffInItsEntriesStoresNothing()
+{
+    ArchiveFolder target;
+    auto opening = target.open();
+    QVERIFY(opening.archive);
+    archive::Archive& a = *opening.archive;
+    LocalOutbox box;
+    QVERIFY(box.outbox->queue(MinuteSet(3, 2, 20, 0), QString(), QStringLiteral("first")).ok());
+    for (const archive::QueuedEntry& entry : FieldEntries())
+        QVERIFY(box.outbox->queueEntry(entry).ok());
+    int handed = 0;
+    auto reader = EntryReader(*box.outbox);
+    const archive::DeliveryResult cut =
+        archive::Delivery::send(a, Reader(*box.outbox), [&](archive::Problem& problem) {
+            if (++handed == 3) {
+                problem = {archive::Problem::Kind::Failed, box.outbox->path(), QStringLiteral("outbox unreadable")};
+                return std::optional<archive::QueuedEntry>();
+            }
+            return reader(problem);
+        });
+    QCOMPARE(cut.problem.detail, QStringLiteral("outbox unreadable"));
+    QVERIFY(cut.entries.isEmpty() && cut.downloads.isEmpty());
+    QCOMPARE(a.auditEntries({}).value.size(), 0);
+    QCOMPARE(a.serialHistory({}).value.size(), 0);
+    QCOMPARE(a.mergeLog().value.size(), 0);
+
+    const archive::DeliveryResult whole = archive::Delivery::send(a, Reader(*box.outbox), EntryReader(*box.outbox));
+    QVERIFY2(whole.ok(), qPrintable(whole.problem.message()));
+    QCOMPARE(whole.entries.size(), 3);
     QVERIFY(a.verifyChain().value.intact());
 }
 

@@ -1,10 +1,12 @@
 // The schema on the test engine: a new archive with its version and tables,
 // reopened without a change, migration steps run once each in a transaction
 // of their own (a step that fails leaves nothing of it), a later schema left
-// as it is.
+// as it is; an archive of the version before the outbox kept audit entries
+// opens with what it held.
 #include "archive_files.h"
 #include "archive_fixture.h"
 
+#include "archive/outbox.h"
 #include "archive/schema.h"
 
 #include <QTest>
@@ -32,6 +34,7 @@ private slots:
     void aNewArchiveIsVersioned();
     void migrationStepsRunOnceEachInATransaction();
     void aLaterSchemaIsRefused();
+    void anArchiveOfVersion4OpensWithItsOutbox();
 };
 
 void TestArchiveSchema::aNewArchiveIsVersioned()
@@ -100,6 +103,38 @@ void TestArchiveSchema::aLaterSchemaIsRefused()
     QVERIFY(opening.setAside.isEmpty());
     QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM archive_schema")).toInt(), archive::Migrations().size() + 1);
     QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM records")).toInt(), 5);
+}
+
+void TestArchiveSchema::anArchiveOfVersion4OpensWithItsOutbox()
+{
+    ArchiveFolder folder;
+    const archive::Dialect dialect = testing::EngineDialect();
+    {
+        RawConnection raw(folder.path());
+        QSqlDatabase db = raw.db();
+        const auto made = archive::Migrate(db, dialect, archive::Migrations().mid(0, 4), 1000, folder.path());
+        QVERIFY2(made.ok(), qPrintable(made.problem.message()));
+        QCOMPARE(made.value, 4);
+        QVERIFY(!raw.hasTable(QStringLiteral("outbox_entries")));
+        QVERIFY(raw.exec(QStringLiteral("INSERT INTO outbox (batch, queued_at_ms, site, station, point_count, skipped, "
+                                        "command) VALUES ('9b2f5c1e-0d1a-4c39-8f50-0e6a3b7d2c11', 5, '', 3, 2, 0, 'x')")));
+    }
+    auto opening = folder.open();
+    QVERIFY2(opening.archive, qPrintable(opening.problem.message()));
+    RawConnection raw(folder.path());
+    QCOMPARE(raw.value(QStringLiteral("SELECT MAX(version) FROM archive_schema")).toInt(), 5);
+    archive::Outbox outbox(*opening.archive);
+    QCOMPARE(outbox.size().value, (archive::OutboxSize{1, 0, 0}));
+    QCOMPARE(outbox.read(outbox.waiting().value.value(0)).value.command, QStringLiteral("x"));
+    archive::QueuedEntry entry;
+    entry.entry.target = QStringLiteral("after the migration");
+    QVERIFY(outbox.queueEntry(entry).ok());
+    QCOMPARE(outbox.size().value.entries, 1);
+    // The keys an archive took are kept for good.
+    QVERIFY(raw.exec(QStringLiteral("INSERT INTO taken_entries VALUES ('k', 'audit', 1, 0)")));
+    QVERIFY(!raw.exec(QStringLiteral("DELETE FROM taken_entries")));
+    QVERIFY(!raw.exec(QStringLiteral("UPDATE taken_entries SET entry_id = 2")));
+    QCOMPARE(raw.value(QStringLiteral("SELECT entry_id FROM taken_entries")).toInt(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestArchiveSchema)

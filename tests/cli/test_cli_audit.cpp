@@ -1,10 +1,14 @@
 // The writes of the command line are audited as the window's are: param set,
 // clock --sync and download --clear-after in the archive they work with,
-// under the logger's faults too; reads and --no-archive make no archive.
+// under the logger's faults too; reads and --no-archive make no archive. A
+// write while the server archive is away waits in the program folder's
+// outbox and reaches the server with `archive sync`.
 #include "command_rig.h"
 #include "record_memory.h"
 
 #include "archive/archive.h"
+#include "archive/outbox.h"
+#include "server_database.h"
 
 #include <QFileInfo>
 #include <QtTest>
@@ -42,6 +46,7 @@ private slots:
     void clockSync();
     void clearAfterDownload();
     void readsMakeNoArchive();
+    void aWriteWhileTheServerIsAwayWaitsInTheOutbox();
 };
 
 void TestCliAudit::paramSet_data()
@@ -113,6 +118,37 @@ void TestCliAudit::readsMakeNoArchive()
                                     QStringList{"poll", "--count", "2"}, QStringList{"scan", "--to", "3"}})
         QCOMPARE(c.run(args).exitCode, 0);
     QVERIFY(!QFileInfo::exists(ArchiveOf(c)));
+}
+
+void TestCliAudit::aWriteWhileTheServerIsAwayWaitsInTheOutbox()
+{
+    REQUIRE_TEST_SERVER("LOGGER_TEST_POSTGRES");
+    testing::ServerDatabase db;
+    QVERIFY2(db.error().isEmpty(), qPrintable(db.error()));
+    CommandRig c;
+    c.rig.writeFile(QStringLiteral("archive.set"), "postgresql://postgres@%2Fno-such-folder/records\r\n");
+    const CommandRun set = c.run({"param", "set", "3", "12"});
+    QCOMPARE(set.exitCode, 0);
+    QCOMPARE(c.rig.model.reg(153), quint16(12));
+    QVERIFY2(set.err.contains(ArchiveOf(c)) && set.err.contains(QStringLiteral("archive sync")), qPrintable(set.err));
+    {
+        archive::Opening local = archive::Archive::open(ArchiveOf(c));
+        QVERIFY(local.archive);
+        QCOMPARE(archive::Outbox(*local.archive).size().value.entries, 1);
+    }
+
+    c.rig.writeFile(QStringLiteral("archive.set"), db.url().toUtf8() + "\r\n");
+    const CommandRun sync = c.run({"archive", "sync"});
+    QCOMPARE(sync.exitCode, 0);
+    QVERIFY2(sync.out.contains(QStringLiteral("Sent 1 audit entry")), qPrintable(sync.out));
+    const auto entries = Entries(db.url());
+    const QStringList expected = {
+        QStringLiteral("parameter|working parameter 3 (register 153)|12 (0x000C)|confirmed"),
+        QStringLiteral("outbox-send|audit entries and serial events waiting in an outbox|1 sent|done")};
+    QCOMPARE(Lines(entries), expected);
+    QCOMPARE(entries[0].source, QStringLiteral("logger-tool") + QLatin1String(archive::kThroughOutbox));
+    QCOMPARE(c.run({"archive", "sync"}).exitCode, 0);
+    QCOMPARE(Entries(db.url()).size(), 2);  // nothing taken twice
 }
 
 QTEST_GUILESS_MAIN(TestCliAudit)

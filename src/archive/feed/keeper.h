@@ -2,6 +2,7 @@
 #include "last_values.h"
 
 #include "archive/archive.h"
+#include "archive/destination.h"
 
 #include "bus/link.h"
 #include "sensors/sensors.h"
@@ -19,11 +20,18 @@ namespace archive_feed {
 // in the serial history), every decoding's records. The archive is opened at
 // the first thing to keep.
 // When it cannot be opened or written, the write or read goes on as if it
-// were not there, and the problem is logged once.
+// were not there, and the problem is logged once. A server archive (with the
+// outbox file given) loses nothing so: what it cannot take waits in the
+// outbox (destination.h), the operator is told once for the outage, and the
+// next entry that reaches the server takes the waiting ones along.
 class Keeper : public QObject {
     Q_OBJECT
 public:
-    explicit Keeper(QString address, archive::Options options = {}, QObject* parent = nullptr);
+    // `outboxPath`: the local archive file that keeps a server's outbox
+    // (ArchiveChoice::outboxPath); without one, a server that is away costs
+    // the entries, as a file that cannot be written does.
+    explicit Keeper(QString address, archive::Options options = {}, QString outboxPath = {},
+                    QObject* parent = nullptr);
     ~Keeper() override;
 
     // Who asks, for the entries' source: "window", "logger-tool param set".
@@ -50,14 +58,20 @@ public slots:
 private:
     // Logs a problem the first time one of its kind comes at this archive.
     void tell(const archive::Problem& problem);
+    void say(const QString& message);
     // What storing one entry ended with: kept, or told.
     void stored(const archive::Problem& problem);
+    void stored(const archive::Destination::Kept& kept);
+    // The server and outbox of a server address; null for a file.
+    archive::Destination* server();
 
     QString address_;
     archive::Options options_;
     QString source_ = QStringLiteral("window");
     std::function<void(const QString&)> log_;
+    QString outboxPath_;
     std::unique_ptr<archive::Archive> archive_;
+    std::unique_ptr<archive::Destination> server_;
     LastValues last_;
     QSet<QString> told_;
 };
