@@ -3,7 +3,9 @@
 #include "archive.h"
 #include "merge_core.h"
 #include "audit.h"
+#include "audit_rows.h"
 #include "chain_store.h"
+#include "id_ranges.h"
 #include "schema.h"
 #include "transaction.h"
 
@@ -192,11 +194,13 @@ DeliveryResult Delivery::send(Archive& target, const std::function<std::optional
         entry.kind = AuditKind::OutboxSend;
         entry.target = QStringLiteral("downloads waiting in an outbox");
         entry.newValue = QStringLiteral("%1 sent").arg(taken);
-        QStringList batches;
+        QVector<qint64> sentIds;
         for (const Delivered& d : result.downloads)
             if (!d.earlier)
-                batches << QString::number(d.id);
-        entry.detail = QStringLiteral("outbox entries %1").arg(batches.join(QStringLiteral(", ")));
+                sentIds << d.id;
+        // Bounded, so that a long outbox never makes a text the trail refuses.
+        const QString prefix = QStringLiteral("outbox entries ");
+        entry.detail = prefix + IdRanges(sentIds, kMaxAuditText - prefix.size());
         entry.source = QStringLiteral("outbox");
         if (const Answer<AuditEntry> audited = target.storeAudit(db, entry); !audited.ok())
             return failed(audited.problem);

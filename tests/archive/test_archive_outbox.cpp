@@ -9,6 +9,7 @@
 #include "archive_fixture.h"
 
 #include "archive/delivery.h"
+#include "archive/id_ranges.h"
 #include "archive/logger_clock.h"
 #include "archive/outbox.h"
 
@@ -155,6 +156,7 @@ private slots:
     void refusedSetsAreNotQueued();
     void eachDownloadIsTakenOnce();
     void aDeliveryThatFailsStoresNothing();
+    void aLongOutboxIsSentWhole();
     void aDownloadIsAuditedUnderItsOwnSite();
     void aQueuedEntryComesBackAsQueued();
     void refusedEntriesAreNotQueued_data();
@@ -267,6 +269,39 @@ void TestArchiveOutbox::eachDownloadIsTakenOnce()
         QCOMPARE(held[m].second, (QVector<qint16>{MinuteValue(m, 0), MinuteValue(m, 1), MinuteValue(m, 2), MinuteValue(m, 3)}));
     }
     QCOMPARE(Held(a, 2).size(), 10);
+}
+
+// Eight hundred downloads, the outbox's ids with gaps between them: the
+// sending's audit entry names them in a text the trail takes, so the
+// sending is not refused for its own summary.
+void TestArchiveOutbox::aLongOutboxIsSentWhole()
+{
+    QCOMPARE(archive::IdRanges({1, 2, 3, 5, 7, 8}, 100), QStringLiteral("1..3, 5, 7..8"));
+    QCOMPARE(archive::IdRanges({100, 200, 300, 400, 500}, 22), QStringLiteral("100, … (5 in all)"));
+
+    ArchiveFolder target;
+    auto opening = target.open();
+    QVERIFY2(opening.archive, qPrintable(opening.problem.message()));
+    archive::Archive& a = *opening.archive;
+    LocalOutbox box;
+    for (int minute = 0; minute < 1600; ++minute)
+        QVERIFY(box.outbox->queue(MinuteSet(1, 1, 1, minute), QString(), QStringLiteral("download")).ok());
+    QVector<qint64> everyOther;
+    const QVector<qint64> queued = box.outbox->waiting().value;
+    for (qsizetype i = 0; i < queued.size(); i += 2)
+        everyOther << queued[i];
+    QVERIFY(box.outbox->remove(everyOther).ok());
+
+    const archive::DeliveryResult sent = archive::Delivery::send(a, Reader(*box.outbox));
+    QVERIFY2(sent.ok(), qPrintable(sent.problem.message()));
+    QCOMPARE(sent.downloads.size(), 800);
+    const auto sends = a.auditEntries({0, {}, {}, {archive::AuditKind::OutboxSend}}).value;
+    QCOMPARE(sends.size(), 1);
+    QCOMPARE(sends[0].newValue, QStringLiteral("800 sent"));
+    QVERIFY2(sends[0].detail.startsWith(QStringLiteral("outbox entries %1, %2, ").arg(queued[1]).arg(queued[3])),
+             qPrintable(sends[0].detail));
+    QVERIFY2(sends[0].detail.endsWith(QStringLiteral("(800 in all)")), qPrintable(sends[0].detail.right(40)));
+    QVERIFY(a.verifyChain().value.intact());
 }
 
 void TestArchiveOutbox::aDeliveryThatFailsStoresNothing()
