@@ -31,6 +31,13 @@ struct Options {
     // is a site too (a single computer that sets none).
     QString site = QSysInfo::machineHostName();
     int busyTimeoutMs = 2000;        // how long a write waits while another process writes
+    // A server that could not be reached is not tried again for this long
+    // (0: tried at every write): each try may wait for the connection's
+    // timeout, and the window must not stand still at every write of an
+    // outage. Meanwhile what is kept waits in the outbox. `steadyMs` is the
+    // clock of the pause (monotonic milliseconds); a steady clock of its own when empty.
+    int serverRetryPauseMs = 0;
+    std::function<qint64()> steadyMs;
     std::function<QDateTime()> now;  // the merge log's clock; the computer's when empty
     QString user;                    // who is logged on, for the audit trail; the computer's when empty
     QString host;                    // this computer's name; the computer's when empty

@@ -4,6 +4,7 @@
 #include "delivery.h"
 #include "merge_core.h"
 
+#include <QElapsedTimer>
 #include <QUuid>
 
 namespace archive {
@@ -29,9 +30,23 @@ Problem Destination::connect()
 {
     if (target_)
         return {};
+    const auto steadyNow = [this] {
+        static const QElapsedTimer started = [] {
+            QElapsedTimer timer;
+            timer.start();
+            return timer;
+        }();
+        return options_.steadyMs ? options_.steadyMs() : started.elapsed();
+    };
+    if (unreachableSinceMs_ && steadyNow() - *unreachableSinceMs_ < options_.serverRetryPauseMs)
+        return connectProblem_;  // still away as far as anyone knows: not tried again yet
     Opening opening = Archive::open(address_, options_);
     target_ = std::move(opening.archive);
     connectProblem_ = target_ ? Problem{} : opening.problem;
+    if (connectProblem_.kind == Problem::Kind::Unreachable)
+        unreachableSinceMs_ = steadyNow();
+    else
+        unreachableSinceMs_.reset();
     return connectProblem_;
 }
 

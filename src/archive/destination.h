@@ -3,6 +3,7 @@
 #include "outbox.h"
 
 #include <memory>
+#include <optional>
 
 namespace archive {
 
@@ -102,6 +103,7 @@ private:
     std::unique_ptr<Outbox> outbox_;
     bool outageTold_ = false;
     Problem connectProblem_;
+    std::optional<qint64> unreachableSinceMs_;  // the steady clock's reading when the server was last found away
 };
 
 }  // namespace archive

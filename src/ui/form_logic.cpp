@@ -4,6 +4,21 @@
 #include "panel/startup.h"
 
 namespace ui {
+namespace {
+
+// A server archive found away is tried again after half a minute, not at
+// every write: each try may wait for the connection's timeout.
+constexpr int kServerRetryPauseMs = 30000;
+
+archive::Options WindowArchiveOptions(const archive::ArchiveChoice& choice, platform::Clock& clock)
+{
+    archive::Options options = choice.options();
+    options.serverRetryPauseMs = kServerRetryPauseMs;
+    options.steadyMs = [&clock] { return clock.nowMs(); };
+    return options;
+}
+
+}  // namespace
 
 FormLogic::FormLogic(const Services& services, QObject* parent)
     : QObject(parent),
@@ -18,10 +33,10 @@ FormLogic::FormLogic(const Services& services, QObject* parent)
       exporting(ctx, records),
       sensors(ctx, grid),
       archiveChoice(archive::ChooseArchive(services.programFolder)),
-      trail(archiveChoice.address, archiveChoice.options(), archiveChoice.outboxPath),
+      trail(archiveChoice.address, WindowArchiveOptions(archiveChoice, services.clock), archiveChoice.outboxPath),
       archive(archiveChoice.address, [this](const QString& text) { ctx.tell(text); })
 {
-    archive.options = archiveChoice.options();
+    archive.options = WindowArchiveOptions(archiveChoice, services.clock);
     archive.outboxPath = archiveChoice.outboxPath;
     traffic.attach(link);
     trail.watch(link);

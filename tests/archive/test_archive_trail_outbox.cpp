@@ -259,7 +259,8 @@ void TestArchiveTrailOutbox::aSendingCutOffAfterItsCommitTakesEachOnce()
 
 // The window on the simulated logger with archive.set naming the server:
 // a parameter written while the server is stopped is kept and reaches the
-// server with the next write, the operator told once.
+// server with the first write after the window's pause between tries, the
+// operator told once.
 void TestArchiveTrailOutbox::theWindowsWritesWaitForTheServer()
 {
     testing::PrivateServer server;
@@ -288,7 +289,10 @@ void TestArchiveTrailOutbox::theWindowsWritesWaitForTheServer()
     QVERIFY2(told[0].contains(archive::DefaultArchivePath(rig.folder.path())), qPrintable(told[0]));
 
     QVERIFY2(server.start(), qPrintable(server.error()));
-    writeParameter("400");
+    writeParameter("400");  // within the pause: not tried, it waits with the others
+    QCOMPARE(kept.size(), 1);
+    rig.clock.advance(30000);
+    writeParameter("500");
     QCOMPARE(kept.size(), 2);
     QCOMPARE(told.size(), 1);
     auto opening = archive::Archive::open(server.url(), FieldOptions());
@@ -299,7 +303,8 @@ void TestArchiveTrailOutbox::theWindowsWritesWaitForTheServer()
     const QString through = QStringLiteral("window") + kThrough;
     QCOMPARE(values, (QStringList{QStringLiteral("100 (0x0064)|window|冷库-2"), QStringLiteral("200 (0x00C8)|") + through + QStringLiteral("|冷库-2"),
                                   QStringLiteral("300 (0x012C)|") + through + QStringLiteral("|冷库-2"),
-                                  QStringLiteral("400 (0x0190)|") + through + QStringLiteral("|冷库-2")}));
+                                  QStringLiteral("400 (0x0190)|") + through + QStringLiteral("|冷库-2"),
+                                  QStringLiteral("500 (0x01F4)|") + through + QStringLiteral("|冷库-2")}));
     QVERIFY(opening.archive->verifyChain().value.intact());
 }
 
