@@ -11,6 +11,7 @@
 #include <QUuid>
 
 #include <array>
+#include <vector>
 
 namespace archive {
 
@@ -84,18 +85,20 @@ Answer<QueuedMerge> Outbox::queue(const records::RecordSet& set, const QString& 
     return {queued, {}};
 }
 
-Answer<QVector<qint64>> Outbox::waiting() const
+Answer<QVector<qint64>> Outbox::ids(const QString& sql) const
 {
     QSqlDatabase db = QSqlDatabase::database(local_.connection_, false);
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT id FROM outbox ORDER BY id")))
+    if (!query.exec(sql))
         return {{}, local_.dialect_.problem(query.lastError(), local_.path_)};
-    QVector<qint64> ids;
+    QVector<qint64> found;
     while (query.next())
-        ids.append(query.value(0).toLongLong());
-    return {ids, {}};
+        found.append(query.value(0).toLongLong());
+    return {found, {}};
 }
+
+Answer<QVector<qint64>> Outbox::waiting() const { return ids(QStringLiteral("SELECT id FROM outbox ORDER BY id")); }
 
 Answer<QueuedMerge> Outbox::read(qint64 id) const
 {
@@ -153,7 +156,7 @@ Answer<OutboxSize> Outbox::size() const
     return {{query.value(0).toInt(), query.value(1).toLongLong(), query.value(2).toInt()}, {}};
 }
 
-Problem Outbox::remove(const QVector<qint64>& ids)
+Problem Outbox::removeEach(const QStringList& statements, const QVector<qint64>& ids)
 {
     const QString& path = local_.path_;
     const Dialect& dialect = local_.dialect_;
@@ -163,19 +166,25 @@ Problem Outbox::remove(const QVector<qint64>& ids)
     WriteTransaction transaction(db, dialect, path);
     if (!transaction.problem().ok())
         return transaction.problem();
-    QSqlQuery records(db);
-    QSqlQuery head(db);
-    records.prepare(QStringLiteral("DELETE FROM outbox_records WHERE outbox = ?"));
-    head.prepare(QStringLiteral("DELETE FROM outbox WHERE id = ?"));
-    for (qint64 id : ids) {
-        records.bindValue(0, id);
-        head.bindValue(0, id);
-        if (Problem p = Exec(records, dialect, path); !p.ok())
-            return p;
-        if (Problem p = Exec(head, dialect, path); !p.ok())
-            return p;
+    std::vector<QSqlQuery> deletes;
+    for (const QString& statement : statements) {
+        deletes.emplace_back(db);
+        deletes.back().prepare(statement);
     }
+    for (qint64 id : ids)
+        for (QSqlQuery& remove : deletes) {
+            remove.bindValue(0, id);
+            if (Problem p = Exec(remove, dialect, path); !p.ok())
+                return p;
+        }
     return transaction.commit();
+}
+
+Problem Outbox::remove(const QVector<qint64>& ids)
+{
+    return removeEach({QStringLiteral("DELETE FROM outbox_records WHERE outbox = ?"),
+                       QStringLiteral("DELETE FROM outbox WHERE id = ?")},
+                      ids);
 }
 
 }  // namespace archive

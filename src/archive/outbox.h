@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 namespace archive {
@@ -90,6 +91,11 @@ public:
     const QString& path() const;
 
 private:
+    // The ids a query of one column gives, in its order.
+    Answer<QVector<qint64>> ids(const QString& query) const;
+    // Runs each statement (one "?" for the id) for every id, all in one transaction.
+    Problem removeEach(const QStringList& statements, const QVector<qint64>& ids);
+
     Archive& local_;
 };
 

@@ -265,15 +265,7 @@ Answer<QueuedEntry> Outbox::queueEntry(const QueuedEntry& given)
 
 Answer<QVector<qint64>> Outbox::waitingEntries() const
 {
-    QSqlDatabase db = QSqlDatabase::database(local_.connection_, false);
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT id FROM outbox_entries ORDER BY id")))
-        return {{}, local_.dialect_.problem(query.lastError(), local_.path_)};
-    QVector<qint64> ids;
-    while (query.next())
-        ids.append(query.value(0).toLongLong());
-    return {ids, {}};
+    return ids(QStringLiteral("SELECT id FROM outbox_entries ORDER BY id"));
 }
 
 Answer<QueuedEntry> Outbox::readEntry(qint64 id) const
@@ -304,22 +296,7 @@ Answer<QueuedEntry> Outbox::readEntry(qint64 id) const
 
 Problem Outbox::removeEntries(const QVector<qint64>& ids)
 {
-    const QString& path = local_.path_;
-    const Dialect& dialect = local_.dialect_;
-    if (ids.isEmpty())
-        return {};
-    QSqlDatabase db = QSqlDatabase::database(local_.connection_, false);
-    WriteTransaction transaction(db, dialect, path);
-    if (!transaction.problem().ok())
-        return transaction.problem();
-    QSqlQuery remove(db);
-    remove.prepare(QStringLiteral("DELETE FROM outbox_entries WHERE id = ?"));
-    for (qint64 id : ids) {
-        remove.bindValue(0, id);
-        if (Problem p = Exec(remove, dialect, path); !p.ok())
-            return p;
-    }
-    return transaction.commit();
+    return removeEach({QStringLiteral("DELETE FROM outbox_entries WHERE id = ?")}, ids);
 }
 
 }  // namespace archive
