@@ -55,7 +55,18 @@ closure() {
   echo "$seen" | tr ' ' '\n' | grep -v '^$' | sort -u
 }
 closure > "$work/closure"
-owner() { dpkg -S "$(realpath "$1")" 2>/dev/null | head -1 | cut -d: -f1 || true; }
+# The package a library file belongs to: dpkg knows it by the path it
+# installed, which on a merged /usr may be the one without /usr, or the
+# file behind a link.
+owner() {
+  local p
+  for p in "$1" "$(realpath "$1")" "${1#/usr}" "$(realpath "$1" | sed 's|^/usr||')"; do
+    [ -n "$p" ] || continue
+    owned="$(dpkg -S "$p" 2>/dev/null | head -1 | cut -d: -f1)"
+    [ -z "$owned" ] || { echo "$owned"; return 0; }
+  done
+  return 0
+}
 for exe in $(find "$root" -type f -perm -u+x); do
   file -b "$exe" | grep -q '^ELF' || continue
   name="${exe#"$root"}"
@@ -63,12 +74,12 @@ for exe in $(find "$root" -type f -perm -u+x); do
   if ldd "$exe" | grep -q 'not found'; then fail "$name: $(ldd "$exe" | grep 'not found' | tr '\n' ' ')"; fi
   # What it links directly: a declared package each.
   for lib in $(objdump -p "$exe" | awk '/NEEDED/ {print $2}'); do
-    path="$(ldd "$exe" | awk -v l="$lib" '$1 == l {print $3}')"
+    path="$(ldd "$exe" | awk -v l="$lib" '$1 == l && $3 ~ /^\// {print $3} $1 ~ "/" l "$" {print $1}' | head -1)"
     pkg="$(owner "$path")"
     grep -qx "$pkg" "$work/declared" || fail "$name needs $lib ($pkg), which the package does not declare"
   done
   # What those bring: within what the declared packages bring along.
-  for path in $(ldd "$exe" | awk '$3 ~ /^\// {print $3}'); do
+  for path in $(ldd "$exe" | awk '$3 ~ /^\// {print $3} $1 ~ /^\// {print $1}'); do
     pkg="$(owner "$path")"
     grep -qx "$pkg" "$work/closure" || fail "$name loads $path ($pkg), outside the declared dependencies"
   done
@@ -119,7 +130,7 @@ check "a LOGGER_PROGRAM_FOLDER that is not there is refused (exit $code)" test "
 check "and not made" test ! -e "$work/nowhere"
 
 # --- lintian -------------------------------------------------------------------
-set +e; lintian --fail-on error --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1; code=$?; set -e
+set +e; lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1; code=$?; set -e
 sed 's/^/lintian: /' "$work/lintian.log"
 check "lintian reports no error" test "$code" = 0
 
