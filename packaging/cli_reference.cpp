@@ -48,7 +48,7 @@ QString ValueCompletion(const cli::OptionDef& o)
         return QStringLiteral("_logger_tool_words '9600 19200 38400'");
     if (o.name == u"port")
         return QStringLiteral("_logger_tool_ports");
-    return QStringLiteral("return 0");
+    return QStringLiteral("COMPREPLY=()");  // a number, a name or a time: nothing to offer
 }
 
 QString Completion()

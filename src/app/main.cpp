@@ -45,11 +45,12 @@ int main(int argc, char** argv)
 
     // Settings files, ports/ and the record files live in the program folder.
     const platform::ProgramFolder chosen = platform::ChooseProgramFolder(platform::ProcessClues(folderOption.value_or(QString())));
-    if (const QString problem = platform::PrepareProgramFolder(chosen, QCoreApplication::applicationDirPath());
-        !problem.isEmpty()) {
+    const QString problem = folderOption && folderOption->isEmpty()
+                                ? QStringLiteral("--program-folder names no folder")
+                                : platform::PrepareProgramFolder(chosen, QCoreApplication::applicationDirPath());
+    if (!problem.isEmpty()) {
         std::fprintf(stderr, "logger-tool: %s\n", qPrintable(problem));
-        const bool named = chosen.source == platform::FolderSource::Option ||
-                           chosen.source == platform::FolderSource::Environment;
+        const bool named = folderOption || chosen.source == platform::FolderSource::Environment;
         QMessageBox::critical(nullptr, QStringLiteral("logger-tool"), problem);
         if (named)
             return 1;  // a folder the operator named and that is not there: nothing to open on
