@@ -53,6 +53,13 @@ installed="$(in_root dpkg-query -W -f='${Package}\n')"
 unwanted="$(grep -E '^(postgresql(-[0-9]+)?|mosquitto|gcc(-[0-9]+)?|g\+\+(-[0-9]+)?|clang(-[0-9]+)?|xvfb|xserver-xorg-core|cmake)$' <<<"$installed" || true)"
 check "no server, compiler or display came with it ${unwanted//$'\n'/ }" test -z "$unwanted"
 check "logger-sim runs" bash -c "chroot '$root' logger-sim --help | grep -q -- --records"
+# Installed again over itself, as an upgrade runs its scripts: the user is
+# there already, and in dialout already.
+if in_root dpkg -i "/tmp/$(basename "$deb")" >"$work/again.log" 2>&1; then
+  echo "ok: the package installs over itself"
+else
+  tail -20 "$work/again.log"; fail "the package does not install over itself"
+fi
 if in_root sh -c 'DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq logger-tool' >"$work/purge.log" 2>&1; then
   echo "ok: the package purges"
 else
