@@ -45,6 +45,8 @@ FolderClues ProcessClues(const QString& option)
     clues.environment = qEnvironmentVariable(kProgramFolderVariable);
     clues.executableFolder = QCoreApplication::applicationDirPath();
     clues.userDataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (clues.userDataFolder.isEmpty())  // never a folder relative to wherever the tool was started
+        clues.userDataFolder = QDir::home().filePath(QStringLiteral(".local/share"));
     return clues;
 }
 
