@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     bus::Exchange exchange;
     exchange.request = cycle.request;
     exchange.reply = reply;
-    exchange.outcome = bus::ClassifyReply(cycle.request, reply, cycle.expectedLength, &exchange.exceptionCode);
+    exchange.take(reply, cycle.expectedLength);
     const records::ReadStatus status = records::StatusOf(exchange, true);
     if (status == records::ReadStatus::Good
         && (reply.size() != 2 * count + 5 || !bus::HasValidCrc(reply) || quint8(reply[0]) != 2 || quint8(reply[1]) != 4))
