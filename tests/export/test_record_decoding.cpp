@@ -244,6 +244,29 @@ private slots:
         QCOMPARE(joined.set.records.last().time, sim::RecordMemory::TimeOf(2));
     }
 
+    // The operator changes the box while the download reads: the decoding
+    // reads the box as it ends up, not the bytes the download read.
+    void editDuringTheDownload()
+    {
+        testing::RecordsRig t(2, 40);
+        t.records.txtRecPages.setText(QStringLiteral("3"));
+        // In the pause after block 0: its first marker's "5B" goes.
+        bool edited = false;
+        connect(&t.records.txtReceive, &panel::RichField::appended, this, [&] {
+            if (!std::exchange(edited, true))
+                t.rig.clock.schedule(t.rig.clock.nowMs() + 1, [&] {
+                    t.records.txtReceive.setEditedText(t.records.txtReceive.text().mid(3));
+                });
+        });
+        t.records.CmdReadByPage();
+        const QString shown = t.records.txtReceive.text();
+        QCOMPARE(shown.size(), 3 * 600 - 3);
+        const records::FoundRecords source = t.records.recordSource();
+        QCOMPARE(source, records::FindRecords(shown, 2, 2));
+        QCOMPARE(source.set.records.size(), 39);
+        QCOMPARE(source.set.records.first().time, sim::RecordMemory::TimeOf(1));
+    }
+
     // Text typed into an empty box is the station's of the moment.
     void stationOfTypedText()
     {
