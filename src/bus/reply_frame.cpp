@@ -44,7 +44,9 @@ struct Candidate {
 
 // The bytes to wait for before the bytes received could hold a whole frame
 // of `length` or an exception at a place a reply may start, as far as the
-// function bytes already there allow; 0 when one is whole.
+// function bytes already there allow; at least 1, and 1 when the length is
+// not told (or no frame can come of the bytes there), so that every arrival
+// is looked at.
 int Wanted(quint8 function, const QByteArray& received, int length)
 {
     if (length <= 0)
