@@ -6,6 +6,8 @@
 
 namespace cli {
 
+const QString kNoSensorText = QStringLiteral("-");
+
 QString OneDecimal(int tenths)
 {
     const int whole = qAbs(tenths) / 10;
@@ -19,7 +21,7 @@ QString PollLine(quint8 station, const live::PollValues& values, bool withStatio
         fields << QString::number(station);
     for (const live::PointReading& p : values.points)
         if (p.came)
-            fields << OneDecimal(p.tenths);
+            fields << (p.tenths ? OneDecimal(*p.tenths) : kNoSensorText);
     return fields.join(u'\t');
 }
 
@@ -28,7 +30,7 @@ QJsonObject PollJson(quint8 station, const live::PollValues& values)
     QJsonArray numbers;
     for (const live::PointReading& p : values.points)
         if (p.came)
-            numbers.append(p.tenths / 10.0);
+            numbers.append(p.tenths ? QJsonValue(*p.tenths / 10.0) : QJsonValue(QJsonValue::Null));
     return {{QStringLiteral("time"), JsonTime(values.time)},
             {QStringLiteral("station"), station},
             {QStringLiteral("values"), numbers}};

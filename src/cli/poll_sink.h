@@ -16,9 +16,11 @@ using PollSink = std::function<void(quint8 station, const live::PollValues& valu
 QString OneDecimal(int tenths);
 
 // "2024-05-05 09:03:07.250<TAB>25.3<TAB>-0.1", with the station after the
-// time when several stations are polled.
+// time when several stations are polled. A place without a sensor is "-".
+extern const QString kNoSensorText;
 QString PollLine(quint8 station, const live::PollValues& values, bool withStation);
-// {"time": "2024-05-05T09:03:07.250+02:00", "station": 2, "values": [25.3, -0.1]}
+// {"time": "2024-05-05T09:03:07.250+02:00", "station": 2, "values": [25.3, -0.1]};
+// a place without a sensor is null.
 QJsonObject PollJson(quint8 station, const live::PollValues& values);
 
 }  // namespace cli

@@ -169,10 +169,10 @@ private slots:
     {
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("tenths") << FormatTenths(253) << "25.3";
-        QTest::newRow("below one, negative") << FormatTenths(-5) << "-0.5";
-        QTest::newRow("zero") << FormatTenths(0) << "0.0";
-        QTest::newRow("large negative") << FormatTenths(-52992) << "-5299.2";
+        QTest::newRow("tenths") << FormatOneDecimal(253) << "25.3";
+        QTest::newRow("below one, negative") << FormatOneDecimal(-5) << "-0.5";
+        QTest::newRow("zero") << FormatOneDecimal(0) << "0.0";
+        QTest::newRow("large negative") << FormatOneDecimal(-52992) << "-5299.2";
         QTest::newRow("fixed") << FormatFixed(19.69772, 2) << "19.70";
         QTest::newRow("no negative zero") << FormatFixed(-0.004, 2) << "0.00";
         QTest::newRow("duration") << FormatDuration(3 * kHourMs + 4 * kMinuteMs + 5500) << "03:04:05";

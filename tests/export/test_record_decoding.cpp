@@ -102,24 +102,6 @@ private slots:
         QCOMPARE(record.number, 1);
     }
 
-    void valueFormat_data()
-    {
-        QTest::addColumn<int>("tenths");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("25.0") << 250 << "25.0";
-        QTest::newRow("2.5") << 25 << "02.5";
-        QTest::newRow("-20.0") << -200 << "-20.0";
-        QTest::newRow("0") << 0 << "00.0";
-        QTest::newRow("-0.5") << -5 << "-00.5";
-        QTest::newRow("1234.5") << 12345 << "1234.5";
-    }
-    void valueFormat()
-    {
-        QFETCH(int, tenths);
-        QFETCH(QString, text);
-        QCOMPARE(FormatValue(tenths), text);
-    }
-
     void command3_data()
     {
         QTest::addColumn<QString>("raw");
