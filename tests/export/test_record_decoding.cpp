@@ -42,6 +42,11 @@ private slots:
         QTest::newRow("high byte 0x30 positive, 0x31 negative")
             << " 5B 5D 15 12 25 18 30 00 30 39 31 00" << 2 << "0" << 1
             << "2015年12月25日18时30分00秒 1234.5 -5299.2 @1\r\n";
+        // The decoded line shows every word by the sign rule: a place without
+        // a sensor (FF FF) reads -00.1 there, as it always has.
+        QTest::newRow("no-sensor word by the bare rule")
+            << " 5B 5D 15 12 25 18 30 00 FF FF 00 FA" << 2 << "0" << 1
+            << "2015年12月25日18时30分00秒 -00.1 25.0 @1\r\n";
         QTest::newRow("marker inside a record cuts it")
             << " 5B 5D 15 12 25 18 30 00 00 FA 01 5B 5D 00 5B 5D 15 12 25 18 40 00 00 01 00 02 00 03" << 3 << "0" << 3
             << "2015年12月25日18时30分00秒 25.0 @1\r\n2015年12月25日18时40分00秒 00.1 00.2 00.3 @3\r\n";

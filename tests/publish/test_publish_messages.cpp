@@ -116,7 +116,7 @@ void TestPublishMessages::onlyPointsThatCame()
     live::PollValues values;
     values.time = QDateTime(QDate(2025, 3, 1), QTime(8, 0));
     values.request = {5, 3, 0, 3};
-    values.points = {{true, 253, QStringLiteral("25.3")}, {true, 0, QStringLiteral("00.0")}, {false, 0, {}}};
+    values.points = {{true, 253, QStringLiteral("25.3")}, {true, std::nullopt, QStringLiteral("00.0")}, {false, std::nullopt, {}}};
     values.frame = QByteArray::fromHex("050306" "00FD" "FFFF");  // cut short before point 3 and the CRC
     publish::PublishSettings s = Settings(QStringLiteral("p"), {});
     s.qos = 1;
