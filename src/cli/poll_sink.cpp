@@ -1,18 +1,13 @@
 #include "poll_sink.h"
 
 #include "json_output.h"
+#include "analysis/format.h"
 
 #include <QJsonArray>
 
 namespace cli {
 
 const QString kNoSensorText = QStringLiteral("-");
-
-QString OneDecimal(int tenths)
-{
-    const int whole = qAbs(tenths) / 10;
-    return QStringLiteral("%1%2.%3").arg(tenths < 0 ? QStringLiteral("-") : QString()).arg(whole).arg(qAbs(tenths) % 10);
-}
 
 QString PollLine(quint8 station, const live::PollValues& values, bool withStation)
 {
@@ -21,7 +16,7 @@ QString PollLine(quint8 station, const live::PollValues& values, bool withStatio
         fields << QString::number(station);
     for (const live::PointReading& p : values.points)
         if (p.came)
-            fields << (p.tenths ? OneDecimal(*p.tenths) : kNoSensorText);
+            fields << (p.tenths ? analysis::FormatOneDecimal(*p.tenths) : kNoSensorText);
     return fields.join(u'\t');
 }
 

@@ -5,6 +5,7 @@
 #include "every_fault.h"
 
 #include "device/outcome_words.h"
+#include "analysis/format.h"
 #include "cli/poll_sink.h"
 #include "live/do_data.h"
 
@@ -226,7 +227,7 @@ private slots:
         QStringList values;
         for (int k = 0; k < 4; ++k)
             values << (c.rig.model.reg(k) == 0xFFFF ? QStringLiteral("-")  // point 3: no sensor, no number
-                                                    : cli::OneDecimal(qint16(c.rig.model.reg(k))));  // as the last poll read them
+                                                    : analysis::FormatOneDecimal(qint16(c.rig.model.reg(k))));  // as the last poll read them
         QCOMPARE(lines[2].split(u'\t').mid(1), values);
         QCOMPARE(c.rig.sent(), (QStringList{"02 03 00 A1 00 01 D5 DB ", "02 03 00 00 00 04 44 3A ",
                                             "02 03 00 00 00 04 44 3A ", "02 03 00 00 00 04 44 3A "}));
