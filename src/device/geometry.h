@@ -9,7 +9,8 @@ inline constexpr int kMaxPoints = 64;
 // A stored record: the marker 5B 5D, six time bytes (year in the century,
 // month, day, hour, minute, second, each binary-coded decimal) and one word a
 // point, high byte first.
-inline constexpr int kRecordMarkerBytes = 2;
+inline constexpr char kRecordMarker[] = {0x5B, 0x5D};
+inline constexpr int kRecordMarkerBytes = int(sizeof kRecordMarker);
 inline constexpr int kRecordTimeBytes = 6;
 inline constexpr int kRecordValuesAt = kRecordMarkerBytes + kRecordTimeBytes;
 inline constexpr int kValueWordBytes = 2;
