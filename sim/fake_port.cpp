@@ -59,19 +59,23 @@ void FakePort::write(const QByteArray& bytes)
         return;
     written << bytes;
     thresholdAtWrite = threshold;
+    // 10 bits a character on an 8N1 line.
+    const double charMs = 10000.0 / baud_;
+    const qint64 sentAt = clock_.nowMs() + (wireTime ? qint64(bytes.size() * charMs + 0.5) : 0);
+    if (model_.tooSoon(bytes, sentAt))
+        return;
     int delay = 0;
     const QByteArray reply = model_.handle(bytes, clock_.nowMs(), &delay);
     if (reply.isEmpty())
         return;
-    // 10 bits a character on an 8N1 line.
-    const double charMs = 10000.0 / baud_;
-    const qint64 sentAt = clock_.nowMs() + (wireTime ? qint64(bytes.size() * charMs + 0.5) : 0);
     const qint64 start = sentAt + responseMs + delay;
     const int gen = generation_;
     if (!wireTime) {
+        model_.repliedUntil(start);
         clock_.schedule(start, [this, reply, gen] { deliver(reply, gen); });
         return;
     }
+    model_.repliedUntil(start + qint64(reply.size() * charMs + 0.5));
     for (int i = 0; i < reply.size(); ++i)
         clock_.schedule(start + qint64((i + 1) * charMs + 0.5), [this, b = reply.mid(i, 1), gen] { deliver(b, gen); });
 }

@@ -151,6 +151,12 @@ QByteArray LoggerModel::handle(const QByteArray& request, qint64 nowMs, int* del
     return applyFaults(answer(request, nowMs), chosen);
 }
 
+bool LoggerModel::tooSoon(const QByteArray& request, qint64 arrivalMs) const
+{
+    return memoryReadGapMs > 0 && request.size() > 1 && quint8(request[1]) == 4 && lastReplyEndMs_ >= 0
+           && arrivalMs - lastReplyEndMs_ < memoryReadGapMs;
+}
+
 int RequestLength(const QByteArray& buf)
 {
     if (buf.size() < 2)

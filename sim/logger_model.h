@@ -58,6 +58,15 @@ public:
     QList<Faults> nextFaults;       // applied to the next replies, one each, before `faults`
     // Picks the faults for a request; runs before nextFaults and faults.
     std::function<std::optional<Faults>(const QByteArray& request)> faultFor;
+    // A logger that needs a pause between blocks: a read of the record
+    // memory (function 4) that arrives sooner than this after the end of its
+    // last reply goes unanswered. 0: it takes one at any time.
+    int memoryReadGapMs = 0;
+
+    // Whether the request, through at arrivalMs, comes too soon after the last reply.
+    bool tooSoon(const QByteArray& request, qint64 arrivalMs) const;
+    // The transport tells when the last byte of a reply is through.
+    void repliedUntil(qint64 endMs) { lastReplyEndMs_ = endMs; }
 
     quint16 reg(int addr) const { return registers_[addr & 0xFFFF]; }
     void setReg(int addr, quint16 value) { registers_[addr & 0xFFFF] = value; }
@@ -87,6 +96,7 @@ public:
 private:
     QByteArray applyFaults(QByteArray reply, const Faults& f) const;
 
+    qint64 lastReplyEndMs_ = -1;  // none yet
     QVector<quint16> registers_;
     QVector<bool> coils_;
     std::vector<std::unique_ptr<Feature>> features_;

@@ -58,7 +58,13 @@ int main(int argc, char** argv)
                                       QStringLiteral("Answer every read of these blocks (function 4 from k x 200; a "
                                                      "list 1,3) with a bad CRC."),
                                       QStringLiteral("k"));
-    parser.addOptions({folder, port, station, points, records, response, wire, baud, values, ready, verbose, drift, badBlock});
+    const QCommandLineOption blockGap(QStringLiteral("block-gap-ms"),
+                                      QStringLiteral("Leave a read of the record memory (function 4) unanswered when it "
+                                                     "arrives sooner than this after the last reply: a logger that "
+                                                     "needs a pause between blocks (default 0: none)."),
+                                      QStringLiteral("ms"), QStringLiteral("0"));
+    parser.addOptions(
+        {folder, port, station, points, records, response, wire, baud, values, ready, verbose, drift, badBlock, blockGap});
     parser.process(app);
 
     const QString kind = parser.value(values);
@@ -84,6 +90,7 @@ int main(int argc, char** argv)
         model.setReg(138, quint16(parser.value(records).toInt()));  // records held (filled by the record memory)
         if (parser.isSet(drift))
             SetClock(model, QDateTime::currentDateTime().addSecs(parser.value(drift).toLongLong()));
+        model.memoryReadGapMs = parser.value(blockGap).toInt();
         if (parser.isSet(badBlock)) {
             QList<int> starts;
             for (const QString& k : parser.value(badBlock).split(u','))

@@ -101,6 +101,10 @@ void PtyServer::processBuffer()
             fprintf(stderr, "logger-sim: <-%s\n", qPrintable(bus::ShowHex(request)));
         bool answered = false;
         for (LoggerModel* model : std::as_const(models_)) {
+            // In wire-time mode the request is through once its last bit has crossed the line.
+            const qint64 arrivalMs = clock_.elapsed() + (wireTime ? qint64(request.size() * charUs() / 1000) : 0);
+            if (model->tooSoon(request, arrivalMs))
+                continue;
             int delay = 0;
             const QByteArray reply = model->handle(request, clock_.elapsed(), &delay);
             if (reply.isEmpty())
@@ -113,8 +117,10 @@ void PtyServer::processBuffer()
             const qint64 nowUs = clock_.nsecsElapsed() / 1000;
             const qint64 startUs =
                 nowUs + (wireTime ? qint64(request.size() * charUs()) : 0) + qint64(responseMs + delay) * 1000;
-            QTimer::singleShot(int((startUs - nowUs) / 1000), Qt::PreciseTimer, this,
-                               [this, reply, startUs] { sendReply(reply, startUs); });
+            QTimer::singleShot(int((startUs - nowUs) / 1000), Qt::PreciseTimer, this, [this, model, reply, startUs] {
+                sendReply(reply, startUs);
+                model->repliedUntil(clock_.elapsed());
+            });
         }
         if (verbose && !answered)
             fprintf(stderr, "logger-sim: ->\n");

@@ -47,7 +47,7 @@ EntryCheck CheckEntry(const PointInfo& point, const PointInfo& byDefault, const 
     taken.caption = entry.caption.trimmed().isEmpty() ? byDefault.caption : entry.caption.trimmed();
     taken.unit = entry.unit.trimmed().isEmpty() ? byDefault.unit : entry.unit.trimmed();
     if (taken.caption.size() > archive::kMaxNameLength || taken.unit.size() > archive::kMaxNameLength)
-        return {std::nullopt, QStringLiteral("%1的名称或单位超过 %2 个字符").arg(PointName(point)).arg(archive::kMaxNameLength)
+        return {std::nullopt, QStringLiteral("%1的名称或单位超过 %2 个字符").arg(PointName(point), QString::number(archive::kMaxNameLength))
                                   + unsaved};
 
     // Limits are typed under the scale the page shows, in the unit as it was.

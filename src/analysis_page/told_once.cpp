@@ -54,8 +54,7 @@ QString ArchiveQueuedText(const archive::Problem& problem, const QString& outbox
     return WithDetail(QStringLiteral("记录存档 %1 %2。这次下载的记录已存入本机 %3 的待发送区（共 %4 次下载），"
                                      "下次合并或执行 logger-tool archive sync 时发送到服务器；下载、处理数据、记录文件和导出照常进行。")
                           .arg(QDir::toNativeSeparators(problem.path), Reason(problem.kind),
-                               QDir::toNativeSeparators(outbox))
-                          .arg(waiting),
+                               QDir::toNativeSeparators(outbox), QString::number(waiting)),
                       problem);
 }
 

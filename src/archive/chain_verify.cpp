@@ -256,8 +256,7 @@ Answer<ChainCheck> Archive::verifyChain(qint64 askedLink) const
                  previousSeq == 0
                      ? QStringLiteral("%1 does not begin the chain: an entry before it was removed or moved").arg(name)
                      : QStringLiteral("%1 does not follow link %2: an entry between them was removed or moved")
-                           .arg(name)
-                           .arg(previousSeq));
+                           .arg(name, QString::number(previousSeq)));
         }
         if (!kind) {
             find(ChainFinding::What::Content, seq, ChainKind::Audit, entry,

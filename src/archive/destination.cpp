@@ -374,8 +374,7 @@ QString Destination::Kept::message() const
         const int entries = sync.entriesWaiting;
         text += QStringLiteral(" The audit trail waits in the outbox of %1 with %2 in all, and goes to the server "
                                "with the next merge, `logger-tool archive sync` or the next entry that reaches it.")
-                    .arg(outbox)
-                    .arg(entries == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(entries));
+                    .arg(outbox, entries == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(entries));
     }
     return text;
 }
@@ -388,8 +387,7 @@ QString Destination::Merged::message() const
     if (queued)
         text += QStringLiteral(" The download waits in the outbox of %1 with %2 in all, and goes to the server with the "
                                "next merge or `logger-tool archive sync`.")
-                    .arg(outbox)
-                    .arg(sync.waiting == 1 ? QStringLiteral("1 download") : QStringLiteral("%1 downloads").arg(sync.waiting));
+                    .arg(outbox, sync.waiting == 1 ? QStringLiteral("1 download") : QStringLiteral("%1 downloads").arg(sync.waiting));
     return text;
 }
 

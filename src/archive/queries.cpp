@@ -36,7 +36,7 @@ Problem CheckText(const QString& what, const QString& text, const QString& path)
 {
     if (text.size() > kMaxNameLength)
         return {Problem::Kind::BadInput, path,
-                QStringLiteral("%1 longer than %2 characters").arg(what).arg(kMaxNameLength)};
+                QStringLiteral("%1 longer than %2 characters").arg(what, QString::number(kMaxNameLength))};
     return {};
 }
 

@@ -135,6 +135,8 @@ bool Link::enterWaitMode(int threshold)
 
 void Link::pause(int ms) { clock_.waitFor(ms); }
 
+int Link::silenceMs() const { return SilenceMs(port_.baudRate()); }
+
 void Link::OpenOnComm() { port_.setReceiveThreshold(1); }
 
 }  // namespace bus

@@ -68,6 +68,8 @@ public:
     bool enterWaitMode(int threshold);
     // The millisecond wait: the window stays live, nothing is sent.
     void pause(int ms);
+    // The silent gap of 3.5 characters that parts two frames at the port's baud rate, in ms.
+    int silenceMs() const;
     // Arms the port after it has been opened: threshold 1, raw bytes.
     void OpenOnComm();
 

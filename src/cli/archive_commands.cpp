@@ -24,8 +24,7 @@ std::optional<StationEnd> LoggerOf(const archive::Archive& archive, int station,
         return StationEnd{ExitCode::File, answer.problem.message()};
     if (answer.value.id == 0)
         return StationEnd{ExitCode::Usage, QStringLiteral("the archive %1 holds no logger at station %2")
-                                               .arg(archive.path())
-                                               .arg(station)};
+                                               .arg(archive.path(), QString::number(station))};
     *logger = answer.value;
     return std::nullopt;
 }

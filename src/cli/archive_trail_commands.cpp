@@ -31,7 +31,7 @@ QString LinkMismatch(const ArchiveOptions& options, const archive::ChainCheck& c
     if (c.askedDigest.isEmpty())
         return QStringLiteral("the chain holds no link %1").arg(options.link);
     if (!options.digest.isEmpty() && c.askedDigest != options.digest)
-        return QStringLiteral("link %1's digest is %2, not the given %3").arg(options.link).arg(c.askedDigest, options.digest);
+        return QStringLiteral("link %1's digest is %2, not the given %3").arg(QString::number(options.link), c.askedDigest, options.digest);
     return {};
 }
 
@@ -73,9 +73,8 @@ ExitCode RunArchiveVerify(Session& session, const ArchiveOptions& options)
         PrintJson(out, json);
     } else {
         out << QStringLiteral("archive %1: %2 links, head %3\n")
-                   .arg(QDir::toNativeSeparators(opened.archive->path()))
-                   .arg(c.links)
-                   .arg(c.head.isEmpty() ? QStringLiteral("(none)") : c.head);
+                   .arg(QDir::toNativeSeparators(opened.archive->path()), QString::number(c.links),
+                        c.head.isEmpty() ? QStringLiteral("(none)") : c.head);
         if (c.recordsBeforeChain > 0)
             out << QStringLiteral("%1 records were stored before the chain began and are not covered by it\n")
                        .arg(c.recordsBeforeChain);

@@ -179,6 +179,13 @@ Checked<DownloadOptions> ParseDownloadOptions(const Invocation& inv, const Commo
     }
     if (!o.xls.isEmpty() && o.xls == o.csv)
         return UsageError(QStringLiteral("--xls and --csv name the same file %1").arg(o.xls));
+    if (inv.has(QStringLiteral("block-pause-ms"))) {
+        const Checked<int> pause =
+            ParseWhole(QStringLiteral("--block-pause-ms"), inv.value(QStringLiteral("block-pause-ms")), 0, 65535);
+        if (!pause)
+            return pause.refusal();
+        o.pace.pauseMs = *pause;
+    }
     return o;
 }
 
@@ -216,9 +223,8 @@ Checked<ParamOptions> ParseParamOptions(const Invocation& inv)
         const auto value = panel::ToWhole(text, panel::Rounding::HalfEven);
         if (!value || *value < device::kLowestRegisterValue || *value > device::kHighestRegisterValue)
             return UsageError(QStringLiteral("param set: VALUE %1: expected a number %2..%3")
-                                  .arg(text)
-                                  .arg(device::kLowestRegisterValue)
-                                  .arg(device::kHighestRegisterValue));
+                                  .arg(text, QString::number(device::kLowestRegisterValue),
+                                       QString::number(device::kHighestRegisterValue)));
         o.value = int(*value);
     }
     return o;

@@ -4,6 +4,7 @@
 #include "refusal.h"
 #include "time_syntax.h"
 #include "publish/settings.h"
+#include "records/block_loop_core.h"
 
 #include <QDateTime>
 #include <optional>
@@ -31,6 +32,7 @@ struct DownloadOptions {
     QString archive;  // empty: the program folder's default archive
     bool noArchive = false;
     bool clearAfter = false;
+    records::BlockPace pace = records::BlockPace::Paced();  // --block-pause-ms N: N ms after every block
 };
 
 struct ClockOptions {

@@ -70,13 +70,20 @@ QList<CommandDef> BuildCommands()
                              "records read, new in the archive, already there, skipped and the failed blocks.\n"
                              "Ctrl-C stops after the current exchange, keeps and commits what was read, and\n"
                              "exits 4.\n"
+                             "The next block goes out once the reply is in and the line has been quiet for\n"
+                             "3.5 characters; from the first failed block on, the download pauses 600 ms\n"
+                             "after every block as the window does, and says so. --block-pause-ms sets a\n"
+                             "fixed pause instead.\n"
                              "--clear-after clears the logger's record memory only once every block was read\n"
                              "without a fault, the archive commit succeeded and the logger took no record\n"
                              "meanwhile; otherwise it clears nothing and says why. It is never asked about:\n"
                              "the flag is the answer."),
               {Value("xls", "FILE", "write the workbook"), Value("csv", "FILE", "write the records as CSV"),
                kArchive, Flag("no-archive", "do not merge into the archive"),
-               Flag("clear-after", "clear the logger's records after a faultless download and commit")}});
+               Flag("clear-after", "clear the logger's records after a faultless download and commit"),
+               Value("block-pause-ms", "N",
+                     "pause N ms after every block, 0..65535; 600 is the window's pace (default: the next block "
+                     "as soon as the line is quiet, 600 ms from the first failed block on)")}});
     c.append({CommandId::Clock, QStringLiteral("clock"), {},
               QStringLiteral("the logger's clock against the computer's; --sync sets it"),
               QStringLiteral("Reads the logger's clock and prints it, the computer's time and the drift in\n"

@@ -74,14 +74,13 @@ Checked<CommonSettings> ResolveCommon(const Invocation& inv, const QString& defa
         }
         if (!inv.has(QStringLiteral("port"))) {
             if (settings.PortNumber < 1)
-                return UsageError(QStringLiteral("%1 holds port %2; give --port").arg(path).arg(settings.PortNumber));
+                return UsageError(QStringLiteral("%1 holds port %2; give --port").arg(path, QString::number(settings.PortNumber)));
             s.port = PortNumbered(settings.PortNumber, s.programFolder);
         }
         if (!inv.has(QStringLiteral("baud"))) {
             if (!kBaudRates.contains(settings.BaudRate))
                 return UsageError(QStringLiteral("%1 holds %2 baud; give --baud 9600, 19200 or 38400")
-                                      .arg(path)
-                                      .arg(settings.BaudRate));
+                                      .arg(path, QString::number(settings.BaudRate)));
             s.baud = settings.BaudRate;
         }
     }
@@ -104,7 +103,7 @@ Checked<CommonSettings> ResolveCommon(const Invocation& inv, const QString& defa
                               .arg(path, bytes ? QStringLiteral("holds no station") : QStringLiteral("cannot be read"));
         }
         if (station < kFirstStation || station > kLastStation)
-            return UsageError(QStringLiteral("%1 holds station %2, outside 1..255; give --station").arg(path).arg(station));
+            return UsageError(QStringLiteral("%1 holds station %2, outside 1..255; give --station").arg(path, QString::number(station)));
         s.stations = {station};
     }
     return s;

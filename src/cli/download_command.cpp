@@ -53,6 +53,7 @@ QJsonObject Json(const StationDownload& d, bool clearAfter)
         o.insert(QStringLiteral("skipped"), d.added ? QJsonValue(d.skipped) : QJsonValue());
         o.insert(QStringLiteral("failed_blocks"), failed);
         o.insert(QStringLiteral("stopped"), d.stopped);
+        o.insert(QStringLiteral("fell_back_at_block"), d.fellBackAt ? QJsonValue(*d.fellBackAt) : QJsonValue());
         o.insert(QStringLiteral("unreachable"), d.unreachable);
         o.insert(QStringLiteral("xls"), d.xls.isEmpty() ? QJsonValue() : QJsonValue(d.xls));
         o.insert(QStringLiteral("csv"), d.csv.isEmpty() ? QJsonValue() : QJsonValue(d.csv));
@@ -112,6 +113,12 @@ ExitCode RunDownload(Session& session, const DownloadOptions& options)
                 session.progress.start(QStringLiteral("station %1").arg(station), blocks, QStringLiteral("blocks"));
             started = true;
             session.progress.update(block);
+        };
+        plan.fellBack = [&](int block) {
+            session.warn(QStringLiteral("station %1: block %2 failed at the line's pace; the rest of this download "
+                                        "pauses %3 ms after every block")
+                             .arg(QString::number(station), QString::number(block),
+                                  QString::number(records::kSpecifiedPauseMs)));
         };
         const StationDownload d = DownloadStation(session.link(), files, station, plan);
         session.progress.finish();

@@ -167,6 +167,12 @@ StationDownload DownloadStation(bus::Link& link, platform::Files& files, quint8 
     records::DownloadHooks hooks;
     hooks.stopRequested = plan.stop;
     hooks.progress = plan.progress;
+    hooks.pace = plan.options.pace;
+    hooks.fellBack = [&](int block) {
+        d.fellBackAt = block;
+        if (plan.fellBack)
+            plan.fellBack(block);
+    };
     hooks.log = [&](const QByteArray& data) {
         const records::PageAppend page = records::AppendPageLine(files, pagePath, bus::ShowHex(data), plan.pageLimit);
         if (pageError.isEmpty())

@@ -32,6 +32,7 @@ struct DownloadPlan {
     qint64 pageLimit = records::kDefaultPageLimit;  // files.set's: page.txt is kept aside above it
     std::function<bool()> stop;                           // Ctrl-C, asked before every block
     std::function<void(int block, int blocks)> progress;  // before block `block` (from 0) of `blocks`
+    std::function<void(int block)> fellBack;  // a paced download fell back to the window's pace at `block`
 };
 
 // How one station's download ended.
@@ -41,6 +42,7 @@ struct StationDownload {
     int blocksRead = 0;
     QVector<int> failedBlocks;     // read wrong or not answered, after the tries
     bool stopped = false;          // Ctrl-C before the last block
+    std::optional<int> fellBackAt; // the block at which the paced download fell back to the window's pace
     qint64 unreachable = 0;        // records beyond the last block a read can address
     int records = 0;               // decoded
     std::optional<int> added;      // merged into the archive: new, already there, skipped

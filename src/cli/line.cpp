@@ -13,7 +13,7 @@ Line::Line(const QString& programFolder, platform::Clock& clock)
 std::optional<Refusal> Line::open(const PortChoice& port, int baud)
 {
     if (!port_.applySettings(platform::SettingsText(baud)))
-        return Refusal{ExitCode::Line, QStringLiteral("%1 does not take %2 baud").arg(port.label()).arg(baud)};
+        return Refusal{ExitCode::Line, QStringLiteral("%1 does not take %2 baud").arg(port.label(), QString::number(baud))};
     const platform::OpenResult result = port.number > 0 ? port_.open(port.number) : port_.openDevice(port.device);
     if (result == platform::OpenResult::Opened) {
         link_.OpenOnComm();

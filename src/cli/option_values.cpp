@@ -12,7 +12,7 @@ Checked<int> ParseWhole(const QString& option, const QString& text, int min, int
     const bool isNumber = digits.match(text).hasMatch();
     const qint64 value = isNumber ? text.toLongLong() : 0;
     if (!isNumber || value < min || value > max)
-        return UsageError(QStringLiteral("%1 %2: expected a whole number %3..%4").arg(option, text).arg(min).arg(max));
+        return UsageError(QStringLiteral("%1 %2: expected a whole number %3..%4").arg(option, text, QString::number(min), QString::number(max)));
     return int(value);
 }
 
@@ -49,8 +49,7 @@ Checked<QString> CheckOutputFile(const QString& option, const QString& pattern, 
     if (stations.size() > 1 && !pattern.contains(QStringLiteral("{station}")))
         return UsageError(QStringLiteral("%1 %2 would be written once for each of %3 stations; put {station} "
                                          "in the name")
-                              .arg(option, pattern)
-                              .arg(stations.size()));
+                              .arg(option, pattern, QString::number(stations.size())));
     const QFileInfo first(ExpandFileName(pattern, stations.value(0, 1), now));
     if (first.isDir())
         return Refusal{ExitCode::File, QStringLiteral("%1 %2 is a folder, not a file").arg(option, first.filePath())};

@@ -169,11 +169,9 @@ ExitCode RunPoll(Session& session, const PollOptions& options)
             5000);
         const publish::Counters c = publisher->counters();
         session.console.err << QStringLiteral("MQTT %1:%2: %3 values sent, %4 dropped%5\n")
-                                   .arg(options.mqtt->host)
-                                   .arg(options.mqtt->port)
-                                   .arg(c.sent)
-                                   .arg(c.dropped + c.waiting)
-                                   .arg(c.connected || c.problem.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(c.problem));
+                                   .arg(options.mqtt->host, QString::number(options.mqtt->port), QString::number(c.sent),
+                                        QString::number(c.dropped + c.waiting),
+                                        c.connected || c.problem.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(c.problem));
         session.console.err.flush();
     }
     if (portLost)

@@ -53,7 +53,7 @@ void ProgressPrinter::update(int done)
     if (tenths <= tenths_)
         return;
     tenths_ = tenths;
-    err_ << QStringLiteral("%1: %2/%3 %4 (%5 %)\n").arg(label_).arg(done).arg(total_).arg(unit_).arg(tenths * 10);
+    err_ << QStringLiteral("%1: %2/%3 %4 (%5 %)\n").arg(label_, QString::number(done), QString::number(total_), unit_, QString::number(tenths * 10));
     err_.flush();
 }
 
@@ -70,10 +70,8 @@ QString ProgressPrinter::bar(int done) const
 {
     const int filled = int(qint64(done) * kBarWidth / total_);
     QString text = QStringLiteral("%1 [%2%3] %4/%5 %6")
-                       .arg(label_, QString(filled, u'#'), QString(kBarWidth - filled, u'.'))
-                       .arg(done)
-                       .arg(total_)
-                       .arg(unit_);
+                       .arg(label_, QString(filled, u'#'), QString(kBarWidth - filled, u'.'), QString::number(done),
+                            QString::number(total_), unit_);
     const qint64 elapsedMs = clock_.nowMs() - startMs_;
     if (done > 0 && elapsedMs > 0) {
         const double rate = done * 1000.0 / double(elapsedMs);

@@ -29,8 +29,7 @@ ExitCode RunReport(Session& session, const ArchiveOptions& options)
             return StationEnd{ExitCode::File, logger.problem.message()};
         if (logger.value.id == 0)
             return StationEnd{ExitCode::Usage, QStringLiteral("the archive %1 holds no logger at station %2")
-                                                   .arg(opened.archive->path())
-                                                   .arg(station)};
+                                                   .arg(opened.archive->path(), QString::number(station))};
         const auto recording = LoadRecording(*opened.archive, logger.value, options.range, kinds);
         if (!recording.ok())
             return StationEnd{ExitCode::File, recording.problem.message()};

@@ -68,9 +68,8 @@ ExitCode RunScan(Session& session, const ScanOptions& options)
     err.flush();
     if (result.portLost)
         return session.fail({ExitCode::Line, QStringLiteral("%1 went away after %2 of %3 stations")
-                                                 .arg(session.common.port.label())
-                                                 .arg(result.asked)
-                                                 .arg(total)});
+                                                 .arg(session.common.port.label(), QString::number(result.asked),
+                                                      QString::number(total))});
     if (result.stopped)
         return session.fail({ExitCode::Partial,
                              QStringLiteral("stopped after %1 of %2 stations; %3 answered")
@@ -79,9 +78,8 @@ ExitCode RunScan(Session& session, const ScanOptions& options)
                                  .arg(result.found.size())});
     if (result.found.isEmpty() && result.faults.isEmpty())
         return session.fail({ExitCode::Line, QStringLiteral("no logger answered on %1 at %2 baud (stations %3)")
-                                                 .arg(session.common.port.label())
-                                                 .arg(session.common.baud)
-                                                 .arg(searched)});
+                                                 .arg(session.common.port.label(), QString::number(session.common.baud),
+                                                      searched)});
     if (!result.faults.isEmpty())
         return session.fail({ExitCode::Partial, QStringLiteral("%1 of %2 stations gave a reply that fails the reply rule")
                                                     .arg(result.faults.size())

@@ -50,7 +50,7 @@ QString OutcomeWord(ExchangeOutcome outcome)
 QString OutcomeWord(ExchangeOutcome outcome, int exceptionCode)
 {
     if (outcome == ExchangeOutcome::Exception)
-        return QStringLiteral("%1，代码 %2").arg(OutcomeWord(outcome)).arg(exceptionCode);
+        return QStringLiteral("%1，代码 %2").arg(OutcomeWord(outcome), QString::number(exceptionCode));
     return OutcomeWord(outcome);
 }
 
@@ -60,7 +60,7 @@ QString OutcomeText(ExchangeOutcome outcome, int exceptionCode)
     if (!w)
         return {};
     const QString text = QString::fromUtf8(w->text);
-    return outcome == ExchangeOutcome::Exception ? QStringLiteral("%1 %2").arg(text).arg(exceptionCode) : text;
+    return outcome == ExchangeOutcome::Exception ? QStringLiteral("%1 %2").arg(text, QString::number(exceptionCode)) : text;
 }
 
 QString OutcomeKey(ExchangeOutcome outcome)

@@ -36,7 +36,7 @@ QString FreeNameBeside(const platform::Files& files, const QString& path)
     const QFileInfo info(path);
     for (int n = 1;; ++n) {
         const QString name = info.dir().filePath(
-            QStringLiteral("%1 (%2).%3").arg(info.completeBaseName()).arg(n).arg(info.suffix()));
+            QStringLiteral("%1 (%2).%3").arg(info.completeBaseName(), QString::number(n), info.suffix()));
         if (!files.exists(name))
             return name;
     }

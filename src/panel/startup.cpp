@@ -39,8 +39,7 @@ QString ApplyPointCount(Context& ctx, PointGrid& grid, const QString& text)
         CheckNumber(text, device::ParameterName(device::kPointCountParameter), 0, device::kMaxPoints, Rounding::HalfEven);
     if (!count)
         return QStringLiteral("测点总数“%1”不在 0 到 %2 之间，测点显示和采集数据长度保持不变。")
-            .arg(text)
-            .arg(device::kMaxPoints);
+            .arg(text, QString::number(device::kMaxPoints));
     ctx.shared.txtDataLength.setText(text);
     ctx.shared.PointCount = *count;
     grid.layout(*count);

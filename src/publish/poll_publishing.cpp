@@ -74,11 +74,8 @@ QString PollPublishing::statusText() const
     const QString state = c.connected ? QStringLiteral("已连接")
                                       : c.problem.isEmpty() ? QStringLiteral("未连接") : QStringLiteral("未连接（%1）").arg(c.problem);
     return QStringLiteral("MQTT %1:%2 %3，已发送 %4，丢弃 %5")
-        .arg(settings_.host)
-        .arg(settings_.port)
-        .arg(state)
-        .arg(c.sent)
-        .arg(c.dropped);
+        .arg(settings_.host, QString::number(settings_.port), state, QString::number(c.sent),
+             QString::number(c.dropped));
 }
 
 void PollPublishing::polled(const live::PollOutcome& outcome, bool cyclic)

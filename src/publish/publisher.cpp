@@ -27,7 +27,7 @@ void InitLibrary()
 
 QString ClientId(const QString& site)
 {
-    return QStringLiteral("logger-tool-%1-%2").arg(site).arg(QCoreApplication::applicationPid()).left(64);
+    return QStringLiteral("logger-tool-%1-%2").arg(site, QString::number(QCoreApplication::applicationPid())).left(64);
 }
 
 }  // namespace

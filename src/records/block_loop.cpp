@@ -1,6 +1,7 @@
 // The block loop: the whole record memory, 200 bytes a block; alone
 // ("按页读取所有记录") or after the record information ("一键读取所有记录").
 #include "download_core.h"
+#include "download_pace_file.h"
 #include "page_file.h"
 #include "record_files.h"
 #include "records.h"
@@ -33,8 +34,16 @@ std::optional<QString> Records::downloadAll(quint8 station)
     ctx_.echo.clear();
     txtRecord.setText({});
     ReadFaults faults;
+    DownloadHooks hooks = blockLoopHooks(faults);
+    if (fastDownload_) {
+        hooks.pace = BlockPace::Paced();
+        hooks.fellBack = [this](int block) {
+            ctx_.echo.notice.setText(QStringLiteral("第 %1 块快速读取失败，本次下载其余各块按每块 %2 毫秒的间隔读取。")
+                                         .arg(QString::number(block), QString::number(kSpecifiedPauseMs)));
+        };
+    }
     const bus::Outcome<Download> download = DownloadRecords(
-        ctx_.link, station, ctx_.shared.PointCount, blockLoopHooks(faults),
+        ctx_.link, station, ctx_.shared.PointCount, hooks,
         [this](const bus::Outcome<RecordInfo>& info) {
             showRecordInfo(info);
             if (info.value)
@@ -69,6 +78,14 @@ ReadLog Records::pageLog(ReadFaults& faults)
             ctx_.echo.notice.setText(page.rotation);
         }
     };
+}
+
+void Records::setFastDownload(bool on)
+{
+    fastDownload_ = on;
+    const QString why = WriteFastDownload(ctx_.files, ctx_.programFolder, on);
+    if (!why.isEmpty())
+        ctx_.echo.notice.setText(QStringLiteral("无法保存“快速下载”的选择（%1），下次启动时不会保留。").arg(why));
 }
 
 DownloadHooks Records::blockLoopHooks(ReadFaults& faults)

@@ -5,8 +5,6 @@
 namespace records {
 namespace {
 
-constexpr int kPauseMs = 600;
-
 // The records of the blocks' bytes. The blocks are read from 0 on without a
 // gap, so a block's place in the list is its index.
 FoundRecords RecordsOf(const QVector<Block>& blocks, quint8 station, int pointCount)
@@ -41,6 +39,7 @@ bus::Outcome<BlockDownload> ReadBlocks(bus::Link& link, quint8 station, int poin
         return out;
     }
     const bool openAtStart = link.isOpen();
+    bool paced = hooks.pace.paced();
     for (int k = 0; k < blocks; ++k) {
         if (hooks.progress)
             hooks.progress(k, blocks);
@@ -52,7 +51,29 @@ bus::Outcome<BlockDownload> ReadBlocks(bus::Link& link, quint8 station, int poin
             out.portLost = openAtStart;
             break;
         }
-        const MemoryRead read = ReadMemory(link, station, {qint64(k) * kBlockBytes, kBlockRegisters}, hooks.log);
+        const ReadRequest request{qint64(k) * kBlockBytes, kBlockRegisters};
+        MemoryRead read;
+        if (paced) {
+            // Logged only once the block came right: a read the pace cost is no block of the download.
+            QList<QByteArray> lines;
+            read = ReadMemory(link, station, request, [&lines](const QByteArray& data) { lines << data; });
+            if (read.status == ReadStatus::Bad || read.status == ReadStatus::NoReply) {
+                paced = false;
+                if (hooks.fellBack)
+                    hooks.fellBack(k);
+                link.pause(kSpecifiedPauseMs);
+                if (!link.isOpen()) {
+                    out.portLost = true;
+                    break;
+                }
+                read = ReadMemory(link, station, request, hooks.log);
+            } else if (hooks.log) {
+                for (const QByteArray& line : std::as_const(lines))
+                    hooks.log(line);
+            }
+        } else {
+            read = ReadMemory(link, station, request, hooks.log);
+        }
         if (read.status == ReadStatus::PortLost) {
             out.portLost = true;  // the block was cut off; what came of it is not kept
             break;
@@ -63,7 +84,7 @@ bus::Outcome<BlockDownload> ReadBlocks(bus::Link& link, quint8 station, int poin
         download.blocks.append(block);
         if (hooks.blockRead)
             hooks.blockRead(block);
-        link.pause(kPauseMs);
+        link.pause(paced ? link.silenceMs() : hooks.pace.pauseMs.value_or(kSpecifiedPauseMs));
     }
     if (!openAtStart && blocks > 0)
         out.refused = bus::Refusal::PortClosed;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVector>
 #include <functional>
+#include <optional>
 
 namespace records {
 
@@ -30,8 +31,28 @@ struct BlockDownload {
     QByteArray data() const;
 };
 
+// The pause after every block of the window's block loop.
+inline constexpr int kSpecifiedPauseMs = 600;
+
+// How the block loop spaces its blocks.
+struct BlockPace {
+    // A fixed pause after every block; none: paced. A paced loop sends the
+    // next block once the reply is complete and the line's silent gap of 3.5
+    // characters has passed. At its first failed block (no reply, a bad CRC,
+    // a short reply) it falls back to kSpecifiedPauseMs for the rest of the
+    // run: it waits that long, reads the block again and pauses that long
+    // after every block from then on. The failed read is not logged, so
+    // page.txt holds the same lines as a run at the specified pace.
+    std::optional<int> pauseMs = kSpecifiedPauseMs;
+
+    static BlockPace Paced() { return {std::nullopt}; }
+    bool paced() const { return !pauseMs; }
+};
+
 // How a download meets whoever runs it: every hook may be empty.
 struct DownloadHooks {
+    BlockPace pace;                                       // the window's pace unless told otherwise
+    std::function<void(int block)> fellBack;              // a paced run fell back at block `block`
     std::function<bool()> stopRequested;                  // asked before every block ("停止", Ctrl-C)
     std::function<void(int block, int blocks)> progress;  // before block `block` (from 0) of `blocks`
     ReadLog log;                                          // every read: page.txt
@@ -39,7 +60,7 @@ struct DownloadHooks {
 };
 
 // The block loop: blocks 0 .. blocks - 1, each read by ReadMemory and
-// followed by a pause of 600 ms. Faults name the block index (step) of every
+// followed by the pause of hooks.pace. Faults name the block index (step) of every
 // block that stayed Bad or got no reply; its data is kept all the same (a
 // silent block adds nothing). The port closed at the start is refused and
 // reads nothing; lost on the way, it ends the loop (portLost) and what came

@@ -92,9 +92,7 @@ PageAppend AppendPageLine(platform::Files& files, const QString& path, const QSt
         const std::optional<qint64> now = files.size(path);
         if (!why.isEmpty() && now && *now + line.size() > limit)
             result.rotation = QStringLiteral("%1 is over its limit of %2 bytes and could not be kept as %1.1: %3")
-                                  .arg(path)
-                                  .arg(limit)
-                                  .arg(why);
+                                  .arg(path, QString::number(limit), why);
     }
     result.error = AppendQuotedLine(files, path, text);
     return result;

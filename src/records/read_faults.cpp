@@ -34,7 +34,7 @@ QString List(const QStringList& labels)
     constexpr int kNamed = 10;
     if (labels.size() <= kNamed)
         return labels.join(QStringLiteral("、"));
-    return QStringLiteral("%1 等 %2 处").arg(labels.mid(0, kNamed).join(QStringLiteral("、"))).arg(labels.size());
+    return QStringLiteral("%1 等 %2 处").arg(labels.mid(0, kNamed).join(QStringLiteral("、")), QString::number(labels.size()));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "records.h"
 
+#include "download_pace_file.h"
+
 #include "bus/hex.h"
 
 namespace records {
@@ -8,6 +10,7 @@ Records::Records(panel::Context& ctx, QObject* parent)
     : QObject(parent), ctx_(ctx), timer3_(ctx.clock.createTimer())
 {
     PicCounter.setVisible(false);
+    fastDownload_ = ReadFastDownload(ctx_.files, ctx_.programFolder);
     connect(timer3_.get(), &platform::Timer::tick, this, &Records::Timer3_Timer);
     timer3_->setInterval(300);
     timer3_->setEnabled(true);

@@ -46,6 +46,12 @@ public:
     // the decoding (empty when all went well), or nothing when no count came
     // and nothing was read (the operator has been told why).
     std::optional<QString> downloadAll(quint8 station);
+    // "快速下载" beside the one-key download: its blocks at the line's pace
+    // (BlockPace::Paced) instead of the specified pause. Read from
+    // download.set when the window opens; a change is written there at once,
+    // and one that cannot be kept is told on the status line.
+    bool fastDownload() const { return fastDownload_; }
+    void setFastDownload(bool on);
 
     // What a decoding of the raw record text works on. The raw record text is
     // what txtReceive shows. While only the program wrote the box, the records
@@ -124,6 +130,7 @@ private:
     std::optional<FoundRecords> found_;    // the records of what txtReceive shows, until it changes
     bool writingReceive_ = false;
     std::optional<quint8> readFrom_;  // the station txtReceive's reads came from
+    bool fastDownload_ = false;   // "快速下载"
     bool timedRun_ = false;       // "按条读取所有记录" is under way
     bool tickReading_ = false;    // a tick's read is waiting for its reply
     bool endAfterRead_ = false;   // the run was ended during that wait

@@ -101,7 +101,7 @@ void Sensors::cmdSaveSn()
         const QString why = *asked > kReadListSize && saved == kReadListSize
                                 ? QStringLiteral("最多可保存%1个").arg(kReadListSize)
                                 : QStringLiteral("上次读取只完整收到%1个").arg(ReadSerialCount);
-        ctx_.tell(QStringLiteral("“读取总数”为%1，只保存了%2个序列号（%3）。").arg(*asked).arg(saved).arg(why));
+        ctx_.tell(QStringLiteral("“读取总数”为%1，只保存了%2个序列号（%3）。").arg(QString::number(*asked), QString::number(saved), why));
     }
 }
 

@@ -72,7 +72,7 @@ bool Sensors::FillSerialBoxes(int entry, QString& error)
     const QString serial = ImportedSerials.value(entry);
     const QStringList pieces = SerialPieces(serial);
     if (pieces.size() < 8) {
-        error = QStringLiteral("导入的第%1个序列号“%2”不足8段，命令未发送。").arg(entry).arg(serial);
+        error = QStringLiteral("导入的第%1个序列号“%2”不足8段，命令未发送。").arg(QString::number(entry), serial);
         return false;
     }
     for (int i = 0; i < 8; ++i)

@@ -429,9 +429,8 @@ void AnalysisPage::load(const TimeWindow& window)
     const analysis::Recording& r = study_.recording();
     QString told = r.records() == 0 ? QStringLiteral("%1：所选范围内没有记录。").arg(analysis_page::LoggerTitle(*logger))
                                     : QStringLiteral("%1：%2 条记录，%3 至 %4，记录间隔 %5")
-                                          .arg(analysis_page::LoggerTitle(*logger))
-                                          .arg(r.records())
-                                          .arg(analysis::FormatWallTime(r.times.first()),
+                                          .arg(analysis_page::LoggerTitle(*logger), QString::number(r.records()),
+                                               analysis::FormatWallTime(r.times.first()),
                                                analysis::FormatWallTime(r.times.last()),
                                                analysis::FormatDuration(study_.interval()));
     if (!sensors_.problem.ok())

@@ -8,6 +8,7 @@
 #include "widgets.h"
 #include "platform/serial_port.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -131,7 +132,16 @@ QWidget* BuildLivePage(FormLogic& form)
     side->addStretch();
     auto* readAll = MakeButton(QStringLiteral("cmdReadAllpage"), QStringLiteral("一键读取所有记录"), page);
     QObject::connect(readAll, &QPushButton::clicked, &form.exporting, &exporter::Exporting::cmdReadAllpage);
-    side->addWidget(readAll);
+    auto* fast = new QCheckBox(QStringLiteral("快速下载"), page);
+    fast->setObjectName(QStringLiteral("chkFastDownload"));
+    fast->setToolTip(QStringLiteral("下一块在上一块的回复收完、线路静默 3.5 个字符后即发出；"
+                                    "某块读取失败后，本次下载其余各块按每块 600 毫秒的间隔读取。"));
+    fast->setChecked(form.records.fastDownload());
+    QObject::connect(fast, &QCheckBox::toggled, &form.records, &records::Records::setFastDownload);
+    auto* download = new QHBoxLayout;
+    download->addWidget(readAll);
+    download->addWidget(fast);
+    side->addLayout(download);
     layout->addLayout(side);
 
     auto* centre = new QVBoxLayout;

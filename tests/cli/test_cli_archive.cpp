@@ -70,6 +70,7 @@ class TestCliArchive : public QObject {
     Q_OBJECT
 private slots:
     void verifyAnIntactChain();
+    void verifyPrintsAnAddressWithPercentSigns();
     void verifyNamesTheChangedEntry();
     void verifyALinkAReportPrinted_data();
     void verifyALinkAReportPrinted();
@@ -95,6 +96,20 @@ void TestCliArchive::verifyAnIntactChain()
     QCOMPARE(o.value("links").toInt(), 5);
     QCOMPARE(o.value("head").toString().size(), 64);
     QVERIFY(o.value("findings").toArray().isEmpty());
+}
+
+// A server address carries its socket folder as %2F; a path may hold a
+// percent sign too. Neither is taken for a place of the message's own.
+void TestCliArchive::verifyPrintsAnAddressWithPercentSigns()
+{
+    QTemporaryDir top;
+    const QString folder = top.filePath(QStringLiteral("site%2Fone%3"));
+    QVERIFY(QDir().mkpath(folder));
+    MakeArchive(folder);
+    const Result r = RunTool({"archive", "verify"}, folder);
+    QCOMPARE(r.code, 0);
+    const QString path = QDir::toNativeSeparators(archive::DefaultArchivePath(folder));
+    QVERIFY2(r.out.startsWith(QStringLiteral("archive %1: 5 links, head ").arg(path)), qPrintable(r.out));
 }
 
 void TestCliArchive::verifyNamesTheChangedEntry()

@@ -45,7 +45,7 @@ archive::Archive* Keeper::archive()
 
 void Keeper::tell(const archive::Problem& problem)
 {
-    const QString key = QStringLiteral("%1|%2").arg(int(problem.kind)).arg(problem.path);
+    const QString key = QStringLiteral("%1|%2").arg(QString::number(int(problem.kind)), problem.path);
     if (told_.contains(key))
         return;
     told_.insert(key);
