@@ -8,6 +8,7 @@
 #include "record_memory.h"
 
 #include "archive/archive.h"
+#include "bus/reply_frame.h"
 #include "platform/workbook_reader.h"
 
 #include <QDir>
@@ -57,7 +58,7 @@ const QString kClearMemory = QStringLiteral("02 05 00 03 FF 00");
 class TestCliDownload : public QObject {
     Q_OBJECT
 private slots:
-    // 25 records of 2 points: three blocks, each followed by its pause.
+    // 25 records of 2 points: three blocks, at the line's pace.
     void downloadMergesAndWritesTheFiles()
     {
         DownloadRig c(2, 25);
@@ -68,7 +69,8 @@ private slots:
                                        {"2", "25", "25", "0", "0", "-"}};
         QCOMPARE(run.table(), table);
         QCOMPARE(c.frames(), (kInfoReads + QStringList{"02 04 00 00 00 64", "02 04 00 C8 00 64", "02 04 01 90 00 64"}));
-        QVERIFY(c.rig.clock.nowMs() - start >= 3 * 600);
+        // Each reply 20 ms after its request; the line's gap after each block.
+        QCOMPARE(c.rig.clock.nowMs() - start, 2 * 20 + 3 * (20 + bus::SilenceMs(9600)));
         QCOMPARE(Read(c.file("2.csv")), LoggersCsv(25, 2));
         QCOMPARE(c.archived(), 25);
         // page.txt: every block read, one quoted line.
@@ -194,17 +196,99 @@ private slots:
         QVERIFY(c.rig.model.reg(138) >= 25);
     }
 
+    // Read three times, as the window reads a block that is not right; a
+    // paced download reads it three times more after it fell back.
+    void failedBlocksAreListed_data()
+    {
+        QTest::addColumn<QStringList>("pace");
+        QTest::addColumn<int>("reads");
+        QTest::newRow("window's pace") << QStringList{"--block-pause-ms", "600"} << 3;
+        QTest::newRow("paced") << QStringList{} << 6;
+    }
     void failedBlocksAreListed()
     {
+        QFETCH(QStringList, pace);
+        QFETCH(int, reads);
         DownloadRig c(2, 25);
         c.rig.model.faultFor = FaultAt(4, 200, {.badCrc = true});
-        const CommandRun run = c.run({"download"});
+        const CommandRun run = c.run(QStringList{"download"} + pace);
         QCOMPARE(run.exitCode, 4);
         QCOMPARE(run.table().value(1).last(), QStringLiteral("1"));
         QVERIFY2(run.err.contains(QStringLiteral("station 2: 1 of 3 blocks not read right (block 1: CRC error)")),
                  qPrintable(run.err));
-        // Read three times, as the window reads a block that is not right.
-        QCOMPARE(c.frames().count(QStringLiteral("02 04 00 C8 00 64")), 3);
+        QCOMPARE(c.frames().count(QStringLiteral("02 04 00 C8 00 64")), reads);
+    }
+
+    // The pause after every block: the line's gap by default, or the one
+    // given. page.txt, the archive and the CSV are the same at every pace.
+    void paceOfTheBlocks_data()
+    {
+        QTest::addColumn<QStringList>("pace");
+        QTest::addColumn<int>("pauseMs");
+        QTest::newRow("paced") << QStringList{} << bus::SilenceMs(9600);
+        QTest::newRow("window's pace") << QStringList{"--block-pause-ms", "600"} << 600;
+        QTest::newRow("none") << QStringList{"--block-pause-ms", "0"} << 0;
+    }
+    void paceOfTheBlocks()
+    {
+        QFETCH(QStringList, pace);
+        QFETCH(int, pauseMs);
+        DownloadRig c(2, 25);
+        const qint64 start = c.rig.clock.nowMs();
+        const CommandRun run = c.run(QStringList{"download", "--json", "--csv", c.file("r.csv")} + pace);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(c.rig.clock.nowMs() - start, 2 * 20 + 3 * (20 + pauseMs));
+        QVERIFY2(!run.err.contains(QStringLiteral("line's pace")), qPrintable(run.err));
+        QVERIFY(run.json().object().value("fell_back_at_block").isNull());
+        DownloadRig atWindowsPace(2, 25);
+        QCOMPARE(atWindowsPace.run({"download", "--block-pause-ms", "600", "--csv", atWindowsPace.file("r.csv")}).exitCode, 0);
+        QCOMPARE(Read(c.file("page.txt")), Read(atWindowsPace.file("page.txt")));
+        QCOMPARE(Read(c.file("r.csv")), Read(atWindowsPace.file("r.csv")));
+        QCOMPARE(c.archived(), 25);
+    }
+
+    // A logger that leaves a block read unanswered when it comes sooner than
+    // 300 ms after its last reply: the paced download misses block 0 (the
+    // record count's reply was just before it), says so, and reads every
+    // block again at the window's pace; page.txt is what a clean logger at
+    // the window's pace gives.
+    void pacedDownloadFallsBack()
+    {
+        DownloadRig c(2, 25);
+        c.rig.model.memoryReadGapMs = 300;
+        const CommandRun run = c.run({"download", "--json"});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.err.contains(QStringLiteral("station 2: block 0 failed at the line's pace; the rest of this "
+                                                 "download pauses 600 ms after every block")),
+                 qPrintable(run.err));
+        const QJsonObject o = run.json().object();
+        QCOMPARE(o.value("fell_back_at_block").toInt(-1), 0);
+        QCOMPARE(o.value("records").toInt(), 25);
+        QVERIFY(o.value("failed_blocks").toArray().isEmpty());
+        QCOMPARE(c.archived(), 25);
+        DownloadRig clean(2, 25);
+        QCOMPARE(clean.run({"download", "--block-pause-ms", "600"}).exitCode, 0);
+        QCOMPARE(Read(c.file("page.txt")), Read(clean.file("page.txt")));
+    }
+
+    // A pause that is no whole number 0..65535 sends nothing; the entry is named as given.
+    void badPauseIsRefused_data()
+    {
+        QTest::addColumn<QString>("pause");
+        QTest::newRow("negative") << "-1";
+        QTest::newRow("too long") << "65536";
+        QTest::newRow("not a number") << "5%3";
+        QTest::newRow("empty") << "";
+    }
+    void badPauseIsRefused()
+    {
+        QFETCH(QString, pause);
+        DownloadRig c(2, 25);
+        const CommandRun run = c.run({"download", "--block-pause-ms", pause});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("--block-pause-ms %1: expected a whole number 0..65535").arg(pause)),
+                 qPrintable(run.err));
+        QVERIFY(c.rig.sent().isEmpty());
     }
 
     // Ctrl-C during block 3 of 9: that block is read to its end, nothing is
