@@ -2,7 +2,6 @@
 
 #include "outcome_text.h"
 
-#include <QJsonObject>
 #include <QStringList>
 
 namespace cli {
@@ -19,20 +18,6 @@ QString FaultsText(const QVector<bus::StepFault>& faults, const std::function<QS
         parts << step + QStringLiteral(": ") + OutcomeText(f.outcome, f.exceptionCode);
     }
     return parts.join(QStringLiteral(", "));
-}
-
-QJsonArray FaultsJson(const QVector<bus::StepFault>& faults)
-{
-    QJsonArray out;
-    for (const bus::StepFault& f : faults) {
-        QJsonObject o{{QStringLiteral("step"), f.step},
-                      {QStringLiteral("outcome"), OutcomeKey(f.outcome)},
-                      {QStringLiteral("text"), OutcomeText(f.outcome, f.exceptionCode)}};
-        if (f.outcome == bus::ExchangeOutcome::Exception)
-            o.insert(QStringLiteral("exception_code"), f.exceptionCode);
-        out.append(o);
-    }
-    return out;
 }
 
 }  // namespace cli

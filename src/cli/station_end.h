@@ -2,7 +2,7 @@
 #include "exit_code.h"
 #include "bus/outcome.h"
 
-#include <QJsonArray>
+#include <functional>
 #include <QString>
 
 namespace cli {
@@ -20,8 +20,6 @@ struct StationEnd {
 // "no reply", "CRC error", "exception 2"; with several faults each one with
 // its step named by `stepName` ("block 3: CRC error, block 7: no reply").
 QString FaultsText(const QVector<bus::StepFault>& faults, const std::function<QString(int step)>& stepName = {});
-// The faults for --json: [{"step", "outcome", "text", "exception_code"}].
-QJsonArray FaultsJson(const QVector<bus::StepFault>& faults);
 
 // The end of one core's outcome under the name of what it read or wrote:
 // done when ok(); a lost or closed port ends the line; without a value the

@@ -68,7 +68,6 @@ public:
     int ImportedCount = 0;        // serials the last import read
 
     // The write-all run is going while its interval is above 0.
-    platform::Timer& timer5() { return *timer5_; }
     bool writeAllRunning() const { return timer5_->interval() > 0; }
 
 signals:

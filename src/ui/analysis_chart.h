@@ -92,7 +92,6 @@ private:
     double valueAt(int axis, const QPointF& position) const;
     void showMarkerTip(QMouseEvent* event, const QStringList& texts);
     void axisRangeChanged();
-    qreal axisX(qint64 wall) const { return qreal(wall - offsetMs_); }
     qint64 wallAt(const QPointF& position) const;
 
     ChartLinesItem* records_;  // the lines of the records, painted from the reductions

@@ -37,7 +37,6 @@ public:
 
     AnalysisChart* chart() const { return chart_; }
     const analysis_page::RangeStudy& study() const { return study_; }
-    const report::ReportInput& shownInput() const { return input_; }
     const analysis_page::RangeSensors& sensors() const { return sensors_; }
     const analysis_page::ChainWatch& chainWatch() const { return chain_; }
 
