@@ -1,6 +1,6 @@
 // A function-4 reply of any bytes: how the block read judges it, the block
 // text it keeps, and what the two decodings make of that text.
-#include "export/record_decoding.h"
+#include "decoding/record_decoding.h"
 #include "records/done_data.h"
 #include "records/memory_read_core.h"
 
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (text.size() != (reply.size() < 6 ? 0 : 3 * (reply.size() - 5)))
         __builtin_trap();
     (void)records::DoneData(text, points);
-    const exporter::Decoding d = exporter::DecodeRecords(text, points, QStringLiteral("0"));
+    const decoding::Decoding d = decoding::DecodeRecords(text, points, QStringLiteral("0"));
     for (const records::Record& r : d.set.records)
         if (r.tenths.size() > points)
             __builtin_trap();

@@ -5,7 +5,7 @@
 // txtHaveDone, and how the time grows with the size.
 #include "record_memory.h"
 
-#include "export/record_decoding.h"
+#include "decoding/record_decoding.h"
 #include "records/record_text.h"
 #include "bus/hex.h"
 
@@ -45,8 +45,8 @@ Times DecodeMs(const QString& raw, int points, qsizetype* records)
         best.find = std::min(best.find, timer.nsecsElapsed() / 1e6);
         timer.start();
         QString shown;
-        const exporter::Decoding decoding = exporter::Decode(
-            found, QStringLiteral("0"), {}, [&](const records::Record& r) { shown += exporter::DecodedLine(r); });
+        const decoding::Decoding decoding = decoding::Decode(
+            found, QStringLiteral("0"), {}, [&](const records::Record& r) { shown += decoding::DecodedLine(r); });
         best.decode = std::min(best.decode, timer.nsecsElapsed() / 1e6);
         *records = decoding.set.records.size();
     }

@@ -6,7 +6,7 @@
 #include "archive/archive.h"
 #include "archive/destination.h"
 #include "bus/hex.h"
-#include "export/spreadsheet_export.h"
+#include "decoding/spreadsheet_export.h"
 #include "panel/startup.h"
 #include "platform/workbook_xls.h"
 #include "records/record_files.h"
@@ -38,8 +38,8 @@ QString BlockList(const QVector<int>& blocks)
 void WriteWorkbook(platform::Files& files, const records::Download& dl, const QString& path, StationDownload& d,
                    bool& fileFailed)
 {
-    using Result = exporter::WorkbookExport::Result;
-    const exporter::WorkbookExport w = exporter::ExportWorkbook(files, platform::MakeXlsWorkbook, path, dl.blocks.found,
+    using Result = decoding::WorkbookExport::Result;
+    const decoding::WorkbookExport w = decoding::ExportWorkbook(files, platform::MakeXlsWorkbook, path, dl.blocks.found,
                                                                 QString::number(dl.info.count));
     if (!w.keptAs.isEmpty())
         d.problems << QStringLiteral("%1 was no workbook; it was kept as %2").arg(path, w.keptAs);

@@ -8,7 +8,7 @@
 
 #include <QDir>
 
-namespace exporter {
+namespace decoding {
 
 void Exporting::cmdDoWithData()
 {
@@ -85,4 +85,4 @@ void Exporting::endWith(const QString& message)
     ctx_.tell(message);
 }
 
-}  // namespace exporter
+}  // namespace decoding

@@ -6,7 +6,7 @@
 #include <QVector>
 #include <functional>
 
-namespace exporter {
+namespace decoding {
 
 // The record decoding ("处理数据"): the form-level results and the records decoded.
 struct Decoding {
@@ -35,4 +35,4 @@ QString FormatValue(int tenths);
 // The decoded line: time stamp, blank, each value and a blank, "@", n, CR LF.
 QString DecodedLine(const records::Record& record);
 
-}  // namespace exporter
+}  // namespace decoding

@@ -7,7 +7,7 @@
 
 #include <QFileInfo>
 
-namespace exporter {
+namespace decoding {
 namespace {
 
 // Readies the workbook at path: false, with the reason, when a file there is
@@ -63,4 +63,4 @@ WorkbookExport ExportWorkbook(platform::Files& files, const WorkbookFactory& mak
     return out;
 }
 
-}  // namespace exporter
+}  // namespace decoding

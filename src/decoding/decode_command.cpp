@@ -1,7 +1,7 @@
 // "处理数据": the raw record text decoded line by line into txtHaveDone.
 #include "exporting.h"
 
-namespace exporter {
+namespace decoding {
 namespace {
 
 // The window gets its events this often during a long decoding; the lines
@@ -54,4 +54,4 @@ void Exporting::decode(const QString& command)
     ctx_.clock.waitFor(0);
 }
 
-}  // namespace exporter
+}  // namespace decoding

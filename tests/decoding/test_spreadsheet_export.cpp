@@ -1,7 +1,7 @@
 #include "canned_records.h"
 #include "rig.h"
 
-#include "export/exporting.h"
+#include "decoding/exporting.h"
 #include "platform/workbook_reader.h"
 #include "platform/workbook_xls.h"
 
@@ -27,8 +27,8 @@ const QString kText3 = QStringLiteral("2015年12月25日18时50分00秒");
 struct Fixture {
     testing::Rig rig;
     records::Records records{rig.ctx};
-    exporter::WorkbookFactory makeWorkbook = platform::MakeXlsWorkbook;
-    exporter::Exporting exporting{rig.ctx, records, [this] { return makeWorkbook(); }};
+    decoding::WorkbookFactory makeWorkbook = platform::MakeXlsWorkbook;
+    decoding::Exporting exporting{rig.ctx, records, [this] { return makeWorkbook(); }};
     QStringList decodings;  // what onDecoded was told: "command: n records"
 
     explicit Fixture(int pointCount = 2)

@@ -4,7 +4,7 @@
 #include "faults_at.h"
 #include "records_fixture.h"
 
-#include "export/workbook_file.h"
+#include "decoding/workbook_file.h"
 #include "platform/workbook_reader.h"
 #include "records/record_text.h"
 
@@ -27,7 +27,7 @@ struct ExportThrough {
     }
     testing::Rig& rig;
     panel::Context ctx;
-    exporter::Exporting exporting;
+    decoding::Exporting exporting;
 };
 
 }  // namespace
@@ -112,7 +112,7 @@ private slots:
         files.failing = {QStringLiteral("page.txt")};
         panel::Context ctx{t.rig.port, t.rig.clock, t.rig.dialogs, files, t.rig.folder.path(), t.rig.link, t.rig.echo, t.rig.shared};
         records::Records page(ctx);
-        exporter::Exporting exporting(ctx, page);
+        decoding::Exporting exporting(ctx, page);
         exporting.cmdReadAllpage();
 
         QCOMPARE(exporting.decoded.set.records.size(), 40);
@@ -142,7 +142,7 @@ private slots:
 
         testing::FailingFiles files(t.rig.files);
         const QString folder = t.rig.ctx.path(QStringLiteral("data"));
-        const QString book = platform::Join(folder, exporter::WorkbookFileName(t.rig.clock.localNow()));
+        const QString book = platform::Join(folder, decoding::WorkbookFileName(t.rig.clock.localNow()));
         QString expected;
         if (how == QLatin1String("folder")) {
             files.failing = {QStringLiteral("data")};

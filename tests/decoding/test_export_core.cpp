@@ -3,8 +3,8 @@
 #include "canned_records.h"
 #include "failing_files.h"
 
-#include "export/record_decoding.h"
-#include "export/spreadsheet_export.h"
+#include "decoding/record_decoding.h"
+#include "decoding/spreadsheet_export.h"
 #include "platform/disk_files.h"
 #include "platform/workbook_reader.h"
 #include "platform/workbook_xls.h"
@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using exporter::WorkbookExport;
+using decoding::WorkbookExport;
 using testing::Found;
 using testing::Record;
 using Result = WorkbookExport::Result;
@@ -36,7 +36,7 @@ private slots:
         const records::FoundRecords found =
             Found({Record(1, kTime1, {250, -200}), Record(3, kTime1.addSecs(1200), {-52992})}, 2, 4);
         QList<int> progress, taken;
-        const exporter::Decoding d = exporter::Decode(
+        const decoding::Decoding d = decoding::Decode(
             found, QStringLiteral("3"), [&](int n) { progress << n; },
             [&](const records::Record& r) { taken << int(r.number); });
         QCOMPARE(d.RecordTop, 4);
@@ -47,7 +47,7 @@ private slots:
                                                   QStringLiteral("2015年12月25日18时50分00秒"), {}}));
         QCOMPARE(d.RecordValues[0], (QVector<float>{25.0f, -20.0f, 0.0f}));
         QCOMPARE(d.RecordValues[2], (QVector<float>{-5299.2f, 0.0f, 0.0f}));
-        QCOMPARE(exporter::DecodedLine(d.set.records[1]), QStringLiteral("2015年12月25日18时50分00秒 -5299.2 @3\r\n"));
+        QCOMPARE(decoding::DecodedLine(d.set.records[1]), QStringLiteral("2015年12月25日18时50分00秒 -5299.2 @3\r\n"));
         QVERIFY(!d.emptySource);
         QVERIFY(!d.limitNotANumber);
     }
@@ -76,7 +76,7 @@ private slots:
         const QString path = QDir(folder.filePath(QStringLiteral("data"))).filePath(QStringLiteral("1-2-3-4.xls"));
         records::FoundRecords found = Found({Record(1, kTime1, {250, -200})}, 2);
         QString limit = QStringLiteral("0");
-        exporter::WorkbookFactory make = platform::MakeXlsWorkbook;
+        decoding::WorkbookFactory make = platform::MakeXlsWorkbook;
         if (setup == QLatin1String("empty"))
             found = Found({}, 2, -1);
         if (setup == QLatin1String("nan"))
@@ -94,7 +94,7 @@ private slots:
         if (setup == QLatin1String("full"))
             make = [] { return std::make_unique<testing::FullDiskWorkbook>(); };
 
-        const WorkbookExport done = exporter::ExportWorkbook(files, make, path, found, limit);
+        const WorkbookExport done = decoding::ExportWorkbook(files, make, path, found, limit);
 
         QCOMPARE(done.result, result);
         QCOMPARE(done.decoding.set.records.size(), result == Result::EmptySource || result == Result::LimitNotANumber ? 0 : 1);
@@ -122,7 +122,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("two\r\nlines\r\n");
         file.close();
-        const WorkbookExport done = exporter::ExportWorkbook(files, platform::MakeXlsWorkbook, path,
+        const WorkbookExport done = decoding::ExportWorkbook(files, platform::MakeXlsWorkbook, path,
                                                              Found({Record(1, kTime1, {1})}, 1), QStringLiteral("0"));
         QCOMPARE(done.result, Result::Written);
         QCOMPARE(done.keptAs, folder.filePath(QStringLiteral("book (1).xls")));

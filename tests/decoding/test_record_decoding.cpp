@@ -1,12 +1,12 @@
 // The record decoding and "处理数据".
 #include "records_fixture.h"
 
-#include "export/record_decoding.h"
+#include "decoding/record_decoding.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
-using namespace exporter;
+using namespace decoding;
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <limits>
 
-namespace exporter {
+namespace decoding {
 
 int WriteRecordSheet(platform::Workbook& book, const records::RecordSet& set, int pointCount)
 {
@@ -31,4 +31,4 @@ int WriteRecordSheet(platform::Workbook& book, const records::RecordSet& set, in
     return notWritten;
 }
 
-}  // namespace exporter
+}  // namespace decoding

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace exporter {
+namespace decoding {
 
 QString WorkbookFileName(const QDateTime& now)
 {
@@ -42,4 +42,4 @@ QString FreeNameBeside(const platform::Files& files, const QString& path)
     }
 }
 
-}  // namespace exporter
+}  // namespace decoding

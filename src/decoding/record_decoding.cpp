@@ -3,7 +3,7 @@
 #include "panel/numbers.h"
 #include "records/record_values.h"
 
-namespace exporter {
+namespace decoding {
 
 Decoding Decode(const records::FoundRecords& found, const QString& recordLimit,
                 const std::function<void(int n)>& progress,
@@ -50,4 +50,4 @@ QString DecodedLine(const records::Record& record)
     return line + u'@' + QString::number(record.number) + QStringLiteral("\r\n");
 }
 
-}  // namespace exporter
+}  // namespace decoding

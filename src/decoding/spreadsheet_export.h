@@ -11,7 +11,7 @@ namespace platform {
 class Files;
 }
 
-namespace exporter {
+namespace decoding {
 
 using WorkbookFactory = std::function<std::unique_ptr<platform::Workbook>()>;
 
@@ -44,4 +44,4 @@ WorkbookExport ExportWorkbook(platform::Files& files, const WorkbookFactory& mak
                               const records::FoundRecords& source, const QString& recordLimit,
                               const std::function<void(int n)>& progress = {});
 
-}  // namespace exporter
+}  // namespace decoding

@@ -9,7 +9,7 @@
 #include <QObject>
 #include <functional>
 
-namespace exporter {
+namespace decoding {
 
 // "处理数据", "处理并导出EXCEL" and "一键读取所有记录": the adapter of the
 // record decoding and the spreadsheet export on the records page. It takes
@@ -52,4 +52,4 @@ private:
     WorkbookFactory makeWorkbook_;
 };
 
-}  // namespace exporter
+}  // namespace decoding

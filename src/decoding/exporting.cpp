@@ -1,6 +1,6 @@
 #include "exporting.h"
 
-namespace exporter {
+namespace decoding {
 
 Exporting::Exporting(panel::Context& ctx, records::Records& records, WorkbookFactory makeWorkbook, QObject* parent)
     : QObject(parent), ctx_(ctx), records_(records), makeWorkbook_(std::move(makeWorkbook))
@@ -20,4 +20,4 @@ void Exporting::cmdReadAllpage()
         ctx_.tell(*report);
 }
 
-}  // namespace exporter
+}  // namespace decoding

@@ -5,8 +5,8 @@
 #include "rig.h"
 
 #include "bus/hex.h"
-#include "export/exporting.h"
-#include "export/spreadsheet_export.h"
+#include "decoding/exporting.h"
+#include "decoding/spreadsheet_export.h"
 #include "platform/workbook_xls.h"
 
 #include <QCoreApplication>
@@ -37,12 +37,12 @@ int main(int argc, char** argv)
     for (const char* label : {"new workbook", "same minute, read back and rewritten"}) {
         QElapsedTimer timer;
         timer.start();
-        const exporter::WorkbookExport done =
-            exporter::ExportWorkbook(rig.files, platform::MakeXlsWorkbook, path, found, QStringLiteral("0"));
+        const decoding::WorkbookExport done =
+            decoding::ExportWorkbook(rig.files, platform::MakeXlsWorkbook, path, found, QStringLiteral("0"));
         const qint64 ms = timer.elapsed();
         std::printf("export of %d records x %d points (%s): %lld ms, %lld bytes%s\n", kRecords, kPoints, label,
                     static_cast<long long>(ms), static_cast<long long>(QFileInfo(path).size()),
-                    done.result == exporter::WorkbookExport::Result::Written ? "" : " (not written)");
+                    done.result == decoding::WorkbookExport::Result::Written ? "" : " (not written)");
     }
 
     // The whole of "处理并导出EXCEL": the records found in the raw text of the
@@ -59,7 +59,7 @@ int main(int argc, char** argv)
         }
     }
     records::Records page(rig.ctx);
-    exporter::Exporting exporting(rig.ctx, page);
+    decoding::Exporting exporting(rig.ctx, page);
     page.txtReceive.setText(bus::ShowHex(memory));
     page.txtRecord.setText(QString::number(kRecords));
     QElapsedTimer timer;

@@ -6,7 +6,7 @@ namespace platform {
 class Files;
 }
 
-namespace exporter {
+namespace decoding {
 
 // "12-25-18-5.xls": month, day, hour and minute without leading zeros, so
 // exports within one minute go to the same file.
@@ -22,4 +22,4 @@ bool IsOneLineText(const QByteArray& bytes);
 // "12-25-18-5 (1).xls", "12-25-18-5 (2).xls", ...: the first name beside path that is free.
 QString FreeNameBeside(const platform::Files& files, const QString& path);
 
-}  // namespace exporter
+}  // namespace decoding

@@ -5,7 +5,7 @@ namespace platform {
 class Workbook;
 }
 
-namespace exporter {
+namespace decoding {
 
 // Row 1 the title, row 2 "日期" and a header for every point (two columns
 // share each number: 1#温度, 1#温度, 2#温度, ...), then record n in row n + 2:
@@ -14,4 +14,4 @@ namespace exporter {
 // Returns the number of records that did not fit on the sheet.
 int WriteRecordSheet(platform::Workbook& book, const records::RecordSet& set, int pointCount);
 
-}  // namespace exporter
+}  // namespace decoding

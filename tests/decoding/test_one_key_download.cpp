@@ -12,7 +12,7 @@ using testing::RecordsRig;
 
 namespace {
 
-void CompareWithLogger(const exporter::Decoding& decoding, int count, int points)
+void CompareWithLogger(const decoding::Decoding& decoding, int count, int points)
 {
     testing::CompareWithLogger(decoding.set, count, points);
 }
@@ -51,9 +51,9 @@ private slots:
         CompareWithLogger(t.exporting.decoded, held, points);
         const QStringList lines = t.records.txtHaveDone.text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), held);
-        QCOMPARE(lines.last(), exporter::DecodedLine(t.exporting.decoded.set.records.last()).chopped(2));
+        QCOMPARE(lines.last(), decoding::DecodedLine(t.exporting.decoded.set.records.last()).chopped(2));
         // The decoding took the download's records: they are what the text in the box decodes to.
-        QCOMPARE(exporter::DecodeRecords(t.records.txtReceive.text(), points, t.records.txtRecord.text()).set.records.size(),
+        QCOMPARE(decoding::DecodeRecords(t.records.txtReceive.text(), points, t.records.txtRecord.text()).set.records.size(),
                  held);
         QVERIFY(!t.records.PicCounter.isVisible());
         QVERIFY(t.rig.dialogs.asked.isEmpty());
