@@ -11,7 +11,7 @@
 #include "platform/workbook_xls.h"
 #include "records/record_files.h"
 #include "records/record_writes_core.h"
-#include "report/csv_writer.h"
+#include "writers/csv_writer.h"
 
 #include <QDir>
 
@@ -87,7 +87,7 @@ void WriteCsv(const records::RecordSet& set, const DownloadPlan& plan, const QSt
         points << j;
     const analysis::Recording recording = analysis::FromRecordSet(set, PointInfos(points, settings, plan.kinds), name);
     QString error;
-    if (report::WriteCsvFile(path, recording, analysis::TemperatureScale::Celsius, &error)) {
+    if (writers::WriteCsvFile(path, recording, analysis::TemperatureScale::Celsius, &error)) {
         d.csv = path;
         return;
     }

@@ -1,6 +1,6 @@
 #include "report_trail_input.h"
 
-namespace report {
+namespace writers {
 
 ArchiveRange RangeInArchive(const ReportInput& input)
 {
@@ -36,4 +36,4 @@ archive::Answer<archive::AuditEntry> AuditSignOff(archive::Archive& archive, con
     return archive.audit(archive::SignOffEntry(input.recording.station, range.from, range.to, file, input.signOff));
 }
 
-}  // namespace report
+}  // namespace writers

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QVector>
 
-namespace report {
+namespace writers {
 
 // The report's range as the archive is asked about it: the readings of the
 // logger's clock, which the computer's wall clock sets, so the audit entries
@@ -31,4 +31,4 @@ archive::Problem AddTrail(ReportInput& input, const archive::Archive& archive, q
 archive::Answer<archive::AuditEntry> AuditSignOff(archive::Archive& archive, const ReportInput& input,
                                                   const QString& file);
 
-}  // namespace report
+}  // namespace writers

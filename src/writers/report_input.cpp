@@ -1,6 +1,6 @@
 #include "report_input.h"
 
-namespace report {
+namespace writers {
 
 ReportInput PrepareReport(const analysis::Recording& recording, const analysis::TimeWindow& range,
                           analysis::TemperatureScale scale, const QDateTime& generatedAt,
@@ -41,4 +41,4 @@ QString LoggerTitle(const analysis::Recording& recording)
     return name.isEmpty() ? station : name + QStringLiteral("（") + station + QStringLiteral("）");
 }
 
-}  // namespace report
+}  // namespace writers

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <numeric>
 
-namespace report {
+namespace writers {
 
 int PageLayout::add(qreal height, Paint paint, bool keepWithNext, int header)
 {
@@ -150,4 +150,4 @@ void AddText(PageLayout& layout, const QString& text, const QFont& font, QPaintD
         keepWithNext);
 }
 
-}  // namespace report
+}  // namespace writers

@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-namespace report {
+namespace writers {
 
 // The report's sections from the archive's trail, as texts; empty when the
 // input has no trail.
@@ -25,4 +25,4 @@ QStringList ChainLines(const ReportInput& input);
 // "unconfirmed" with what it means, as the sensor table marks a point.
 QString UnconfirmedText();
 
-}  // namespace report
+}  // namespace writers

@@ -16,7 +16,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace report {
+namespace writers {
 
 namespace {
 
@@ -175,4 +175,4 @@ bool WriteXlsxFile(const QString& path, const QVector<analysis::Recording>& logg
     return true;
 }
 
-}  // namespace report
+}  // namespace writers

@@ -5,7 +5,7 @@
 
 #include <QDir>
 
-namespace report {
+namespace writers {
 
 namespace {
 
@@ -105,4 +105,4 @@ QStringList ChainLines(const ReportInput& input)
     return lines;
 }
 
-}  // namespace report
+}  // namespace writers

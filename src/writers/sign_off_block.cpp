@@ -3,7 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-namespace report {
+namespace writers {
 
 QString SignOffNote(const archive::SignOff& signOff)
 {
@@ -57,4 +57,4 @@ void AddSignOff(PageLayout& layout, const archive::SignOff& signOff, const QFont
     });
 }
 
-}  // namespace report
+}  // namespace writers

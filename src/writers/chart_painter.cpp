@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace report {
+namespace writers {
 
 namespace {
 
@@ -266,4 +266,4 @@ void PaintChart(QPainter& painter, const QRectF& area, const ChartInput& input, 
     painter.restore();
 }
 
-}  // namespace report
+}  // namespace writers

@@ -7,7 +7,7 @@
 
 class QPaintDevice;
 
-namespace report {
+namespace writers {
 
 // The printed sign-off block: per signer the name typed at the export on a
 // line (a blank line when none was typed), lines to sign and date by hand,
@@ -20,4 +20,4 @@ void AddSignOff(PageLayout& layout, const archive::SignOff& signOff, const QFont
 // The note under the block.
 QString SignOffNote(const archive::SignOff& signOff);
 
-}  // namespace report
+}  // namespace writers

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <limits>
 
-namespace report {
+namespace writers {
 
 namespace {
 
@@ -113,4 +113,4 @@ bool WriteCsvFile(const QString& path, const analysis::Recording& recording, ana
     return true;
 }
 
-}  // namespace report
+}  // namespace writers

@@ -3,7 +3,7 @@
 
 #include "full_disk.h"
 
-#include "report/csv_writer.h"
+#include "writers/csv_writer.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -21,7 +21,7 @@ QByteArray Csv(const Recording& r, TemperatureScale scale = TemperatureScale::Ce
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    if (!report::WriteCsv(buffer, r, scale))
+    if (!writers::WriteCsv(buffer, r, scale))
         return "failed";
     return buffer.data();
 }
@@ -148,7 +148,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("导出.csv"));
         QString error;
-        QVERIFY(report::WriteCsvFile(path, Small(), TemperatureScale::Celsius, &error));
+        QVERIFY(writers::WriteCsvFile(path, Small(), TemperatureScale::Celsius, &error));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), Csv(Small()));
@@ -170,7 +170,7 @@ private slots:
         QFETCH(int, room);
         const testing::FullDiskWrite r = testing::WriteOnFullDisk(
             QStringLiteral("x.csv"), room, [&](const QString& path, QString* error) {
-                return report::WriteCsvFile(path, recording, TemperatureScale::Celsius, error);
+                return writers::WriteCsvFile(path, recording, TemperatureScale::Celsius, error);
             });
         VERIFY_OLDER_FILE_KEPT(r, "x.csv");
     }
@@ -180,7 +180,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("no/such/folder/x.csv"));
         QString error;
-        QVERIFY(!report::WriteCsvFile(path, Small(), TemperatureScale::Celsius, &error));
+        QVERIFY(!writers::WriteCsvFile(path, Small(), TemperatureScale::Celsius, &error));
         QVERIFY(!error.isEmpty());
         QVERIFY(!QFile::exists(path));
     }

@@ -9,7 +9,7 @@
 #include <QRectF>
 #include <QVector>
 
-namespace report {
+namespace writers {
 
 // What the report's chart shows: the series of the shown points over the
 // window, the limits of each as dashed lines in its colour.
@@ -38,4 +38,4 @@ qreal ChartHeightMm(int seriesCount, qreal widthMm, qreal plotHeightMm);
 // lost. perMm: device pixels per millimetre.
 void PaintChart(QPainter& painter, const QRectF& area, const ChartInput& input, qreal perMm);
 
-}  // namespace report
+}  // namespace writers

@@ -2,7 +2,7 @@
 
 #include "analysis/format.h"
 
-namespace report {
+namespace writers {
 
 namespace {
 
@@ -110,4 +110,4 @@ Table GapTable(const ReportInput& input)
     return table;
 }
 
-}  // namespace report
+}  // namespace writers

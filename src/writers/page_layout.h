@@ -11,7 +11,7 @@
 
 class QPaintDevice;
 
-namespace report {
+namespace writers {
 
 // The report's pages: blocks laid out top to bottom, a block never cut. A
 // block kept with the next (a heading) moves to a new page with it; a table
@@ -73,4 +73,4 @@ void AddTable(PageLayout& layout, const Table& table, const QFont& font, const Q
 void AddText(PageLayout& layout, const QString& text, const QFont& font, QPaintDevice* device, qreal spaceAfter,
              bool keepWithNext = false);
 
-}  // namespace report
+}  // namespace writers

@@ -1,10 +1,10 @@
 // The report's pages: blocks never cut, headings kept with what follows,
 // table headers repeated, space never at the top of a page.
-#include "report/page_layout.h"
+#include "writers/page_layout.h"
 
 #include <QtTest>
 
-using report::PageLayout;
+using writers::PageLayout;
 using Pages = QVector<QVector<std::pair<int, qreal>>>;
 
 namespace {

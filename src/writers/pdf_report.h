@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace report {
+namespace writers {
 
 // The PDF report of a range on A4 pages: the logger and its station, the
 // range, the number of records and the recording interval, when it was
@@ -13,4 +13,4 @@ namespace report {
 // report is complete; false with the reason in *error.
 bool WritePdfReport(const QString& path, const ReportInput& input, QString* error);
 
-}  // namespace report
+}  // namespace writers

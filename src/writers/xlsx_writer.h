@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QVector>
 
-namespace report {
+namespace writers {
 
 // The records of one or more loggers as an .xlsx workbook, one sheet per
 // logger: the header "时间" and the point labels, frozen; then one row per
@@ -23,4 +23,4 @@ bool WriteXlsxFile(const QString& path, const QVector<analysis::Recording>& logg
 // each name used once.
 QStringList SheetNames(const QVector<analysis::Recording>& loggers);
 
-}  // namespace report
+}  // namespace writers

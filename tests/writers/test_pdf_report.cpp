@@ -5,7 +5,7 @@
 #include "report_fixture.h"
 
 #include "analysis/format.h"
-#include "report/pdf_report.h"
+#include "writers/pdf_report.h"
 
 #include <QImage>
 #include <QProcess>
@@ -55,7 +55,7 @@ private slots:
         QVERIFY(dir_.isValid());
         path_ = dir_.filePath(QStringLiteral("报告.pdf"));
         QString error;
-        QVERIFY2(report::WritePdfReport(path_, fixture::ColdStoreReport(), &error), qPrintable(error));
+        QVERIFY2(writers::WritePdfReport(path_, fixture::ColdStoreReport(), &error), qPrintable(error));
         text_ = Text(path_);
         raw_ = RawText(path_);
     }
@@ -204,7 +204,7 @@ private slots:
     void fahrenheit()
     {
         const QString path = dir_.filePath(QStringLiteral("f.pdf"));
-        QVERIFY(report::WritePdfReport(path, fixture::ColdStoreReport(TemperatureScale::Fahrenheit), nullptr));
+        QVERIFY(writers::WritePdfReport(path, fixture::ColdStoreReport(TemperatureScale::Fahrenheit), nullptr));
         const QString text = Text(path);
         QVERIFY(text.contains(QStringLiteral("温度单位：℉")));
         // 5.0 ℃ is 41.0 ℉, 9.4 ℃ is 48.9 ℉ (48.92), the mean 5.0217 ℃ 41.04 ℉;
@@ -232,7 +232,7 @@ private slots:
         r = Restrict(r, {r.times.first(), records == 0 ? r.times.first() - 1 : r.times.first()});
         const QString path = dir_.filePath(QStringLiteral("few-%1.pdf").arg(records));
         QString error;
-        QVERIFY2(report::WritePdfReport(path, report::PrepareReport(r, {fixture::Wall("2024-03-01 00:00:00"),
+        QVERIFY2(writers::WritePdfReport(path, writers::PrepareReport(r, {fixture::Wall("2024-03-01 00:00:00"),
                                                                         fixture::Wall("2024-03-01 01:00:00")},
                                                                     TemperatureScale::Celsius, fixture::GeneratedAt()),
                                         &error),
@@ -257,7 +257,7 @@ private slots:
             r.series.append(s);
         }
         const QString path = dir_.filePath(QStringLiteral("64.pdf"));
-        QVERIFY(report::WritePdfReport(path, report::PrepareReport(r, {r.times.first(), r.times.last()},
+        QVERIFY(writers::WritePdfReport(path, writers::PrepareReport(r, {r.times.first(), r.times.last()},
                                                                    TemperatureScale::Celsius, fixture::GeneratedAt()),
                                        nullptr));
         const QString text = Text(path);
@@ -305,7 +305,7 @@ private slots:
     {
         const testing::FullDiskWrite r =
             testing::WriteOnFullDisk(QStringLiteral("x.pdf"), 16 * 1024, [](const QString& path, QString* error) {
-                return report::WritePdfReport(path, fixture::ColdStoreReport(), error);
+                return writers::WritePdfReport(path, fixture::ColdStoreReport(), error);
             });
         VERIFY_OLDER_FILE_KEPT(r, "x.pdf");
     }
@@ -313,7 +313,7 @@ private slots:
     void fileThatCannotBeWritten()
     {
         QString error;
-        QVERIFY(!report::WritePdfReport(dir_.filePath(QStringLiteral("no/such/folder/x.pdf")), fixture::ColdStoreReport(),
+        QVERIFY(!writers::WritePdfReport(dir_.filePath(QStringLiteral("no/such/folder/x.pdf")), fixture::ColdStoreReport(),
                                         &error));
         QVERIFY(!error.isEmpty());
     }

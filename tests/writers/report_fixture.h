@@ -9,7 +9,7 @@
 // - point 3 (%RH, no limits) at 55.0, missing from the first two records.
 #include "analysis/recording.h"
 #include "analysis/wall_time.h"
-#include "report/report_input.h"
+#include "writers/report_input.h"
 
 namespace fixture {
 
@@ -61,10 +61,10 @@ inline analysis::Recording ColdStore()
 
 inline QDateTime GeneratedAt() { return QDateTime(QDate(2024, 3, 5), QTime(10, 0)); }
 
-inline report::ReportInput ColdStoreReport(analysis::TemperatureScale scale = analysis::TemperatureScale::Celsius)
+inline writers::ReportInput ColdStoreReport(analysis::TemperatureScale scale = analysis::TemperatureScale::Celsius)
 {
     const analysis::Recording r = ColdStore();
-    return report::PrepareReport(r, {r.times.first(), r.times.last()}, scale, GeneratedAt());
+    return writers::PrepareReport(r, {r.times.first(), r.times.last()}, scale, GeneratedAt());
 }
 
 }  // namespace fixture

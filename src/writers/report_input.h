@@ -10,7 +10,7 @@
 #include <QString>
 #include <optional>
 
-namespace report {
+namespace writers {
 
 // The report's sign-off block: the names as typed, the meaning of each
 // signature in the report's words, and the moment of the export.
@@ -45,4 +45,4 @@ analysis::TimeWindow ShownRange(const ReportInput& input);
 // "冷库 A（站号 3）", or "站号 3" when the logger has no name.
 QString LoggerTitle(const analysis::Recording& recording);
 
-}  // namespace report
+}  // namespace writers

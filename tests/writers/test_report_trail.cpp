@@ -6,9 +6,9 @@
 
 #include "analysis/recording.h"
 #include "archive/archive.h"
-#include "report/pdf_report.h"
-#include "report/report_trail_input.h"
-#include "report/trail_tables.h"
+#include "writers/pdf_report.h"
+#include "writers/report_trail_input.h"
+#include "writers/trail_tables.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -84,7 +84,7 @@ private slots:
 private:
     QTemporaryDir dir_;
     std::unique_ptr<archive::Archive> archive_;
-    report::ReportInput input_;
+    writers::ReportInput input_;
     QString headBefore_;  // the chain head before an entry after the range was added
     QString pdf_;
     QString raw_;
@@ -120,15 +120,15 @@ void TestReportTrail::initTestCase()
     const QVector<analysis::PointInfo> points = {{1, QStringLiteral("温度"), analysis::kCelsiusUnit, {}},
                                                  {2, QStringLiteral("温度"), analysis::kCelsiusUnit, {}}};
     const analysis::Recording recording = analysis::FromRecordSet(set, points, QStringLiteral("冷库 A"));
-    input_ = report::PrepareReport(recording, {analysis::WallMs(At("08:00:00")), analysis::WallMs(At("08:59:00"))},
+    input_ = writers::PrepareReport(recording, {analysis::WallMs(At("08:00:00")), analysis::WallMs(At("08:59:00"))},
                                    analysis::TemperatureScale::Celsius, At("13:00:00"));
-    const archive::Problem problem = report::AddTrail(input_, a, a.logger(3).value.id);
+    const archive::Problem problem = writers::AddTrail(input_, a, a.logger(3).value.id);
     QVERIFY2(problem.ok(), qPrintable(problem.message()));
-    input_.signOff = report::ReportSignOff(QStringLiteral("张三"), QString(), input_.generatedAt);
+    input_.signOff = writers::ReportSignOff(QStringLiteral("张三"), QString(), input_.generatedAt);
 
     pdf_ = dir_.filePath(QStringLiteral("report.pdf"));
     QString error;
-    QVERIFY2(report::WritePdfReport(pdf_, input_, &error), qPrintable(error));
+    QVERIFY2(writers::WritePdfReport(pdf_, input_, &error), qPrintable(error));
     raw_ = testing::PdfRawText(pdf_);
     if (const QString keep = qEnvironmentVariable("LOGGER_KEEP_REPORTS"); !keep.isEmpty())
         QFile::copy(pdf_, QDir(keep).filePath(QStringLiteral("trail-report.pdf")));
@@ -159,7 +159,7 @@ void TestReportTrail::sensorsOfEachPoint()
                                         "范围内更换：2025-03-01 07:50:00 至 2025-03-01 08:30:00 之间 "
                                         "2 温度 (℃) 2 %3 2025-03-01 08:40:00 2025-03-01 08:40:00 %4")
                              .arg(archive::SerialText(S('A')), archive::SerialText(S('B')),
-                                  archive::SerialText(S('C')), report::UnconfirmedText());
+                                  archive::SerialText(S('C')), writers::UnconfirmedText());
     QVERIFY2(section.contains(rows), qPrintable(section));
     QCOMPARE(section.count(QStringLiteral("unconfirmed")), 1);
 }
@@ -209,12 +209,12 @@ void TestReportTrail::chainLines()
     QFETCH(qint64, before);
     QFETCH(QStringList, wanted);
     QFETCH(QStringList, unwanted);
-    report::ReportInput input;
+    writers::ReportInput input;
     input.trail = archive::ReportTrail{};
     input.trail->headSeq = headSeq;
     input.trail->headDigest = headSeq ? QStringLiteral("ab12") : QString();
     input.trail->recordsBeforeChain = before;
-    const QString text = report::ChainLines(input).join(u'\n');
+    const QString text = writers::ChainLines(input).join(u'\n');
     for (const QString& piece : wanted)
         QVERIFY2(text.contains(piece), qPrintable(text));
     for (const QString& piece : unwanted)
@@ -241,7 +241,7 @@ void TestReportTrail::signOffOnTheLastPage()
 
 void TestReportTrail::signOffAudited()
 {
-    const auto entry = report::AuditSignOff(*archive_, input_, pdf_);
+    const auto entry = writers::AuditSignOff(*archive_, input_, pdf_);
     QVERIFY2(entry.ok(), qPrintable(entry.problem.message()));
     const auto signOffs = archive_->auditEntries({archive_->logger(3).value.id, {}, {}, {archive::AuditKind::SignOff}});
     QCOMPARE(signOffs.value.size(), 1);

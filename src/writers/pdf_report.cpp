@@ -14,7 +14,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
-namespace report {
+namespace writers {
 
 namespace {
 
@@ -185,4 +185,4 @@ bool WritePdfReport(const QString& path, const ReportInput& input, QString* erro
     return true;
 }
 
-}  // namespace report
+}  // namespace writers

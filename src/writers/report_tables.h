@@ -2,7 +2,7 @@
 #include "page_layout.h"
 #include "report_input.h"
 
-namespace report {
+namespace writers {
 
 // The report's tables, as texts, from its input: one row per shown point
 // (statistics, limits), per excursion and per gap.
@@ -14,4 +14,4 @@ Table GapTable(const ReportInput& input);
 // "高于上限" / "低于下限".
 QString SideText(analysis::Excursion::Side side);
 
-}  // namespace report
+}  // namespace writers

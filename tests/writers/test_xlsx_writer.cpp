@@ -4,7 +4,7 @@
 #include "full_disk.h"
 #include "xlsx_reading.h"
 
-#include "report/xlsx_writer.h"
+#include "writers/xlsx_writer.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -40,7 +40,7 @@ private slots:
         other.times = {Wall("2024-01-01 00:00:00")};
         other.series = {Series{{1, QStringLiteral("温度"), kCelsiusUnit, {}}, other.times, {-200}}};
         QString error;
-        QVERIFY2(report::WriteXlsxFile(path, {cold, other}, TemperatureScale::Celsius, &error), qPrintable(error));
+        QVERIFY2(writers::WriteXlsxFile(path, {cold, other}, TemperatureScale::Celsius, &error), qPrintable(error));
 
         QCOMPARE(xlsx::SheetNames(path), (QStringList{QStringLiteral("冷库 A（站号 3）"), QStringLiteral("站号 7")}));
         const QStringList formats = xlsx::CellFormatCodes(path);
@@ -81,7 +81,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("f.xlsx"));
         const Recording cold = fixture::ColdStore();
-        QVERIFY(report::WriteXlsxFile(path, {cold}, TemperatureScale::Fahrenheit, nullptr));
+        QVERIFY(writers::WriteXlsxFile(path, {cold}, TemperatureScale::Fahrenheit, nullptr));
         const xlsx::Sheet sheet = xlsx::ReadSheet(path, 1);
         QCOMPARE(sheet.cells.value(QStringLiteral("B1")).value, QStringLiteral("1 温度 (℉)"));
         QCOMPARE(sheet.cells.value(QStringLiteral("B2")).value.toDouble(), 41.0);
@@ -113,11 +113,11 @@ private slots:
             r.station = 1;
             recordings.append(r);
         }
-        QCOMPARE(report::SheetNames(recordings), names);
+        QCOMPARE(writers::SheetNames(recordings), names);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("names.xlsx"));
         QString error;
-        QVERIFY2(report::WriteXlsxFile(path, recordings, TemperatureScale::Celsius, &error), qPrintable(error));
+        QVERIFY2(writers::WriteXlsxFile(path, recordings, TemperatureScale::Celsius, &error), qPrintable(error));
         QCOMPARE(xlsx::SheetNames(path), names);
     }
 
@@ -133,7 +133,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("big.xlsx"));
         QString error;
-        QVERIFY2(report::WriteXlsxFile(path, {r}, TemperatureScale::Celsius, &error), qPrintable(error));
+        QVERIFY2(writers::WriteXlsxFile(path, {r}, TemperatureScale::Celsius, &error), qPrintable(error));
         QCOMPARE(xlsx::SheetNames(path), (QStringList{QStringLiteral("站号 2"), QStringLiteral("站号 2 (2)")}));
         const xlsx::Sheet second = xlsx::ReadSheet(path, 2);
         QCOMPARE(second.rows, 4);
@@ -147,7 +147,7 @@ private slots:
     {
         const testing::FullDiskWrite r =
             testing::WriteOnFullDisk(QStringLiteral("x.xlsx"), 4 * 1024, [](const QString& path, QString* error) {
-                return report::WriteXlsxFile(path, {fixture::ColdStore()}, TemperatureScale::Celsius, error);
+                return writers::WriteXlsxFile(path, {fixture::ColdStore()}, TemperatureScale::Celsius, error);
             });
         VERIFY_OLDER_FILE_KEPT(r, "x.xlsx");
     }
@@ -157,7 +157,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("no/such/folder/x.xlsx"));
         QString error;
-        QVERIFY(!report::WriteXlsxFile(path, {fixture::ColdStore()}, TemperatureScale::Celsius, &error));
+        QVERIFY(!writers::WriteXlsxFile(path, {fixture::ColdStore()}, TemperatureScale::Celsius, &error));
         QVERIFY(!error.isEmpty());
         QVERIFY(!QFile::exists(path));
     }
@@ -170,7 +170,7 @@ private slots:
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("an older export");
         old.close();
-        QVERIFY(report::WriteXlsxFile(path, {fixture::ColdStore()}, TemperatureScale::Celsius, nullptr));
+        QVERIFY(writers::WriteXlsxFile(path, {fixture::ColdStore()}, TemperatureScale::Celsius, nullptr));
         QCOMPARE(xlsx::SheetNames(path), QStringList{QStringLiteral("冷库 A（站号 3）")});
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("x.xlsx")});
     }

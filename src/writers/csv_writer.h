@@ -5,7 +5,7 @@
 #include <QIODevice>
 #include <QString>
 
-namespace report {
+namespace writers {
 
 // The records of a recording as CSV: UTF-8 with a byte-order mark, fields
 // quoted as RFC 4180 asks, lines ended by CR LF. The first column is the
@@ -21,4 +21,4 @@ bool WriteCsv(QIODevice& out, const analysis::Recording& recording, analysis::Te
 bool WriteCsvFile(const QString& path, const analysis::Recording& recording, analysis::TemperatureScale scale,
                   QString* error);
 
-}  // namespace report
+}  // namespace writers
