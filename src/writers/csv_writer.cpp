@@ -1,6 +1,6 @@
 #include "csv_writer.h"
 
-#include "platform/csv_text.h"
+#include "writers/csv_text.h"
 
 #include "analysis/format.h"
 #include "analysis/wall_time.h"
@@ -57,9 +57,9 @@ void AppendTenths(QByteArray& line, qint64 tenths)
 
 bool WriteCsv(QIODevice& out, const analysis::Recording& recording, analysis::TemperatureScale scale)
 {
-    QStringList header{platform::CsvField(QStringLiteral("时间"))};
+    QStringList header{CsvField(QStringLiteral("时间"))};
     for (const analysis::Series& series : recording.series)
-        header.append(platform::CsvField(analysis::PointLabel(series.point, scale)));
+        header.append(CsvField(analysis::PointLabel(series.point, scale)));
     QByteArray chunk = QByteArray("\xEF\xBB\xBF") + header.join(u',').toUtf8() + "\r\n";
 
     // Each series holds the records that have its point, in time order: a

@@ -3,7 +3,7 @@
 // and exported as CSV.
 #include "trail_fixture.h"
 
-#include "archive/audit_csv.h"
+#include "writers/audit_csv.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -279,7 +279,7 @@ void TestAuditTrail::csvExport()
     const QVector<AuditEntry> entries = a->auditEntries({}).value;
     QCOMPARE(entries.size(), 2);
 
-    const QByteArray csv = archive::AuditCsv(entries);
+    const QByteArray csv = writers::AuditCsv(entries);
     QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
     const QString text = QString::fromUtf8(csv.mid(3));
     QVERIFY(text.endsWith(QStringLiteral("\r\n")));

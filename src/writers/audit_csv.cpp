@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <QTimeZone>
 
-namespace archive {
+namespace writers {
 namespace {
 
 QString Text(const QString& text)
@@ -35,7 +35,7 @@ QString CsvField(const QString& text)
     return u'"' + quoted + u'"';
 }
 
-QByteArray AuditCsv(const QVector<AuditEntry>& entries)
+QByteArray AuditCsv(const QVector<archive::AuditEntry>& entries)
 {
     const QStringList header = {
         QStringLiteral("entry"),    QStringLiteral("time"),   QStringLiteral("time (UTC)"),
@@ -53,7 +53,7 @@ QByteArray AuditCsv(const QVector<AuditEntry>& entries)
         text += quoted.join(u',') + QStringLiteral("\r\n");
     };
     line(header);
-    for (const AuditEntry& e : entries) {
+    for (const archive::AuditEntry& e : entries) {
         line({QString::number(e.id), Local(e.at), Utc(e.at), Text(e.user), Text(e.host), Text(e.site),
               e.station ? QString::number(*e.station) : QString(), KindWord(e.kind), Text(e.target),
               e.oldValue ? Text(*e.oldValue) : QString(), Local(e.oldValueReadAt), Text(e.newValue),
@@ -62,4 +62,4 @@ QByteArray AuditCsv(const QVector<AuditEntry>& entries)
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 
-}  // namespace archive
+}  // namespace writers

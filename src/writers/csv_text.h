@@ -2,7 +2,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace platform {
+namespace writers {
 
 // One field of a CSV record (RFC 4180): as it is, or in double quotes with
 // its quotes doubled when it holds a comma, a quote or a line break.
@@ -10,4 +10,4 @@ QString CsvField(const QString& text);
 // The fields quoted as needed, joined by commas, ended by CR LF.
 QString CsvRecord(const QStringList& fields);
 
-}  // namespace platform
+}  // namespace writers

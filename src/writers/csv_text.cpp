@@ -1,6 +1,6 @@
 #include "csv_text.h"
 
-namespace platform {
+namespace writers {
 
 QString CsvField(const QString& text)
 {
@@ -20,4 +20,4 @@ QString CsvRecord(const QStringList& fields)
     return out.join(u',') + QStringLiteral("\r\n");
 }
 
-}  // namespace platform
+}  // namespace writers
