@@ -1,5 +1,7 @@
 #include "audit_csv.h"
 
+#include "csv_text.h"
+
 #include <QStringList>
 #include <QTimeZone>
 
@@ -26,15 +28,6 @@ QString Utc(const QDateTime& at)
 
 }  // namespace
 
-QString CsvField(const QString& text)
-{
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\r') && !text.contains(u'\n'))
-        return text;
-    QString quoted = text;
-    quoted.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
-}
-
 QByteArray AuditCsv(const QVector<archive::AuditEntry>& entries)
 {
     const QStringList header = {
@@ -46,12 +39,7 @@ QByteArray AuditCsv(const QVector<archive::AuditEntry>& entries)
         QStringLiteral("digest"),
     };
     QString text;
-    const auto line = [&text](const QStringList& fields) {
-        QStringList quoted;
-        for (const QString& field : fields)
-            quoted << CsvField(field);
-        text += quoted.join(u',') + QStringLiteral("\r\n");
-    };
+    const auto line = [&text](const QStringList& fields) { text += CsvRecord(fields); };
     line(header);
     for (const archive::AuditEntry& e : entries) {
         line({QString::number(e.id), Local(e.at), Utc(e.at), Text(e.user), Text(e.host), Text(e.site),

@@ -14,7 +14,4 @@ namespace writers {
 // apostrophe, so that no spreadsheet runs it.
 QByteArray AuditCsv(const QVector<archive::AuditEntry>& entries);
 
-// One field as RFC 4180 writes it.
-QString CsvField(const QString& text);
-
 }  // namespace writers

@@ -4,6 +4,7 @@
 #include "trail_fixture.h"
 
 #include "writers/audit_csv.h"
+#include "writers/csv_text.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -295,8 +296,8 @@ void TestAuditTrail::csvExport()
                                       "\"report \"\"March\"\"\",,,\"'=HYPERLINK(\"\"x\"\")\",done,\"line one\nline two\",window,%3")
                            .arg(entries[1].id)
                            .arg(entries[1].at.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ")), entries[1].digest));
-    QCOMPARE(archive::CsvField(QStringLiteral("plain")), QStringLiteral("plain"));
-    QCOMPARE(archive::CsvField(QStringLiteral("a\rb")), QStringLiteral("\"a\rb\""));
+    QCOMPARE(writers::CsvField(QStringLiteral("plain")), QStringLiteral("plain"));
+    QCOMPARE(writers::CsvField(QStringLiteral("a\rb")), QStringLiteral("\"a\rb\""));
 }
 
 void TestAuditTrail::signOffEntry()
