@@ -1,4 +1,4 @@
-#include "station_end.h"
+#include "faults_text.h"
 
 #include "outcome_text.h"
 
