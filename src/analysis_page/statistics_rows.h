@@ -1,7 +1,7 @@
 #pragma once
 #include "analysis/statistics.h"
 #include "analysis/units.h"
-#include "writers/page_layout.h"
+#include "writers/text_table.h"
 
 namespace analysis_page {
 

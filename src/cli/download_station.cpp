@@ -7,7 +7,7 @@
 #include "archive/destination.h"
 #include "bus/hex.h"
 #include "decoding/spreadsheet_export.h"
-#include "panel/startup.h"
+#include "panel/point_count.h"
 #include "platform/workbook_xls.h"
 #include "records/record_files.h"
 #include "records/record_writes_core.h"

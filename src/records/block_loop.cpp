@@ -1,6 +1,7 @@
 // The block loop: the whole record memory, 200 bytes a block; alone
 // ("按页读取所有记录") or after the record information ("一键读取所有记录").
 #include "download_core.h"
+#include "program_folder_files.h"
 #include "record_files.h"
 #include "records.h"
 

@@ -15,16 +15,6 @@
 
 namespace sensors {
 
-// One serial write as the page tried it, for whoever keeps the record of
-// writes: the write and its outcome, and the serial that the page's last
-// table read showed at that place (the old value as last read), when that
-// read covered it.
-struct SerialWriteTried {
-    bus::Outcome<SerialWrite> write;
-    std::optional<TableEntry> lastRead;
-    QDateTime lastReadTime;  // when that read was made
-};
-
 // Page "测点设置": reading, saving, importing, writing, capturing and
 // searching the serial numbers of the one-wire sensors.
 class Sensors : public QObject {

@@ -1,4 +1,6 @@
 #pragma once
+#include "text_table.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QRectF>
@@ -54,15 +56,6 @@ private:
     qreal height_;
     QVector<Block> blocks_;
     QVector<QVector<Placed>> pages_;
-};
-
-// A table of text cells; a cell may hold several lines ("\n") and wraps
-// within its column.
-struct Table {
-    QStringList header;
-    QVector<qreal> widths;  // parts of the width, one per column
-    QVector<Qt::Alignment> alignment;
-    QVector<QStringList> rows;
 };
 
 // Adds the table's header and rows as blocks of the layout.

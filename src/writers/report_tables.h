@@ -1,5 +1,5 @@
 #pragma once
-#include "page_layout.h"
+#include "text_table.h"
 #include "report_input.h"
 
 namespace writers {
