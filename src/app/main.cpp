@@ -10,12 +10,34 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTimer>
+#include <cstdio>
+
+namespace {
+
+// A platform chosen by hand (offscreen for screenshots) needs no display.
+bool HasDisplay()
+{
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        if (!qEnvironmentVariableIsEmpty(name))
+            return true;
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
     // Any argument: one command without a window (QCoreApplication, no display).
     if (argc > 1)
         return cli::Main(argc, argv);
+    // Without a display Qt would end with a page about platform plugins;
+    // the operator is better served by the one thing to try instead.
+    if (!HasDisplay()) {
+        std::fputs("logger-tool: no display to open the window on; logger-tool --help lists the commands, "
+                   "which need none\n",
+                   stderr);
+        return 1;
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("logger-tool"));
