@@ -7,6 +7,7 @@
 #include "archive/destination.h"
 #include "bus/hex.h"
 #include "decoding/spreadsheet_export.h"
+#include "device/geometry.h"
 #include "panel/point_count.h"
 #include "platform/workbook_xls.h"
 #include "records/record_files.h"
@@ -17,8 +18,6 @@
 
 namespace cli {
 namespace {
-
-constexpr int kMaxPointCount = 64;
 
 // The merge log names the command that produced the records.
 const QString kMergeCommand = QStringLiteral("logger-tool download");
@@ -153,21 +152,27 @@ StationDownload DownloadStation(bus::Link& link, platform::Files& files, quint8 
         d.end = EndOf(points, QStringLiteral("point count"));
         return d;
     }
-    if (*points.value > kMaxPointCount) {
-        d.end = {ExitCode::Line, QStringLiteral("register 161 holds %1, not a point count 0..64").arg(*points.value)};
+    if (*points.value > device::kMaxPoints) {
+        d.end = {ExitCode::Line, QStringLiteral("register %1 holds %2, not a point count 0..%3")
+                                         .arg(device::kPointCountRegister)
+                                         .arg(*points.value)
+                                         .arg(device::kMaxPoints)};
         return d;
     }
     const int pointCount = *points.value;
 
     const QString pagePath = QDir(plan.programFolder).filePath(QStringLiteral("page.txt"));
     QString pageError;
+    QString pageRotation;
     records::DownloadHooks hooks;
     hooks.stopRequested = plan.stop;
     hooks.progress = plan.progress;
     hooks.log = [&](const QByteArray& data) {
-        const QString why = records::AppendQuotedLine(files, pagePath, bus::ShowHex(data));
+        const records::PageAppend page = records::AppendPageLine(files, pagePath, bus::ShowHex(data), plan.pageLimit);
         if (pageError.isEmpty())
-            pageError = why;
+            pageError = page.error;
+        if (pageRotation.isEmpty())
+            pageRotation = page.rotation;
     };
     const bus::Outcome<records::Download> outcome = records::DownloadRecords(link, station, pointCount, hooks);
     if (!outcome.value) {
@@ -190,6 +195,10 @@ StationDownload DownloadStation(bus::Link& link, platform::Files& files, quint8 
     bool fileFailed = false;
     if (!pageError.isEmpty()) {
         d.problems << QStringLiteral("cannot append to %1: %2").arg(pagePath, pageError);
+        fileFailed = true;
+    }
+    if (!pageRotation.isEmpty()) {
+        d.problems << pageRotation + QStringLiteral("; the blocks went on into it");
         fileFailed = true;
     }
     bool committed = false;

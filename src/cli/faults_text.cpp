@@ -1,6 +1,6 @@
 #include "faults_text.h"
 
-#include "outcome_text.h"
+#include "device/outcome_words.h"
 
 #include <QStringList>
 
@@ -11,11 +11,11 @@ QString FaultsText(const QVector<bus::StepFault>& faults, const std::function<QS
     if (faults.isEmpty())
         return QStringLiteral("no usable reply");
     if (faults.size() == 1 && !stepName)
-        return OutcomeText(faults.first().outcome, faults.first().exceptionCode);
+        return device::OutcomeText(faults.first().outcome, faults.first().exceptionCode);
     QStringList parts;
     for (const bus::StepFault& f : faults) {
         const QString step = stepName ? stepName(f.step) : QStringLiteral("step %1").arg(f.step);
-        parts << step + QStringLiteral(": ") + OutcomeText(f.outcome, f.exceptionCode);
+        parts << step + QStringLiteral(": ") + device::OutcomeText(f.outcome, f.exceptionCode);
     }
     return parts.join(QStringLiteral(", "));
 }
