@@ -58,7 +58,6 @@ void FakePort::write(const QByteArray& bytes)
     if (!open_)
         return;
     written << bytes;
-    thresholdAtWrite = threshold;
     // 10 bits a character on an 8N1 line.
     const double charMs = 10000.0 / baud_;
     const qint64 sentAt = clock_.nowMs() + (wireTime ? qint64(bytes.size() * charMs + 0.5) : 0);

@@ -3,6 +3,7 @@
 #include "download_core.h"
 #include "download_pace_file.h"
 #include "page_file.h"
+#include "program_folder_files.h"
 #include "record_files.h"
 #include "records.h"
 

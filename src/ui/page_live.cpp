@@ -131,7 +131,7 @@ QWidget* BuildLivePage(FormLogic& form)
     side->addWidget(BuildFrame5(form));
     side->addStretch();
     auto* readAll = MakeButton(QStringLiteral("cmdReadAllpage"), QStringLiteral("一键读取所有记录"), page);
-    QObject::connect(readAll, &QPushButton::clicked, &form.exporting, &exporter::Exporting::cmdReadAllpage);
+    QObject::connect(readAll, &QPushButton::clicked, &form.exporting, &decoding::Exporting::cmdReadAllpage);
     auto* fast = new QCheckBox(QStringLiteral("快速下载"), page);
     fast->setObjectName(QStringLiteral("chkFastDownload"));
     fast->setToolTip(QStringLiteral("下一块在上一块的回复收完、线路静默 3.5 个字符后即发出；"
