@@ -1,5 +1,5 @@
 #pragma once
-#include "told_once.h"
+#include "archive_sentences.h"
 
 #include "archive/archive.h"
 #include "archive/destination.h"

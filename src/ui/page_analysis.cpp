@@ -13,7 +13,7 @@
 #include "analysis_page/point_infos.h"
 #include "analysis_page/setting_entry.h"
 #include "analysis_page/statistics_rows.h"
-#include "analysis_page/told_once.h"
+#include "analysis_page/archive_sentences.h"
 #include "report/report_tables.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // The archive behind the window: every decoding merged once, and each
 // problem told to the operator once per kind and archive.
 #include "analysis_page/archive_keeper.h"
-#include "analysis_page/told_once.h"
+#include "analysis_page/archive_sentences.h"
 
 #include "archive_files.h"
 #include "archive_fixture.h"

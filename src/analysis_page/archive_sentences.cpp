@@ -1,4 +1,4 @@
-#include "told_once.h"
+#include "archive_sentences.h"
 
 #include <QDir>
 
