@@ -282,7 +282,7 @@ void AnalysisPage::checkChain()
         setStatus(analysis_page::ArchiveProblemText(form_.archive.openingProblem()));
         return;
     }
-    chain_.check(form_.archive.address(), form_.archive.options);
+    chain_.check(form_.archive.address(), form_.archive.options());
 }
 
 void AnalysisPage::showChainState(const analysis_page::ChainState& state)
