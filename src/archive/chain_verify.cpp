@@ -69,7 +69,7 @@ public:
         prepare(merge_, QStringLiteral("SELECT m.id, m.merged_at_ms, m.logger, l.site, l.station, m.station, m.added, "
                                        "m.present, m.skipped, m.first_stamp, m.last_stamp, m.command "
                                        "FROM merges m LEFT JOIN loggers l ON l.id = m.logger WHERE m.id = ?"));
-        prepare(records_, QStringLiteral("SELECT stamp, point_count, tenths FROM records "
+        prepare(records_, QStringLiteral("SELECT stamp, point_count, value_words FROM records "
                                          "WHERE logger = ? AND stamp >= ? AND stamp <= ? AND merge_id = ? ORDER BY stamp"));
         prepare(audit_, QStringLiteral("SELECT %1 FROM audit_entries a WHERE a.id = ?").arg(QLatin1String(kAuditColumns)));
         prepare(serials_, QStringLiteral("SELECT e.id, e.at_ms, e.wall_s, e.logger, l.site, l.station, e.channel, e.how, "

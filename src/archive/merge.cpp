@@ -32,7 +32,7 @@ namespace {
 // A record the merge adds, as it is stored.
 struct NewRecord {
     qint64 stamp;
-    QByteArray tenths;
+    QByteArray valueWords;  // PackValues of its words
 };
 
 // The stamps the logger already has in [first, last].
@@ -161,7 +161,7 @@ MergeResult Archive::mergeWithin(QSqlDatabase& db, const MergeInput& input)
 
     QSqlQuery insert(db);
     if (Problem p = Prepare(insert, dialect_,
-                            QStringLiteral("INSERT INTO records (logger, stamp, point_count, tenths, merge_id) "
+                            QStringLiteral("INSERT INTO records (logger, stamp, point_count, value_words, merge_id) "
                                            "VALUES (?, ?, ?, ?, ?) ON CONFLICT (logger, stamp) DO NOTHING"),
                             path_);
         !p.ok())
@@ -170,7 +170,7 @@ MergeResult Archive::mergeWithin(QSqlDatabase& db, const MergeInput& input)
         insert.bindValue(0, result.logger);
         insert.bindValue(1, record.stamp);
         insert.bindValue(2, set.pointCount);
-        insert.bindValue(3, record.tenths);
+        insert.bindValue(3, record.valueWords);
         insert.bindValue(4, content.id);
         if (Problem p = Exec(insert, dialect_, path_); !p.ok())
             return failed(p);
@@ -185,7 +185,7 @@ MergeResult Archive::mergeWithin(QSqlDatabase& db, const MergeInput& input)
     std::sort(added.begin(), added.end(), [](const NewRecord& a, const NewRecord& b) { return a.stamp < b.stamp; });
     Form form = MergeForm(content);
     for (const NewRecord& record : added)
-        AddRecord(form, record.stamp, set.pointCount, record.tenths);
+        AddRecord(form, record.stamp, set.pointCount, record.valueWords);
     if (const Answer<QString> linked = AppendLink(db, dialect_, path_, ChainKind::Merge, content.id, form.data());
         !linked.ok())
         return failed(linked.problem);

@@ -1,59 +1,16 @@
+// Bringing a database to the schema: its version, the migration lock, the steps.
 #include "schema.h"
 
-#include "schema_steps.h"
-#include "trail_schema.h"
 #include "transaction.h"
 
 #include <QSqlQuery>
+
+#include <algorithm>
 
 namespace archive {
 namespace {
 
 const QString kSchemaTable = QStringLiteral("archive_schema");
-
-// Version 1. Times of records are the logger clock's reading in seconds
-// (see logger_clock.h); merged_at_ms is the computer's UTC time. A record's
-// values are its points' 16-bit words, two bytes each, high byte first, as
-// the logger sent them; point_count is the logger's point count at the
-// download, which a short record may not fill.
-const QStringList kVersion1 = {
-    QStringLiteral("CREATE TABLE archive_schema ("
-                   " version INTEGER PRIMARY KEY,"
-                   " applied_at_ms BIGINT NOT NULL)"),
-    QStringLiteral("CREATE TABLE loggers ("
-                   " id {id},"
-                   " site TEXT NOT NULL DEFAULT '',"
-                   " station SMALLINT NOT NULL,"
-                   " name TEXT,"
-                   " UNIQUE (site, station))"),
-    QStringLiteral("CREATE TABLE records ("
-                   " logger BIGINT NOT NULL REFERENCES loggers (id),"
-                   " stamp BIGINT NOT NULL,"
-                   " point_count SMALLINT NOT NULL,"
-                   " tenths {bytes} NOT NULL,"
-                   " PRIMARY KEY (logger, stamp)){keyed}"),
-    QStringLiteral("CREATE TABLE point_settings ("
-                   " logger BIGINT NOT NULL REFERENCES loggers (id),"
-                   " point SMALLINT NOT NULL,"
-                   " caption TEXT,"
-                   " unit TEXT,"
-                   " upper_tenths INTEGER,"
-                   " lower_tenths INTEGER,"
-                   " alarm_delay_s INTEGER,"
-                   " PRIMARY KEY (logger, point)){keyed}"),
-    QStringLiteral("CREATE TABLE merges ("
-                   " id {id},"
-                   " merged_at_ms BIGINT NOT NULL,"
-                   " logger BIGINT NOT NULL REFERENCES loggers (id),"
-                   " station SMALLINT NOT NULL,"
-                   " added INTEGER NOT NULL,"
-                   " present INTEGER NOT NULL,"
-                   " skipped INTEGER NOT NULL,"
-                   " first_stamp BIGINT,"
-                   " last_stamp BIGINT,"
-                   " command TEXT NOT NULL)"),
-    QStringLiteral("CREATE INDEX merges_by_logger ON merges (logger, id)"),
-};
 
 Answer<bool> HasRow(QSqlDatabase& db, const Dialect& dialect, const QString& statement, const QString& bound,
                     const QString& path)
@@ -70,16 +27,6 @@ Answer<bool> HasRow(QSqlDatabase& db, const Dialect& dialect, const QString& sta
 }
 
 }  // namespace
-
-const QVector<MigrationStep>& Migrations()
-{
-    static const QVector<MigrationStep> steps = {
-        {1, kVersion1, {}}, TrailStep(2), {3, OutboxStep(), {}}, {4, ValueViewStep(), {}},
-        {5, OutboxEntriesStep(), {QStringLiteral("taken_entries")}}};
-    return steps;
-}
-
-int CurrentSchemaVersion() { return Migrations().constLast().version; }
 
 Answer<int> SchemaVersion(QSqlDatabase& db, const Dialect& dialect, const QString& path)
 {
@@ -118,23 +65,16 @@ Problem LockKey(QSqlDatabase& db, const Dialect& dialect, qint64 key, const QStr
     return Exec(lock, dialect, path);
 }
 
-Answer<int> Migrate(QSqlDatabase& db, const Dialect& dialect, const QVector<MigrationStep>& steps, qint64 nowMs,
-                    const QString& path)
+Answer<int> Migrate(QSqlDatabase& db, const Dialect& dialect, const Schema& schema, qint64 nowMs, const QString& path)
 {
-    Answer<int> version = SchemaVersion(db, dialect, path);
-    if (!version.ok())
-        return version;
-    const int last = steps.isEmpty() ? 0 : steps.constLast().version;
+    const int last = schema.version;
     const auto newer = [&](int found) -> Answer<int> {
         return {found,
                 {Problem::Kind::Newer, path,
                  QStringLiteral("schema version %1, this tool knows up to %2").arg(found).arg(last)}};
     };
-    if (version.value > last)
-        return newer(version.value);
-    for (const MigrationStep& step : steps) {
-        if (step.version <= version.value)
-            continue;
+    Answer<int> version = SchemaVersion(db, dialect, path);
+    while (version.ok() && version.value < last) {
         WriteTransaction transaction(db, dialect, path);
         if (!transaction.problem().ok())
             return {version.value, transaction.problem()};
@@ -145,11 +85,21 @@ Answer<int> Migrate(QSqlDatabase& db, const Dialect& dialect, const QVector<Migr
         const Answer<int> now = SchemaVersion(db, dialect, path);
         if (!now.ok())
             return {version.value, now.problem};
-        if (now.value > last)
-            return newer(now.value);
-        if (now.value >= step.version) {
-            version.value = now.value;
+        if (now.value != version.value) {
+            version.value = now.value;  // what the other tool made, looked at again from the start
             continue;
+        }
+        // An empty database is made at once; an older one goes one step.
+        MigrationStep step;
+        if (now.value == 0 && !schema.statements.isEmpty()) {
+            step = {last, schema.statements, schema.appendOnly};
+        } else {
+            const auto next = std::find_if(schema.steps.begin(), schema.steps.end(),
+                                           [&](const MigrationStep& s) { return s.version > now.value; });
+            if (next == schema.steps.end() || next->version > last)
+                return {version.value,
+                        {Problem::Kind::Failed, path, QStringLiteral("no step from schema version %1").arg(now.value)}};
+            step = *next;
         }
         QStringList statements = step.statements;
         for (const QString& table : step.appendOnly)
@@ -167,6 +117,8 @@ Answer<int> Migrate(QSqlDatabase& db, const Dialect& dialect, const QVector<Migr
             return {version.value, p};
         version.value = step.version;
     }
+    if (version.ok() && version.value > last)
+        return newer(version.value);
     return version;
 }
 

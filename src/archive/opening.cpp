@@ -54,7 +54,7 @@ Problem BringUpToDate(QSqlDatabase& db, const Dialect& dialect, qint64 nowMs, co
                 QStringLiteral("schema version %1, this tool knows up to %2").arg(found.value).arg(CurrentSchemaVersion())};
     if (Problem p = RunSetup(db, dialect, dialect.storeSetup, path); !p.ok())
         return p;
-    const Answer<int> version = Migrate(db, dialect, Migrations(), nowMs, path);
+    const Answer<int> version = Migrate(db, dialect, CurrentSchema(), nowMs, path);
     if (!version.ok())
         return version.problem;
     return ProbeWrite(db, dialect, path);

@@ -68,7 +68,7 @@ Answer<QueuedMerge> Outbox::queue(const records::RecordSet& set, const QString& 
 
     QSqlQuery insert(db);
     if (Problem p = Prepare(insert, dialect,
-                            QStringLiteral("INSERT INTO outbox_records (outbox, seq, stamp, tenths) VALUES (?, ?, ?, ?)"),
+                            QStringLiteral("INSERT INTO outbox_records (outbox, seq, stamp, value_words) VALUES (?, ?, ?, ?)"),
                             path);
         !p.ok())
         return {{}, p};
@@ -126,7 +126,7 @@ Answer<QueuedMerge> Outbox::read(qint64 id) const
 
     QSqlQuery records(db);
     records.setForwardOnly(true);
-    records.prepare(QStringLiteral("SELECT stamp, tenths FROM outbox_records WHERE outbox = ? ORDER BY seq"));
+    records.prepare(QStringLiteral("SELECT stamp, value_words FROM outbox_records WHERE outbox = ? ORDER BY seq"));
     records.addBindValue(id);
     if (Problem p = Exec(records, dialect, path); !p.ok())
         return {{}, p};

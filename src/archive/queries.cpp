@@ -223,7 +223,7 @@ Problem Archive::scan(const RecordQuery& request, const std::function<bool(const
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT stamp, point_count, tenths FROM records WHERE ") + range.sql
+    query.prepare(QStringLiteral("SELECT stamp, point_count, value_words FROM records WHERE ") + range.sql
                   + QStringLiteral(" ORDER BY stamp"));
     for (const QVariant& value : range.values)
         query.addBindValue(value);
