@@ -12,77 +12,76 @@ namespace {
 
 const QString kSchemaTable = QStringLiteral("archive_schema");
 
-Answer<bool> HasRow(QSqlDatabase& db, const Dialect& dialect, const QString& statement, const QString& bound,
-                    const QString& path)
+Answer<bool> HasRow(const Connection& c, const QString& statement, const QString& bound)
 {
-    QSqlQuery query(db);
+    QSqlQuery query(c.db);
     query.setForwardOnly(true);
-    if (Problem p = Prepare(query, dialect, statement, path); !p.ok())
+    if (Problem p = Prepare(query, c, statement); !p.ok())
         return {false, p};
     if (!bound.isNull())
         query.addBindValue(bound);
-    if (Problem p = Exec(query, dialect, path); !p.ok())
+    if (Problem p = Exec(query, c); !p.ok())
         return {false, p};
     return {query.next(), {}};
 }
 
 }  // namespace
 
-Answer<int> SchemaVersion(QSqlDatabase& db, const Dialect& dialect, const QString& path)
+Answer<int> SchemaVersion(const Connection& c)
 {
-    const Answer<bool> versioned = HasRow(db, dialect, dialect.tableExists, kSchemaTable, path);
+    const Answer<bool> versioned = HasRow(c, c.dialect.tableExists, kSchemaTable);
     if (!versioned.ok())
         return {0, versioned.problem};
     if (!versioned.value) {
-        const Answer<bool> tables = HasRow(db, dialect, dialect.anyTable, QString(), path);
+        const Answer<bool> tables = HasRow(c, c.dialect.anyTable, QString());
         if (!tables.ok())
             return {0, tables.problem};
         if (!tables.value)
             return {0, {}};
         // Tables may have come between the two looks, committed by another
         // tool's first step, which makes the schema table with them.
-        const Answer<bool> now = HasRow(db, dialect, dialect.tableExists, kSchemaTable, path);
+        const Answer<bool> now = HasRow(c, c.dialect.tableExists, kSchemaTable);
         if (!now.ok())
             return {0, now.problem};
         if (!now.value)
-            return {0, {Problem::Kind::Unreadable, path, QStringLiteral("a database of another kind, not an archive")}};
+            return {0, {Problem::Kind::Unreadable, c.path, QStringLiteral("a database of another kind, not an archive")}};
     }
-    QSqlQuery query(db);
+    QSqlQuery query(c.db);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT MAX(version) FROM archive_schema")) || !query.next())
-        return {0, dialect.problem(query.lastError(), path)};
+        return {0, c.problem(query.lastError())};
     return {query.value(0).toInt(), {}};
 }
 
-Problem LockKey(QSqlDatabase& db, const Dialect& dialect, qint64 key, const QString& path)
+Problem LockKey(const Connection& c, qint64 key)
 {
-    if (dialect.lockKey.isEmpty())
+    if (c.dialect.lockKey.isEmpty())
         return {};
-    QSqlQuery lock(db);
-    if (Problem p = Prepare(lock, dialect, dialect.lockKey, path); !p.ok())
+    QSqlQuery lock(c.db);
+    if (Problem p = Prepare(lock, c, c.dialect.lockKey); !p.ok())
         return p;
     lock.addBindValue(key);
-    return Exec(lock, dialect, path);
+    return Exec(lock, c);
 }
 
-Answer<int> Migrate(QSqlDatabase& db, const Dialect& dialect, const Schema& schema, qint64 nowMs, const QString& path)
+Answer<int> Migrate(const Connection& c, const Schema& schema, qint64 nowMs)
 {
     const int last = schema.version;
     const auto newer = [&](int found) -> Answer<int> {
         return {found,
-                {Problem::Kind::Newer, path,
+                {Problem::Kind::Newer, c.path,
                  QStringLiteral("schema version %1, this tool knows up to %2").arg(found).arg(last)}};
     };
-    Answer<int> version = SchemaVersion(db, dialect, path);
+    Answer<int> version = SchemaVersion(c);
     while (version.ok() && version.value < last) {
-        WriteTransaction transaction(db, dialect, path);
+        WriteTransaction transaction(c);
         if (!transaction.problem().ok())
             return {version.value, transaction.problem()};
         // Another tool may have opened the archive at the same moment: in turn,
         // and each looks again what is there before it adds a step.
-        if (Problem p = LockKey(db, dialect, kMigrationLockKey, path); !p.ok())
+        if (Problem p = LockKey(c, kMigrationLockKey); !p.ok())
             return {version.value, p};
-        const Answer<int> now = SchemaVersion(db, dialect, path);
+        const Answer<int> now = SchemaVersion(c);
         if (!now.ok())
             return {version.value, now.problem};
         if (now.value != version.value) {
@@ -98,20 +97,20 @@ Answer<int> Migrate(QSqlDatabase& db, const Dialect& dialect, const Schema& sche
                                            [&](const MigrationStep& s) { return s.version > now.value; });
             if (next == schema.steps.end() || next->version > last)
                 return {version.value,
-                        {Problem::Kind::Failed, path, QStringLiteral("no step from schema version %1").arg(now.value)}};
+                        {Problem::Kind::Failed, c.path, QStringLiteral("no step from schema version %1").arg(now.value)}};
             step = *next;
         }
         QStringList statements = step.statements;
         for (const QString& table : step.appendOnly)
-            statements += dialect.appendOnly(table);
+            statements += c.dialect.appendOnly(table);
         for (const QString& statement : statements)
-            if (Problem p = Exec(db, dialect, statement, path); !p.ok())
+            if (Problem p = Exec(c, statement); !p.ok())
                 return {version.value, p};
-        QSqlQuery mark(db);
+        QSqlQuery mark(c.db);
         mark.prepare(QStringLiteral("INSERT INTO archive_schema (version, applied_at_ms) VALUES (?, ?)"));
         mark.addBindValue(step.version);
         mark.addBindValue(nowMs);
-        if (Problem p = Exec(mark, dialect, path); !p.ok())
+        if (Problem p = Exec(mark, c); !p.ok())
             return {version.value, p};
         if (Problem p = transaction.commit(); !p.ok())
             return {version.value, p};

@@ -18,7 +18,7 @@
 namespace archive {
 namespace {
 
-Problem ProbeWrite(QSqlDatabase& db, const Dialect& dialect, const QString& path);
+Problem ProbeWrite(const Connection& c);
 
 }  // namespace
 
@@ -28,66 +28,64 @@ QString NewConnectionName()
     return QStringLiteral("archive-%1").arg(counter.fetchAndAddRelaxed(1));
 }
 
-Problem RunSetup(QSqlDatabase& db, const Dialect& dialect, const QVector<Dialect::Setup>& steps, const QString& path)
+Problem RunSetup(const Connection& c, const QVector<Dialect::Setup>& steps)
 {
     for (const Dialect::Setup& setup : steps) {
-        QSqlQuery query(db);
+        QSqlQuery query(c.db);
         if (!query.exec(setup.statement))
-            return dialect.problem(query.lastError(), path);
+            return c.problem(query.lastError());
         if (!setup.expect.isEmpty()) {
             const QString answer = query.next() ? query.value(0).toString() : QString();
             if (answer.compare(setup.expect, Qt::CaseInsensitive) != 0)
-                return {Problem::Kind::Failed, path,
+                return {Problem::Kind::Failed, c.path,
                         QStringLiteral("%1 answered \"%2\"").arg(setup.statement, answer)};
         }
     }
     return {};
 }
 
-Problem BringUpToDate(QSqlDatabase& db, const Dialect& dialect, qint64 nowMs, const QString& path)
+Problem BringUpToDate(const Connection& c, qint64 nowMs)
 {
-    const Answer<int> found = SchemaVersion(db, dialect, path);
+    const Answer<int> found = SchemaVersion(c);
     if (!found.ok())
         return found.problem;
     if (found.value > CurrentSchemaVersion())
-        return {Problem::Kind::Newer, path,
+        return {Problem::Kind::Newer, c.path,
                 QStringLiteral("schema version %1, this tool knows up to %2").arg(found.value).arg(CurrentSchemaVersion())};
-    if (Problem p = RunSetup(db, dialect, dialect.storeSetup, path); !p.ok())
+    if (Problem p = RunSetup(c, c.dialect.storeSetup); !p.ok())
         return p;
-    const Answer<int> version = Migrate(db, dialect, CurrentSchema(), nowMs, path);
+    const Answer<int> version = Migrate(c, CurrentSchema(), nowMs);
     if (!version.ok())
         return version.problem;
-    return ProbeWrite(db, dialect, path);
+    return ProbeWrite(c);
 }
 
 namespace {
 
 // Whether this connection may write: takes the write lock, changes a row
 // (a lock alone does not find a read-only file) and rolls it back.
-Problem ProbeWrite(QSqlDatabase& db, const Dialect& dialect, const QString& path)
+Problem ProbeWrite(const Connection& c)
 {
-    WriteTransaction probe(db, dialect, path);
+    WriteTransaction probe(c);
     if (!probe.problem().ok())
         return probe.problem();
-    return Exec(db, dialect,
-                QStringLiteral("UPDATE archive_schema SET applied_at_ms = applied_at_ms "
-                               "WHERE version = (SELECT MAX(version) FROM archive_schema)"),
-                path);
+    return Exec(c, QStringLiteral("UPDATE archive_schema SET applied_at_ms = applied_at_ms "
+                                  "WHERE version = (SELECT MAX(version) FROM archive_schema)"));
 }
 
 }  // namespace
 
-Problem CheckIntegrity(QSqlDatabase& db, const Dialect& dialect, const QString& path)
+Problem CheckIntegrity(const Connection& c)
 {
-    if (dialect.integrityCheck.isEmpty())
+    if (c.dialect.integrityCheck.isEmpty())
         return {};
-    QSqlQuery query(db);
+    QSqlQuery query(c.db);
     query.setForwardOnly(true);
-    if (!query.exec(dialect.integrityCheck))
-        return dialect.problem(query.lastError(), path);
+    if (!query.exec(c.dialect.integrityCheck))
+        return c.problem(query.lastError());
     const QString first = query.next() ? query.value(0).toString() : QString();
     if (first != QLatin1String("ok"))
-        return {Problem::Kind::Unreadable, path, QStringLiteral("integrity check: %1").arg(first)};
+        return {Problem::Kind::Unreadable, c.path, QStringLiteral("integrity check: %1").arg(first)};
     return {};
 }
 
@@ -125,6 +123,8 @@ Archive::~Archive()
 }
 
 QDateTime Archive::now() const { return options_.now ? options_.now() : QDateTime::currentDateTimeUtc(); }
+
+Connection Archive::connection() const { return {QSqlDatabase::database(connection_, false), dialect_, path_}; }
 
 Opening Archive::open(const QString& address, const Options& options)
 {
@@ -166,6 +166,7 @@ Opening Archive::tryOpenSqlite(const QString& path, const Options& options)
     QSqlDatabase db = QSqlDatabase::addDatabase(dialect.driver, archive->connection_);
     db.setDatabaseName(path);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(std::max(0, options.busyTimeoutMs)));
+    const Connection c = archive->connection();
 
     const auto fail = [&](Problem problem) {
         if (problem.kind == Problem::Kind::CannotOpen && !info.exists() && !QFileInfo(info.absolutePath()).isWritable())
@@ -178,11 +179,11 @@ Opening Archive::tryOpenSqlite(const QString& path, const Options& options)
         return fail(p);
     if (!db.open())
         return fail(dialect.problem(db.lastError(), path));
-    if (Problem p = RunSetup(db, dialect, dialect.sessionSetup, path); !p.ok())
+    if (Problem p = RunSetup(c, dialect.sessionSetup); !p.ok())
         return fail(p);
-    if (Problem p = CheckIntegrity(db, dialect, path); !p.ok())
+    if (Problem p = CheckIntegrity(c); !p.ok())
         return fail(p);
-    if (Problem p = BringUpToDate(db, dialect, archive->now().toMSecsSinceEpoch(), path); !p.ok())
+    if (Problem p = BringUpToDate(c, archive->now().toMSecsSinceEpoch()); !p.ok())
         return fail(p);
     return {std::move(archive), {}, {}};
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "dialect.h"
 #include "problem.h"
+#include "transaction.h"
 
 #include <QSqlDatabase>
 #include <QStringList>
@@ -40,14 +41,14 @@ QString RecordValuesView(const QString& wordsColumn);
 
 // The version recorded in the database: 0 for an empty database. A database
 // that holds tables but no schema table is not an archive (Unreadable).
-Answer<int> SchemaVersion(QSqlDatabase& db, const Dialect& dialect, const QString& path);
+Answer<int> SchemaVersion(const Connection& c);
 
 // The transaction lock key (Dialect::lockKey) of a migration: "LogArchv".
 inline constexpr qint64 kMigrationLockKey = 0x4C6F674172636876;
 
 // Waits, inside a write transaction, for the lock of `key` (Dialect::lockKey);
 // nothing where the engine's write lock lets one writer in already.
-Problem LockKey(QSqlDatabase& db, const Dialect& dialect, qint64 key, const QString& path);
+Problem LockKey(const Connection& c, qint64 key);
 
 // Brings the database up to `schema`: an empty one by its statements, an
 // older one by the steps after its version. Each in a transaction of its
@@ -55,6 +56,6 @@ Problem LockKey(QSqlDatabase& db, const Dialect& dialect, qint64 key, const QStr
 // version before it. Tools migrating at once take turns, and a step another
 // one has just added is not run again. A database of a later version is
 // refused (Newer) and left untouched. Answers the version reached.
-Answer<int> Migrate(QSqlDatabase& db, const Dialect& dialect, const Schema& schema, qint64 nowMs, const QString& path);
+Answer<int> Migrate(const Connection& c, const Schema& schema, qint64 nowMs);
 
 }  // namespace archive

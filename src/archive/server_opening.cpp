@@ -42,13 +42,14 @@ Opening Archive::tryOpenServer(const Address& where, const Options& options)
     db.setDatabaseName(where.server.database);
     db.setUserName(where.server.user);
     db.setConnectOptions(ServerConnectOptions(where.server));
+    const Connection c = archive->connection();
 
     const auto fail = [](Problem problem) { return Opening{nullptr, std::move(problem), {}}; };
     if (!db.open())
         return fail(dialect.problem(db.lastError(), url));
-    if (Problem p = RunSetup(db, dialect, dialect.sessionSetup, url); !p.ok())
+    if (Problem p = RunSetup(c, dialect.sessionSetup); !p.ok())
         return fail(p);
-    if (Problem p = BringUpToDate(db, dialect, archive->now().toMSecsSinceEpoch(), url); !p.ok())
+    if (Problem p = BringUpToDate(c, archive->now().toMSecsSinceEpoch()); !p.ok())
         return fail(p);
     return {std::move(archive), {}, {}};
 }

@@ -157,8 +157,8 @@ inline archive::Answer<int> MakeOldSchema(const RawConnection& raw, const QStrin
     archive::Schema old;
     old.version = version;
     old.steps = archive::History().mid(0, version);
-    QSqlDatabase db = raw.db();
-    return archive::Migrate(db, EngineDialect(), old, 0, path);
+    const archive::Dialect dialect = EngineDialect();
+    return archive::Migrate({raw.db(), dialect, path}, old, 0);
 }
 
 }  // namespace testing

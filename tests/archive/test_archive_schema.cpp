@@ -244,28 +244,29 @@ void TestArchiveSchema::migrationStepsRunOnceEachInATransaction()
     MakeArchive(folder, 5);
     const archive::Dialect dialect = testing::EngineDialect();
     RawConnection raw(folder.path());
-    QSqlDatabase db = raw.db();
+    const QString path = folder.path();
+    const archive::Connection db{raw.db(), dialect, path};
     const int current = archive::CurrentSchemaVersion();
 
     archive::Schema steps = archive::CurrentSchema();
     steps.version = current + 1;
     steps.steps.append({current + 1, {QStringLiteral("CREATE TABLE extra (x BIGINT)"), QStringLiteral("INSERT INTO extra VALUES (7)")}, {}});
-    const auto up = archive::Migrate(db, dialect, steps, 1000, folder.path());
+    const auto up = archive::Migrate(db, steps, 1000);
     QVERIFY2(up.ok(), qPrintable(up.problem.message()));
     QCOMPARE(up.value, current + 1);
-    QCOMPARE(archive::SchemaVersion(db, dialect, folder.path()).value, current + 1);
+    QCOMPARE(archive::SchemaVersion(db).value, current + 1);
     // Run again: nothing runs twice.
-    QCOMPARE(archive::Migrate(db, dialect, steps, 2000, folder.path()).value, current + 1);
+    QCOMPARE(archive::Migrate(db, steps, 2000).value, current + 1);
     QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM extra")).toInt(), 1);
 
     // A step that fails half-way leaves the version before it, and nothing
     // of it (on the server its table too: its DDL is in the transaction).
     steps.version = current + 2;
     steps.steps.append({current + 2, {QStringLiteral("CREATE TABLE half (x BIGINT)"), QStringLiteral("THIS IS NOT SQL")}, {}});
-    const auto failed = archive::Migrate(db, dialect, steps, 3000, folder.path());
+    const auto failed = archive::Migrate(db, steps, 3000);
     QCOMPARE(failed.problem.kind, Problem::Kind::Failed);
     QCOMPARE(failed.value, current + 1);
-    QCOMPARE(archive::SchemaVersion(db, dialect, folder.path()).value, current + 1);
+    QCOMPARE(archive::SchemaVersion(db).value, current + 1);
     QVERIFY(!raw.hasTable(QStringLiteral("half")));
     QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM records")).toInt(), 5);
 }
