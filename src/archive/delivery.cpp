@@ -102,7 +102,6 @@ DeliveryResult Delivery::send(Archive& target, const std::function<std::optional
 {
     DeliveryResult result;
     const QString& path = target.path_;
-    const Dialect& dialect = target.dialect_;
     const auto failed = [&result](Problem problem) {
         result.downloads.clear();
         result.entries.clear();
@@ -210,8 +209,6 @@ DeliveryResult Delivery::send(Archive& target, const std::function<std::optional
 
 Problem Delivery::keep(Archive& target, const QueuedEntry& entry)
 {
-    const QString& path = target.path_;
-    const Dialect& dialect = target.dialect_;
     const Connection c = target.connection();
     WriteTransaction transaction(c);
     if (!transaction.problem().ok())

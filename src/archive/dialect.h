@@ -45,7 +45,7 @@ struct Dialect {
     // A problem of this engine's error, for the archive at `path`.
     Problem problem(const QSqlError& error, const QString& path) const;
     // The statements that make the database refuse any change or removal of
-    // a table's rows: the tool only ever adds to it (trail_dialect.cpp).
+    // a table's rows: the tool only ever adds to it.
     QStringList appendOnly(const QString& table) const;
     // Run in a write transaction before the hash chain's head is read, so
     // that no two writers extend the same head; empty where the transaction

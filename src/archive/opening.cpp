@@ -1,11 +1,12 @@
-// Opening the archive: the connection, the engine's settings, the integrity
-// check, the schema, and what to do with a file that is no archive.
+// Opening the archive, a file or a server: the connection, the engine's
+// settings, the integrity check, the schema, and what to do with a file that
+// is no archive. A server is reached from the address's checked parts only,
+// with no password of the tool's own.
 #include "archive.h"
 
 #include "address.h"
 #include "opening_steps.h"
 #include "schema.h"
-#include "set_aside.h"
 #include "transaction.h"
 
 #include <QAtomicInteger>
@@ -14,11 +15,46 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStringList>
 
 namespace archive {
 namespace {
 
 Problem ProbeWrite(const Connection& c);
+
+// SQLite's files beside a database; a write-ahead log left beside a new
+// database would be read into it, so it moves with its database.
+const char* const kCompanions[] = {"-wal", "-shm", "-journal"};
+
+bool Taken(const QString& name)
+{
+    if (QFile::exists(name))
+        return true;
+    for (const char* suffix : kCompanions)
+        if (QFile::exists(name + QLatin1String(suffix)))
+            return true;
+    return false;
+}
+
+// Renames an unreadable archive file, and the journal files beside it, to
+// "<path>.bad-<yyyyMMdd-HHmmss>" (with "-2", "-3", ... when taken), so that a
+// new archive can start at `path` and nothing is lost. Answers the new name,
+// or an empty text when the file could not be renamed (it is left then).
+QString SetAside(const QString& path, const QDateTime& when)
+{
+    const QString base = path + QStringLiteral(".bad-") + when.toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = base;
+    for (int n = 2; Taken(aside); ++n)
+        aside = base + QStringLiteral("-%1").arg(n);
+    if (!QFile::rename(path, aside))
+        return {};
+    for (const char* suffix : kCompanions) {
+        const QString companion = path + QLatin1String(suffix);
+        if (QFile::exists(companion))
+            QFile::rename(companion, aside + QLatin1String(suffix));
+    }
+    return aside;
+}
 
 }  // namespace
 
@@ -182,6 +218,50 @@ Opening Archive::tryOpenSqlite(const QString& path, const Options& options)
     if (Problem p = RunSetup(c, dialect.sessionSetup); !p.ok())
         return fail(p);
     if (Problem p = CheckIntegrity(c); !p.ok())
+        return fail(p);
+    if (Problem p = BringUpToDate(c, archive->now().toMSecsSinceEpoch()); !p.ok())
+        return fail(p);
+    return {std::move(archive), {}, {}};
+}
+
+// libpq's options besides the address: a bounded wait for the connection,
+// the tool's name in the server's activity list, and keepalives so that a
+// cable pulled in the middle of a merge ends it within half a minute.
+QString ServerConnectOptions(const ServerAddress& server)
+{
+    QStringList options = {
+        QStringLiteral("connect_timeout=10"), QStringLiteral("application_name=logger-tool"),
+        QStringLiteral("keepalives=1"),       QStringLiteral("keepalives_idle=15"),
+        QStringLiteral("keepalives_interval=5"), QStringLiteral("keepalives_count=3"),
+        QStringLiteral("tcp_user_timeout=30000"),
+    };
+    if (!server.sslmode.isEmpty())
+        options << QStringLiteral("sslmode=") + server.sslmode;  // one of the six names ParseAddress lets through
+    return options.join(u';');
+}
+
+Opening Archive::tryOpenServer(const Address& where, const Options& options)
+{
+    const QString& url = where.location;
+    const Dialect dialect = Dialect::Postgres();
+    if (!QSqlDatabase::isDriverAvailable(dialect.driver))
+        return {nullptr,
+                {Problem::Kind::Unsupported, url,
+                 QStringLiteral("Qt SQL's PostgreSQL driver is not installed (Debian: libqt6sql6-psql)")},
+                {}};
+    std::unique_ptr<Archive> archive(new Archive(url, NewConnectionName(), dialect, options));
+    QSqlDatabase db = QSqlDatabase::addDatabase(dialect.driver, archive->connection_);
+    db.setHostName(where.server.host);
+    db.setPort(where.server.port);
+    db.setDatabaseName(where.server.database);
+    db.setUserName(where.server.user);
+    db.setConnectOptions(ServerConnectOptions(where.server));
+    const Connection c = archive->connection();
+
+    const auto fail = [](Problem problem) { return Opening{nullptr, std::move(problem), {}}; };
+    if (!db.open())
+        return fail(dialect.problem(db.lastError(), url));
+    if (Problem p = RunSetup(c, dialect.sessionSetup); !p.ok())
         return fail(p);
     if (Problem p = BringUpToDate(c, archive->now().toMSecsSinceEpoch()); !p.ok())
         return fail(p);

@@ -20,7 +20,6 @@ const QString& Outbox::path() const { return local_.path_; }
 Answer<QueuedMerge> Outbox::queue(const records::RecordSet& set, const QString& site, const QString& command)
 {
     const QString& path = local_.path_;
-    const Dialect& dialect = local_.dialect_;
     if (Problem p = CheckSet(set, path); !p.ok())
         return {{}, p};
     QueuedMerge queued;
@@ -156,8 +155,6 @@ Answer<OutboxSize> Outbox::size() const
 
 Problem Outbox::removeEach(const QStringList& statements, const QVector<qint64>& ids)
 {
-    const QString& path = local_.path_;
-    const Dialect& dialect = local_.dialect_;
     if (ids.isEmpty())
         return {};
     const Connection c = local_.connection();

@@ -226,7 +226,6 @@ Problem CheckQueuedEntry(const QueuedEntry& q, const QString& path)
 Answer<QueuedEntry> Outbox::queueEntry(const QueuedEntry& given)
 {
     const QString& path = local_.path_;
-    const Dialect& dialect = local_.dialect_;
     if (Problem p = CheckQueuedEntry(given, path); !p.ok())
         return {{}, p};
     QueuedEntry queued = given;
