@@ -37,13 +37,13 @@ Recording FromRecordSet(const records::RecordSet& set, const QVector<PointInfo>&
         series.point = point;
         const qsizetype at = point.number - 1;
         const bool everyRecord = at >= 0 && std::all_of(order.begin(), order.end(), [&](const Stamped& s) {
-                                     return at < set.records[s.index].tenths.size();
+                                     return at < set.records[s.index].words.size();
                                  });
         if (everyRecord)
             series.times = recording.times;
         series.words.reserve(order.size());
         for (const Stamped& s : order) {
-            const QVector<qint16>& values = set.records[s.index].tenths;
+            const QVector<qint16>& values = set.records[s.index].words;
             if (at < 0 || at >= values.size())
                 continue;
             if (!everyRecord)

@@ -250,7 +250,7 @@ Problem ImportRun::records(const Connection& c, ImportedLogger& done, qint64 now
         chunk.pointCount = stored.pointCount;
         records::Record record;
         record.time = ClockTime(stored.stamp);
-        record.tenths = QVector<qint16>(stored.values.begin(), stored.values.end());
+        record.words = QVector<qint16>(stored.values.begin(), stored.values.end());
         chunk.records.append(std::move(record));
         return chunk.records.size() < perMerge_ || merge();
     });

@@ -22,8 +22,8 @@ Problem CheckSet(const records::RecordSet& set, const QString& path)
     if (set.pointCount < 0 || set.pointCount > kMaxPoints)
         return {Problem::Kind::BadInput, path, QStringLiteral("a point count of %1").arg(set.pointCount)};
     for (const records::Record& record : set.records)
-        if (record.tenths.size() > kMaxPoints)
-            return {Problem::Kind::BadInput, path, QStringLiteral("a record of %1 values").arg(record.tenths.size())};
+        if (record.words.size() > kMaxPoints)
+            return {Problem::Kind::BadInput, path, QStringLiteral("a record of %1 values").arg(record.words.size())};
     return {};
 }
 
@@ -116,7 +116,7 @@ MergeResult Archive::mergeWithin(const Connection& c, const MergeInput& input)
             ++result.present;
         } else {
             taken.insert(stamps[i]);
-            added.append({stamps[i], PackValues(set.records[i].tenths)});
+            added.append({stamps[i], PackValues(set.records[i].words)});
         }
     }
     result.added = int(added.size());

@@ -73,7 +73,7 @@ Answer<QueuedMerge> Outbox::queue(const records::RecordSet& set, const QString& 
         insert.bindValue(0, queued.id);
         insert.bindValue(1, int(i));
         insert.bindValue(2, ClockSeconds(queued.set.records[i].time));
-        insert.bindValue(3, PackValues(queued.set.records[i].tenths));
+        insert.bindValue(3, PackValues(queued.set.records[i].words));
         if (Problem p = Exec(insert, c); !p.ok())
             return {{}, p};
     }
@@ -133,7 +133,7 @@ Answer<QueuedMerge> Outbox::read(qint64 id) const
         // The stamp back as the logger's reading; ClockSeconds reads its fields.
         record.time = ClockTime(records.value(0).toLongLong());
         const int held = UnpackValues(records.value(1).toByteArray(), values.data(), kMaxPoints);
-        record.tenths = QVector<qint16>(values.begin(), values.begin() + held);
+        record.words = QVector<qint16>(values.begin(), values.begin() + held);
         queued.set.records.append(std::move(record));
     }
     if (records.lastError().isValid())

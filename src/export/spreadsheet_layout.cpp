@@ -25,8 +25,8 @@ int WriteRecordSheet(platform::Workbook& book, const records::RecordSet& set, in
         }
         // A double from the tenths, so 25.3 is stored as 25.3 and not as the
         // single-precision 25.2999992.
-        for (int j = 0; j < record.tenths.size(); ++j)
-            book.setNumber(int(row), j + 2, records::SignedTenths(record.tenths[j]) / 10.0);
+        for (int j = 0; j < record.words.size(); ++j)
+            book.setNumber(int(row), j + 2, records::SignedTenths(record.words[j]) / 10.0);
     }
     return notWritten;
 }

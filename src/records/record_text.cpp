@@ -123,7 +123,7 @@ std::optional<Record> RecordOf(QStringView text, int pointCount)
         const auto word = TenthsWord(tenths);
         if (!word)
             break;
-        out.tenths.append(*word);
+        out.words.append(*word);
     }
     return out;
 }

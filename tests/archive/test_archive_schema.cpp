@@ -312,7 +312,7 @@ void TestArchiveSchema::anArchiveOfVersion4OpensWithItsOutbox()
     const archive::QueuedMerge waiting = outbox.read(outbox.waiting().value.value(0)).value;
     QCOMPARE(waiting.command, QStringLiteral("x"));
     QCOMPARE(waiting.set.records.size(), 1);
-    QCOMPARE(waiting.set.records[0].tenths, (QVector<qint16>{0x00fa, qint16(0xffff)}));  // its words kept
+    QCOMPARE(waiting.set.records[0].words, (QVector<qint16>{0x00fa, qint16(0xffff)}));  // its words kept
     archive::QueuedEntry entry;
     entry.entry.target = QStringLiteral("after the migration");
     QVERIFY(outbox.queueEntry(entry).ok());

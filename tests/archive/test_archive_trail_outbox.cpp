@@ -186,7 +186,7 @@ void TestArchiveTrailOutbox::waitingEntriesGoAfterTheDownloads()
     set.pointCount = 1;
     records::Record record;
     record.time = QDateTime(QDate(2025, 3, 31), QTime(8, 0));
-    record.tenths = {215};
+    record.words = {215};
     set.records.append(record);
     const Destination::Merged merged = destination.merge(set, QStringLiteral("download"));
     QVERIFY(merged.queued);

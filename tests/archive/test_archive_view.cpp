@@ -66,9 +66,9 @@ void TestArchiveView::oneRowPerValueByTheSignRule()
     const QVector<qint16> words = {qint16(0x3039), qint16(0x30FF), qint16(0x3100), qint16(0xFF38),
                                    0,              qint16(0xFFFF), 253,            qint16(0x8000)};
     records::RecordSet set = testing::Minutes(3, 8, 3);
-    set.records[0].tenths = words;
-    set.records[1].tenths = {qint16(0x0101)};  // a short record: point 1 only
-    set.records[2].tenths = {};                // no whole value: no row
+    set.records[0].words = words;
+    set.records[1].words = {qint16(0x0101)};  // a short record: point 1 only
+    set.records[2].words = {};                // no whole value: no row
     qint64 logger = 0;
     {
         auto opening = folder.open(QStringLiteral("plant-2"));
@@ -135,7 +135,7 @@ void TestArchiveView::everyWordReadsAsTheRecordsDo()
     records::RecordSet set = testing::Minutes(1, 64, 65536 / 64);
     for (int r = 0; r < set.records.size(); ++r)
         for (int p = 0; p < 64; ++p)
-            set.records[r].tenths[p] = qint16(quint16(64 * r + p));
+            set.records[r].words[p] = qint16(quint16(64 * r + p));
     {
         auto opening = folder.open();
         QVERIFY2(opening.archive, qPrintable(opening.problem.message()));
