@@ -94,6 +94,9 @@ Problem Destination::openOutbox()
 {
     if (outbox_)
         return {};
+    // No file named: none is made in the working folder either.
+    if (localPath_.isEmpty())
+        return {Problem::Kind::CannotOpen, localPath_, QStringLiteral("no local file for the outbox")};
     Opening opening = Archive::open(localPath_, options_);
     if (!opening.archive)
         return opening.problem;

@@ -39,7 +39,7 @@ public:
     Problem commit();
 
 private:
-    const Connection& c_;
+    Connection c_;
     Problem begun_;
     bool open_ = false;
 };
