@@ -51,8 +51,12 @@ struct Notice {
 // and serial events go straight to the server while nothing waits; when it
 // cannot take them they wait in the same outbox, after the downloads, and go
 // with its next sending (the next merge, sync or entry that reaches the
-// server). For a file it is that archive alone.
+// server). For a file it is that archive alone: one that cannot be opened
+// is tried again at the next call, one that turned unreadable is set aside
+// at the next opening.
 // Connects when first needed, and again after the connection was lost.
+// The one way into the archive for the window, the command line and their
+// audit trails; each answer says what the operator is to hear (Notice).
 class Destination {
 public:
     // `address` as Archive::open takes it; `localPath` the archive file that
