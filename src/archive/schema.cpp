@@ -7,7 +7,7 @@
 
 #include "entries.h"
 
-#include "records/record_set.h"
+#include "device/value_word.h"
 
 namespace archive {
 namespace {
@@ -173,24 +173,6 @@ const QStringList kAppendOnly = {
     QStringLiteral("chain_origin"),     QStringLiteral("taken_entries"),
 };
 
-// The first word the logger's sign rule reads as negative. The rule is a
-// threshold on the high byte; the view spells it with this one number, taken
-// from the rule itself so that the two cannot drift apart.
-constexpr int FirstNegativeWord()
-{
-    for (int word = 0; word <= 0xFFFF; ++word)
-        if (records::SignedTenths(qint16(quint16(word))) < 0)
-            return word;
-    return 0x10000;
-}
-constexpr int kFirstNegativeWord = FirstNegativeWord();
-static_assert(records::SignedTenths(qint16(quint16(kFirstNegativeWord - 1))) >= 0
-                  && records::SignedTenths(qint16(quint16(0xFFFF))) < 0,
-              "the sign rule is one threshold");
-
-// The word the logger sends for a point without a sensor.
-constexpr int kNoSensorWord = 0xFFFF;
-
 }  // namespace
 
 QString RecordValuesView(const QString& wordsColumn)
@@ -199,8 +181,8 @@ QString RecordValuesView(const QString& wordsColumn)
     // caption (the point's, else its number, as the live grid captions it),
     // unit (the point's, or NULL), stamp (logger clock seconds, the key:
     // filter on it for speed), time (the logger clock's reading, no zone)
-    // and value (in the point's unit: the word by the logger's sign rule,
-    // records::SignedTenths, divided by 10). A record holds the points of its
+    // and value (in the point's unit: the word by the record memory's sign
+    // rule, device/value_word.h, divided by 10). A record holds the points of its
     // download: a short one has no rows for the points it lacks, and a point
     // without a sensor has none either. The dialect spells how a word is
     // read out of a record and how a clock reading becomes a time.
@@ -220,9 +202,9 @@ QString RecordValuesView(const QString& wordsColumn)
                "LEFT JOIN point_settings s ON s.logger = r.logger AND s.point = p.point) v "
                "WHERE v.word <> %4")
         .arg(points.join(QStringLiteral(", ")))
-        .arg(kFirstNegativeWord)
+        .arg(device::kFirstNegativeStoredWord)
         .arg(wordsColumn)
-        .arg(kNoSensorWord);
+        .arg(device::kNoSensorWord);
 }
 
 const Schema& CurrentSchema()

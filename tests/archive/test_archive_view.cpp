@@ -3,6 +3,7 @@
 // in the point's unit by the logger's sign rule, none for a point without a
 // sensor, on both engines.
 #include "archive_files.h"
+#include "device/value_word.h"
 #include "archive_fixture.h"
 
 #include "archive/logger_clock.h"
@@ -106,7 +107,7 @@ void TestArchiveView::oneRowPerValueByTheSignRule()
         QCOMPARE(row.unit, p == 0 ? QStringLiteral("℃") : p == 6 ? QStringLiteral("%RH") : QString());
         QCOMPARE(row.stamp, archive::ClockSeconds(kStart));
         QCOMPARE(row.time, first);
-        QCOMPARE(row.value, records::SignedTenths(words[p]) / 10.0);
+        QCOMPARE(row.value, device::StoredSignedTenths(quint16(words[p])) / 10.0);
     }
     // The edge of the rule, spelled out: 0x30FF is 1254.3, 0x3100 is -5299.2.
     QCOMPARE(rows[2].value, 1254.3);
@@ -151,7 +152,7 @@ void TestArchiveView::everyWordReadsAsTheRecordsDo()
     while (query.next() && wrong.isEmpty()) {
         const int word = int((query.value(0).toLongLong() - first) / 60) * 64 + query.value(1).toInt() - 1;
         const double value = query.value(2).toDouble();
-        if (word != expected || qRound(value * 10) != records::SignedTenths(qint16(quint16(word))))
+        if (word != expected || qRound(value * 10) != device::StoredSignedTenths(quint16(word)))
             wrong = QStringLiteral("expected word %1, got word %2 read as %3").arg(expected).arg(word).arg(value);
         expected = word + 1;
     }
