@@ -12,6 +12,7 @@
 #include "archive/destination.h"
 #include "platform/clock.h"
 #include "platform/disk_files.h"
+#include "records/page_file.h"
 
 namespace cli {
 namespace {
@@ -72,6 +73,11 @@ ExitCode RunDownload(Session& session, const DownloadOptions& options)
     plan.started = session.clock.localNow();
     plan.kinds = SensorKinds(session.common.programFolder);
     plan.stop = [&] { return session.stop.requested(); };
+    platform::DiskFiles files;
+    const records::PageLimit pageLimit = records::ReadPageLimit(files, session.common.programFolder);
+    plan.pageLimit = pageLimit.bytes;
+    if (!pageLimit.problem.isEmpty())
+        session.warn(pageLimit.problem);
 
     // The records and the clearing's audit entry go to one destination; a
     // server that is away costs no record, the records wait in its outbox.
@@ -87,7 +93,6 @@ ExitCode RunDownload(Session& session, const DownloadOptions& options)
     if (const auto refused = session.openLine())
         return session.fail(*refused);
 
-    platform::DiskFiles files;
     QList<QStringList> rows;
     QJsonArray objects;
     const StationTally tally = RunStations(session, [&](quint8 station) {

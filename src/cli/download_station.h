@@ -3,6 +3,7 @@
 #include "station_end.h"
 
 #include "records/download_core.h"
+#include "records/page_file.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -27,6 +28,7 @@ struct DownloadPlan {
     archive::Destination* destination = nullptr;  // where the records go; none: --no-archive
     archive::Archive* archive = nullptr;  // to read the points' names from; none while it cannot be reached
     QVector<int> kinds;                // ModSet.set's kinds, for the CSV's point names
+    qint64 pageLimit = records::kDefaultPageLimit;  // files.set's: page.txt is kept aside above it
     std::function<bool()> stop;                           // Ctrl-C, asked before every block
     std::function<void(int block, int blocks)> progress;  // before block `block` (from 0) of `blocks`
 };
