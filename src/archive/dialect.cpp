@@ -73,7 +73,9 @@ QString Dialect::sql(QString statement) const
         .replace(QLatin1String("{bytes}"), bytesType)
         .replace(QLatin1String("{keyed}"), keyedTable)
         .replace(QLatin1String("{word}"), pointWord)
-        .replace(QLatin1String("{clock}"), clockTime);
+        .replace(QLatin1String("{clock}"), clockTime)
+        .replace(QLatin1String("{replace_view}"), replaceView)
+        .replace(QLatin1String("{drop_replaced_view}"), dropReplacedView);
 }
 
 Problem Dialect::problem(const QSqlError& error, const QString& path) const
@@ -96,6 +98,8 @@ Dialect Dialect::Sqlite()
     d.keyedTable = QStringLiteral(" WITHOUT ROWID");
     d.pointWord = SqlitePointWord();
     d.clockTime = QStringLiteral("datetime(v.stamp, 'unixepoch')");
+    d.replaceView = QStringLiteral("CREATE VIEW");
+    d.dropReplacedView = QStringLiteral("DROP VIEW IF EXISTS record_values");
     d.beginWrite = QStringLiteral("BEGIN IMMEDIATE");
     d.sessionSetup = {{QStringLiteral("PRAGMA synchronous = FULL"), {}}, {QStringLiteral("PRAGMA foreign_keys = ON"), {}}};
     d.storeSetup = {{QStringLiteral("PRAGMA journal_mode = WAL"), QStringLiteral("wal")}};
@@ -114,6 +118,7 @@ Dialect Dialect::Postgres()
     d.bytesType = QStringLiteral("BYTEA");
     d.pointWord = QStringLiteral("(get_byte(r.tenths, 2 * p.point - 2) * 256 + get_byte(r.tenths, 2 * p.point - 1))");
     d.clockTime = QStringLiteral("(TIMESTAMP '1970-01-01 00:00:00' + v.stamp * INTERVAL '1 second')");
+    d.replaceView = QStringLiteral("CREATE OR REPLACE VIEW");
     // Read committed: an insert of a key another writer holds waits for that
     // writer's end and then finds the key there (or not), so overlapping
     // merges end with the union.

@@ -75,7 +75,7 @@ const QVector<MigrationStep>& Migrations()
 {
     static const QVector<MigrationStep> steps = {
         {1, kVersion1, {}}, TrailStep(2), {3, OutboxStep(), {}}, {4, ValueViewStep(), {}},
-        {5, OutboxEntriesStep(), {QStringLiteral("taken_entries")}}};
+        {5, OutboxEntriesStep(), {QStringLiteral("taken_entries")}}, {6, NoSensorViewStep(), {}}};
     return steps;
 }
 
@@ -154,9 +154,12 @@ Answer<int> Migrate(QSqlDatabase& db, const Dialect& dialect, const QVector<Migr
         QStringList statements = step.statements;
         for (const QString& table : step.appendOnly)
             statements += dialect.appendOnly(table);
-        for (const QString& statement : statements)
+        for (const QString& statement : statements) {
+            if (dialect.sql(statement).trimmed().isEmpty())
+                continue;  // a step this engine has no need of
             if (Problem p = Exec(db, dialect, statement, path); !p.ok())
                 return {version.value, p};
+        }
         QSqlQuery mark(db);
         mark.prepare(QStringLiteral("INSERT INTO archive_schema (version, applied_at_ms) VALUES (?, ?)"));
         mark.addBindValue(step.version);

@@ -17,4 +17,9 @@ QStringList ValueViewStep();
 // server, and the keys of the queued entries an archive took.
 QStringList OutboxEntriesStep();
 
+// Version 6: record_values gives NULL for the no-sensor word, as every other
+// output leaves it out, instead of the -0.1 the sign rule makes of it
+// (value_view.cpp).
+QStringList NoSensorViewStep();
+
 }  // namespace archive

@@ -4,6 +4,7 @@
 #include "analysis/units.h"
 #include "analysis/wall_time.h"
 #include "archive/address.h"
+#include "bus/value_word.h"
 #include "bus/settings_files.h"
 #include "live/grid.h"
 
@@ -27,7 +28,7 @@ archive::ArchiveChoice ArchiveOf(Session& session, const QString& option)
 {
     archive::ArchiveChoice choice = archive::ChooseArchive(session.common.programFolder, option);
     for (const QString& warning : choice.warnings)
-        session.warn(warning);
+        session.note(warning);
     return choice;
 }
 
@@ -107,15 +108,18 @@ archive::Answer<analysis::Recording> LoadRecording(const archive::Archive& archi
     for (qsizetype col = 0; col < c.points.size(); ++col) {
         analysis::Series series;
         series.point = infos[col];
+        // A record holds a reading of the point when it is long enough and
+        // its word is not the no-sensor word.
+        const auto holds = [&](qsizetype i) { return c.has(int(col), i) && !bus::IsNoSensor(c.values[col][i]); };
         bool everyRecord = true;
         for (qsizetype i = 0; i < c.size() && everyRecord; ++i)
-            everyRecord = c.has(int(col), i);
+            everyRecord = holds(i);
         if (everyRecord) {
             series.times = r.times;
             series.words = c.values[col];
         } else {
             for (qsizetype i = 0; i < c.size(); ++i) {
-                if (!c.has(int(col), i))
+                if (!holds(i))
                     continue;
                 series.times.append(r.times[i]);
                 series.words.append(c.values[col][i]);
@@ -124,6 +128,19 @@ archive::Answer<analysis::Recording> LoadRecording(const archive::Archive& archi
         r.series.append(series);
     }
     return answer;
+}
+
+archive::Answer<TimeRange> StationRange(const archive::Archive& archive, const archive::Logger& logger,
+                                        const TimeRange& given, std::optional<qint64> lastSeconds, const QDateTime& now)
+{
+    if (!lastSeconds)
+        return {given, {}};
+    const archive::Answer<archive::Archive::Span> span = archive.span(logger.id);
+    if (!span.ok())
+        return {{}, span.problem};
+    if (const auto range = LastRange(*lastSeconds, span.value.first, span.value.last))
+        return {*range, {}};
+    return {TimeRange{now.addSecs(-*lastSeconds), now}, {}};
 }
 
 analysis::TimeWindow WindowOf(const TimeRange& range)

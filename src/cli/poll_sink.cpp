@@ -19,7 +19,7 @@ QString PollLine(quint8 station, const live::PollValues& values, bool withStatio
         fields << QString::number(station);
     for (const live::PointReading& p : values.points)
         if (p.came)
-            fields << OneDecimal(p.tenths);
+            fields << (p.noSensor ? kNoSensorText : OneDecimal(p.tenths));
     return fields.join(u'\t');
 }
 
@@ -28,8 +28,8 @@ QJsonObject PollJson(quint8 station, const live::PollValues& values)
     QJsonArray numbers;
     for (const live::PointReading& p : values.points)
         if (p.came)
-            numbers.append(p.tenths / 10.0);
-    return {{QStringLiteral("time"), JsonTime(values.time)},
+            numbers.append(p.noSensor ? QJsonValue() : QJsonValue(p.tenths / 10.0));
+    return {{QStringLiteral("computer_time"), ComputerTimeJson(values.time)},
             {QStringLiteral("station"), station},
             {QStringLiteral("values"), numbers}};
 }

@@ -1,6 +1,7 @@
 #include "do_data.h"
 
 #include "bus/frame.h"
+#include "bus/value_word.h"
 
 #include <cstdlib>
 
@@ -8,7 +9,7 @@ namespace live {
 
 int PointValue(int v)
 {
-    if (v == 0xFFFF)
+    if (bus::IsNoSensor(quint16(v)))
         return 0;
     if (v > 40000)
         return v - 65536;
@@ -34,8 +35,9 @@ DecodedReply DoData(const QByteArray& inx, int MaxLength)
     // the reply holds fewer registers than asked for.
     const int complete = qMin(int(inx.size() - 5) / 2, int(decoded.points.size()));
     for (int k = 0; k < complete; ++k) {
-        const int tenths = PointValue(bus::RegisterAt(inx, 3 + 2 * k));
-        decoded.points[k] = {true, tenths, FormatTenths(tenths)};
+        const int word = bus::RegisterAt(inx, 3 + 2 * k);
+        const int tenths = PointValue(word);
+        decoded.points[k] = {true, tenths, FormatTenths(tenths), bus::IsNoSensor(quint16(word))};
     }
     decoded.counted = true;
     return decoded;

@@ -10,6 +10,7 @@ struct PointReading {
     bool came = false;  // the reply held this register whole, before its CRC
     int tenths = 0;     // the value in tenths of the unit (-25535..40000)
     QString shown;      // as the value box shows it, "#00.0"; empty when it did not come
+    bool noSensor = false;  // the register held the no-sensor word: the box shows 0, it is no reading
     bool operator==(const PointReading&) const = default;
 };
 
