@@ -5,6 +5,8 @@
 #include "archive_fixture.h"
 
 #include "archive/logger_clock.h"
+#include "archive/schema.h"
+#include "bus/value_word.h"
 
 #include <QTest>
 
@@ -23,6 +25,7 @@ struct Row {
     qint64 stamp = 0;
     QString time;  // the logger clock's reading, "yyyy-MM-dd HH:mm:ss"
     double value = 0;
+    bool null = false;  // no value: the no-sensor word
 };
 
 // What a dashboard gets, in its order.
@@ -42,7 +45,7 @@ QVector<Row> ViewRows(const QString& address, const QString& where = {})
                      query.value(4).toString(), query.value(5).toString(), query.value(6).toLongLong(),
                      time.typeId() == QMetaType::QDateTime ? time.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
                                                            : time.toString(),
-                     query.value(8).toDouble()});
+                     query.value(8).toDouble(), query.value(8).isNull()});
     }
     return rows;
 }
@@ -101,7 +104,10 @@ void TestArchiveView::oneRowPerValueByTheSignRule()
         QCOMPARE(row.unit, p == 0 ? QStringLiteral("℃") : p == 6 ? QStringLiteral("%RH") : QString());
         QCOMPARE(row.stamp, archive::ClockSeconds(kStart));
         QCOMPARE(row.time, first);
-        QCOMPARE(row.value, records::SignedTenths(words[p]) / 10.0);
+        // The no-sensor word is no value, as in every other output; the rest by the sign rule.
+        QCOMPARE(row.null, p == 5);
+        if (p != 5)
+            QCOMPARE(row.value, records::SignedTenths(words[p]) / 10.0);
     }
     // The edge of the rule, spelled out: 0x30FF is 1254.3, 0x3100 is -5299.2.
     QCOMPARE(rows[2].value, 1254.3);
@@ -127,14 +133,24 @@ void TestArchiveView::aDashboardRoleReadsTheViewAlone()
         QSKIP("roles are the server's");
     ArchiveFolder folder;
     {
-        auto opening = folder.open(QStringLiteral("plant-2"));
-        QVERIFY(opening.archive);
-        QVERIFY(opening.archive->merge(testing::Minutes(1, 2, 3), QStringLiteral("download")).ok());
+        // An archive of version 5, made before the view gave the no-sensor word as NULL.
+        testing::RawConnection raw(folder.path());
+        QSqlDatabase db = raw.db();
+        const auto made = archive::Migrate(db, testing::EngineDialect(), archive::Migrations().mid(0, 5), 1000, folder.path());
+        QVERIFY2(made.ok(), qPrintable(made.problem.message()));
     }
     // As the README sets one up: a role that may read the view and nothing else.
     const QString role = QStringLiteral("dashboard_%1").arg(QCoreApplication::applicationPid());
     testing::RunOnServer(folder.path(), {QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD 'pw'").arg(role),
                                          QStringLiteral("GRANT SELECT ON record_values TO %1").arg(role)});
+    {
+        // The tool of this version brings the view up to date: the grant stays.
+        auto opening = folder.open(QStringLiteral("plant-2"));
+        QVERIFY(opening.archive);
+        records::RecordSet set = testing::Minutes(1, 2, 3);
+        set.records[0].tenths[1] = qint16(bus::kNoSensorWord);
+        QVERIFY(opening.archive->merge(set, QStringLiteral("download")).ok());
+    }
     archive::ServerAddress parts = archive::ParseAddress(folder.path(), {}).server;
     parts.user = role;
     qputenv("PGPASSWORD", "pw");
@@ -145,6 +161,7 @@ void TestArchiveView::aDashboardRoleReadsTheViewAlone()
     testing::RunOnServer(folder.path(), {QStringLiteral("DROP OWNED BY %1").arg(role), QStringLiteral("DROP ROLE %1").arg(role)});
     QCOMPARE(rows.size(), 6);
     QCOMPARE(rows[5].value, 2.1);
+    QVERIFY(rows[1].null);
     QVERIFY(!tables);
 }
 

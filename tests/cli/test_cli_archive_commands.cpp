@@ -161,16 +161,16 @@ private slots:
         const QJsonObject o = json.json().object();
         QCOMPARE(o.value("records").toInt(), 7);
         QCOMPARE(o.value("interval_s").toInt(), 600);
-        QCOMPARE(o.value("first").toString(), QStringLiteral("2015-12-25T18:30:00"));
-        QCOMPARE(o.value("last").toString(), QStringLiteral("2015-12-25T20:00:00"));
+        QCOMPARE(o.value("first_logger_time").toString(), QStringLiteral("2015-12-25T18:30:00"));
+        QCOMPARE(o.value("last_logger_time").toString(), QStringLiteral("2015-12-25T20:00:00"));
         const QJsonArray gaps = o.value("gaps").toArray();
         QCOMPARE(gaps.size(), 1);
-        QCOMPARE(gaps[0].toObject().value("from").toString(), QStringLiteral("2015-12-25T19:00:00"));
+        QCOMPARE(gaps[0].toObject().value("from_logger_time").toString(), QStringLiteral("2015-12-25T19:00:00"));
         QCOMPARE(gaps[0].toObject().value("duration_s").toInt(), 2400);
         const QJsonObject p1 = o.value("points").toArray()[0].toObject();
         QCOMPARE(p1.value("min").toDouble(), 10.0);
         QCOMPARE(p1.value("max").toDouble(), 100.0);
-        QCOMPARE(p1.value("max_time").toString(), QStringLiteral("2015-12-25T20:00:00"));
+        QCOMPARE(p1.value("max_logger_time").toString(), QStringLiteral("2015-12-25T20:00:00"));
         QCOMPARE(p1.value("mean").toDouble(), (10 + 20 + 30 + 40 + 80 + 90 + 100) / 7.0);
         QCOMPARE(p1.value("upper_limit").toDouble(), 65.0);
         QCOMPARE(p1.value("excursions").toInt(), 1);  // 80, 90, 100

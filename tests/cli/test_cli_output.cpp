@@ -100,7 +100,12 @@ private slots:
     void times()
     {
         const QDateTime utcPlus2(QDate(2024, 5, 5), QTime(9, 3, 7, 250), Qt::OffsetFromUTC, 7200);
-        QCOMPARE(JsonTime(utcPlus2), QStringLiteral("2024-05-05T09:03:07.250+02:00"));
+        // The computer's instants in UTC with Z, whatever zone they were taken in.
+        QCOMPARE(ComputerTimeJson(utcPlus2), QStringLiteral("2024-05-05T07:03:07.250Z"));
+        // The logger's readings as they read, with no zone, whatever zone the value carries.
+        QCOMPARE(LoggerTimeJson(utcPlus2), QStringLiteral("2024-05-05T09:03:07"));
+        QCOMPARE(LoggerTimeJson(QDateTime(QDate(2024, 1, 1), QTime(0, 9, 30), Qt::UTC)),
+                 QStringLiteral("2024-01-01T00:09:30"));
         QCOMPARE(TextTime(QDateTime(QDate(2024, 5, 5), QTime(9, 3, 7, 5))), QStringLiteral("2024-05-05 09:03:07.005"));
     }
 
