@@ -129,8 +129,8 @@ ExitCode RunClock(Session& session, const ClockOptions& options)
                 o.insert(QStringLiteral("attempted"), attempted);
                 o.insert(QStringLiteral("set"), set);
                 if (attempted) {
-                    o.insert(QStringLiteral("logger_time_after"), s.after ? LoggerTimeValue(*s.after) : QJsonValue());
-                    o.insert(QStringLiteral("computer_time_after"),
+                    o.insert(QStringLiteral("after_logger_time"), s.after ? LoggerTimeValue(*s.after) : QJsonValue());
+                    o.insert(QStringLiteral("after_computer_time"),
                              s.computerAfter.isValid() ? QJsonValue(ComputerTimeJson(s.computerAfter)) : QJsonValue());
                     o.insert(QStringLiteral("drift_after_s"), DriftJson(s.driftAfter));
                 }
