@@ -190,6 +190,36 @@ private slots:
         QVERIFY(json.json().object().value(QStringLiteral("cleared")).isNull());
     }
 
+    // --csv -: the CSV on standard output, byte for byte the file's, the
+    // summary on stderr beside it, and no file named "-".
+    void csvToStandardOutput()
+    {
+        DownloadRig c(2, 25);
+        const CommandRun run = c.run({"download", "--csv", "-"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.outBytes, LoggersCsv(25, 2));
+        QVERIFY2(run.err.contains(QStringLiteral("STATION")), qPrintable(run.err));
+        QVERIFY(!QFile::exists(QStringLiteral("-")));
+        QVERIFY(!QFile::exists(c.file(QStringLiteral("-"))));
+    }
+
+    // --quiet: no progress and no summary on stderr, but the errors.
+    void quietLeavesOnlyTheErrors()
+    {
+        for (const bool quiet : {false, true}) {
+            DownloadRig c(2, 25);
+            c.rig.model.faultFor = FaultAt(4, 200, {.badCrc = true});
+            const CommandRun run = c.run(quiet ? QStringList{"download", "--csv", "-", "--quiet"}
+                                               : QStringList{"download", "--csv", "-"});
+            QCOMPARE(run.exitCode, 4);
+            QVERIFY2(run.err.contains(QStringLiteral("station 2: 1 of 3 blocks not read right")), qPrintable(run.err));
+            QCOMPARE(run.err.contains(QStringLiteral("blocks (")), !quiet);  // the progress
+            QCOMPARE(run.err.contains(QStringLiteral("STATION")), !quiet);   // the summary beside the CSV
+            for (const QString& line : run.err.split(u'\n', Qt::SkipEmptyParts))
+                QVERIFY2(!quiet || line.startsWith(QStringLiteral("logger-tool: station 2: ")), qPrintable(line));
+        }
+    }
+
     void failedBlocksAreListed()
     {
         DownloadRig c(2, 25);

@@ -7,6 +7,7 @@
 #include "cli/outcome_text.h"
 #include "cli/poll_sink.h"
 #include "live/do_data.h"
+#include "traffic/outcomes.h"
 #include "bus/value_word.h"
 
 #include <QtTest>
@@ -242,6 +243,34 @@ private slots:
         QCOMPARE(o.value("set").toBool(), set);
         QCOMPARE(o.value("attempted").toBool(), true);
         QCOMPARE(o.contains("error"), !set);
+    }
+
+    // --verbose: every exchange on stderr as the traffic window lists it,
+    // a row of time, station, function, request, reply, outcome and ms.
+    void verboseShowsEveryExchange()
+    {
+        CommandRig c;
+        const CommandRun run = c.run({"param", "get", "3", "--station", "3,2", "--verbose"});
+        QCOMPARE(run.exitCode, 4);
+        const QStringList sent = c.rig.sent();
+        QCOMPARE(sent.size(), 2);
+        const QStringList err = run.err.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(err.size(), 3);
+        const QStringList silent = err[0].split(u'\t');
+        QCOMPARE(silent.mid(1), (QStringList{"3", "0x03", sent[0].trimmed(), "", traffic::OutcomeName(bus::ExchangeOutcome::NoReply),
+                                             silent.value(6)}));
+        const QStringList answered = err[1].split(u'\t');
+        QCOMPARE(answered.size(), 7);
+        QCOMPARE(answered.mid(1, 3), (QStringList{"2", "0x03", sent[1].trimmed()}));
+        QVERIFY(answered[4].startsWith(QStringLiteral("02 03 02 ")));
+        QCOMPARE(answered[5], traffic::OutcomeName(bus::ExchangeOutcome::Complete));
+        QCOMPARE(err[2], QStringLiteral("logger-tool: station 3: parameter 3: no reply"));
+
+        QVERIFY(c.run({"param", "get", "3"}).err.isEmpty());
+        c.rig.sent();
+        const CommandRun both = c.run({"param", "get", "3", "--verbose", "--quiet"});
+        QCOMPARE(both.exitCode, 1);
+        QVERIFY(c.rig.sent().isEmpty());
     }
 
     void clockOfASilentLogger()
