@@ -1,6 +1,5 @@
 #include "recording.h"
 
-#include "bus/value_word.h"
 #include "records/record_set.h"
 
 #include <algorithm>
@@ -37,19 +36,16 @@ Recording FromRecordSet(const records::RecordSet& set, const QVector<PointInfo>&
         Series series;
         series.point = point;
         const qsizetype at = point.number - 1;
-        // A record holds a reading of the point when it is long enough and
-        // its word is not the no-sensor word.
-        const auto holds = [&](const QVector<qint16>& values) {
-            return at >= 0 && at < values.size() && !bus::IsNoSensor(values[at]);
-        };
-        const bool everyRecord = std::all_of(order.begin(), order.end(),
-                                             [&](const Stamped& s) { return holds(set.records[s.index].tenths); });
+        const bool everyRecord = at >= 0 && std::all_of(order.begin(), order.end(), [&](const Stamped& s) {
+                                     const QVector<qint16>& values = set.records[s.index].tenths;
+                                     return at < values.size() && Series::HoldsValue(values[at]);
+                                 });
         if (everyRecord)
             series.times = recording.times;
         series.words.reserve(order.size());
         for (const Stamped& s : order) {
             const QVector<qint16>& values = set.records[s.index].tenths;
-            if (!holds(values))
+            if (at < 0 || at >= values.size() || !Series::HoldsValue(values[at]))
                 continue;
             if (!everyRecord)
                 series.times.append(s.time);

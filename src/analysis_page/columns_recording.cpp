@@ -1,7 +1,6 @@
 #include "columns_recording.h"
 
 #include "archive/logger_clock.h"
-#include "bus/value_word.h"
 #include "report/report_input.h"
 
 #include <algorithm>
@@ -26,14 +25,14 @@ analysis::Recording RecordingOfColumns(const archive::RecordColumns& columns, co
         analysis::Series series;
         series.point = point;
         const qsizetype column = columns.points.indexOf(point.number);
-        const auto noSensor = [&](qint16 word) { return bus::IsNoSensor(word); };
-        if (column >= 0 && point.number <= leastHeld && std::none_of(columns.values[column].begin(),
-                                                                     columns.values[column].end(), noSensor)) {
+        const bool allValues = column >= 0 && std::all_of(columns.values[column].cbegin(), columns.values[column].cend(),
+                                                          analysis::Series::HoldsValue);
+        if (column >= 0 && point.number <= leastHeld && allValues) {
             series.times = recording.times;
             series.words = columns.values[column];
         } else if (column >= 0) {
             for (qsizetype r = 0; r < columns.size(); ++r)
-                if (columns.has(int(column), r) && !noSensor(columns.values[column][r])) {
+                if (columns.has(int(column), r) && analysis::Series::HoldsValue(columns.values[column][r])) {
                     series.times.append(recording.times[r]);
                     series.words.append(columns.values[column][r]);
                 }

@@ -4,7 +4,7 @@
 // becomes a time ({word}, {clock}).
 #include "schema_steps.h"
 
-#include "bus/value_word.h"
+#include "device/value_word.h"
 
 namespace archive {
 
@@ -45,7 +45,7 @@ QStringList NoSensorViewStep()
 {
     // The same columns in the same order and types, so that PostgreSQL
     // replaces the view in place and a dashboard's grant stays.
-    const QString value = QStringLiteral("CASE WHEN v.word = %1 THEN NULL ELSE %2 END").arg(bus::kNoSensorWord).arg(kSignedValue);
+    const QString value = QStringLiteral("CASE WHEN v.word = %1 THEN NULL ELSE %2 END").arg(device::kNoSensorWord).arg(kSignedValue);
     return {QStringLiteral("{drop_replaced_view}"),
             QStringLiteral("{replace_view} record_values AS ") + ViewQuery(value)};
 }

@@ -4,7 +4,6 @@
 #include "analysis/units.h"
 #include "analysis/wall_time.h"
 #include "archive/address.h"
-#include "bus/value_word.h"
 #include "bus/settings_files.h"
 #include "live/grid.h"
 
@@ -108,18 +107,15 @@ archive::Answer<analysis::Recording> LoadRecording(const archive::Archive& archi
     for (qsizetype col = 0; col < c.points.size(); ++col) {
         analysis::Series series;
         series.point = infos[col];
-        // A record holds a reading of the point when it is long enough and
-        // its word is not the no-sensor word.
-        const auto holds = [&](qsizetype i) { return c.has(int(col), i) && !bus::IsNoSensor(c.values[col][i]); };
         bool everyRecord = true;
         for (qsizetype i = 0; i < c.size() && everyRecord; ++i)
-            everyRecord = holds(i);
+            everyRecord = c.has(int(col), i) && analysis::Series::HoldsValue(c.values[col][i]);
         if (everyRecord) {
             series.times = r.times;
             series.words = c.values[col];
         } else {
             for (qsizetype i = 0; i < c.size(); ++i) {
-                if (!holds(i))
+                if (!c.has(int(col), i) || !analysis::Series::HoldsValue(c.values[col][i]))
                     continue;
                 series.times.append(r.times[i]);
                 series.words.append(c.values[col][i]);

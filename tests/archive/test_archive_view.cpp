@@ -2,11 +2,12 @@
 // station, the logger's name, point, caption, unit, stamp, time and the value
 // in the point's unit by the logger's sign rule, on both engines.
 #include "archive_files.h"
+#include "device/value_word.h"
 #include "archive_fixture.h"
 
 #include "archive/logger_clock.h"
 #include "archive/schema.h"
-#include "bus/value_word.h"
+#include "device/value_word.h"
 
 #include <QTest>
 
@@ -107,7 +108,7 @@ void TestArchiveView::oneRowPerValueByTheSignRule()
         // The no-sensor word is no value, as in every other output; the rest by the sign rule.
         QCOMPARE(row.null, p == 5);
         if (p != 5)
-            QCOMPARE(row.value, records::SignedTenths(words[p]) / 10.0);
+            QCOMPARE(row.value, device::StoredSignedTenths(quint16(words[p])) / 10.0);
     }
     // The edge of the rule, spelled out: 0x30FF is 1254.3, 0x3100 is -5299.2.
     QCOMPARE(rows[2].value, 1254.3);
@@ -148,7 +149,7 @@ void TestArchiveView::aDashboardRoleReadsTheViewAlone()
         auto opening = folder.open(QStringLiteral("plant-2"));
         QVERIFY(opening.archive);
         records::RecordSet set = testing::Minutes(1, 2, 3);
-        set.records[0].tenths[1] = qint16(bus::kNoSensorWord);
+        set.records[0].tenths[1] = qint16(device::kNoSensorWord);
         QVERIFY(opening.archive->merge(set, QStringLiteral("download")).ok());
     }
     archive::ServerAddress parts = archive::ParseAddress(folder.path(), {}).server;

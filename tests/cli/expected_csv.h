@@ -3,8 +3,6 @@
 // analysis page writes them, to compare byte for byte.
 #include "record_memory.h"
 
-#include "bus/value_word.h"
-
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -25,11 +23,8 @@ inline QByteArray LoggersCsv(int count, int points)
         lines[0] += QStringLiteral(",%1 温度 (℃)").arg(j);
     for (int r = 0; r < count; ++r) {
         QString line = sim::RecordMemory::TimeOf(r).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        for (int j = 0; j < points; ++j) {
-            // The no-sensor word (the -0.1 of the sign rule) is an empty cell.
-            const int tenths = sim::RecordMemory::Tenths(r, j);
-            line += u',' + (bus::IsNoSensor(quint16(tenths)) ? QString() : Tenths(tenths));
-        }
+        for (int j = 0; j < points; ++j)
+            line += u',' + Tenths(sim::RecordMemory::Tenths(r, j));
         lines << line;
     }
     return "\xEF\xBB\xBF" + lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";

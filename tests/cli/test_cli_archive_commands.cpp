@@ -3,7 +3,7 @@
 // range, the points as the analysis shows them, the report's trail and
 // sign-off, and the refusals.
 #include "command_rig.h"
-#include "bus/value_word.h"
+#include "device/value_word.h"
 #include "pdf_text.h"
 
 #include "archive/archive.h"
@@ -112,7 +112,7 @@ private slots:
     void noSensorIsAnEmptyCellAndNoReading()
     {
         ArchiveRig c;
-        c.merge(Records(2, 3, 2, [](int r, int j) { return j == 1 && r == 1 ? qint16(bus::kNoSensorWord) : 100 + r; }));
+        c.merge(Records(2, 3, 2, [](int r, int j) { return j == 1 && r == 1 ? qint16(device::kNoSensorWord) : 100 + r; }));
         const QStringList day{"--from", "2015-12-25", "--to", "2015-12-25"};
         const CommandRun run = c.run(QStringList{"archive", "export", "--csv", c.file("n.csv")} + day);
         QCOMPARE(run.exitCode, 0);

@@ -9,7 +9,6 @@
 #include "analysis/units.h"
 #include "analysis/wall_time.h"
 #include "archive/archive.h"
-#include "bus/value_word.h"
 #include "ui/analysis_chart.h"
 #include "ui/page_analysis.h"
 
@@ -73,30 +72,26 @@ QString Cell(QAbstractItemModel* model, int row, int column) { return model->ind
 QString Time(int record) { return analysis::FormatWallTime(analysis::WallMs(sim::RecordMemory::TimeOf(record))); }
 
 // The figures of a point of the simulated records, worked out here from
-// what the logger holds: [first, last] of the records, in tenths. A record
-// whose word is the no-sensor word (the -0.1 of the sign rule) is no reading.
+// what the logger holds: [first, last] of the records, in tenths.
 struct Expected {
-    int count = 0, minimum = 0, minimumRecord = 0, maximum = 0, maximumRecord = 0;
+    int minimum = 0, minimumRecord = 0, maximum = 0, maximumRecord = 0;
     double mean = 0;
 };
 Expected Figures(int point, int first = 0, int last = kRecords - 1)
 {
     Expected e;
-    e.minimum = std::numeric_limits<int>::max();
-    e.maximum = std::numeric_limits<int>::min();
+    e.minimum = e.maximum = sim::RecordMemory::Tenths(first, point - 1);
+    e.minimumRecord = e.maximumRecord = first;
     qint64 sum = 0;
     for (int r = first; r <= last; ++r) {
         const int v = sim::RecordMemory::Tenths(r, point - 1);
-        if (bus::IsNoSensor(quint16(v)))
-            continue;
-        ++e.count;
         sum += v;
         if (v < e.minimum)
             e.minimum = v, e.minimumRecord = r;
         if (v > e.maximum)
             e.maximum = v, e.maximumRecord = r;
     }
-    e.mean = double(sum) / e.count / 10.0;
+    e.mean = double(sum) / (last - first + 1) / 10.0;
     return e;
 }
 
@@ -145,12 +140,12 @@ private slots:
             const int row = point - 1;
             const Expected e = Figures(point);
             QCOMPARE(Cell(statistics, row, kPoint), QStringLiteral("%1 温度 (℃)").arg(point));
-            QCOMPARE(Cell(statistics, row, kCount), QString::number(e.count));
+            QCOMPARE(Cell(statistics, row, kCount), QString::number(kRecords));
             QCOMPARE(Cell(statistics, row, kFirst), Time(0));
             QCOMPARE(Cell(statistics, row, kLast), Time(kRecords - 1));
-            QCOMPARE(Cell(statistics, row, kMinimum), analysis::FormatTenths(e.minimum));
+            QCOMPARE(Cell(statistics, row, kMinimum), analysis::FormatOneDecimal(e.minimum));
             QCOMPARE(Cell(statistics, row, kMinimumTime), Time(e.minimumRecord));
-            QCOMPARE(Cell(statistics, row, kMaximum), analysis::FormatTenths(e.maximum));
+            QCOMPARE(Cell(statistics, row, kMaximum), analysis::FormatOneDecimal(e.maximum));
             QCOMPARE(Cell(statistics, row, kMaximumTime), Time(e.maximumRecord));
             QCOMPARE(Cell(statistics, row, kMean), analysis::FormatFixed(e.mean, 2));
             // -5299.2 ℃ lies below absolute zero: no mean kinetic temperature.
@@ -164,8 +159,8 @@ private slots:
         w.find<QDateTimeEdit>("dtpRangeFrom")->setDateTime(sim::RecordMemory::TimeOf(10));
         w.find<QDateTimeEdit>("dtpRangeTo")->setDateTime(sim::RecordMemory::TimeOf(19));
         w.click("cmdShowRange");
-        QCOMPARE(Cell(statistics, 0, kCount), QString::number(Figures(1, 10, 19).count));
-        QCOMPARE(Cell(statistics, 1, kMinimum), analysis::FormatTenths(Figures(2, 10, 19).minimum));
+        QCOMPARE(Cell(statistics, 0, kCount), QStringLiteral("10"));
+        QCOMPARE(Cell(statistics, 1, kMinimum), analysis::FormatOneDecimal(Figures(2, 10, 19).minimum));
         QCOMPARE(Cell(statistics, 1, kMean), analysis::FormatFixed(Figures(2, 10, 19).mean, 2));
 
         // Point 3 unchecked: it leaves the chart and the table.
@@ -199,7 +194,7 @@ private slots:
 
         w.window.tabs()->setCurrentIndex(kAnalysisPage);
         QCOMPARE(w.find<QComboBox>("cboAnalysisLogger")->count(), 1);
-        QCOMPARE(Cell(w.find<QTableView>("tblStatistics")->model(), 0, kCount), QString::number(Figures(1).count));
+        QCOMPARE(Cell(w.find<QTableView>("tblStatistics")->model(), 0, kCount), QString::number(kRecords));
     }
 
     // The chain's state follows the archive: checked when the page first
@@ -220,7 +215,7 @@ private slots:
         QTRY_VERIFY2(state->text().startsWith(QStringLiteral("哈希链完好：%1 链节").arg(before)), qPrintable(state->text()));
 
         w.window.tabs()->setCurrentIndex(0);
-        w.form.device.txtSetValues_3.setText(QStringLiteral("300"));
+        w.form.device.txtSetValues(3).setText(QStringLiteral("300"));
         w.form.device.cmdSetV(3);
         QCOMPARE(links(), before + 1);
         QVERIFY(state->text().startsWith(QStringLiteral("哈希链完好：%1 链节").arg(before)));  // hidden: not yet
@@ -319,7 +314,7 @@ private slots:
         QCOMPARE(points->item(0, 4)->text(), QStringLiteral("212.0"));
         QCOMPARE(Cell(statistics, 0, kPoint), QStringLiteral("1 库内 (℉)"));
         QCOMPARE(Cell(statistics, 0, kMinimum),
-                 analysis::FormatTenths(analysis::FahrenheitTenths(Figures(1).minimum)));
+                 analysis::FormatOneDecimal(analysis::FahrenheitTenths(Figures(1).minimum)));
         QCOMPARE(Cell(statistics, 0, kUpper), QStringLiteral("212.0"));
 
         // What the archive keeps, for the next time the tool opens.
@@ -373,12 +368,12 @@ private slots:
         w.click("cmdChartReset");
         QCOMPARE(chart->window(), whole);
 
-        // The readout at record 22 (where every point has a sensor), on the
-        // line nearest the cursor, once the chart has laid out its new axis labels.
+        // The readout at record 20, on the line nearest the cursor, once the
+        // chart has laid out its new axis labels.
         QCoreApplication::processEvents();
-        QTest::mouseMove(plot, InPlot(chart, 22.0 / (kRecords - 1), 0.5));
+        QTest::mouseMove(plot, InPlot(chart, 20.0 / (kRecords - 1), 0.5));
         const QString readout = w.find<QLabel>("lblChartReadout")->text();
-        QVERIFY2(readout.startsWith(Time(22) + QStringLiteral("  ")), qPrintable(readout));
+        QVERIFY2(readout.startsWith(Time(20) + QStringLiteral("  ")), qPrintable(readout));
         QVERIFY2(readout.endsWith(QStringLiteral(" ℃")), qPrintable(readout));
 
         // A legend entry hides its line and brings it back; it stays in the legend.
@@ -523,10 +518,10 @@ private slots:
         QCOMPARE(lines[0], QStringLiteral("时间,1 温度 (℃),2 温度 (℃),3 温度 (℃),4 温度 (℃)\r").toUtf8());
         QCOMPARE(lines[1], QStringLiteral("%1,%2,%3,%4,%5\r")
                                .arg(Time(0))
-                               .arg(analysis::FormatTenths(sim::RecordMemory::Tenths(0, 0)))
-                               .arg(analysis::FormatTenths(sim::RecordMemory::Tenths(0, 1)))
-                               .arg(analysis::FormatTenths(sim::RecordMemory::Tenths(0, 2)))
-                               .arg(analysis::FormatTenths(sim::RecordMemory::Tenths(0, 3)))
+                               .arg(analysis::FormatOneDecimal(sim::RecordMemory::Tenths(0, 0)))
+                               .arg(analysis::FormatOneDecimal(sim::RecordMemory::Tenths(0, 1)))
+                               .arg(analysis::FormatOneDecimal(sim::RecordMemory::Tenths(0, 2)))
+                               .arg(analysis::FormatOneDecimal(sim::RecordMemory::Tenths(0, 3)))
                                .toUtf8());
     }
 };
