@@ -8,7 +8,7 @@
 #include "analysis/format.h"
 #include "cli/poll_sink.h"
 #include "live/do_data.h"
-#include "traffic/outcomes.h"
+#include "device/outcome_words.h"
 #include "device/value_word.h"
 
 #include <QtTest>
@@ -258,13 +258,13 @@ private slots:
         const QStringList err = run.err.split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(err.size(), 3);
         const QStringList silent = err[0].split(u'\t');
-        QCOMPARE(silent.mid(1), (QStringList{"3", "0x03", sent[0].trimmed(), "", traffic::OutcomeName(bus::ExchangeOutcome::NoReply),
+        QCOMPARE(silent.mid(1), (QStringList{"3", "0x03", sent[0].trimmed(), "", device::OutcomeWord(bus::ExchangeOutcome::NoReply),
                                              silent.value(6)}));
         const QStringList answered = err[1].split(u'\t');
         QCOMPARE(answered.size(), 7);
         QCOMPARE(answered.mid(1, 3), (QStringList{"2", "0x03", sent[1].trimmed()}));
         QVERIFY(answered[4].startsWith(QStringLiteral("02 03 02 ")));
-        QCOMPARE(answered[5], traffic::OutcomeName(bus::ExchangeOutcome::Complete));
+        QCOMPARE(answered[5], device::OutcomeWord(bus::ExchangeOutcome::Complete));
         QCOMPARE(err[2], QStringLiteral("logger-tool: station 3: parameter 3: no reply"));
 
         QVERIFY(c.run({"param", "get", "3"}).err.isEmpty());
