@@ -10,7 +10,7 @@
 #include "analysis/format.h"
 #include "analysis/statistics.h"
 #include "platform/clock.h"
-#include "report/csv_writer.h"
+#include "writers/csv_writer.h"
 
 namespace cli {
 namespace {
@@ -132,7 +132,7 @@ ExitCode RunArchiveExport(Session& session, const ArchiveOptions& options)
         const QString name = IsStandardOutput(path) ? kStandardOutputName : path;
         const QString error = WriteOutputFile(path, SinkOf(session.console), [&](const QString& file) {
             QString why;
-            if (!report::WriteCsvFile(file, recording, TemperatureScale::Celsius, &why))
+            if (!writers::WriteCsvFile(file, recording, TemperatureScale::Celsius, &why))
                 return QStringLiteral("cannot write %1: %2").arg(name, why);
             return QString();
         });

@@ -9,9 +9,9 @@
 #include "standard_output.h"
 #include "station_run.h"
 #include "platform/clock.h"
-#include "report/pdf_report.h"
-#include "report/report_input.h"
-#include "report/report_trail_input.h"
+#include "writers/pdf_report.h"
+#include "writers/report_input.h"
+#include "writers/report_trail_input.h"
 
 namespace cli {
 
@@ -41,14 +41,14 @@ ExitCode RunReport(Session& session, const ArchiveOptions& options)
             return StationEnd{ExitCode::File, recording.problem.message()};
         const QString path = ExpandFileName(options.file, station, started);
         const QString name = IsStandardOutput(path) ? kStandardOutputName : path;
-        report::ReportInput input = report::PrepareReport(recording.value, WindowOf(range.value),
+        writers::ReportInput input = writers::PrepareReport(recording.value, WindowOf(range.value),
                                                           analysis::TemperatureScale::Celsius, started);
-        if (const archive::Problem p = report::AddTrail(input, *opened.archive, logger.value.id); !p.ok())
+        if (const archive::Problem p = writers::AddTrail(input, *opened.archive, logger.value.id); !p.ok())
             return StationEnd{ExitCode::File, p.message()};
-        input.signOff = report::ReportSignOff(options.preparedBy, options.reviewedBy, started);
+        input.signOff = writers::ReportSignOff(options.preparedBy, options.reviewedBy, started);
         const QString error = WriteOutputFile(path, SinkOf(session.console), [&](const QString& file) {
             QString why;
-            if (!report::WritePdfReport(file, input, &why))
+            if (!writers::WritePdfReport(file, input, &why))
                 return QStringLiteral("cannot write %1: %2").arg(name, why);
             return QString();
         });
@@ -56,7 +56,7 @@ ExitCode RunReport(Session& session, const ArchiveOptions& options)
             return StationEnd{ExitCode::File, error};
         if (!IsStandardOutput(path))
             written << path;
-        if (const auto audited = report::AuditSignOff(*opened.archive, input, name); !audited.ok())
+        if (const auto audited = writers::AuditSignOff(*opened.archive, input, name); !audited.ok())
             return StationEnd{ExitCode::File,
                               QStringLiteral("wrote %1, but its sign-off could not be audited: %2")
                                   .arg(name, audited.problem.message())};
