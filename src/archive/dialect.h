@@ -17,12 +17,19 @@ struct Dialect {
     QString idColumn;          // {id}: a generated whole-number key
     QString bytesType;         // {bytes}: a binary column
     QString keyedTable;        // {keyed}: after a table whose primary key is its order
-    // {word}: the 16-bit word of point p.point in the values r.tenths (two
-    // bytes a point, high byte first), as a whole number 0..65535.
+    // {word:COLUMN}: the 16-bit word of point p.point in the value words of
+    // COLUMN (two bytes a point, high byte first), as a whole number
+    // 0..65535; %1 stands for the column.
     QString pointWord;
     // {clock}: the logger clock reading v.stamp (seconds, logger_clock.h) as
     // a date and time without zone, as dashboards chart it.
     QString clockTime;
+    // {replace_view}: how record_values is made anew. PostgreSQL replaces it
+    // in place, so that the roles granted it keep their grant; SQLite knows
+    // no grants and drops it first ({drop_replaced_view}, a statement of its
+    // own; empty on PostgreSQL, so the migration skips it there).
+    QString replaceView;
+    QString dropReplacedView;
     QString beginWrite;        // opens a transaction that holds the write lock from its start
     // Inside a write transaction: waits for the transaction lock of one bound
     // 64-bit key, so that writers of the same thing (a migration, one queued
@@ -39,12 +46,12 @@ struct Dialect {
     QString integrityCheck;    // rows of findings, the first "ok" when sound; empty: none
     Problem::Kind (*classify)(const QSqlError&) = nullptr;
 
-    // The statement with {id}, {bytes} and {keyed} filled in.
+    // The statement with its placeholders filled in.
     QString sql(QString statement) const;
     // A problem of this engine's error, for the archive at `path`.
     Problem problem(const QSqlError& error, const QString& path) const;
     // The statements that make the database refuse any change or removal of
-    // a table's rows: the tool only ever adds to it (trail_dialect.cpp).
+    // a table's rows: the tool only ever adds to it.
     QStringList appendOnly(const QString& table) const;
     // Run in a write transaction before the hash chain's head is read, so
     // that no two writers extend the same head; empty where the transaction

@@ -6,9 +6,9 @@
 #include "commands.h"
 #include "download_station.h"
 #include "json_output.h"
+#include "standard_output.h"
 #include "station_run.h"
 #include "text_table.h"
-#include "archive/address.h"
 #include "archive/archive.h"
 #include "archive/destination.h"
 #include "platform/clock.h"
@@ -33,7 +33,7 @@ QStringList Row(const StationDownload& d, bool clearAfter)
                     d.added ? QString::number(d.skipped) : QStringLiteral("-"),
                     failed.isEmpty() ? QStringLiteral("-") : failed.join(u',')};
     if (clearAfter)
-        row << (d.cleared ? QStringLiteral("yes") : QStringLiteral("no"));
+        row << (d.cleared ? QStringLiteral("yes") : d.clearUnknown ? QStringLiteral("unknown") : QStringLiteral("no"));
     return row;
 }
 
@@ -48,7 +48,7 @@ QJsonObject Json(const StationDownload& d, bool clearAfter)
         o.insert(QStringLiteral("blocks"), d.info->blocks);
         o.insert(QStringLiteral("blocks_read"), d.blocksRead);
         o.insert(QStringLiteral("records"), d.records);
-        o.insert(QStringLiteral("new"), CountJson(d.added));
+        o.insert(QStringLiteral("added"), CountJson(d.added));
         o.insert(QStringLiteral("present"), d.added ? QJsonValue(d.present) : QJsonValue());
         o.insert(QStringLiteral("skipped"), d.added ? QJsonValue(d.skipped) : QJsonValue());
         o.insert(QStringLiteral("failed_blocks"), failed);
@@ -58,7 +58,7 @@ QJsonObject Json(const StationDownload& d, bool clearAfter)
         o.insert(QStringLiteral("xls"), d.xls.isEmpty() ? QJsonValue() : QJsonValue(d.xls));
         o.insert(QStringLiteral("csv"), d.csv.isEmpty() ? QJsonValue() : QJsonValue(d.csv));
         if (clearAfter)
-            o.insert(QStringLiteral("cleared"), d.cleared);
+            o.insert(QStringLiteral("cleared"), d.clearUnknown ? QJsonValue() : QJsonValue(d.cleared));
     }
     if (!d.end.done())
         o.insert(QStringLiteral("error"), d.end.fault);
@@ -75,32 +75,24 @@ ExitCode RunDownload(Session& session, const DownloadOptions& options)
     plan.started = session.clock.localNow();
     plan.kinds = SensorKinds(session.common.programFolder);
     plan.stop = [&] { return session.stop.requested(); };
+    plan.toStdout = SinkOf(session.console);
     platform::DiskFiles files;
     const records::PageLimit pageLimit = records::ReadPageLimit(files, session.common.programFolder);
     plan.pageLimit = pageLimit.bytes;
     if (!pageLimit.problem.isEmpty())
         session.warn(pageLimit.problem);
 
-    archive::Opening opening;
-    std::unique_ptr<archive::Destination> server;
-    const archive::ArchiveChoice choice = options.noArchive ? archive::ArchiveChoice{} : ArchiveOf(session, options.archive);
-    if (!options.noArchive) {
-        if (archive::IsServerAddress(choice.address)) {
-            // Through the outbox: a server that is away costs no record.
-            server = std::make_unique<archive::Destination>(choice.address, choice.outboxPath, choice.options());
-            plan.destination = server.get();
-            plan.archive = server->archive();  // to name the CSV's points; none while the server is away
-        } else {
-            opening = archive::Archive::open(choice.address, choice.options());
-            plan.archive = opening.archive.get();
-            if (!opening.problem.ok() && plan.archive)
-                session.warn(opening.problem.message());  // an unreadable archive set aside, a new one begun
-            else if (!plan.archive)
-                plan.archiveProblem = opening.problem.message();
-        }
+    // The records and the clearing's audit entry go to one destination; a
+    // server that is away costs no record, the records wait in its outbox.
+    plan.destination =
+        session.keepIn(options.noArchive ? archive::ArchiveChoice{} : ArchiveOf(session, options.archive));
+    if (plan.destination) {
+        // To name the CSV's points; none while the archive cannot be reached.
+        const archive::Destination::Reached reached = plan.destination->reach();
+        plan.archive = reached.archive;
+        if (reached.archive && reached.tell)
+            session.warn(reached.tell->message());  // an unreadable archive set aside, a new one begun
     }
-    // The clearing is audited in the archive the records go to.
-    session.auditInto(options.noArchive ? QString() : choice.address, choice.options(), choice.outboxPath);
     if (const auto refused = session.openLine())
         return session.fail(*refused);
 
@@ -115,7 +107,7 @@ ExitCode RunDownload(Session& session, const DownloadOptions& options)
             session.progress.update(block);
         };
         plan.fellBack = [&](int block) {
-            session.warn(QStringLiteral("station %1: block %2 failed at the line's pace; the rest of this download "
+            session.note(QStringLiteral("station %1: block %2 failed at the line's pace; the rest of this download "
                                         "pauses %3 ms after every block")
                              .arg(QString::number(station), QString::number(block),
                                   QString::number(records::kSpecifiedPauseMs)));
@@ -135,8 +127,13 @@ ExitCode RunDownload(Session& session, const DownloadOptions& options)
                            QStringLiteral("PRESENT"), QStringLiteral("SKIPPED"), QStringLiteral("FAILED BLOCKS")};
         if (options.clearAfter)
             header << QStringLiteral("CLEARED");
-        session.console.out << TextTable(header, rows);
+        // With a file on standard output the summary goes beside it, on stderr.
+        if (!IsStandardOutput(options.xls) && !IsStandardOutput(options.csv))
+            session.console.out << TextTable(header, rows);
+        else if (!session.common.quiet)
+            session.console.err << TextTable(header, rows);
         session.console.out.flush();
+        session.console.err.flush();
     }
     return Conclude(session, tally);
 }

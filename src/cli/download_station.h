@@ -25,13 +25,13 @@ struct DownloadPlan {
     DownloadOptions options;
     QString programFolder;
     QDateTime started;                 // {date} and {time} of the file names
-    archive::Archive* archive = nullptr;  // none: --no-archive, or it could not be opened
-    archive::Destination* destination = nullptr;  // a server archive: the merges go through its outbox
-    QString archiveProblem;            // why there is none although one was wanted
+    archive::Destination* destination = nullptr;  // where the records go; none: --no-archive
+    archive::Archive* archive = nullptr;  // to read the points' names from; none while it cannot be reached
     QVector<int> kinds;                // ModSet.set's kinds, for the CSV's point names
     qint64 pageLimit = records::kDefaultPageLimit;  // files.set's: page.txt is kept aside above it
     std::function<bool()> stop;                           // Ctrl-C, asked before every block
     std::function<void(int block, int blocks)> progress;  // before block `block` (from 0) of `blocks`
+    std::function<QString(const QByteArray&)> toStdout;   // where a file named "-" goes; empty when it went
     std::function<void(int block)> fellBack;  // a paced download fell back to the window's pace at `block`
 };
 
@@ -50,8 +50,9 @@ struct StationDownload {
     int skipped = 0;
     QString xls;                   // written
     QString csv;
-    bool cleared = false;
-    QString notCleared;            // with --clear-after: why the memory was left as it was
+    bool cleared = false;          // the count read back after the clear is 0
+    bool clearUnknown = false;     // the clear went out, but no count came back to show what it did
+    QString notCleared;            // with --clear-after: why the memory was left as it was, or may have been
     QStringList problems;          // one sentence each, for stderr
     StationEnd end;
 };

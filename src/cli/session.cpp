@@ -1,10 +1,10 @@
 #include "session.h"
 
 #include "json_output.h"
-#include "archive/address.h"
-#include "archive/archive_settings.h"
 #include "archive_feed/keeper.h"
 #include "platform/clock.h"
+#include "traffic/entry.h"
+#include "traffic/row_text.h"
 
 namespace cli {
 
@@ -12,13 +12,12 @@ Session::Session(Console& console_, const CommonSettings& common_, platform::Clo
     : console(console_), common(common_), clock(clock_), progress(console_.err, console_.errIsTerminal, clock_)
 {
     // The installation's archive (archive.set) and site, as the window's.
-    const archive::ArchiveChoice choice = archive::ChooseArchive(common_.programFolder);
-    auditAddress_ = choice.address;
-    auditOptions_ = choice.options();
-    auditOutbox_ = choice.outboxPath;
+    archiveChoice_ = archive::ChooseArchive(common_.programFolder);
     // A wait between polls ends at once on Ctrl-C; an exchange under way
     // runs to its end, since its wait is not for the stop.
     QObject::connect(&stop, &StopRequest::raised, &stop, [this] { clock.notify(); });
+    if (common_.quiet)
+        progress.silence();
 }
 
 Session::~Session() = default;
@@ -31,6 +30,7 @@ std::optional<Refusal> Session::openLine()
     if (auto refused = line_->open(common.port, common.baud))
         return refused;
     link_ = &line_->link();
+    showTraffic();
     keepTrail();
     return std::nullopt;
 }
@@ -39,26 +39,50 @@ void Session::useLink(bus::Link& link)
 {
     link_ = &link;
     trail_.reset();
+    showTraffic();
     keepTrail();
 }
 
-void Session::auditInto(const QString& address, const archive::Options& options, const QString& outboxPath)
+void Session::showTraffic()
 {
-    auditAddress_ = address;
-    auditOptions_ = options;
-    auditOutbox_ = outboxPath;
+    if (!common.verbose)
+        return;
+    // The cells of the traffic window's row (time, station, function,
+    // request, reply, outcome, ms), tab-separated as it copies them.
+    QObject::connect(link_, &bus::Link::exchanged, &stop, [this](const bus::Exchange& exchange) {
+        console.err << traffic::RowTexts(traffic::Entry::From(exchange)).join(u'\t') << '\n';
+        console.err.flush();
+    });
+}
+
+archive::Destination* Session::keepIn(const archive::ArchiveChoice& choice)
+{
     trail_.reset();
+    archive_.reset();
+    archiveChoice_ = choice;
     if (link_)
         keepTrail();
+    return destination();
+}
+
+archive::Destination* Session::destination()
+{
+    if (!archive_ && !archiveChoice_.address.isEmpty())
+        archive_ = std::make_unique<archive::Destination>(archiveChoice_.address, archiveChoice_.outboxPath,
+                                                          archiveChoice_.options());
+    return archive_.get();
 }
 
 void Session::keepTrail()
 {
-    if (auditAddress_.isEmpty() || trail_)
+    if (trail_)
         return;
-    trail_ = std::make_unique<archive_feed::Keeper>(auditAddress_, auditOptions_, auditOutbox_);
+    archive::Destination* into = destination();
+    if (!into)
+        return;
+    trail_ = std::make_unique<archive_feed::Keeper>(*into);
     trail_->setSource(source);
-    trail_->setLog([this](const QString& message) { warn(message); });
+    trail_->setTell([this](const archive::Notice& notice) { warn(notice.message()); });
     trail_->watch(*link_);
 }
 
@@ -66,6 +90,12 @@ ExitCode Session::fail(const Refusal& refusal)
 {
     warn(refusal.message);
     return refusal.code;
+}
+
+void Session::note(const QString& message)
+{
+    if (!common.quiet)
+        warn(message);
 }
 
 void Session::warn(const QString& message)

@@ -4,7 +4,8 @@
 #include "line.h"
 #include "progress.h"
 #include "stop_request.h"
-#include "archive/archive.h"
+#include "archive/archive_settings.h"
+#include "archive/destination.h"
 
 #include <QJsonArray>
 
@@ -41,30 +42,37 @@ public:
     // logger on virtual time.
     void useLink(bus::Link& link);
 
-    // Every write on the link is audited in the installation's archive
-    // (archive.set's, else the program folder's archive.sqlite), or in the
-    // one a command names here; none with an empty address (download
-    // --no-archive). A read opens no archive.
-    void auditInto(const QString& address, const archive::Options& options = {}, const QString& outboxPath = {});
+    // Where the run keeps its records and its audit trail: the
+    // installation's archive (archive.set's, else the program folder's
+    // archive.sqlite), or the one a command names here; none with an empty
+    // address (download --no-archive). Every write on the link is audited
+    // there; a read opens no archive. Answers the run's one destination,
+    // null for none.
+    archive::Destination* keepIn(const archive::ArchiveChoice& choice);
     QString source = QStringLiteral("logger-tool");  // the command line, as the audit entries name it
 
     // Prints "logger-tool: <message>" on stderr and returns the code.
     ExitCode fail(const Refusal& refusal);
-    // "logger-tool: <message>" on stderr, nothing else.
+    // An error: "logger-tool: <message>" on stderr, --quiet or not.
     void warn(const QString& message);
+    // A note or warning that is no error: the same, but not with --quiet.
+    void note(const QString& message);
     // The --json result of a command run per station: the one object for a
     // single station, an array of them, in the order asked, for several.
     void printStations(const QJsonArray& objects);
 
 private:
     void keepTrail();
+    // The destination of the choice, made at its first use; null for none.
+    archive::Destination* destination();
+    // --verbose: each exchange of the link on stderr.
+    void showTraffic();
 
     std::unique_ptr<Line> line_;
     bus::Link* link_ = nullptr;
-    QString auditAddress_;
-    archive::Options auditOptions_;
-    QString auditOutbox_;  // the local file keeping a server's outbox
-    std::unique_ptr<archive_feed::Keeper> trail_;
+    archive::ArchiveChoice archiveChoice_;
+    std::unique_ptr<archive::Destination> archive_;
+    std::unique_ptr<archive_feed::Keeper> trail_;  // audits into archive_
 };
 
 // A checked command, ready to run. Everything it was given has been checked
