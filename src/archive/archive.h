@@ -25,6 +25,8 @@ class Archive;
 struct Address;
 struct Connection;
 struct MergeInput;
+struct NewRecord;
+struct StagedMerge;
 
 struct Options {
     // This installation's site: with the station, a logger's identity in a
@@ -42,6 +44,10 @@ struct Options {
     std::function<QDateTime()> now;  // the merge log's clock; the computer's when empty
     QString user;                    // who is logged on, for the audit trail; the computer's when empty
     QString host;                    // this computer's name; the computer's when empty
+    // False only to measure what the hash chain costs (bench/fleet): merges
+    // then append no link and no audit entry, and a check of the chain finds
+    // their records outside it. The tool never sets it.
+    bool chain = true;
 };
 
 // What opening found. With an archive and an Unreadable problem, the file
@@ -162,7 +168,14 @@ private:
                                          const QString& site);
     // Inside a write transaction: one download merged, logged, linked and
     // audited; nothing committed (merge_core.h).
+    // Takes the logger's lock, stages the download and links it.
     MergeResult mergeWithin(const Connection& c, const MergeInput& input);
+    // The download's merge row and records, under the logger's lock the caller holds.
+    StagedMerge stageMerge(const Connection& c, const MergeInput& input);
+    // Its link and audit entry: takes the chain's lock, held to the commit.
+    MergeResult linkMerge(const Connection& c, const StagedMerge& staged);
+    Problem insertRecords(const Connection& c, qint64 logger, int pointCount, qint64 mergeId,
+                          const QVector<NewRecord>& added);
 
     QString path_;
     QString connection_;

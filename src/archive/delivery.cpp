@@ -6,6 +6,7 @@
 #include "audit_rows.h"
 #include "chain_store.h"
 #include "id_ranges.h"
+#include "logger_locks.h"
 #include "schema.h"
 #include "transaction.h"
 
@@ -13,6 +14,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <vector>
 
 namespace archive {
 namespace {
@@ -113,38 +115,60 @@ DeliveryResult Delivery::send(Archive& target, const std::function<std::optional
     WriteTransaction transaction(c);
     if (!transaction.problem().ok())
         return failed(transaction.problem());
-    // The chain's lock first, as every merge takes it: a sending never holds
-    // a download's lock while it waits for the chain.
-    if (Problem p = LockChain(c); !p.ok())
-        return failed(p);
     if (Problem p = Prepare(seen, c, QStringLiteral("SELECT 1 FROM merges WHERE batch = ?")); !p.ok())
         return failed(p);
     const qint64 nowMs = target.now().toMSecsSinceEpoch();
+    // Every download is read first: the loggers' locks are taken together,
+    // in the one order of logger_locks.h.
+    std::vector<QueuedMerge> queue;
     for (;;) {
         Problem reading;
-        const std::optional<QueuedMerge> queued = next(reading);
+        std::optional<QueuedMerge> queued = next(reading);
         if (!reading.ok())
             return failed(reading);
         if (!queued)
             break;
         if (Problem p = CheckSet(queued->set, path); !p.ok())
             return failed(p);
+        queue.push_back(std::move(*queued));
+    }
+    QVector<LoggerLock> loggers;
+    for (const QueuedMerge& queued : queue) {
         // Another tool sending the same outbox waits here until this one ends.
-        if (Problem p = LockKey(c, BatchLockKey(queued->batch)); !p.ok())
+        if (Problem p = LockKey(c, BatchLockKey(queued.batch)); !p.ok())
             return failed(p);
-        seen.bindValue(0, queued->batch);
+        seen.bindValue(0, queued.batch);
         if (Problem p = Exec(seen, c); !p.ok())
             return failed(p);
-        Delivered delivered{queued->id, {}, seen.next()};
+        result.downloads.append({queued.id, {}, seen.next()});
         seen.finish();
-        if (!delivered.earlier) {
-            delivered.merged =
-                target.mergeWithin(c, {queued->set, queued->site, queued->command, queued->batch, queued->skipped, nowMs});
-            if (!delivered.merged.ok())
-                return failed(delivered.merged.problem);
-        }
-        result.downloads.append(delivered);
+        if (!result.downloads.last().earlier)
+            loggers.append({queued.site, queued.set.station});
     }
+    if (Problem p = LockLoggers(c, loggers); !p.ok())
+        return failed(p);
+    std::vector<StagedMerge> staged;
+    for (size_t i = 0; i < queue.size(); ++i) {
+        if (result.downloads[qsizetype(i)].earlier)
+            continue;
+        const QueuedMerge& queued = queue[i];
+        staged.push_back(
+            target.stageMerge(c, {queued.set, queued.site, queued.command, queued.batch, queued.skipped, nowMs}));
+        if (!staged.back().result.ok())
+            return failed(staged.back().result.problem);
+    }
+    queue.clear();
+    auto link = staged.begin();
+    for (Delivered& delivered : result.downloads) {
+        if (delivered.earlier)
+            continue;
+        delivered.merged = target.linkMerge(c, *link++);
+        if (!delivered.merged.ok())
+            return failed(delivered.merged.problem);
+    }
+    // The chain before an entry's own key, as a direct keeping of an entry takes them.
+    if (Problem p = LockChain(c); !p.ok())
+        return failed(p);
     QDateTime firstQueued;
     QDateTime lastQueued;
     for (;;) {

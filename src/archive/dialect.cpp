@@ -129,6 +129,7 @@ Dialect Dialect::Postgres()
     // merges end with the union.
     d.beginWrite = QStringLiteral("BEGIN");
     d.lockKey = QStringLiteral("SELECT pg_advisory_xact_lock(?)");
+    d.loggerLock = QStringLiteral("SELECT pg_advisory_xact_lock(CAST(? AS integer), CAST(? AS integer))");
     d.tableExists = QStringLiteral("SELECT 1 FROM pg_catalog.pg_tables WHERE schemaname = current_schema() AND tablename = ?");
     d.anyTable = QStringLiteral("SELECT 1 FROM pg_catalog.pg_tables WHERE schemaname = current_schema() LIMIT 1");
     d.classify = ClassifyPostgres;

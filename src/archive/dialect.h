@@ -35,6 +35,9 @@ struct Dialect {
     // 64-bit key, so that writers of the same thing (a migration, one queued
     // download) take turns. Empty where beginWrite already lets one writer in.
     QString lockKey;
+    // Inside a write transaction: waits for the lock of one logger, two bound
+    // 32-bit keys (logger_locks.h). Empty where beginWrite already lets one writer in.
+    QString loggerLock;
     struct Setup {
         QString statement;
         QString expect;  // the first value it must answer (case aside), or empty

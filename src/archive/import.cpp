@@ -6,6 +6,7 @@
 #include "archive.h"
 #include "chain_store.h"
 #include "logger_clock.h"
+#include "logger_locks.h"
 #include "merge_core.h"
 #include "rows.h"
 #include "serial_events.h"
@@ -17,6 +18,7 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <vector>
 
 namespace archive {
 
@@ -99,7 +101,8 @@ public:
 private:
     Problem name(const Connection& c, ImportedLogger& done);
     Problem settings(ImportedLogger& done);
-    Problem records(const Connection& c, ImportedLogger& done, qint64 nowMs);
+    // The logger's records staged merge by merge, to be linked together.
+    Problem records(const Connection& c, ImportedLogger& done, qint64 nowMs, std::vector<StagedMerge>& staged);
     Problem serials(const Connection& c, ImportedLogger& done);
     Answer<bool> allThere(const Connection& c, qint64 logger, const records::RecordSet& chunk) const;
     void auditFailure(ImportedLogger& done, qint64 nowMs);
@@ -122,7 +125,8 @@ ImportedLogger ImportRun::logger(const Logger& from)
         WriteTransaction transaction(c);
         if (!transaction.problem().ok())
             return transaction.problem();
-        if (Problem p = LockChain(c); !p.ok())
+        // The logger's lock; the chain's only once its merges are linked.
+        if (Problem p = LockLoggers(c, {{from.site, from.station}}); !p.ok())
             return p;
         const Answer<qint64> id = LoggerId(c, from.site, from.station);
         if (!id.ok())
@@ -132,8 +136,12 @@ ImportedLogger ImportRun::logger(const Logger& from)
             return p;
         if (Problem p = settings(done); !p.ok())
             return p;
-        if (Problem p = records(c, done, nowMs); !p.ok())
+        std::vector<StagedMerge> staged;
+        if (Problem p = records(c, done, nowMs, staged); !p.ok())
             return p;
+        for (const StagedMerge& merge : staged)
+            if (const MergeResult linked = target_.linkMerge(c, merge); !linked.ok())
+                return linked.problem;
         if (Problem p = serials(c, done); !p.ok())
             return p;
 
@@ -207,7 +215,7 @@ Problem ImportRun::settings(ImportedLogger& done)
     return {};
 }
 
-Problem ImportRun::records(const Connection& c, ImportedLogger& done, qint64 nowMs)
+Problem ImportRun::records(const Connection& c, ImportedLogger& done, qint64 nowMs, std::vector<StagedMerge>& staged)
 {
     records::RecordSet chunk;
     chunk.station = quint8(done.source.station);
@@ -231,7 +239,8 @@ Problem ImportRun::records(const Connection& c, ImportedLogger& done, qint64 now
             chunk.records.clear();
             return true;
         }
-        const MergeResult merged = target_.mergeWithin(c, {chunk, done.source.site, command_, {}, 0, nowMs});
+        staged.push_back(target_.stageMerge(c, {chunk, done.source.site, command_, {}, 0, nowMs}));
+        const MergeResult& merged = staged.back().result;
         if (!merged.ok()) {
             failure = merged.problem;
             return false;

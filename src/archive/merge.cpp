@@ -5,6 +5,7 @@
 #include "chain_form.h"
 #include "merge_core.h"
 #include "chain_store.h"
+#include "logger_locks.h"
 #include "logger_clock.h"
 #include "rows.h"
 #include "stored_values.h"
@@ -28,12 +29,6 @@ Problem CheckSet(const records::RecordSet& set, const QString& path)
 }
 
 namespace {
-
-// A record the merge adds, as it is stored.
-struct NewRecord {
-    qint64 stamp;
-    QByteArray valueWords;  // PackValues of its words
-};
 
 // The stamps the logger already has in [first, last].
 Answer<QSet<qint64>> StampsThere(const Connection& c, qint64 logger,
@@ -74,15 +69,24 @@ MergeResult Archive::merge(const records::RecordSet& set, const QString& command
 
 MergeResult Archive::mergeWithin(const Connection& c, const MergeInput& input)
 {
+    if (Problem p = LockLoggers(c, {{input.site, input.set.station}}); !p.ok())
+        return MergeResult{0, 0, 0, 0, p};
+    const StagedMerge staged = stageMerge(c, input);
+    if (!staged.result.ok())
+        return staged.result;
+    return linkMerge(c, staged);
+}
+
+StagedMerge Archive::stageMerge(const Connection& c, const MergeInput& input)
+{
     const records::RecordSet& set = input.set;
-    MergeResult result;
-    const auto failed = [&result](Problem problem) {
-        result = MergeResult{};
-        result.problem = std::move(problem);
-        return result;
+    StagedMerge staged;
+    MergeResult& result = staged.result;
+    const auto failed = [&staged](Problem problem) {
+        staged = StagedMerge{};
+        staged.result.problem = std::move(problem);
+        return staged;
     };
-    if (Problem p = LockChain(c); !p.ok())
-        return failed(p);
     const Answer<qint64> logger = LoggerId(c, input.site, set.station);
     if (!logger.ok())
         return failed(logger.problem);
@@ -158,25 +162,8 @@ MergeResult Archive::mergeWithin(const Connection& c, const MergeInput& input)
     content.id = log.value(0).toLongLong();
     log.finish();
 
-    QSqlQuery insert(c.db);
-    if (Problem p = Prepare(insert, c,
-                            QStringLiteral("INSERT INTO records (logger, stamp, point_count, value_words, merge_id) "
-                                           "VALUES (?, ?, ?, ?, ?) ON CONFLICT (logger, stamp) DO NOTHING"));
-        !p.ok())
+    if (Problem p = insertRecords(c, result.logger, set.pointCount, content.id, added); !p.ok())
         return failed(p);
-    for (const NewRecord& record : added) {
-        insert.bindValue(0, result.logger);
-        insert.bindValue(1, record.stamp);
-        insert.bindValue(2, set.pointCount);
-        insert.bindValue(3, record.valueWords);
-        insert.bindValue(4, content.id);
-        if (Problem p = Exec(insert, c); !p.ok())
-            return failed(p);
-        if (insert.numRowsAffected() != 1)
-            return failed({Problem::Kind::Failed, path_,
-                           QStringLiteral("the record of %1 appeared during the merge")
-                               .arg(ClockTime(record.stamp).toString(Qt::ISODate))});
-    }
 
     // The link covers the records in the order of their stamps, as a later
     // check reads them back.
@@ -184,11 +171,11 @@ MergeResult Archive::mergeWithin(const Connection& c, const MergeInput& input)
     Form form = MergeForm(content);
     for (const NewRecord& record : added)
         AddRecord(form, record.stamp, set.pointCount, record.valueWords);
-    if (const Answer<QString> linked = AppendLink(c, ChainKind::Merge, content.id, form.data());
-        !linked.ok())
-        return failed(linked.problem);
+    staged.form = form.data();
+    staged.id = content.id;
+    staged.site = input.site;
 
-    AuditEntry entry;
+    AuditEntry& entry = staged.entry;
     entry.at = QDateTime::fromMSecsSinceEpoch(content.mergedAtMs);
     entry.station = set.station;
     entry.kind = AuditKind::Merge;
@@ -202,10 +189,61 @@ MergeResult Archive::mergeWithin(const Connection& c, const MergeInput& input)
     entry.source = content.command;
     if (!input.batch.isEmpty())
         entry.detail += QStringLiteral(", sent from the outbox (download %1)").arg(input.batch);
+    return staged;
+}
+
+MergeResult Archive::linkMerge(const Connection& c, const StagedMerge& staged)
+{
+    if (!options_.chain)
+        return staged.result;
+    if (const Answer<QString> linked = AppendLink(c, ChainKind::Merge, staged.id, staged.form); !linked.ok())
+        return MergeResult{0, 0, 0, 0, linked.problem};
     // Under the logger's own site, which a download sent from an outbox keeps.
-    if (const Answer<AuditEntry> audited = storeAudit(c, entry, input.site); !audited.ok())
-        return failed(audited.problem);
-    return result;
+    if (const Answer<AuditEntry> audited = storeAudit(c, staged.entry, staged.site); !audited.ok())
+        return MergeResult{0, 0, 0, 0, audited.problem};
+    return staged.result;
+}
+
+// Many rows a statement: a round trip to the server costs more than a row.
+// 100 rows of 5 values stay well within what either engine binds at once.
+Problem Archive::insertRecords(const Connection& c, qint64 logger, int pointCount, qint64 mergeId,
+                               const QVector<NewRecord>& added)
+{
+    constexpr qsizetype kRowsPerStatement = 100;
+    const auto statement = [](qsizetype rows) {
+        QStringList values(rows, QStringLiteral("(?, ?, ?, ?, ?)"));
+        return QStringLiteral("INSERT INTO records (logger, stamp, point_count, value_words, merge_id) VALUES %1 "
+                              "ON CONFLICT (logger, stamp) DO NOTHING")
+            .arg(values.join(QStringLiteral(", ")));
+    };
+    QSqlQuery full(c.db);
+    QSqlQuery rest(c.db);
+    for (qsizetype at = 0; at < added.size(); at += kRowsPerStatement) {
+        const qsizetype rows = std::min(kRowsPerStatement, added.size() - at);
+        QSqlQuery& insert = rows == kRowsPerStatement ? full : rest;
+        if (insert.lastQuery().isEmpty() || &insert == &rest)
+            if (Problem p = Prepare(insert, c, statement(rows)); !p.ok())
+                return p;
+        for (qsizetype i = 0; i < rows; ++i) {
+            const NewRecord& record = added[at + i];
+            const int base = int(i) * 5;
+            insert.bindValue(base + 0, logger);
+            insert.bindValue(base + 1, record.stamp);
+            insert.bindValue(base + 2, pointCount);
+            insert.bindValue(base + 3, record.valueWords);
+            insert.bindValue(base + 4, mergeId);
+        }
+        if (Problem p = Exec(insert, c); !p.ok())
+            return p;
+        // The logger's lock keeps every other merge of it out; a record that
+        // is there all the same came by another way and is not taken twice.
+        if (insert.numRowsAffected() != rows)
+            return {Problem::Kind::Failed, path_,
+                    QStringLiteral("%1 of the records from %2 appeared during the merge")
+                        .arg(QString::number(rows - insert.numRowsAffected()),
+                             ClockTime(added[at].stamp).toString(Qt::ISODate))};
+    }
+    return {};
 }
 
 }  // namespace archive
