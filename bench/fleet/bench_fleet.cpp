@@ -10,8 +10,10 @@
 // own made by scripts/services in a temporary folder.
 //
 //   bench_fleet                          all figures
+//   bench_fleet merges                   the merges with and without the chain only
+//                                        (taskset -c 0,1 bench_fleet merges: on 2 cores)
 //   bench_fleet child URL STATION POINTS COUNT WAY FOLDER
-//                                        one merging process (WAY direct|outbox)
+//                                        one merging process (WAY direct|outbox|nochain)
 #include "archive/archive.h"
 #include "archive/destination.h"
 #include "publish/messages.h"
@@ -25,6 +27,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -52,7 +55,8 @@ int Child(const QStringList& a)
     const quint8 station = quint8(a[3].toInt());
     const records::RecordSet set = bench::MinuteRecords(station, a[4].toInt(), a[5].toInt(), kStart);
     const bool outbox = a[6] == u"outbox";
-    const archive::Options options = Site(QStringLiteral("bench"));
+    archive::Options options = Site(QStringLiteral("bench"));
+    options.chain = a[6] != u"nochain";  // the same merges without their links, to weigh what the chain costs
     std::unique_ptr<archive::Destination> destination;
     std::unique_ptr<archive::Archive> direct;
     if (outbox) {
@@ -118,7 +122,8 @@ QString FreshDatabase(const QString& admin, const QString& name)
     return admin.left(slash + 1) + name;
 }
 
-void Processes(const QString& admin, int points, int count, bool sameLogger, const QString& way)
+// The 20 merges; their total time in s (0 when they could not run).
+double Processes(const QString& admin, int points, int count, bool sameLogger, const QString& way)
 {
     constexpr int kProcesses = 20;
     const QString url = FreshDatabase(admin, QStringLiteral("bench_fleet"));
@@ -126,7 +131,7 @@ void Processes(const QString& admin, int points, int count, bool sameLogger, con
         archive::Opening made = archive::Archive::open(url, Site(QStringLiteral("bench")));  // the schema first
         if (!made.archive) {
             out << made.problem.message() << '\n';
-            return;
+            return 0;
         }
     }
     QTemporaryDir folders;
@@ -145,7 +150,7 @@ void Processes(const QString& admin, int points, int count, bool sameLogger, con
         child->waitForReadyRead(60000);
         if (child->readLine().trimmed() != "ready") {
             out << "a child did not open the archive\n";
-            return;
+            return 0;
         }
     }
     QElapsedTimer timer;
@@ -177,6 +182,7 @@ void Processes(const QString& admin, int points, int count, bool sameLogger, con
                .arg(slowest, 0, 'f', 0)
                .arg(added);
     out.flush();
+    return totalS;
 }
 
 void Year(const QString& admin)
@@ -266,6 +272,21 @@ int main(int argc, char** argv)
         return 1;
     }
     out << "server " << admin << (own ? " (a durable cluster of its own)" : "") << '\n';
+    out << QStringLiteral("on %1 cores\n").arg(QThread::idealThreadCount());
+    // What the hash chain costs: the same merges with and without their links.
+    bool within = true;
+    for (const bool same : {false, true}) {
+        const double chained = Processes(admin, 2, 5466, same, QStringLiteral("direct"));
+        const double unchained = Processes(admin, 2, 5466, same, QStringLiteral("nochain"));
+        const double ratio = unchained > 0 ? chained / unchained : 0;
+        out << QStringLiteral("  with the chain / without: %1 (target <= 1.30: %2)\n")
+                   .arg(ratio, 0, 'f', 2)
+                   .arg(ratio > 0 && ratio <= 1.3 ? QStringLiteral("ok") : QStringLiteral("OVER"));
+        within = within && ratio > 0 && ratio <= 1.3;
+    }
+    out.flush();
+    if (args.value(1) == u"merges")
+        return within ? 0 : 2;
     for (const char* way : {"direct", "outbox"}) {
         Processes(admin, 2, 5466, false, QLatin1String(way));
         Processes(admin, 64, 483, false, QLatin1String(way));
