@@ -104,6 +104,7 @@ analysis::Analysis RangeStudy::analyse(double activationKelvin) const
     analysis::AnalysisOptions options;
     options.activationKelvin = activationKelvin;
     options.interval = interval_;
+    options.range = window_;
     return analysis::Analyse(shownRecording(), options);
 }
 

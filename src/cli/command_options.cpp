@@ -274,6 +274,14 @@ Checked<ArchiveOptions> ParseArchiveOptions(const Invocation& inv, const CommonS
     }
     o.preparedBy = inv.value(QStringLiteral("prepared-by")).trimmed();
     o.reviewedBy = inv.value(QStringLiteral("reviewed-by")).trimmed();
+    if (inv.has(QStringLiteral("min-coverage"))) {
+        bool ok = false;
+        const QString text = inv.value(QStringLiteral("min-coverage")).trimmed();
+        const double percent = text.toDouble(&ok);
+        if (!ok || !(percent >= 0 && percent <= 100))
+            return UsageError(QStringLiteral("--min-coverage \"%1\" is not a share from 0 to 100").arg(text));
+        o.minCoverage = percent / 100.0;
+    }
     return o;
 }
 

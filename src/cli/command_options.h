@@ -49,6 +49,7 @@ struct ArchiveOptions {
     QString file;     // export: the CSV; report: the PDF
     QString preparedBy;  // report: the names printed on its sign-off block (empty: a blank line)
     QString reviewedBy;
+    std::optional<double> minCoverage;  // report: the share below which its first page warns, 0..1
     qint64 link = 0;  // archive verify: the link whose digest is shown (0: none)
     QString digest;   // archive verify: what that link's digest must be (lower-case hex; empty: shown only)
     QString source;   // archive import: the archive to import from, as given

@@ -98,7 +98,9 @@ QList<CommandDef> BuildCommands()
     c.append({CommandId::ArchiveStats, QStringLiteral("archive stats"), {},
               QStringLiteral("the analysis page's statistics table for the station and range"),
               QStringLiteral("Prints the statistics table of the analysis page for the station between --from\n"
-                             "and --to, as a table or JSON."),
+                             "and --to, as a table or JSON, with the coverage of the range: the share covered\n"
+                             "by records at the logger's interval, the stretch missing at its start and end\n"
+                             "and every gap inside. A range without records is printed as such, exit 4."),
               {kTimeFrom, kTimeTo, kArchive}, false, true});
     c.append({CommandId::ArchiveVerify, QStringLiteral("archive verify"), {},
               QStringLiteral("recompute the archive's hash chain"),
@@ -149,10 +151,13 @@ QList<CommandDef> BuildCommands()
                              "which logger-tool archive verify checks later. The last page carries a printed\n"
                              "sign-off block with the names of --prepared-by and --reviewed-by (left out or\n"
                              "empty: a blank line); the signatures are handwritten on paper. Each report\n"
-                             "written is audited with the names, in the archive it was made from."),
+                             "written is audited with the names, in the archive it was made from. The first\n"
+                             "page tells the coverage of the range and warns below --min-coverage; a range\n"
+                             "without records is written marked \"no records in this range\", exit 4."),
               {kTimeFrom, kTimeTo, Value("pdf", "FILE", "the PDF file to write"), kArchive,
                Value("prepared-by", "NAME", "the name printed as who prepared the report (default: a blank line)"),
-               Value("reviewed-by", "NAME", "the name printed as who reviewed the report (default: a blank line)")},
+               Value("reviewed-by", "NAME", "the name printed as who reviewed the report (default: a blank line)"),
+               Value("min-coverage", "PERCENT", "warn on the first page below this coverage, 0..100 (default 95)")},
               false, true});
     return c;
 }

@@ -40,6 +40,8 @@ ExitCode RunReport(Session& session, const ArchiveOptions& options)
         if (const archive::Problem p = report::AddTrail(input, *opened.archive, logger.value.id); !p.ok())
             return StationEnd{ExitCode::File, p.message()};
         input.signOff = report::ReportSignOff(options.preparedBy, options.reviewedBy, started);
+        if (options.minCoverage)
+            input.coverageThreshold = *options.minCoverage;
         QString error;
         if (!report::WritePdfReport(path, input, &error))
             return StationEnd{ExitCode::File, QStringLiteral("cannot write %1: %2").arg(path, error)};
@@ -48,14 +50,21 @@ ExitCode RunReport(Session& session, const ArchiveOptions& options)
             return StationEnd{ExitCode::File,
                               QStringLiteral("wrote %1, but its sign-off could not be audited: %2")
                                   .arg(path, audited.problem.message())};
+        const analysis::Coverage& coverage = input.analysis.coverage;
         objects.append(QJsonObject{{QStringLiteral("station"), station},
                                    {QStringLiteral("records"), qint64(recording.value.records())},
+                                   {QStringLiteral("coverage"), coverage.share},
                                    {QStringLiteral("file"), path}});
+        // A report of nothing is written, so the job leaves a document, but it
+        // is not a report of a clean period.
+        if (coverage.noRecords())
+            return StationEnd{ExitCode::Partial, QStringLiteral("%1: no records in this range").arg(path)};
         return StationEnd{};
     };
     const StationTally tally = RunStations(session, [&](quint8 station) {
+        const qsizetype told = objects.size();
         const StationEnd end = reportOf(station);
-        if (!end.done())
+        if (!end.done() && objects.size() == told)
             objects.append(QJsonObject{{QStringLiteral("station"), station}, {QStringLiteral("error"), end.fault}});
         return end;
     });

@@ -16,6 +16,9 @@ namespace report {
 // signature in the report's words, and the moment of the export.
 archive::SignOff ReportSignOff(const QString& preparedBy, const QString& reviewedBy, const QDateTime& signedAt);
 
+// "logger-tool 1.0": the program that made a report.
+QString ToolVersion();
+
 // Everything the PDF report shows, gathered by the caller: plain data, each
 // section of pdf_report.cpp drawn from its fields.
 struct ReportInput {
@@ -32,6 +35,9 @@ struct ReportInput {
     // The printed sign-off block of the last page: the names typed at the
     // export (empty: a blank line to sign by hand) and each signature's meaning.
     archive::SignOff signOff = ReportSignOff({}, {}, {});
+    QString site;            // where the logger is: the archive's site, empty on a single computer
+    QString toolVersion = ToolVersion();
+    double coverageThreshold = analysis::kDefaultCoverageThreshold;  // below it the first page warns
 };
 
 // The input for a recording of the range: its analysis under the options.

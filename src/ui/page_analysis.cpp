@@ -422,6 +422,7 @@ void AnalysisPage::load(const TimeWindow& window)
     analysis::AnalysisOptions options;
     options.activationKelvin = activationKelvin_;
     options.interval = study_.interval();
+    options.range = window;
     QFuture<analysis::Analysis> figures = QtConcurrent::run(
         [shown = study_.shownRecording(), options] { return analysis::Analyse(shown, options); });
     showCharts(false);
