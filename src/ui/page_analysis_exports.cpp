@@ -105,8 +105,8 @@ void AnalysisPage::exportExcel()
         askFile(QStringLiteral("导出Excel"), QStringLiteral("Excel 工作簿|*.xlsx"), QStringLiteral("xlsx"));
     if (path.isEmpty())
         return;
-    runExport(path, [path, recording = input_.recording, scale = input_.scale](QString* error) {
-        return report::WriteXlsxFile(path, {recording}, scale, error);
+    runExport(path, [path, recording = input_.recording, figures = input_.analysis, scale = input_.scale](QString* error) {
+        return report::WriteXlsxFile(path, {recording}, scale, error, {figures});
     });
 }
 
