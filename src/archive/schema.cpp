@@ -55,6 +55,22 @@ const QStringList kVersion1 = {
     QStringLiteral("CREATE INDEX merges_by_logger ON merges (logger, id)"),
 };
 
+// Version 6: calibration records of sensors by their serial (calibrations.h).
+// Days are ISO dates; points are "reference/reading; ..." in the point's unit;
+// audit is the entry that holds the record's text in the hash chain.
+const QStringList kVersion6 = {
+    QStringLiteral("CREATE TABLE calibrations ("
+                   " id {id},"
+                   " sensor TEXT NOT NULL,"
+                   " calibrated_on TEXT NOT NULL,"
+                   " due_on TEXT NOT NULL,"
+                   " certificate TEXT NOT NULL,"
+                   " correction TEXT NOT NULL,"
+                   " points TEXT NOT NULL,"
+                   " audit BIGINT NOT NULL REFERENCES audit_entries (id))"),
+    QStringLiteral("CREATE INDEX calibrations_by_sensor ON calibrations (sensor, calibrated_on)"),
+};
+
 Answer<bool> HasRow(QSqlDatabase& db, const Dialect& dialect, const QString& statement, const QString& bound,
                     const QString& path)
 {
@@ -75,7 +91,8 @@ const QVector<MigrationStep>& Migrations()
 {
     static const QVector<MigrationStep> steps = {
         {1, kVersion1, {}}, TrailStep(2), {3, OutboxStep(), {}}, {4, ValueViewStep(), {}},
-        {5, OutboxEntriesStep(), {QStringLiteral("taken_entries")}}};
+        {5, OutboxEntriesStep(), {QStringLiteral("taken_entries")}},
+        {6, kVersion6, {QStringLiteral("calibrations")}}};
     return steps;
 }
 

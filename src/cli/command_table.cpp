@@ -112,7 +112,9 @@ QList<CommandDef> BuildCommands()
                              "and --to, as a table or JSON, with the coverage of the range: the share covered\n"
                              "by records at the logger's interval, the stretch missing at its start and end\n"
                              "and every gap inside. A range without records is printed as such, exit 4."),
-              {kTimeFrom, kTimeTo, kArchive}, false, true});
+              {kTimeFrom, kTimeTo, kArchive,
+               Flag("corrected", "values corrected by each sensor's calibration (default: as recorded)")},
+              false, true});
     c.append({CommandId::ArchiveVerify, QStringLiteral("archive verify"), {},
               QStringLiteral("recompute the archive's hash chain"),
               QStringLiteral("Recomputes the archive's hash chain and names the first entry whose content or\n"
@@ -168,8 +170,40 @@ QList<CommandDef> BuildCommands()
               {kTimeFrom, kTimeTo, Value("pdf", "FILE", "the PDF file to write"), kArchive,
                Value("prepared-by", "NAME", "the name printed as who prepared the report (default: a blank line)"),
                Value("reviewed-by", "NAME", "the name printed as who reviewed the report (default: a blank line)"),
-               Value("min-coverage", "PERCENT", "warn on the first page below this coverage, 0..100 (default 95)")},
+               Value("min-coverage", "PERCENT", "warn on the first page below this coverage, 0..100 (default 95)"),
+               Flag("corrected", "values corrected by each sensor's calibration (default: as recorded)")},
               false, true});
+    c.append({CommandId::CalibrationAdd, QStringLiteral("calibration add"), {},
+              QStringLiteral("keep a sensor's calibration record in the archive"),
+              QStringLiteral("Keeps one calibration of the sensor with the serial --sensor (16 hex digits): the\n"
+                             "day it was calibrated, the day the next one is due, the certificate's number,\n"
+                             "the points checked as reference/reading pairs and the correction they imply\n"
+                             "(none, offset: the mean of reference - reading, two-point: the line through\n"
+                             "two points). The record is an audit entry of the hash chain; nothing changes\n"
+                             "or removes it, and a later calibration of the sensor takes over from its day.\n"
+                             "Recorded values are never changed: reports show corrected values only when\n"
+                             "asked with --corrected. A bad field stores nothing (exit 1)."),
+              {Value("sensor", "SERIAL", "the sensor's serial, e.g. 28FF4C1D9316047B"),
+               Value("date", "YYYY-MM-DD", "the day it was calibrated"),
+               Value("due", "YYYY-MM-DD", "the day the next calibration is due"),
+               Value("certificate", "NUMBER", "the calibration certificate's number"),
+               Value("correction", "KIND", "none, offset or two-point (default none)"),
+               Value("points", "REF/READING;...", "the points checked, in the point's unit"), kArchive},
+              false, false});
+    c.append({CommandId::CalibrationList, QStringLiteral("calibration list"), {},
+              QStringLiteral("the calibration records the archive keeps"),
+              QStringLiteral("Lists the calibration records, of --sensor or of every sensor, by sensor and\n"
+                             "day: the dates, the certificate, the correction and the points, who entered\n"
+                             "each and whether its row still says what its audit entry says."),
+              {Value("sensor", "SERIAL", "only this sensor's"), kArchive}, false, false});
+    c.append({CommandId::CalibrationImport, QStringLiteral("calibration import"), {QStringLiteral("FILE")},
+              QStringLiteral("calibration records from a CSV file"),
+              QStringLiteral("Reads calibration records from a CSV file (UTF-8) whose header names the columns\n"
+                             "sensor, calibrated_on, due_on, certificate, correction and points, checks every\n"
+                             "line first and keeps none when one is refused (exit 1, each named). A record\n"
+                             "the archive holds already (same sensor, day and certificate) is not kept again,\n"
+                             "so a second import adds nothing."),
+              {kArchive}, false, false});
     return c;
 }
 
@@ -195,7 +229,7 @@ const QList<CommandDef>& Commands()
     return commands;
 }
 
-QStringList CommandGroups() { return {QStringLiteral("param"), QStringLiteral("archive")}; }
+QStringList CommandGroups() { return {QStringLiteral("param"), QStringLiteral("archive"), QStringLiteral("calibration")}; }
 
 const CommandDef* FindCommand(const QString& name)
 {
