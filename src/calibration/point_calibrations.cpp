@@ -2,6 +2,9 @@
 
 #include "analysis/wall_time.h"
 
+#include <QStringList>
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -50,28 +53,58 @@ QVector<PointCalibration> PointCalibrations(const QVector<int>& points, const QV
                                             const analysis::TimeWindow& range)
 {
     const QDate first = analysis::WallDateTime(range.from).date();
-    const QDate last = analysis::WallDateTime(range.to).date();
     QVector<PointCalibration> list;
     for (int point : points) {
-        PointCalibration c;
-        c.point = point;
-        c.sensor = SensorAt(sensors, point, range.to);
-        if (!c.sensor.isEmpty()) {
+        const QVector<archive::SensorSpan> spans = Spans(sensors, point);
+        // Each sensor once, judged up to its last sighting in the range (a
+        // sensor replaced within it) or the range's end (the one in place).
+        QStringList seen;
+        QVector<qint64> until;
+        for (const archive::SensorSpan& span : spans) {
+            const QString serial = archive::SerialText(span.serial);
+            const qint64 last = std::min(range.to, std::max(range.from, analysis::WallMs(span.lastSeen)));
+            if (const qsizetype k = seen.indexOf(serial); k >= 0) {
+                seen.removeAt(k);
+                until.removeAt(k);
+            }
+            seen << serial;
+            until << last;
+        }
+        if (!seen.isEmpty())
+            until.last() = range.to;
+        if (seen.isEmpty()) {
+            list.append(PointCalibration{point, {}, std::nullopt, DueState::NotCalibrated});
+            continue;
+        }
+        for (qsizetype k = 0; k < seen.size(); ++k) {
+            PointCalibration c;
+            c.point = point;
+            c.sensor = seen[k];
+            const QDate last = analysis::WallDateTime(until[k]).date();
             if (const archive::CalibrationRecord* r = InEffect(all, c.sensor, last))
                 c.calibration = *r;
+            c.state = StateOver(c.calibration ? &*c.calibration : nullptr, first, last);
+            list.append(c);
         }
-        c.state = StateOver(c.calibration ? &*c.calibration : nullptr, first, last);
-        list.append(c);
     }
     return list;
 }
 
 const PointCalibration* Find(const QVector<PointCalibration>& list, int point)
 {
+    const PointCalibration* found = nullptr;
     for (const PointCalibration& c : list)
         if (c.point == point)
-            return &c;
-    return nullptr;
+            found = &c;
+    return found;
+}
+
+bool AnyNeedsAttention(const QVector<PointCalibration>& list, int point)
+{
+    for (const PointCalibration& c : list)
+        if (c.point == point && NeedsAttention(c.state))
+            return true;
+    return false;
 }
 
 CorrectedRecording CorrectRecording(const analysis::Recording& recording,

@@ -10,9 +10,11 @@
 
 namespace calibration {
 
-// The calibration of each point's sensor over a range: the sensor in effect
-// at its end (sensor_history.h), the calibration in effect on its last day,
-// and how that stands (due within the range, overdue, ...).
+// The calibration of each sensor of each point over a range (sensor_history.h):
+// one entry per point and sensor in the order they were in place, each with
+// the calibration in effect on the last day it measured within the range and
+// how that stands (due within the range, overdue, ...); one entry without a
+// sensor for a point whose serial is not known.
 struct PointCalibration {
     int point = 0;
     QString sensor;  // empty: no serial known for the point
@@ -22,7 +24,10 @@ struct PointCalibration {
 QVector<PointCalibration> PointCalibrations(const QVector<int>& points, const QVector<archive::PointSensors>& sensors,
                                             const QVector<archive::CalibrationRecord>& all,
                                             const analysis::TimeWindow& range);
+// The entry of the sensor in place at the range's end; null for a point not listed.
 const PointCalibration* Find(const QVector<PointCalibration>& list, int point);
+// Whether any sensor of the point is due or overdue within the range.
+bool AnyNeedsAttention(const QVector<PointCalibration>& list, int point);
 
 // The sensor that measured `point` at wall-clock time `ms`: the serial of the
 // last span that began at or before it, else of the first; empty when none.

@@ -34,7 +34,8 @@ std::optional<StationEnd> LoggerOf(const archive::Archive& archive, int station,
 // The archive and each station's recording of the range; a station that
 // has none gets its error into `objects`.
 ExitCode ForEachRecording(Session& session, const ArchiveOptions& options, QJsonArray& objects,
-                          const std::function<StationEnd(const analysis::Recording&)>& use)
+                          const std::function<StationEnd(const archive::Archive&, const archive::Logger&,
+                                                         const analysis::Recording&)>& use)
 {
     const ReadArchive opened = OpenForReading(ArchiveOf(session, options.archive));
     if (opened.refused)
@@ -49,7 +50,7 @@ ExitCode ForEachRecording(Session& session, const ArchiveOptions& options, QJson
             const auto recording = LoadRecording(*opened.archive, logger, options.range, kinds);
             if (!recording.ok())
                 return StationEnd{ExitCode::File, recording.problem.message()};
-            return use(recording.value);
+            return use(*opened.archive, logger, recording.value);
         }();
         // A station done in part may have told its own object already.
         if (!end.done() && objects.size() == told)
@@ -154,7 +155,8 @@ ExitCode RunArchiveExport(Session& session, const ArchiveOptions& options)
     const QDateTime started = session.clock.localNow();
     QList<QStringList> rows;
     QJsonArray objects;
-    const ExitCode code = ForEachRecording(session, options, objects, [&](const analysis::Recording& recording) {
+    const ExitCode code = ForEachRecording(session, options, objects, [&](const archive::Archive&, const archive::Logger&,
+                                                                          const analysis::Recording& recording) {
         const QString path = ExpandFileName(options.file, recording.station, started);
         QString error;
         if (!report::WriteCsvFile(path, recording, TemperatureScale::Celsius, &error))
@@ -178,9 +180,21 @@ ExitCode RunArchiveStats(Session& session, const ArchiveOptions& options)
 {
     QString text;
     QJsonArray objects;
-    const ExitCode code = ForEachRecording(session, options, objects, [&](const analysis::Recording& recording) {
+    const ExitCode code = ForEachRecording(session, options, objects, [&](const archive::Archive& store,
+                                                                          const archive::Logger& logger,
+                                                                          const analysis::Recording& raw) {
         analysis::AnalysisOptions asked;
         asked.range = WindowOf(options.range);
+        analysis::Recording recording = raw;
+        QJsonObject values{{QStringLiteral("corrected"), options.corrected}};
+        if (options.corrected) {
+            const auto corrected = CorrectedRecording(store, logger, raw, options.range);
+            if (!corrected.ok())
+                return StationEnd{ExitCode::File, corrected.problem.message()};
+            recording = corrected.value.recording;
+            values.insert(QStringLiteral("corrected_values"), qint64(corrected.value.corrected));
+            values.insert(QStringLiteral("values_as_read"), qint64(corrected.value.asRead));
+        }
         const analysis::Analysis a = analysis::Analyse(recording, asked);
         const analysis::Coverage& c = a.coverage;
         QJsonArray points;
@@ -200,7 +214,8 @@ ExitCode RunArchiveStats(Session& session, const ArchiveOptions& options)
                       {QStringLiteral("interval_s"), a.interval / analysis::kSecondMs},
                       {QStringLiteral("points"), points},
                       {QStringLiteral("gaps"), gaps},
-                      {QStringLiteral("coverage"), CoverageJson(c)}};
+                      {QStringLiteral("coverage"), CoverageJson(c)},
+                      {QStringLiteral("values"), values}};
         if (a.records > 0) {
             o.insert(QStringLiteral("first"), WallJson(a.firstTime));
             o.insert(QStringLiteral("last"), WallJson(a.lastTime));
@@ -218,6 +233,10 @@ ExitCode RunArchiveStats(Session& session, const ArchiveOptions& options)
         if (a.records == 0)
             head += QStringLiteral(": no records in this range");
         text += head + u'\n' + CoverageText(c);
+        if (options.corrected)
+            text += QStringLiteral("values corrected by the sensors' calibrations: %1, as read (no calibration): %2\n")
+                        .arg(values.value(QStringLiteral("corrected_values")).toInteger())
+                        .arg(values.value(QStringLiteral("values_as_read")).toInteger());
         if (a.records > 0)
             text += TextTable({QStringLiteral("POINT"), QStringLiteral("RECORDS"), QStringLiteral("MIN"),
                                QStringLiteral("AT"), QStringLiteral("MAX"), QStringLiteral("AT"),

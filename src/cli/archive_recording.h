@@ -4,6 +4,7 @@
 #include "analysis/recording.h"
 #include "archive/archive.h"
 #include "archive/archive_settings.h"
+#include "calibration/point_calibrations.h"
 
 #include <QString>
 #include <QVector>
@@ -42,6 +43,13 @@ QVector<analysis::PointInfo> PointInfos(const QVector<int>& points, const QVecto
 // The logger's records of the range, every point they hold, as a recording.
 archive::Answer<analysis::Recording> LoadRecording(const archive::Archive& archive, const archive::Logger& logger,
                                                     const TimeRange& range, const QVector<int>& kinds);
+
+// The recording with its values corrected by the calibrations of the sensors
+// that measured them (the archive's sensor history of the range).
+archive::Answer<calibration::CorrectedRecording> CorrectedRecording(const archive::Archive& archive,
+                                                                     const archive::Logger& logger,
+                                                                     const analysis::Recording& recording,
+                                                                     const TimeRange& range);
 
 // The range as the analysis counts time: the readings of the logger's clock.
 analysis::TimeWindow WindowOf(const TimeRange& range);

@@ -8,6 +8,7 @@
 #include "option_values.h"
 #include "station_run.h"
 #include "platform/clock.h"
+#include "report/calibration_input.h"
 #include "report/pdf_report.h"
 #include "report/report_input.h"
 #include "report/report_trail_input.h"
@@ -39,6 +40,10 @@ ExitCode RunReport(Session& session, const ArchiveOptions& options)
                                                           analysis::TemperatureScale::Celsius, started);
         if (const archive::Problem p = report::AddTrail(input, *opened.archive, logger.value.id); !p.ok())
             return StationEnd{ExitCode::File, p.message()};
+        if (const archive::Problem p = report::AddCalibrations(input, *opened.archive); !p.ok())
+            return StationEnd{ExitCode::File, p.message()};
+        if (options.corrected)
+            report::UseCorrectedValues(input, {});
         input.signOff = report::ReportSignOff(options.preparedBy, options.reviewedBy, started);
         if (options.minCoverage)
             input.coverageThreshold = *options.minCoverage;

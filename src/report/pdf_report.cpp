@@ -2,6 +2,7 @@
 
 #include "analysis/format.h"
 #include "analysis/coverage_text.h"
+#include "calibration_input.h"
 #include "chart_painter.h"
 #include "first_page.h"
 #include "page_layout.h"
@@ -53,6 +54,8 @@ void LayOut(PageLayout& layout, const ReportInput& input, QPaintDevice* device)
             QStringLiteral("　平均动力学温度 (MKT) ΔH/R = ") + FormatFixed(a.activationKelvin, 0) + QStringLiteral(" K"),
     };
     facts += TimeBaseLines(input);
+    facts << ValuesLine(input);
+    facts += CalibrationWarnings(input);
     facts += CoverageLines(a.coverage);
     for (const QString& fact : facts)
         AddText(layout, fact, body, device, 0.8 * kPerMm);
@@ -115,6 +118,8 @@ void LayOut(PageLayout& layout, const ReportInput& input, QPaintDevice* device)
         tableOrNone(AuditTable(input));
         section(QStringLiteral("传感器序列号（本范围内各测点的传感器）"));
         tableOrNone(SensorTable(input));
+        section(QStringLiteral("传感器校准（各测点传感器的校准证书与到期日）"));
+        tableOrNone(CalibrationTable(input));
         section(QStringLiteral("数据链摘要"));
         for (const QString& line : ChainLines(input))
             AddText(layout, line, body, device, 0.8 * kPerMm);

@@ -5,6 +5,7 @@
 #include "analysis/wall_time.h"
 #include "archive/audit.h"
 #include "archive/report_trail.h"
+#include "calibration/point_calibrations.h"
 
 #include <QDateTime>
 #include <QString>
@@ -38,6 +39,16 @@ struct ReportInput {
     QString site;            // where the logger is: the archive's site, empty on a single computer
     QString toolVersion = ToolVersion();
     double coverageThreshold = analysis::kDefaultCoverageThreshold;  // below it the first page warns
+    // The calibration records of the archive and each shown point's sensors
+    // with theirs (calibration_input.h); not read: the report says so.
+    bool calibrationsRead = false;
+    QVector<archive::CalibrationRecord> calibrationRecords;
+    QVector<calibration::PointCalibration> calibrations;
+    // The values shown: as recorded, or corrected by the calibrations; the
+    // report says which, and how many values had no calibration to correct them.
+    bool corrected = false;
+    qsizetype correctedValues = 0;
+    qsizetype valuesAsRead = 0;
 };
 
 // The input for a recording of the range: its analysis under the options.
