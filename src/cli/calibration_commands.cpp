@@ -6,6 +6,7 @@
 #include "text_table.h"
 
 #include "calibration/calibration_csv.h"
+#include "calibration/calibration_import.h"
 #include "platform/clock.h"
 #include "calibration/correction.h"
 
@@ -128,29 +129,16 @@ ExitCode RunCalibrationImport(Session& session, const CalibrationOptions& option
     Checked<std::unique_ptr<archive::Archive>> opened = OpenForWriting(session, options.archive);
     if (!opened)
         return session.fail(opened.refusal());
-    archive::Archive& store = **opened;
-    const archive::Answer<QVector<archive::CalibrationRecord>> there = store.calibrations();
-    if (!there.ok())
-        return session.fail({ExitCode::File, QStringLiteral("nothing imported: ") + there.problem.message()});
-    int added = 0;
-    int present = 0;
-    QVector<archive::CalibrationRecord> known = there.value;
-    for (const archive::CalibrationRecord& r : read.records) {
-        if (std::any_of(known.begin(), known.end(), [&](const auto& k) { return k.sameCertificate(r); })) {
-            ++present;
-            continue;
-        }
-        archive::AuditEntry entry = EntryOf(session);
-        entry.detail = QStringLiteral("imported from %1").arg(options.file);
-        const archive::Answer<archive::CalibrationRecord> kept = store.noteCalibration(r, entry);
-        if (!kept.ok())
-            return session.fail({ExitCode::File, QStringLiteral("%1 of %2 imported, then: %3")
-                                                     .arg(added)
-                                                     .arg(read.records.size())
-                                                     .arg(kept.problem.message())});
-        known.append(kept.value);
-        ++added;
-    }
+    archive::AuditEntry entry = EntryOf(session);
+    entry.detail = QStringLiteral("imported from %1").arg(options.file);
+    const calibration::KeptCalibrations kept = calibration::KeepCalibrations(**opened, read.records, entry);
+    const int added = kept.added;
+    const int present = kept.present;
+    if (!kept.problem.ok())
+        return session.fail({ExitCode::File, QStringLiteral("%1 of %2 imported, then: %3")
+                                                 .arg(added)
+                                                 .arg(read.records.size())
+                                                 .arg(kept.problem.message())});
     if (session.common.json)
         PrintJson(session.console.out, QJsonObject{{QStringLiteral("file"), options.file},
                                                    {QStringLiteral("read"), int(read.records.size())},

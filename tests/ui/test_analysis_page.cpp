@@ -12,7 +12,10 @@
 #include "ui/analysis_chart.h"
 #include "ui/page_analysis.h"
 
+#include <QCategoryAxis>
 #include <QChart>
+#include <QHeaderView>
+#include <QSet>
 #include <QComboBox>
 #include <QLegend>
 #include <QLegendMarker>
@@ -391,6 +394,50 @@ private slots:
         emit shown[1]->clicked();
         QVERIFY(!chart->isHidden(1));
         QCOMPARE(chart->pointsDrawn(), all);
+    }
+
+    // The time axis at round times, as the report's: equal steps of a round
+    // length, each tick at a whole multiple of it, every label once; and the
+    // point list wide enough for its sensors and their header.
+    void theTimeAxisTicksAtRoundTimesAndThePointListFits()
+    {
+        Window w;
+        Prepare(w);
+        Download(w);
+        w.window.tabs()->setCurrentIndex(kAnalysisPage);
+        auto* chart = w.find<ui::AnalysisChart>("chartAnalysis");
+        QCoreApplication::processEvents();
+        auto* axis = qobject_cast<QCategoryAxis*>(chart->chart()->axes(Qt::Horizontal).value(0));
+        QVERIFY(axis);
+        const QStringList labels = axis->categoriesLabels();
+        QVERIFY2(labels.size() >= 2, qPrintable(labels.join(u',')));
+        QCOMPARE(QSet<QString>(labels.begin(), labels.end()).size(), labels.size());
+        const qint64 offset = chart->window().from - qint64(std::llround(axis->min()));
+        QVector<qint64> times;
+        for (const QString& label : labels)
+            times << qint64(std::llround(axis->endValue(label))) + offset;
+        const qint64 step = times[1] - times[0];
+        const QVector<qint64> round = {analysis::kMinuteMs, 2 * analysis::kMinuteMs, 5 * analysis::kMinuteMs,
+                                       10 * analysis::kMinuteMs, 15 * analysis::kMinuteMs, 30 * analysis::kMinuteMs,
+                                       analysis::kHourMs, 2 * analysis::kHourMs, 3 * analysis::kHourMs,
+                                       6 * analysis::kHourMs, 12 * analysis::kHourMs, analysis::kDayMs};
+        QVERIFY2(round.contains(step), qPrintable(QString::number(step)));
+        for (qsizetype k = 0; k < times.size(); ++k) {
+            QCOMPARE(times[k] % step, 0);
+            QVERIFY(chart->window().contains(times[k]));
+            if (k > 0)
+                QCOMPARE(times[k] - times[k - 1], step);
+            QCOMPARE(labels[k], analysis::WallDateTime(times[k]).toString(
+                                    step < analysis::kDayMs ? QStringLiteral("MM-dd HH:mm") : QStringLiteral("yyyy-MM-dd")));
+        }
+
+        auto* points = w.find<QTableWidget>("tblAnalysisPoints");
+        const int sensors = points->columnCount() - 1;
+        QVERIFY(points->columnWidth(sensors) >= points->horizontalHeader()->sectionSizeHint(sensors));
+        int width = 0;
+        for (int c = 0; c < points->columnCount(); ++c)
+            width += points->columnWidth(c);
+        QVERIFY2(points->viewport()->width() >= width, qPrintable(QStringLiteral("%1 < %2").arg(points->viewport()->width()).arg(width)));
     }
 
     // The workbook and the report, written beside the page's work.
