@@ -41,7 +41,7 @@ Answer<CalibrationRecord> Archive::noteCalibration(const CalibrationRecord& reco
     insert.addBindValue(record.dueOn.toString(Qt::ISODate));
     insert.addBindValue(record.certificate);
     insert.addBindValue(CorrectionWord(record.correction));
-    insert.addBindValue(PointsText(record.points));
+    insert.addBindValue(NotNull(PointsText(record.points)));  // none: no points checked
     insert.addBindValue(stored.value.id);
     if (Problem p = Exec(insert, dialect_, path_); !p.ok())
         return {{}, p};

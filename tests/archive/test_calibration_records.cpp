@@ -52,7 +52,10 @@ private slots:
         const auto first = a->noteCalibration(Record(kA, QDate(2025, 1, 10), "K-1"), At(0));
         QVERIFY2(first.ok(), qPrintable(first.problem.message()));
         QVERIFY(a->noteCalibration(Record(kB, QDate(2024, 6, 1), "K-2"), At(1)).ok());
-        QVERIFY(a->noteCalibration(Record(kA, QDate(2024, 1, 10), "K-0"), At(2)).ok());
+        CalibrationRecord plain = Record(kA, QDate(2024, 1, 10), "K-0");
+        plain.correction = CorrectionKind::None;
+        plain.points.clear();  // none, and no points checked
+        QVERIFY(a->noteCalibration(plain, At(2)).ok());
         QCOMPARE(first.value.enteredBy, QStringLiteral("anna@lab-pc-2"));
 
         const auto entries = a->auditEntries({0, {}, {}, {archive::AuditKind::Calibration}});
@@ -73,6 +76,9 @@ private slots:
         QCOMPARE(ofA.value[1].certificate, QStringLiteral("K-1"));
         QCOMPARE(ofA.value[1].points, Record(kA, {}, "").points);
         QVERIFY(ofA.value[1].matchesTrail);
+        QVERIFY(ofA.value[0].points.isEmpty());
+        QCOMPARE(ofA.value[0].correction, CorrectionKind::None);
+        QVERIFY(ofA.value[0].matchesTrail);
         QCOMPARE(a->calibrations().value.size(), 3);
     }
 

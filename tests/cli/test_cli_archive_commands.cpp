@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace testing;
@@ -318,6 +319,82 @@ private slots:
             QCOMPARE(c.run({"report", "--from", "2015-12-25", "--to", "2015-12-25", "--pdf", thin, "--min-coverage", bad})
                          .exitCode,
                      1);
+    }
+
+    // A sensor's calibration kept, listed, imported once, refused when wrong,
+    // and used only when asked: the statistics and the report of corrected
+    // values, the report's calibration table and its warning of a due date.
+    void calibrationsKeptAndUsed()
+    {
+        ArchiveRig c;
+        c.merge(Records(2, 6, 1, [](int r, int) { return 100 + 10 * r; }));  // 10.0 .. 15.0 from 18:30
+        {
+            archive::Opening opening = archive::Archive::open(c.archivePath());
+            const archive::Serial serial{0x28, 0xFF, 0x4C, 0x1D, 0x93, 0x16, 0x04, 0x7B};
+            for (const QTime at : {QTime(18, 0), QTime(20, 0)})
+                QVERIFY(opening.archive
+                            ->noteSerialTable({2, 1, QDateTime(QDate(2015, 12, 25), at), {serial}, QStringLiteral("test")})
+                            .ok());
+        }
+        const CommandRun added = c.run({"calibration", "add", "--sensor", "28FF4C1D9316047B", "--date", "2015-01-05",
+                                        "--due", "2015-12-25", "--certificate", "K-7", "--correction", "offset",
+                                        "--points", "0/0.5", "--json"});
+        QCOMPARE(added.exitCode, 0);
+        QCOMPARE(added.json().object().value("offset").toDouble(), -0.5);
+        const CommandRun wrong = c.run({"calibration", "add", "--sensor", "28FF4C1D9316047B", "--date", "2015-01-05",
+                                        "--due", "2014-12-25", "--certificate", "K-8"});
+        QCOMPARE(wrong.exitCode, 1);
+        QVERIFY2(wrong.err.contains(QStringLiteral("nothing stored: due date 2014-12-25")), qPrintable(wrong.err));
+
+        QFile csv(c.file("certificates.csv"));
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write("sensor,calibrated_on,due_on,certificate,correction,points\n"
+                  "28 FF 4C 1D 93 16 04 7C,2015-02-01,2016-02-01,K-9,none,\n");
+        csv.close();
+        const CommandRun first = c.run({"calibration", "import", c.file("certificates.csv")});
+        QVERIFY2(first.exitCode == 0, qPrintable(first.err));
+        QVERIFY2(first.out.contains(QStringLiteral("1 calibrations read, 1 new, 0 already there")), qPrintable(first.out));
+        const CommandRun again = c.run({"calibration", "import", c.file("certificates.csv")});
+        QVERIFY2(again.out.contains(QStringLiteral("1 calibrations read, 0 new, 1 already there")), qPrintable(again.out));
+        QVERIFY(csv.open(QIODevice::Append));
+        csv.write("28 FF 4C 1D 93 16 04 7D,2015-02-01,2016-02-01,K-10,none,\nbad,2015-02-01,2016-02-01,K-11,none,\n");
+        csv.close();
+        const CommandRun refused = c.run({"calibration", "import", c.file("certificates.csv")});
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY2(refused.err.contains(QStringLiteral("line 4: sensor \"bad\"")), qPrintable(refused.err));
+
+        const CommandRun list = c.run({"calibration", "list", "--json"});
+        QCOMPARE(list.json().array().size(), 2);  // K-7 and K-9; nothing of the refused file
+        QCOMPARE(list.json().array()[0].toObject().value("certificate").toString(), QStringLiteral("K-7"));
+        QVERIFY(list.json().array()[0].toObject().value("matches_trail").toBool());
+        QCOMPARE(c.run({"calibration", "list", "--sensor", "28:FF:4C:1D:93:16:04:7C", "--json"}).json().array().size(), 1);
+        QCOMPARE(c.run({"archive", "verify"}).exitCode, 0);
+
+        // As recorded unless asked; corrected by -0.5 when asked.
+        const QStringList range{"--from", "2015-12-25", "--to", "2015-12-25", "--json"};
+        const QJsonObject raw = c.run(QStringList{"archive", "stats"} + range).json().object();
+        QCOMPARE(raw.value("points").toArray()[0].toObject().value("min").toDouble(), 10.0);
+        const QJsonObject corrected = c.run(QStringList{"archive", "stats", "--corrected"} + range).json().object();
+        QCOMPARE(corrected.value("points").toArray()[0].toObject().value("min").toDouble(), 9.5);
+        QCOMPARE(corrected.value("points").toArray()[0].toObject().value("max").toDouble(), 14.5);
+        QCOMPARE(corrected.value("values").toObject().value("corrected_values").toInt(), 6);
+
+        const QString pdf = c.file("calibrated.pdf");
+        QCOMPARE(c.run({"report", "--from", "2015-12-25", "--to", "2015-12-25", "--pdf", pdf, "--corrected"}).exitCode, 0);
+        const QString text = testing::PdfText(pdf);
+        for (const QString& line :
+             {QStringLiteral("数值：校准后，按各传感器的校准记录修正（记录存档中的原始读数不变）"),
+              QStringLiteral("注意：1 温度 (℃) 的传感器 28 FF 4C 1D 93 16 04 7B 校准在本范围内到期（到期日 2015-12-25）"),
+              QStringLiteral("传感器校准（各测点传感器的校准证书与到期日）")})
+            QVERIFY2(text.contains(line), qPrintable(line + u'\n' + text));
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral(
+                     "1 温度 \\(℃\\)\\s+28 FF 4C 1D 93 16 04 7B\\s+K-7\\s+2015-01-05\\s+2015-12-25\\s+offset -0.500\\s+本范围内到期"))),
+                 qPrintable(text));
+        // The statistics' minimum, corrected, with its time.
+        const QString drawn = testing::PdfRawText(pdf);
+        QVERIFY2(drawn.contains(QStringLiteral("\n9.5\n2015-12-25 18:30:00\n")), qPrintable(drawn));
+        QCOMPARE(c.run({"report", "--from", "2015-12-25", "--to", "2015-12-25", "--pdf", pdf}).exitCode, 0);
+        QVERIFY(testing::PdfText(pdf).contains(QStringLiteral("数值：原始读数，未经校准修正")));
     }
 };
 
