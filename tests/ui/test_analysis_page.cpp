@@ -13,6 +13,10 @@
 #include "ui/page_analysis.h"
 
 #include <QCategoryAxis>
+#include <QCheckBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QTimer>
 #include <QChart>
 #include <QHeaderView>
 #include <QSet>
@@ -438,6 +442,80 @@ private slots:
         for (int c = 0; c < points->columnCount(); ++c)
             width += points->columnWidth(c);
         QVERIFY2(points->viewport()->width() >= width, qPrintable(QStringLiteral("%1 < %2").arg(points->viewport()->width()).arg(width)));
+    }
+
+    // A calibration of point 1's sensor, due on the range's last day: the
+    // point list marks it, "校准后" shows the values corrected by +0.5 (those
+    // the logger's word cannot hold then stay as read) and back; a record
+    // added in the dialog is an audit entry and takes the mark away.
+    void calibrationsOnThePage()
+    {
+        Window w;
+        Prepare(w);
+        Download(w);
+        const archive::Serial serial{0x28, 0xFF, 0x4C, 0x1D, 0x93, 0x16, 0x04, 0x7B};
+        const QDate last = sim::RecordMemory::TimeOf(kRecords - 1).date();
+        {
+            archive::Opening opening = archive::Archive::open(ArchivePath(w));
+            QVERIFY(opening.archive);
+            QVERIFY(opening.archive
+                        ->noteSerialTable({2, 1, sim::RecordMemory::TimeOf(0).addSecs(-3600), {serial}, QStringLiteral("test")})
+                        .ok());
+            archive::CalibrationRecord r;
+            r.sensor = archive::SerialText(serial);
+            r.calibratedOn = last.addYears(-1);
+            r.dueOn = last;
+            r.certificate = QStringLiteral("K-1");
+            r.correction = archive::CorrectionKind::Offset;
+            r.points = {{0.5, 0.0}};
+            QVERIFY(opening.archive->noteCalibration(r, {}).ok());
+        }
+        w.window.tabs()->setCurrentIndex(kAnalysisPage);
+        w.click("cmdShowRange");
+        auto* points = w.find<QTableWidget>("tblAnalysisPoints");
+        const int sensors = points->columnCount() - 1;
+        QVERIFY2(points->item(0, sensors)->text().endsWith(QStringLiteral("（校准本范围内到期）")),
+                 qPrintable(points->item(0, sensors)->text()));
+        QVERIFY2(points->item(0, sensors)->toolTip().contains(QStringLiteral("证书 K-1")), qPrintable(points->item(0, sensors)->toolTip()));
+        QVERIFY(!points->item(1, sensors)->text().contains(QStringLiteral("校准")));  // no serial known
+
+        QAbstractItemModel* statistics = w.find<QTableView>("tblStatistics")->model();
+        QCOMPARE(Cell(statistics, 0, kMean), analysis::FormatFixed(Figures(1).mean, 2));
+        qint64 sum = 0;
+        for (int r = 0; r < kRecords; ++r) {
+            const int v = sim::RecordMemory::Tenths(r, 0);
+            sum += v + 5 <= 12543 ? v + 5 : v;
+        }
+        w.find<QCheckBox>("chkCorrectedValues")->setChecked(true);
+        QCOMPARE(Cell(statistics, 0, kMean), analysis::FormatFixed(double(sum) / kRecords / 10.0, 2));
+        QCOMPARE(Cell(statistics, 1, kMean), analysis::FormatFixed(Figures(2).mean, 2));  // as read
+        w.find<QCheckBox>("chkCorrectedValues")->setChecked(false);
+        QCOMPARE(Cell(statistics, 0, kMean), analysis::FormatFixed(Figures(1).mean, 2));
+
+        // In the dialog: a calibration of a year more, then closed.
+        bool filled = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QCOMPARE(dialog->findChild<QComboBox*>(QStringLiteral("cboCalibrationSensor"))->currentText(),
+                     archive::SerialText(serial));
+            dialog->findChild<QLineEdit*>(QStringLiteral("txtCalibrationDate"))->setText(last.toString(Qt::ISODate));
+            dialog->findChild<QLineEdit*>(QStringLiteral("txtCalibrationDue"))->setText(last.addYears(1).toString(Qt::ISODate));
+            dialog->findChild<QLineEdit*>(QStringLiteral("txtCalibrationCertificate"))->setText(QStringLiteral("K-2"));
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdAddCalibration")), Qt::LeftButton);
+            QCOMPARE(dialog->findChild<QTableWidget*>(QStringLiteral("tblCalibrations"))->rowCount(), 2);
+            filled = true;
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdCloseCalibrations")), Qt::LeftButton);
+        });
+        w.click("cmdCalibrations");
+        QVERIFY(filled);
+        QCOMPARE(w.rig.dialogs.messages(), QStringList());
+        QVERIFY2(!points->item(0, sensors)->text().contains(QStringLiteral("校准")), qPrintable(points->item(0, sensors)->text()));
+        archive::Opening opening = archive::Archive::open(ArchivePath(w));
+        const auto entries = opening.archive->auditEntries({0, {}, {}, {archive::AuditKind::Calibration}});
+        QCOMPARE(entries.value.size(), 2);
+        QCOMPARE(entries.value[1].source, QStringLiteral("window"));
+        QVERIFY(entries.value[1].newValue.contains(QStringLiteral("certificate K-2")));
     }
 
     // The workbook and the report, written beside the page's work.
