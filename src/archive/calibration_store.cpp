@@ -14,8 +14,8 @@ Answer<CalibrationRecord> Archive::noteCalibration(const CalibrationRecord& reco
     if (record.sensor.isEmpty() || !record.calibratedOn.isValid() || !record.dueOn.isValid() ||
         record.certificate.trimmed().isEmpty())
         return {{}, {Problem::Kind::BadInput, path_, QStringLiteral("a calibration needs its sensor, dates and certificate")}};
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    WriteTransaction transaction(db, dialect_, path_);
+    const Connection c = connection();
+    WriteTransaction transaction(c);
     if (!transaction.problem().ok())
         return {{}, transaction.problem()};
     AuditEntry audited = entry;
@@ -25,15 +25,14 @@ Answer<CalibrationRecord> Archive::noteCalibration(const CalibrationRecord& reco
     audited.oldValue.reset();
     audited.newValue = CalibrationText(record);
     audited.outcome = AuditOutcome::Done;
-    const Answer<AuditEntry> stored = storeAudit(db, audited);
+    const Answer<AuditEntry> stored = storeAudit(c, audited);
     if (!stored.ok())
         return {{}, stored.problem};
 
-    QSqlQuery insert(db);
-    if (Problem p = Prepare(insert, dialect_,
+    QSqlQuery insert(c.db);
+    if (Problem p = Prepare(insert, c,
                             QStringLiteral("INSERT INTO calibrations (sensor, calibrated_on, due_on, certificate, "
-                                           "correction, points, audit) VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING id"),
-                            path_);
+                                           "correction, points, audit) VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING id"));
         !p.ok())
         return {{}, p};
     insert.addBindValue(record.sensor);
@@ -43,7 +42,7 @@ Answer<CalibrationRecord> Archive::noteCalibration(const CalibrationRecord& reco
     insert.addBindValue(CorrectionWord(record.correction));
     insert.addBindValue(NotNull(PointsText(record.points)));  // none: no points checked
     insert.addBindValue(stored.value.id);
-    if (Problem p = Exec(insert, dialect_, path_); !p.ok())
+    if (Problem p = Exec(insert, c); !p.ok())
         return {{}, p};
     if (!insert.next())
         return {{}, {Problem::Kind::Failed, path_, QStringLiteral("the calibration got no id")}};
@@ -70,8 +69,9 @@ Answer<QVector<CalibrationRecord>> Archive::calibrations(const QString& sensor) 
         values << sensor;
     }
     sql += QStringLiteral(" ORDER BY c.sensor, c.calibrated_on, c.id");
-    QSqlQuery query(QSqlDatabase::database(connection_, false));
-    if (Problem p = Select(query, dialect_, path_, sql, values); !p.ok())
+    const Connection c = connection();
+    QSqlQuery query(c.db);
+    if (Problem p = Select(query, c, sql, values); !p.ok())
         return {{}, p};
     QVector<CalibrationRecord> records;
     while (query.next()) {
