@@ -56,13 +56,15 @@ QVector<PointCalibration> PointCalibrations(const QVector<int>& points, const QV
     QVector<PointCalibration> list;
     for (int point : points) {
         const QVector<archive::SensorSpan> spans = Spans(sensors, point);
-        // Each sensor once, judged up to its last sighting in the range (a
-        // sensor replaced within it) or the range's end (the one in place).
+        // Each sensor once, judged up to the first sighting of the one that
+        // replaced it (it may have measured until then) or the range's end
+        // (the one in place).
         QStringList seen;
         QVector<qint64> until;
-        for (const archive::SensorSpan& span : spans) {
-            const QString serial = archive::SerialText(span.serial);
-            const qint64 last = std::min(range.to, std::max(range.from, analysis::WallMs(span.lastSeen)));
+        for (qsizetype k = 0; k < spans.size(); ++k) {
+            const QString serial = archive::SerialText(spans[k].serial);
+            const qint64 replaced = k + 1 < spans.size() ? analysis::WallMs(spans[k + 1].firstSeen) : range.to;
+            const qint64 last = std::min(range.to, std::max(range.from, replaced));
             if (const qsizetype k = seen.indexOf(serial); k >= 0) {
                 seen.removeAt(k);
                 until.removeAt(k);

@@ -33,7 +33,7 @@ constexpr double kWheelStep = 0.8;  // a notch of the wheel shows four fifths of
 constexpr double kPanStep = 0.1;    // an arrow key moves by a tenth of the window
 
 // About one tick per this many pixels of the plot's width.
-constexpr int kPixelsPerTick = 90;
+constexpr int kPixelsPerTick = 70;
 
 QString LegendText(const analysis::PointInfo& point)
 {

@@ -492,13 +492,20 @@ void AnalysisPage::fillPoints()
             serials->setForeground(QColor(180, 60, 0));
         points_->setItem(row, kSensors, serials);
     }
-    // Every column as wide as its header and its cells, and the list as wide
-    // as its columns, so the sensors and their header are never cut off.
+    // Every column as wide as its header and its cells, and the list widened
+    // to show them all, up to half the page beside the chart (beyond, it
+    // scrolls), so the sensors and their header are not cut off.
     points_->resizeColumnsToContents();
     int width = 2 * points_->frameWidth() + points_->verticalScrollBar()->sizeHint().width();
     for (int column = 0; column < points_->columnCount(); ++column)
         width += points_->columnWidth(column);
-    points_->setMinimumWidth(width);
+    if (auto* split = qobject_cast<QSplitter*>(points_->parentWidget())) {
+        const QList<int> sizes = split->sizes();
+        const int total = sizes.value(0) + sizes.value(1);
+        const int wanted = std::min(width, total / 2);
+        if (total > 0 && sizes.value(0) < wanted)
+            split->setSizes({wanted, total - wanted});
+    }
     points_->setUpdatesEnabled(true);
     filling_ = false;
 }

@@ -211,6 +211,12 @@ private slots:
         QCOMPARE(points[2].point, 2);
         QCOMPARE(points[2].sensor, QString());
         QCOMPARE(points[2].state, DueState::NotCalibrated);
+        // A's calibration running out on the 2nd, before noon when B took over,
+        // was due while A measured.
+        const QVector<CalibrationRecord> lapsingA = {Made(kA, "2023-06-02", "2024-06-02", CorrectionKind::None, "", 6)};
+        const QVector<PointCalibration> dueA = PointCalibrations({1}, {sensors}, lapsingA, {start, r.times.last()});
+        QCOMPARE(dueA[0].sensor, kA);
+        QCOMPARE(dueA[0].state, DueState::DueInRange);
         // A calibration that runs out on the range's second day is due within it.
         const QVector<CalibrationRecord> lapsing = {Made(kB, "2023-06-02", "2024-06-02", CorrectionKind::None, "", 5)};
         const QVector<PointCalibration> due = PointCalibrations({1}, {sensors}, lapsing, {start, r.times.last()});

@@ -442,6 +442,7 @@ private slots:
         for (int c = 0; c < points->columnCount(); ++c)
             width += points->columnWidth(c);
         QVERIFY2(points->viewport()->width() >= width, qPrintable(QStringLiteral("%1 < %2").arg(points->viewport()->width()).arg(width)));
+        QVERIFY(chart->width() >= points->width());  // the list takes no more than half beside the chart
     }
 
     // A calibration of point 1's sensor, due on the range's last day: the
