@@ -6,6 +6,7 @@
 #include "commands.h"
 #include "json_output.h"
 #include "option_values.h"
+#include "standard_output.h"
 #include "station_run.h"
 #include "platform/clock.h"
 #include "writers/calibration_input.h"
@@ -32,11 +33,16 @@ ExitCode RunReport(Session& session, const ArchiveOptions& options)
             return StationEnd{ExitCode::Usage, QStringLiteral("the archive %1 holds no logger at station %2")
                                                    .arg(opened.archive->path())
                                                    .arg(station)};
-        const auto recording = LoadRecording(*opened.archive, logger.value, options.range, kinds);
+        const auto range =
+            StationRange(*opened.archive, logger.value, options.range, options.lastSeconds, session.clock.localNow());
+        if (!range.ok())
+            return StationEnd{ExitCode::File, range.problem.message()};
+        const auto recording = LoadRecording(*opened.archive, logger.value, range.value, kinds);
         if (!recording.ok())
             return StationEnd{ExitCode::File, recording.problem.message()};
         const QString path = ExpandFileName(options.file, station, started);
-        writers::ReportInput input = writers::PrepareReport(recording.value, WindowOf(options.range),
+        const QString name = IsStandardOutput(path) ? kStandardOutputName : path;
+        writers::ReportInput input = writers::PrepareReport(recording.value, WindowOf(range.value),
                                                           analysis::TemperatureScale::Celsius, started);
         if (const archive::Problem p = writers::AddTrail(input, *opened.archive, logger.value.id); !p.ok())
             return StationEnd{ExitCode::File, p.message()};
@@ -47,14 +53,20 @@ ExitCode RunReport(Session& session, const ArchiveOptions& options)
         input.signOff = writers::ReportSignOff(options.preparedBy, options.reviewedBy, started);
         if (options.minCoverage)
             input.coverageThreshold = *options.minCoverage;
-        QString error;
-        if (!writers::WritePdfReport(path, input, &error))
-            return StationEnd{ExitCode::File, QStringLiteral("cannot write %1: %2").arg(path, error)};
-        written << path;
-        if (const auto audited = writers::AuditSignOff(*opened.archive, input, path); !audited.ok())
+        const QString error = WriteOutputFile(path, SinkOf(session.console), [&](const QString& file) {
+            QString why;
+            if (!writers::WritePdfReport(file, input, &why))
+                return QStringLiteral("cannot write %1: %2").arg(name, why);
+            return QString();
+        });
+        if (!error.isEmpty())
+            return StationEnd{ExitCode::File, error};
+        if (!IsStandardOutput(path))
+            written << path;
+        if (const auto audited = writers::AuditSignOff(*opened.archive, input, name); !audited.ok())
             return StationEnd{ExitCode::File,
                               QStringLiteral("wrote %1, but its sign-off could not be audited: %2")
-                                  .arg(path, audited.problem.message())};
+                                  .arg(name, audited.problem.message())};
         const analysis::Coverage& coverage = input.analysis.coverage;
         objects.append(QJsonObject{{QStringLiteral("station"), station},
                                    {QStringLiteral("records"), qint64(recording.value.records())},
@@ -63,7 +75,7 @@ ExitCode RunReport(Session& session, const ArchiveOptions& options)
         // A report of nothing is written, so the job leaves a document, but it
         // is not a report of a clean period.
         if (coverage.noRecords())
-            return StationEnd{ExitCode::Partial, QStringLiteral("%1: no records in this range").arg(path)};
+            return StationEnd{ExitCode::Partial, QStringLiteral("%1: no records in this range").arg(name)};
         return StationEnd{};
     };
     const StationTally tally = RunStations(session, [&](quint8 station) {
