@@ -127,8 +127,8 @@ QJsonObject StatisticsJson(const analysis::PointStatistics& s)
 // The coverage of the range for machines: the share and the missing stretches in seconds.
 QJsonObject CoverageJson(const analysis::Coverage& c)
 {
-    return {{QStringLiteral("from"), WallJson(c.range.from)},
-            {QStringLiteral("to"), WallJson(c.range.to)},
+    return {{QStringLiteral("from_logger_time"), WallJson(c.range.from)},
+            {QStringLiteral("to_logger_time"), WallJson(c.range.to)},
             {QStringLiteral("share"), c.share},
             {QStringLiteral("missing_at_start_s"), c.missingAtStart / analysis::kSecondMs},
             {QStringLiteral("missing_at_end_s"), c.missingAtEnd / analysis::kSecondMs},

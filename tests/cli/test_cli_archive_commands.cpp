@@ -247,8 +247,8 @@ private slots:
         // Of the two days asked (172799 s), 18:30 (66600 s) before the first
         // record and 27:59:59 (100799 s) after the last are missing, and the gap.
         const QJsonObject coverage = o.value("coverage").toObject();
-        QCOMPARE(coverage.value("from").toString(), QStringLiteral("2015-12-25T00:00:00"));
-        QCOMPARE(coverage.value("to").toString(), QStringLiteral("2015-12-26T23:59:59"));
+        QCOMPARE(coverage.value("from_logger_time").toString(), QStringLiteral("2015-12-25T00:00:00"));
+        QCOMPARE(coverage.value("to_logger_time").toString(), QStringLiteral("2015-12-26T23:59:59"));
         QCOMPARE(coverage.value("missing_at_start_s").toInt(), 66600);
         QCOMPARE(coverage.value("missing_at_end_s").toInt(), 100799);
         QCOMPARE(coverage.value("missing_s").toInt(), 66600 + 100799 + 2400);
