@@ -1,7 +1,7 @@
 #include "app_icon.h"
 #include "cli/run.h"
 #include "platform/disk_files.h"
-#include "platform/qt_serial_port.h"
+#include "lines/addressed_port.h"
 #include "platform/system_clock.h"
 #include "ui/form_logic.h"
 #include "ui/main_window.h"
@@ -23,8 +23,8 @@ int main(int argc, char** argv)
 
     // Settings files, ports/ and the record files live beside the executable.
     const QString programFolder = QCoreApplication::applicationDirPath();
-    platform::QtSerialPort port(programFolder);
     platform::SystemClock clock;
+    lines::AddressedPort port(programFolder, clock);
     ui::QtDialogs dialogs;
     platform::DiskFiles files;
     ui::FormLogic form({port, clock, dialogs, files, programFolder});

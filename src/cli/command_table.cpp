@@ -30,9 +30,9 @@ QList<CommandDef> BuildCommands()
                              "shortest wait that the line time at the baud rate allows. Prints the station,\n"
                              "point count and reply time of each station that answers, and lists stations\n"
                              "whose reply was garbled. Exit 2 when none answered, 4 when a reply was garbled\n"
-                             "or the scan was interrupted."),
-              {Value("from", "A", "first station (default 1)"), Value("to", "B", "last station (default 247)"),
-               Value("wait-ms", "MS", "wait this long for each station instead")},
+                             "or the scan was interrupted. --wait-ms is the wait for each station instead;\n"
+                             "on a network line the shortest wait has 100 ms more for the gateway."),
+              {Value("from", "A", "first station (default 1)"), Value("to", "B", "last station (default 247)")},
               true, false});
     c.append({CommandId::Info, QStringLiteral("info"), {},
               QStringLiteral("point count, clock, record count, pointer and working parameters"),
@@ -162,8 +162,12 @@ QList<CommandDef> BuildCommands()
 const QList<OptionDef>& CommonOptions()
 {
     static const QList<OptionDef> options{
-        Value("port", "COMn|DEVICE", "COMn as the window maps it, or a device path (default: comm.set)"),
+        Value("port", "COMn|DEVICE|ADDRESS",
+              "COMn as the window maps it (ports/COM<n>: a link to a device or a file with an address), a device "
+              "path, or tcp://HOST:PORT, rfc2217://HOST:PORT, modbus-tcp://HOST:PORT[?unit=N] (default: comm.set)"),
         Value("baud", "RATE", "9600, 19200 or 38400 (default: comm.set)"),
+        Value("wait-ms", "MS", "wait at least MS for each reply, for a slow gateway (default: each command's own wait)"),
+        Value("connect-pause-ms", "MS", "pause after the line is opened, before the first frame (default 0)"),
         Value("station", "N", "1..255, a list 1,2,5 or a range 1-8 (default: ModSet.set)"),
         Value("program-folder", "DIR", "settings, text files and the default archive (default: the executable's folder)"),
         Flag("json", "machine output on stdout"),
