@@ -41,6 +41,9 @@ public:
     // Connects the network line again after the waits of RetryWaitMs, each
     // told on stderr; nothing once connected, else why it gave up (or was stopped).
     std::optional<Refusal> connectAgain(const Refusal& why);
+    // The station under way is run again, its line back after a drop: what
+    // its first attempt left for the summary gives way to the new one.
+    bool stationAgain = false;
     bus::Link& link() { return *link_; }
     bool hasLink() const { return link_ != nullptr; }
     // The commands run on this link instead of opening --port: a simulated

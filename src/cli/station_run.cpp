@@ -21,7 +21,9 @@ StationTally RunStations(Session& session, const std::function<StationEnd(quint8
                 session.warn(gaveUp->message);
                 break;
             }
+            session.stationAgain = true;
             end = one(quint8(station));
+            session.stationAgain = false;
         }
         tally.add(station, end.code, end.fault);
         if (end.portLost) {

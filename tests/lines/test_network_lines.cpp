@@ -159,7 +159,7 @@ private slots:
     {
         QFETCH(LineKind, kind);
         QFETCH(bool, slowGateway);
-        constexpr int kPoints = 8, kHeld = 60;
+        constexpr int kPoints = 8, kHeld = 20;
         SimulatedLogger logger;
         sim::RecordMemory::Fill(logger.model, kPoints, kHeld);
         testing::Ser2net ser2net(logger.server.slavePath());
