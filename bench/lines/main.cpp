@@ -1,0 +1,227 @@
+// bench-lines: the serial line and the same line behind ser2net (raw TCP on
+// loopback), side by side in one run, against simulated loggers in
+// wire-time mode on a pseudo-terminal: one parameter read against its wire
+// time, the one-key download against its wire time and the specified
+// pauses, and a scan of stations 1..32 with four loggers against the wire
+// times and the reply waits of the silent stations.
+#include "bus/link.h"
+#include "bus/register_reads.h"
+#include "cli/scan.h"
+#include "lines/network_line.h"
+#include "logger_model.h"
+#include "platform/qt_serial_port.h"
+#include "platform/system_clock.h"
+#include "pty_server.h"
+#include "record_memory.h"
+#include "records/download_core.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSemaphore>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <cstdio>
+#include <deque>
+
+namespace {
+
+constexpr int kPoints = 8;
+constexpr int kBlockPauseMs = 600;  // the block loop's pause between blocks
+const QVector<int> kLoggers{2, 9, 17, 25};
+
+// The loggers on one pseudo-terminal, served from a thread of their own so
+// that the wire time they take does not hold the tool's event loop.
+class Loggers : public QThread {
+public:
+    Loggers(int baud, int responseMs, int records) : baud_(baud), responseMs_(responseMs), records_(records) {}
+    ~Loggers() override
+    {
+        quit();
+        wait();
+    }
+    QString serve()
+    {
+        start();
+        ready_.acquire();
+        return slave_;
+    }
+
+protected:
+    void run() override
+    {
+        std::deque<sim::LoggerModel> models(size_t(kLoggers.size()));
+        for (int i = 0; i < kLoggers.size(); ++i) {
+            models[size_t(i)].station = quint8(kLoggers[i]);
+            sim::InstallStandardFeatures(models[size_t(i)]);
+            models[size_t(i)].setReg(161, kPoints);
+        }
+        sim::RecordMemory::Fill(models.front(), kPoints, records_);
+        sim::PtyServer server(models.front());
+        for (size_t i = 1; i < models.size(); ++i)
+            server.addLogger(models[i]);
+        server.wireTime = true;
+        server.baud = baud_;
+        server.responseMs = responseMs_;
+        slave_ = server.start() ? server.slavePath() : QString();
+        ready_.release();
+        exec();
+    }
+
+private:
+    int baud_, responseMs_, records_;
+    QString slave_;
+    QSemaphore ready_;
+};
+
+struct Figures {
+    double readMedianMs = 0, readWorstMs = 0;
+    double downloadMs = 0;
+    int blocks = 0, records = 0;
+    qint64 downloadBytes = 0;  // request and reply bytes of every exchange
+    int downloadExchanges = 0;
+    double scanMs = 0;
+    int found = 0;
+    bool ok = false;
+};
+
+double LineMs(qint64 bytes, int baud) { return double(bytes) * 10000.0 / baud; }
+
+Figures Measure(bus::Link& link, platform::Clock& clock, int repeats, int scanWaitMs)
+{
+    Figures f;
+    const auto lease = link.begin(true);
+    QVector<double> reads;
+    for (int i = 0; i < repeats; ++i) {
+        QElapsedTimer t;
+        t.start();
+        const auto value = bus::ReadRegister(link, quint8(kLoggers.front()), 153, 500);
+        reads << double(t.nsecsElapsed()) / 1e6;
+        if (!value.value)
+            return f;
+        clock.waitFor(20);
+    }
+    std::sort(reads.begin(), reads.end());
+    f.readMedianMs = reads[reads.size() / 2];
+    f.readWorstMs = reads.last();
+
+    QObject counter;
+    QObject::connect(&link, &bus::Link::exchanged, &counter, [&f](const bus::Exchange& e) {
+        f.downloadBytes += e.request.size() + e.reply.size();
+        ++f.downloadExchanges;
+    });
+    QElapsedTimer t;
+    t.start();
+    const auto download = records::DownloadRecords(link, quint8(kLoggers.front()), kPoints);
+    f.downloadMs = double(t.nsecsElapsed()) / 1e6;
+    QObject::disconnect(&link, nullptr, &counter, nullptr);
+    if (!download.ok())
+        return f;
+    f.blocks = download.value->blocks.blocks.size();
+    f.records = download.value->records.records.size();
+
+    QVector<int> stations;
+    for (int s = 1; s <= 32; ++s)
+        stations << s;
+    t.restart();
+    const cli::ScanResult scan = cli::ScanStations(link, stations, scanWaitMs);
+    f.scanMs = double(t.nsecsElapsed()) / 1e6;
+    f.found = scan.found.size();
+    f.ok = f.found == kLoggers.size();
+    return f;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("The serial line and the same line behind ser2net, side by side."));
+    parser.addHelpOption();
+    const QCommandLineOption baudOption("baud", "Baud rate (default 9600).", "n", "9600");
+    const QCommandLineOption responseOption("response-ms", "The loggers' response time (default 20).", "ms", "20");
+    const QCommandLineOption recordsOption("records", "Records in memory (default 300).", "n", "300");
+    const QCommandLineOption repeatsOption("repeats", "Parameter reads to time (default 40).", "n", "40");
+    parser.addOptions({baudOption, responseOption, recordsOption, repeatsOption});
+    parser.process(app);
+    const int baud = parser.value(baudOption).toInt();
+    const int responseMs = parser.value(responseOption).toInt();
+    const int records = parser.value(recordsOption).toInt();
+    const int repeats = qMax(1, parser.value(repeatsOption).toInt());
+
+    Loggers loggers(baud, responseMs, records);
+    const QString slave = loggers.serve();
+    if (slave.isEmpty()) {
+        fprintf(stderr, "bench-lines: no pseudo-terminal\n");
+        return 1;
+    }
+    platform::SystemClock clock;
+
+    // The serial line first: ser2net opens the terminal only once a client connects.
+    Figures serial;
+    {
+        QTemporaryDir folder;
+        platform::QtSerialPort port(folder.path());
+        port.applySettings(platform::SettingsText(baud));
+        if (port.openDevice(slave) != platform::OpenResult::Opened) {
+            fprintf(stderr, "bench-lines: cannot open %s\n", qPrintable(slave));
+            return 1;
+        }
+        bus::Link link(port, clock);
+        link.OpenOnComm();
+        serial = Measure(link, clock, repeats, cli::ScanWaitMs(baud));
+    }
+
+    Figures network;
+    QTemporaryDir services;
+    QProcess script;
+    script.start(QStringLiteral(LOGGER_SERVICES_SCRIPT), {"ser2net", "start", services.path(), slave});
+    script.waitForFinished(30000);
+    const QStringList ports = QString::fromLocal8Bit(script.readAllStandardOutput()).trimmed().split(u' ');
+    const bool ser2net = script.exitCode() == 0 && ports.size() == 2;
+    constexpr int kGatewayAllowanceMs = 100;  // as the scan waits on a network line
+    if (ser2net) {
+        lines::NetworkLine line(clock);
+        line.applySettings(platform::SettingsText(baud));
+        if (line.connectTo({lines::LineKind::RawTcp, QStringLiteral("127.0.0.1"), quint16(ports[0].toUInt()), {}})
+            == platform::OpenResult::Opened) {
+            bus::Link link(line, clock);
+            link.OpenOnComm();
+            network = Measure(link, clock, repeats, cli::ScanWaitMs(baud) + kGatewayAllowanceMs);
+        } else {
+            fprintf(stderr, "bench-lines: %s\n", qPrintable(line.openProblem()));
+        }
+        QProcess::execute(QStringLiteral(LOGGER_SERVICES_SCRIPT), {"ser2net", "stop", services.path()});
+    } else {
+        fprintf(stderr, "bench-lines: ser2net did not start: %s\n", script.readAllStandardError().constData());
+    }
+
+    const double readWire = LineMs(8 + 7, baud) + responseMs;
+    printf("bench-lines: %d baud, loggers answer after %d ms, %d records of %d points, stations %d, %d, %d, %d\n", baud,
+           responseMs, records, kPoints, kLoggers[0], kLoggers[1], kLoggers[2], kLoggers[3]);
+    printf("%-44s %12s %12s %12s\n", "", "serial", "ser2net raw", "target");
+    printf("%-44s %12.1f %12.1f %12s\n", "parameter read, median (ms)", serial.readMedianMs, network.readMedianMs, "");
+    printf("%-44s %12.1f %12.1f %12.1f\n", "parameter read, slowest (ms)", serial.readWorstMs, network.readWorstMs, readWire + 7);
+    printf("%-44s %12.1f %12.1f\n", "  over the wire time (ms, median)", serial.readMedianMs - readWire, network.readMedianMs - readWire);
+    const auto downloadBound = [&](const Figures& f) {
+        return LineMs(f.downloadBytes, baud) + double(f.downloadExchanges) * responseMs + double(qMax(0, f.blocks - 1)) * kBlockPauseMs;
+    };
+    printf("%-44s %12.0f %12.0f\n", "one-key download (ms)", serial.downloadMs, network.downloadMs);
+    printf("%-44s %12.0f %12.0f\n", "  wire time + specified pauses (ms)", downloadBound(serial), downloadBound(network));
+    printf("%-44s %12.3f %12.3f %12.3f\n", "  ratio", serial.downloadMs / downloadBound(serial),
+           network.downloadMs / qMax(1.0, downloadBound(network)), 1.03);
+    const auto scanBound = [&](int waitMs) {
+        return kLoggers.size() * readWire + (32 - kLoggers.size()) * double(waitMs);
+    };
+    printf("%-44s %12.0f %12.0f\n", "scan 1-32, four loggers (ms)", serial.scanMs, network.scanMs);
+    printf("%-44s %12d %12d\n", "  reply wait of a silent station (ms)", cli::ScanWaitMs(baud), cli::ScanWaitMs(baud) + kGatewayAllowanceMs);
+    printf("%-44s %12.0f %12.0f\n", "  wire times + waits of the silent (ms)", scanBound(cli::ScanWaitMs(baud)),
+           scanBound(cli::ScanWaitMs(baud) + kGatewayAllowanceMs));
+    printf("%-44s %12.3f %12.3f %12.3f\n", "  ratio", serial.scanMs / scanBound(cli::ScanWaitMs(baud)),
+           network.scanMs / scanBound(cli::ScanWaitMs(baud) + kGatewayAllowanceMs), 1.05);
+    printf("%-44s %12s %12s\n", "all read and found", serial.ok ? "yes" : "NO", network.ok ? "yes" : "NO");
+    return serial.ok && network.ok ? 0 : 1;
+}
