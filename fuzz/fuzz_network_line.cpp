@@ -7,7 +7,7 @@
 #include "lines/mbap_framing.h"
 #include "lines/telnet_com_port.h"
 #include "bus/crc.h"
-#include "bus/reply_rule.h"
+#include "bus/reply_frame.h"
 #include "bus/requests.h"
 
 #include <cstddef>
@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             received += frame;
         }
     }
-    (void)bus::JudgeReply(request, received);
-    (void)bus::BytesToWaitFor(request, received);
+    const bus::ReplyFrame reply = bus::FindReply(request, received, bus::ExpectedReplyLength(request));
+    if (reply.start + reply.length > received.size())
+        abort();
     return 0;
 }

@@ -2,7 +2,7 @@
 
 #include "crc.h"
 #include "frame.h"
-#include "reply_rule.h"
+#include "reply_frame.h"
 
 namespace bus {
 namespace {
