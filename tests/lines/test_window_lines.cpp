@@ -13,10 +13,12 @@
 #include "platform/system_clock.h"
 #include "sensors/serial_listing.h"
 #include "ui/form_logic.h"
+#include "ui/line_dialog.h"
 #include "logger_model.h"
 #include "pty_server.h"
 #include "serial_tables.h"
 
+#include <QSpinBox>
 #include <QtTest>
 
 namespace {
@@ -69,7 +71,32 @@ QByteArray Address(const char* scheme, quint16 port) { return QStringLiteral("%1
 class TestWindowLines : public QObject {
     Q_OBJECT
 private slots:
-    void init() { REQUIRE_LINE_PEERS(); }
+    void init()
+    {
+        if (QByteArray(QTest::currentTestFunction()) != "lineDialogKeepsLineSet")
+            REQUIRE_LINE_PEERS();
+    }
+
+    // "线路…": the two waits applied at once and kept in line.set for the next start.
+    void lineDialogKeepsLineSet()
+    {
+        Window w("tcp://127.0.0.1:1\n", "reply-wait-ms = 300\n");
+        w.load();
+        ui::LineDialog dialog(w.form->lineSetup);
+        auto* wait = dialog.findChild<QSpinBox*>(QStringLiteral("spinReplyWait"));
+        auto* pause = dialog.findChild<QSpinBox*>(QStringLiteral("spinConnectPause"));
+        QVERIFY(wait && pause);
+        QCOMPARE(wait->value(), 300);
+        wait->setValue(1800);
+        pause->setValue(250);
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(w.form->link.leastReplyWaitMs(), 1800);
+        QFile file(w.folder.filePath("line.set"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const lines::LineSettingsParse kept = lines::ParseLineSettings(file.readAll());
+        QCOMPARE(kept.settings, (lines::LineSettings{1800, 250}));
+    }
 
     void startupAndSerialsThroughTheAddress_data()
     {
