@@ -48,7 +48,8 @@ QList<CommandDef> BuildCommands()
                              "stations are polled in turn in each interval. With --mqtt each value of a poll\n"
                              "that passed the reply rule also goes to <prefix>/<site>/<station>/<point> as\n"
                              "{\"time\", \"value\", \"unit\"}; a broker that is away never holds the poll, and\n"
-                             "what was sent and dropped is told on stderr at the end."),
+                             "what was sent and dropped is told on stderr at the end. On a network line that\n"
+                             "drops, it tries again as download does and polls on once the line is back."),
               {Value("points", "N", "values to read, 1..64 (default: the logger's point count)"),
                Value("count", "K", "stop after K polls (default: until Ctrl-C)"),
                Value("interval-ms", "T", "time between polls, 1..65535 (default 1000)"),
@@ -69,7 +70,10 @@ QList<CommandDef> BuildCommands()
                              "--clear-after clears the logger's record memory only once every block was read\n"
                              "without a fault, the archive commit succeeded and the logger took no record\n"
                              "meanwhile; otherwise it clears nothing and says why. It is never asked about:\n"
-                             "the flag is the answer."),
+                             "the flag is the answer.\n"
+                             "On a network line (--port tcp://, rfc2217://, modbus-tcp://) that drops or does\n"
+                             "not connect, it tries again after 1, 2, 4, 8, 16 s, then every 30 s, for up to\n"
+                             "ten minutes, and reads a station that was cut again from its start."),
               {Value("xls", "FILE", "write the workbook"), Value("csv", "FILE", "write the records as CSV"),
                kArchive, Flag("no-archive", "do not merge into the archive"),
                Flag("clear-after", "clear the logger's records after a faultless download and commit")}});
