@@ -61,6 +61,12 @@ QByteArray MbapFraming::take(const QByteArray& fromServer)
             continue;
         }
         waiting_ = false;
+        constexpr quint8 kGatewayPathUnavailable = 0x0A, kGatewayTargetFailed = 0x0B;
+        if (length == 3 && (quint8(frame[7]) & 0x80)
+            && (quint8(frame[8]) == kGatewayPathUnavailable || quint8(frame[8]) == kGatewayTargetFailed)) {
+            ++silentStations_;
+            return {};
+        }
         // Given back under the station asked, so the reply rule above sees
         // the logger's answer; a reply from another unit keeps its own id and
         // does not pass for the station's.

@@ -27,6 +27,10 @@ public:
     quint16 transaction() const { return transaction_; }
     // Frames dropped because they were not the reply asked for, or no MBAP.
     int dropped() const { return dropped_; }
+    // Answers of the gateway itself that the station behind it is silent
+    // (exception 0x0A, no path, or 0x0B, no answer from the target): given
+    // on as the silence they stand for, as the serial line would be.
+    int silentStations() const { return silentStations_; }
 
 private:
     std::optional<quint8> unit_;
@@ -36,6 +40,7 @@ private:
     bool waiting_ = false;  // a request is out and not yet answered
     QByteArray buffer_;
     int dropped_ = 0;
+    int silentStations_ = 0;
 };
 
 }  // namespace lines

@@ -154,6 +154,18 @@ private slots:
         // An exception answer comes back as the RTU exception frame.
         mbap.wrap(bus::WithCrc(Hex("020600960001")));
         QCOMPARE(mbap.take(Hex("000600000003028602")), bus::WithCrc(Hex("028602")));
+        // The gateway's own word that the station is silent is the silence.
+        for (const char* code : {"0a", "0b"}) {
+            const int before = mbap.silentStations();
+            mbap.wrap(bus::WithCrc(Hex("090300a10001")));
+            const QByteArray transaction = QByteArray::number(mbap.transaction(), 16).rightJustified(4, '0');
+            QCOMPARE(mbap.take(QByteArray::fromHex(transaction + "000000030983" + code)), QByteArray());
+            QCOMPARE(mbap.silentStations(), before + 1);
+        }
+        // Another exception of the same length is the logger's own and goes on.
+        mbap.wrap(bus::WithCrc(Hex("090300a10001")));
+        const QByteArray transaction = QByteArray::number(mbap.transaction(), 16).rightJustified(4, '0');
+        QCOMPARE(mbap.take(QByteArray::fromHex(transaction + "00000003098304")), bus::WithCrc(Hex("098304")));
     }
 };
 
