@@ -23,7 +23,7 @@ std::optional<Refusal> Line::open(const PortChoice& port, int baud, int pauseAft
         return std::nullopt;
     }
     if (port.address || result == platform::OpenResult::BadAddress)
-        return Refusal{ExitCode::Line, QStringLiteral("cannot reach %1: %2. Nothing was sent.").arg(port.label(), port_.openProblem())};
+        return Refusal{ExitCode::Line, QStringLiteral("cannot reach %1: %2").arg(port.label(), port_.openProblem())};
     return Refusal{ExitCode::Line, OpenFailureText(result, port, programFolder_, AccessOf(port.device))};
 }
 

@@ -30,8 +30,11 @@ std::optional<Refusal> Session::openLine()
         return std::nullopt;
     line_ = std::make_unique<Line>(common.programFolder, clock);
     if (auto refused = line_->open(common.port, common.baud, common.connectPauseMs)) {
-        if (!retriesLine())
+        if (!retriesLine()) {
+            if (common.port.network())
+                refused->message += QStringLiteral(". Nothing was sent.");
             return refused;
+        }
         if (auto gaveUp = connectAgain(*refused))
             return gaveUp;
     }

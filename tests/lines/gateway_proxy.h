@@ -13,9 +13,10 @@ namespace testing {
 class GatewayProxy : public QObject {
     Q_OBJECT
 public:
-    GatewayProxy(quint16 upstreamPort, QObject* parent = nullptr) : QObject(parent), upstreamPort_(upstreamPort)
+    // Listens on `port` (0: any free one).
+    GatewayProxy(quint16 upstreamPort, QObject* parent = nullptr, quint16 port = 0) : QObject(parent), upstreamPort_(upstreamPort)
     {
-        server_.listen(QHostAddress::LocalHost, 0);
+        server_.listen(QHostAddress::LocalHost, port);
         connect(&server_, &QTcpServer::newConnection, this, &GatewayProxy::accept);
         pace_.setSingleShot(true);
         connect(&pace_, &QTimer::timeout, this, &GatewayProxy::sendSegment);

@@ -11,6 +11,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTimer>
+#include <memory>
 #include <QtTest>
 
 using namespace e2e;
@@ -163,6 +165,38 @@ private slots:
         QCOMPARE(QJsonDocument::fromJson(stats.out.toUtf8()).object().value("records").toInt(), 45);
     }
 
+    // A gateway that is not up yet when the unattended poll starts, and one
+    // that drops under it: the polls asked for all come, each good one once.
+    void pollWaitsForItsGateway()
+    {
+        ProgramFolder simFolder;
+        ProgramFolder folder;
+        SimLine sim(simFolder.path(), {"--values", "still"});
+        testing::Ser2net ser2net(sim.slave);
+        QVERIFY2(ser2net.raw, qPrintable(ser2net.error));
+        QTcpServer probe;  // a port that is free now, for the gateway that comes later
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        const quint16 port = probe.serverPort();
+        probe.close();
+        std::unique_ptr<testing::GatewayProxy> gateway;
+        QTimer::singleShot(500, this, [&] {
+            gateway = std::make_unique<testing::GatewayProxy>(ser2net.raw, nullptr, port);
+            gateway->closeAfterReplyBytes = 7 + 21 + 10;  // the point count, one poll, and into the next
+        });
+        const ToolRun run = ToolWithEvents({"poll", "--count", "3", "--interval-ms", "100", "--json", "--port",
+                                            QStringLiteral("tcp://127.0.0.1:%1").arg(port), "--program-folder", folder.path()});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QVERIFY(gateway);
+        QCOMPARE(gateway->connections, 2);
+        QVERIFY2(run.err.contains(QStringLiteral("refused the connection: nothing listens on port %1 there; trying again in 1 s").arg(port)),
+                 qPrintable(run.err));
+        QCOMPARE(run.err.count(QStringLiteral("connected again")), 2);
+        const QStringList polls = run.out.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(polls.size(), 3);
+        for (const QString& poll : polls)
+            QCOMPARE(QJsonDocument::fromJson(poll.toUtf8()).object().value("values").toArray().size(), 8);
+    }
+
     // A command run by hand does not wait for a gateway that is away.
     void attendedCommandDoesNotRetry()
     {
@@ -174,6 +208,7 @@ private slots:
         const ToolRun run = Tool({"info", "--port", QStringLiteral("tcp://127.0.0.1:%1").arg(port), "--program-folder", folder.path()});
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.err.contains(QStringLiteral("refused the connection")), qPrintable(run.err));
+        QVERIFY2(run.err.contains(QStringLiteral("Nothing was sent.")), qPrintable(run.err));
         QVERIFY(!run.err.contains(QStringLiteral("trying again")));
     }
 };
