@@ -1,5 +1,5 @@
-// bench-lines: the serial line and the same line behind ser2net (raw TCP on
-// loopback), side by side in one run, against simulated loggers in
+// bench-lines: the serial line and the same line behind ser2net (raw TCP and
+// RFC 2217 on loopback), side by side in one run, against simulated loggers in
 // wire-time mode on a pseudo-terminal: one parameter read against its wire
 // time, the one-key download against its wire time and the specified
 // pauses, and a scan of stations 1..32 with four loggers against the wire
@@ -175,7 +175,8 @@ int main(int argc, char** argv)
         serial = Measure(link, clock, repeats, cli::ScanWaitMs(baud));
     }
 
-    Figures network;
+    // Then the same line behind ser2net, raw and through RFC 2217, one after the other.
+    Figures network, telnet;
     QTemporaryDir services;
     QProcess script;
     script.start(QStringLiteral(LOGGER_SERVICES_SCRIPT), {"ser2net", "start", services.path(), slave});
@@ -184,15 +185,19 @@ int main(int argc, char** argv)
     const bool ser2net = script.exitCode() == 0 && ports.size() == 2;
     constexpr int kGatewayAllowanceMs = 100;  // as the scan waits on a network line
     if (ser2net) {
-        lines::NetworkLine line(clock);
-        line.applySettings(platform::SettingsText(baud));
-        if (line.connectTo({lines::LineKind::RawTcp, QStringLiteral("127.0.0.1"), quint16(ports[0].toUInt()), {}})
-            == platform::OpenResult::Opened) {
+        for (const auto& [kind, into] : {std::pair{lines::LineKind::RawTcp, &network}, std::pair{lines::LineKind::Rfc2217, &telnet}}) {
+            lines::NetworkLine line(clock);
+            line.applySettings(platform::SettingsText(baud));
+            const quint16 port = quint16((kind == lines::LineKind::RawTcp ? ports[0] : ports[1]).toUInt());
+            if (line.connectTo({kind, QStringLiteral("127.0.0.1"), port, {}}) != platform::OpenResult::Opened) {
+                fprintf(stderr, "bench-lines: %s\n", qPrintable(line.openProblem()));
+                continue;
+            }
             bus::Link link(line, clock);
             link.OpenOnComm();
-            network = Measure(link, clock, repeats, cli::ScanWaitMs(baud) + kGatewayAllowanceMs);
-        } else {
-            fprintf(stderr, "bench-lines: %s\n", qPrintable(line.openProblem()));
+            *into = Measure(link, clock, repeats, cli::ScanWaitMs(baud) + kGatewayAllowanceMs);
+            line.close();
+            clock.waitFor(200, {});  // ser2net lets the terminal go before the next connection takes it
         }
         QProcess::execute(QStringLiteral(LOGGER_SERVICES_SCRIPT), {"ser2net", "stop", services.path()});
     } else {
@@ -202,26 +207,30 @@ int main(int argc, char** argv)
     const double readWire = LineMs(8 + 7, baud) + responseMs;
     printf("bench-lines: %d baud, loggers answer after %d ms, %d records of %d points, stations %d, %d, %d, %d\n", baud,
            responseMs, records, kPoints, kLoggers[0], kLoggers[1], kLoggers[2], kLoggers[3]);
-    printf("%-44s %12s %12s %12s\n", "", "serial", "ser2net raw", "target");
-    printf("%-44s %12.1f %12.1f %12s\n", "parameter read, median (ms)", serial.readMedianMs, network.readMedianMs, "");
-    printf("%-44s %12.1f %12.1f %12.1f\n", "parameter read, slowest (ms)", serial.readWorstMs, network.readWorstMs, readWire + 7);
-    printf("%-44s %12.1f %12.1f\n", "  over the wire time (ms, median)", serial.readMedianMs - readWire, network.readMedianMs - readWire);
+    printf("%-40s %11s %11s %11s %9s\n", "", "serial", "ser2net raw", "rfc2217", "target");
+    printf("%-40s %11.1f %11.1f %11.1f %9s\n", "parameter read, median (ms)", serial.readMedianMs, network.readMedianMs, telnet.readMedianMs, "");
+    printf("%-40s %11.1f %11.1f %11.1f %9.1f\n", "parameter read, slowest (ms)", serial.readWorstMs, network.readWorstMs, telnet.readWorstMs,
+           readWire + 7);
+    printf("%-40s %11.1f %11.1f %11.1f\n", "  wire time (ms)", readWire, readWire, readWire);
     const auto downloadBound = [&](const Figures& f) {
         return LineMs(f.downloadBytes, baud) + double(f.downloadExchanges) * responseMs + double(qMax(0, f.blocks - 1)) * kBlockPauseMs;
     };
-    printf("%-44s %12.0f %12.0f\n", "one-key download (ms)", serial.downloadMs, network.downloadMs);
-    printf("%-44s %12.0f %12.0f\n", "  wire time + specified pauses (ms)", downloadBound(serial), downloadBound(network));
-    printf("%-44s %12.3f %12.3f %12.3f\n", "  ratio", serial.downloadMs / downloadBound(serial),
-           network.downloadMs / qMax(1.0, downloadBound(network)), 1.03);
+    const auto ratio = [](double ms, double bound) { return ms / qMax(1.0, bound); };
+    printf("%-40s %11.0f %11.0f %11.0f\n", "one-key download (ms)", serial.downloadMs, network.downloadMs, telnet.downloadMs);
+    printf("%-40s %11.0f %11.0f %11.0f\n", "  wire time + specified pauses (ms)", downloadBound(serial), downloadBound(network),
+           downloadBound(telnet));
+    printf("%-40s %11.3f %11.3f %11.3f %9.3f\n", "  ratio", ratio(serial.downloadMs, downloadBound(serial)),
+           ratio(network.downloadMs, downloadBound(network)), ratio(telnet.downloadMs, downloadBound(telnet)), 1.03);
     const auto scanBound = [&](int waitMs) {
         return kLoggers.size() * readWire + (32 - kLoggers.size()) * double(waitMs);
     };
-    printf("%-44s %12.0f %12.0f\n", "scan 1-32, four loggers (ms)", serial.scanMs, network.scanMs);
-    printf("%-44s %12d %12d\n", "  reply wait of a silent station (ms)", cli::ScanWaitMs(baud), cli::ScanWaitMs(baud) + kGatewayAllowanceMs);
-    printf("%-44s %12.0f %12.0f\n", "  wire times + waits of the silent (ms)", scanBound(cli::ScanWaitMs(baud)),
-           scanBound(cli::ScanWaitMs(baud) + kGatewayAllowanceMs));
-    printf("%-44s %12.3f %12.3f %12.3f\n", "  ratio", serial.scanMs / scanBound(cli::ScanWaitMs(baud)),
-           network.scanMs / scanBound(cli::ScanWaitMs(baud) + kGatewayAllowanceMs), 1.05);
-    printf("%-44s %12s %12s\n", "all read and found", serial.ok ? "yes" : "NO", network.ok ? "yes" : "NO");
-    return serial.ok && network.ok ? 0 : 1;
+    const int serialWait = cli::ScanWaitMs(baud), networkWait = serialWait + kGatewayAllowanceMs;
+    printf("%-40s %11.0f %11.0f %11.0f\n", "scan 1-32, four loggers (ms)", serial.scanMs, network.scanMs, telnet.scanMs);
+    printf("%-40s %11d %11d %11d\n", "  reply wait of a silent station (ms)", serialWait, networkWait, networkWait);
+    printf("%-40s %11.0f %11.0f %11.0f\n", "  wire times + waits of the silent (ms)", scanBound(serialWait), scanBound(networkWait),
+           scanBound(networkWait));
+    printf("%-40s %11.3f %11.3f %11.3f %9.3f\n", "  ratio", ratio(serial.scanMs, scanBound(serialWait)),
+           ratio(network.scanMs, scanBound(networkWait)), ratio(telnet.scanMs, scanBound(networkWait)), 1.05);
+    printf("%-40s %11s %11s %11s\n", "all read and found", serial.ok ? "yes" : "NO", network.ok ? "yes" : "NO", telnet.ok ? "yes" : "NO");
+    return serial.ok && network.ok && telnet.ok ? 0 : 1;
 }
