@@ -43,7 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const live::PointReading& point = decoded.points[i];
         if (point.came != (i < registers))  // the points that came are those before the CRC, in order
             __builtin_trap();
-        if (point.came && (!tenths.match(point.shown).hasMatch() || point.tenths < -25535 || point.tenths > 40000))
+        if (point.came && !tenths.match(point.shown).hasMatch())
+            __builtin_trap();
+        if (point.tenths && (!point.came || *point.tenths < -25535 || *point.tenths > 40000))
             __builtin_trap();
         if (!point.came && !point.shown.isEmpty())
             __builtin_trap();

@@ -1,23 +1,16 @@
 #pragma once
 #include "cycle.h"
 
+#include "device/outcome_words.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QMetaType>
 
 namespace bus {
 
-// How one request/reply cycle ended.
-enum class ExchangeOutcome {
-    NotSent,       // the port was closed: nothing went out
-    Complete,      // a whole reply of the expected station, function, length and CRC
-    StrayDropped,  // complete after one stray leading byte, which was dropped
-    Exception,     // an exception reply (function | 0x80) with its code
-    NoReply,       // nothing came
-    Short,         // fewer bytes than the reply needs
-    CrcError,      // enough bytes, but the CRC does not match
-    Mismatch,      // a frame with a valid CRC from another station or for another function
-};
+// How one request/reply cycle ended, as the device model names it.
+using ExchangeOutcome = device::ExchangeOutcome;
 
 // One exchange on the line, as the traffic history, the echo boxes and the
 // operations see it.
@@ -41,7 +34,7 @@ struct Exchange {
 
     bool sent() const { return outcome != ExchangeOutcome::NotSent; }
     // A reply that passes the reply rule and carries data (not an exception).
-    bool ok() const { return outcome == ExchangeOutcome::Complete || outcome == ExchangeOutcome::StrayDropped; }
+    bool ok() const { return device::Answered(outcome); }
     // The reply from its frame on: a stray leading byte taken off. Every
     // byte received when no frame of the request's came.
     QByteArray frame() const { return frameLength > 0 ? reply.mid(replyStart) : reply; }

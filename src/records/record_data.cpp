@@ -1,12 +1,14 @@
 #include "record_data.h"
 
+#include "device/geometry.h"
+
 #include <algorithm>
 
 namespace records {
 namespace {
 
-constexpr char kMarker[] = {0x5B, 0x5D};
-constexpr int kStampBytes = 6;
+constexpr const char (&kMarker)[device::kRecordMarkerBytes] = device::kRecordMarker;
+constexpr int kStampBytes = device::kRecordTimeBytes;
 constexpr int kLeastRecordBytes = 9;  // the nine parts a record text needs at least
 
 // The next marker at or after `from`; -1 when none. A marker needs a byte
@@ -26,7 +28,7 @@ Record RecordOf(const char* bytes, qsizetype size, int pointCount)
         out.stamp[i] = quint8(bytes[i]);
     out.time = StampTime(out.stamp);
     for (int j = 0; j < pointCount; ++j) {
-        const qsizetype hi = kStampBytes + 2 * j;
+        const qsizetype hi = kStampBytes + device::kValueWordBytes * j;
         if (hi + 1 >= size)
             break;  // no whole pair left
         out.tenths.append(qint16(quint16(quint8(bytes[hi]) << 8 | quint8(bytes[hi + 1]))));

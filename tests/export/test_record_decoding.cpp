@@ -42,6 +42,11 @@ private slots:
         QTest::newRow("high byte 0x30 positive, 0x31 negative")
             << " 5B 5D 15 12 25 18 30 00 30 39 31 00" << 2 << "0" << 1
             << "2015年12月25日18时30分00秒 1234.5 -5299.2 @1\r\n";
+        // The decoded line shows every word by the sign rule: a place without
+        // a sensor (FF FF) reads -00.1 there, as it always has.
+        QTest::newRow("no-sensor word by the bare rule")
+            << " 5B 5D 15 12 25 18 30 00 FF FF 00 FA" << 2 << "0" << 1
+            << "2015年12月25日18时30分00秒 -00.1 25.0 @1\r\n";
         QTest::newRow("marker inside a record cuts it")
             << " 5B 5D 15 12 25 18 30 00 00 FA 01 5B 5D 00 5B 5D 15 12 25 18 40 00 00 01 00 02 00 03" << 3 << "0" << 3
             << "2015年12月25日18时30分00秒 25.0 @1\r\n2015年12月25日18时40分00秒 00.1 00.2 00.3 @3\r\n";
@@ -100,24 +105,6 @@ private slots:
         QCOMPARE(record.stamp, (std::array<quint8, 6>{0x15, 0x12, 0x25, 0x18, 0x30, 0x00}));
         QCOMPARE(record.time, QDateTime(QDate(2015, 12, 25), QTime(18, 30)));
         QCOMPARE(record.number, 1);
-    }
-
-    void valueFormat_data()
-    {
-        QTest::addColumn<int>("tenths");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("25.0") << 250 << "25.0";
-        QTest::newRow("2.5") << 25 << "02.5";
-        QTest::newRow("-20.0") << -200 << "-20.0";
-        QTest::newRow("0") << 0 << "00.0";
-        QTest::newRow("-0.5") << -5 << "-00.5";
-        QTest::newRow("1234.5") << 12345 << "1234.5";
-    }
-    void valueFormat()
-    {
-        QFETCH(int, tenths);
-        QFETCH(QString, text);
-        QCOMPARE(FormatValue(tenths), text);
     }
 
     void command3_data()

@@ -4,6 +4,7 @@
 #include "records/record_text.h"
 
 #include "bus/hex.h"
+#include "device/value_word.h"
 
 #include <QtTest>
 
@@ -95,7 +96,7 @@ private slots:
         QCOMPARE(first.stamp, (std::array<quint8, 6>{0x15, 0x12, 0x25, 0x18, 0x30, 0x00}));
         QCOMPARE(first.time, QDateTime(QDate(2015, 12, 25), QTime(18, 30)));
         QCOMPARE(first.tenths, (QVector<qint16>{qint16(0x00FA), qint16(0xFF38)}));
-        QCOMPARE(records::SignedTenths(first.tenths[1]), -200);
+        QCOMPARE(device::StoredSignedTenths(quint16(first.tenths[1])), -200);
         const records::Record& second = found.set.records[1];
         QCOMPARE(second.number, 2);
         QCOMPARE(second.block, 1);
