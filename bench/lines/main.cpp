@@ -145,12 +145,15 @@ int main(int argc, char** argv)
     const QCommandLineOption responseOption("response-ms", "The loggers' response time (default 20).", "ms", "20");
     const QCommandLineOption recordsOption("records", "Records in memory (default 300).", "n", "300");
     const QCommandLineOption repeatsOption("repeats", "Parameter reads to time (default 40).", "n", "40");
-    parser.addOptions({baudOption, responseOption, recordsOption, repeatsOption});
+    const QCommandLineOption servicesOption("services", "The script that starts ser2net (default: the checkout's scripts/services).",
+                                            "file", QStringLiteral(LOGGER_SERVICES_SCRIPT));
+    parser.addOptions({baudOption, responseOption, recordsOption, repeatsOption, servicesOption});
     parser.process(app);
     const int baud = parser.value(baudOption).toInt();
     const int responseMs = parser.value(responseOption).toInt();
     const int records = parser.value(recordsOption).toInt();
     const int repeats = qMax(1, parser.value(repeatsOption).toInt());
+    const QString servicesScript = parser.value(servicesOption);
 
     Loggers loggers(baud, responseMs, records);
     const QString slave = loggers.serve();
@@ -179,7 +182,7 @@ int main(int argc, char** argv)
     Figures network, telnet;
     QTemporaryDir services;
     QProcess script;
-    script.start(QStringLiteral(LOGGER_SERVICES_SCRIPT), {"ser2net", "start", services.path(), slave});
+    script.start(servicesScript, {"ser2net", "start", services.path(), slave});
     script.waitForFinished(30000);
     const QStringList ports = QString::fromLocal8Bit(script.readAllStandardOutput()).trimmed().split(u' ');
     const bool ser2net = script.exitCode() == 0 && ports.size() == 2;
@@ -199,7 +202,7 @@ int main(int argc, char** argv)
             line.close();
             clock.waitFor(200, {});  // ser2net lets the terminal go before the next connection takes it
         }
-        QProcess::execute(QStringLiteral(LOGGER_SERVICES_SCRIPT), {"ser2net", "stop", services.path()});
+        QProcess::execute(servicesScript, {"ser2net", "stop", services.path()});
     } else {
         fprintf(stderr, "bench-lines: ser2net did not start: %s\n", script.readAllStandardError().constData());
     }

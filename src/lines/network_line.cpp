@@ -3,6 +3,10 @@
 #include "bus/requests.h"
 #include "platform/clock.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 namespace lines {
 namespace {
 
@@ -26,6 +30,22 @@ QString SocketProblem(const QTcpSocket& socket, const LineAddress& address, int 
         break;
     }
     return QStringLiteral("%1: %2").arg(address.text(), socket.errorString());
+}
+
+// A gateway that passes a reply on in small pieces, each held back by its
+// side's Nagle algorithm until the one before is acknowledged, would wait
+// out this side's delayed acknowledgement (40 ms on Linux) at every piece.
+// The kernel forgets the setting after a while, so it is made again at
+// every arrival.
+void AcknowledgeAtOnce(QTcpSocket& socket)
+{
+#ifdef TCP_QUICKACK
+    const int one = 1;
+    if (const qintptr fd = socket.socketDescriptor(); fd >= 0)
+        ::setsockopt(int(fd), IPPROTO_TCP, TCP_QUICKACK, &one, sizeof one);
+#else
+    Q_UNUSED(socket);
+#endif
 }
 
 }  // namespace
@@ -155,6 +175,7 @@ void NetworkLine::takeFromSocket()
     const QByteArray wire = socket_.readAll();
     if (wire.isEmpty())
         return;
+    AcknowledgeAtOnce(socket_);
     switch (address_.kind) {
     case LineKind::RawTcp:
         received_ += wire;
