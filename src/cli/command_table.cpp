@@ -184,7 +184,7 @@ const QList<OptionDef>& CommonOptions()
         Value("wait-ms", "MS", "wait at least MS for each reply, for a slow gateway (default: each command's own wait)"),
         Value("connect-pause-ms", "MS", "pause after the line is opened, before the first frame (default 0)"),
         Value("station", "N", "1..255, a list 1,2,5 or a range 1-8 (default: ModSet.set)"),
-        Value("program-folder", "DIR", "settings, text files and the default archive (default: the executable's folder)"),
+        Value("program-folder", "DIR", "settings, text files and the default archive (default: see the end of --help)"),
         Flag("json", "machine output on stdout"),
         Flag("help", "this text; after a command, that command's"),
         Flag("version", "the program's version"),

@@ -6,13 +6,13 @@
 #include "archive/archive.h"
 #include "archive/destination.h"
 #include "bus/hex.h"
+#include "decoding/spreadsheet_export.h"
 #include "device/geometry.h"
-#include "export/spreadsheet_export.h"
-#include "panel/startup.h"
+#include "panel/point_count.h"
 #include "platform/workbook_xls.h"
 #include "records/record_files.h"
 #include "records/record_writes_core.h"
-#include "report/csv_writer.h"
+#include "writers/csv_writer.h"
 
 #include <QDir>
 
@@ -37,8 +37,8 @@ QString BlockList(const QVector<int>& blocks)
 void WriteWorkbook(platform::Files& files, const records::Download& dl, const QString& path, StationDownload& d,
                    bool& fileFailed)
 {
-    using Result = exporter::WorkbookExport::Result;
-    const exporter::WorkbookExport w = exporter::ExportWorkbook(files, platform::MakeXlsWorkbook, path, dl.blocks.found,
+    using Result = decoding::WorkbookExport::Result;
+    const decoding::WorkbookExport w = decoding::ExportWorkbook(files, platform::MakeXlsWorkbook, path, dl.blocks.found,
                                                                 QString::number(dl.info.count));
     if (!w.keptAs.isEmpty())
         d.problems << QStringLiteral("%1 was no workbook; it was kept as %2").arg(path, w.keptAs);
@@ -86,7 +86,7 @@ void WriteCsv(const records::RecordSet& set, const DownloadPlan& plan, const QSt
         points << j;
     const analysis::Recording recording = analysis::FromRecordSet(set, PointInfos(points, settings, plan.kinds), name);
     QString error;
-    if (report::WriteCsvFile(path, recording, analysis::TemperatureScale::Celsius, &error)) {
+    if (writers::WriteCsvFile(path, recording, analysis::TemperatureScale::Celsius, &error)) {
         d.csv = path;
         return;
     }
@@ -163,13 +163,16 @@ StationDownload DownloadStation(bus::Link& link, platform::Files& files, quint8 
 
     const QString pagePath = QDir(plan.programFolder).filePath(QStringLiteral("page.txt"));
     QString pageError;
+    QString pageRotation;
     records::DownloadHooks hooks;
     hooks.stopRequested = plan.stop;
     hooks.progress = plan.progress;
     hooks.log = [&](const QByteArray& data) {
-        const QString why = records::AppendQuotedLine(files, pagePath, bus::ShowHex(data));
+        const records::PageAppend page = records::AppendPageLine(files, pagePath, bus::ShowHex(data), plan.pageLimit);
         if (pageError.isEmpty())
-            pageError = why;
+            pageError = page.error;
+        if (pageRotation.isEmpty())
+            pageRotation = page.rotation;
     };
     const bus::Outcome<records::Download> outcome = records::DownloadRecords(link, station, pointCount, hooks);
     if (!outcome.value) {
@@ -192,6 +195,10 @@ StationDownload DownloadStation(bus::Link& link, platform::Files& files, quint8 
     bool fileFailed = false;
     if (!pageError.isEmpty()) {
         d.problems << QStringLiteral("cannot append to %1: %2").arg(pagePath, pageError);
+        fileFailed = true;
+    }
+    if (!pageRotation.isEmpty()) {
+        d.problems << pageRotation + QStringLiteral("; the blocks went on into it");
         fileFailed = true;
     }
     bool committed = false;
