@@ -4,6 +4,8 @@
 #include "line_retry.h"
 #include "archive_feed/keeper.h"
 #include "platform/clock.h"
+#include "traffic/entry.h"
+#include "traffic/row_text.h"
 
 namespace cli {
 
@@ -15,6 +17,8 @@ Session::Session(Console& console_, const CommonSettings& common_, platform::Clo
     // A wait between polls ends at once on Ctrl-C; an exchange under way
     // runs to its end, since its wait is not for the stop.
     QObject::connect(&stop, &StopRequest::raised, &stop, [this] { clock.notify(); });
+    if (common_.quiet)
+        progress.silence();
 }
 
 Session::~Session() = default;
@@ -35,6 +39,7 @@ std::optional<Refusal> Session::openLine()
     }
     link_ = &line_->link();
     link_->setLeastReplyWaitMs(common.replyWaitMs);
+    showTraffic();
     keepTrail();
     return std::nullopt;
 }
@@ -68,7 +73,20 @@ void Session::useLink(bus::Link& link)
     link_ = &link;
     link_->setLeastReplyWaitMs(common.replyWaitMs);
     trail_.reset();
+    showTraffic();
     keepTrail();
+}
+
+void Session::showTraffic()
+{
+    if (!common.verbose)
+        return;
+    // The cells of the traffic window's row (time, station, function,
+    // request, reply, outcome, ms), tab-separated as it copies them.
+    QObject::connect(link_, &bus::Link::exchanged, &stop, [this](const bus::Exchange& exchange) {
+        console.err << traffic::RowTexts(traffic::Entry::From(exchange)).join(u'\t') << '\n';
+        console.err.flush();
+    });
 }
 
 archive::Destination* Session::keepIn(const archive::ArchiveChoice& choice)
@@ -106,6 +124,12 @@ ExitCode Session::fail(const Refusal& refusal)
 {
     warn(refusal.message);
     return refusal.code;
+}
+
+void Session::note(const QString& message)
+{
+    if (!common.quiet)
+        warn(message);
 }
 
 void Session::warn(const QString& message)
