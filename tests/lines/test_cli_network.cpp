@@ -68,7 +68,7 @@ private slots:
         QVERIFY2(download.exitCode == 0, qPrintable(download.err));
         const QJsonObject summary = Json(download.out);
         QCOMPARE(summary.value("records").toInt(), 45);
-        QCOMPARE(summary.value("new").toInt(), 45);
+        QCOMPARE(summary.value("added").toInt(), 45);
         QCOMPARE(summary.value("failed_blocks").toArray().size(), 0);
         // Every block as it came over the pseudo-terminal itself.
         const QByteArray pages = Read(network.dir.filePath("page.txt"));
@@ -78,7 +78,7 @@ private slots:
         const ToolRun info = Tool({"info", "--json", "--port", address, "--program-folder", network.path()});
         QVERIFY2(info.exitCode == 0, qPrintable(info.err));
         QCOMPARE(Json(info.out).value("points").toInt(), 8);
-        QCOMPARE(Json(info.out).value("records").toInt(), 45);
+        QCOMPARE(Json(info.out).value("records_held").toInt(), 45);
 
         const ToolRun set = Tool({"param", "set", "3", "240", "--port", address, "--program-folder", network.path()});
         QVERIFY2(set.exitCode == 0, qPrintable(set.err));
@@ -159,7 +159,7 @@ private slots:
         const QJsonObject summary = Json(run.out);
         QCOMPARE(summary.value("records").toInt(), 45);
         QCOMPARE(summary.value("failed_blocks").toArray().size(), 0);
-        QCOMPARE(summary.value("new").toInt() + summary.value("present").toInt(), 45);
+        QCOMPARE(summary.value("added").toInt() + summary.value("present").toInt(), 45);
         const ToolRun stats = Tool({"archive", "stats", "--from", "2015-01-01", "--to", "2030-01-01", "--json", "--station", "2",
                                     "--program-folder", folder.path()});
         QCOMPARE(QJsonDocument::fromJson(stats.out.toUtf8()).object().value("records").toInt(), 45);
