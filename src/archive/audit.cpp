@@ -37,6 +37,7 @@ constexpr std::array kKindWords{
     std::pair{AuditKind::OutboxSend, "outbox-send"},
     std::pair{AuditKind::Import, "import"},
     std::pair{AuditKind::SignOff, "sign-off"},
+    std::pair{AuditKind::Calibration, "calibration"},
 };
 
 constexpr std::array kOutcomeWords{

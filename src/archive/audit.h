@@ -29,6 +29,7 @@ enum class AuditKind {
     OutboxSend,         // merges sent on to the central archive
     Import,             // records imported into the archive
     SignOff,            // the names on a report's sign-off block
+    Calibration,        // a sensor's calibration record entered (calibrations.h)
 };
 
 // How the entry's action ended.

@@ -12,7 +12,7 @@
 namespace archive {
 namespace {
 
-constexpr int kVersion = 6;
+constexpr int kVersion = 7;
 
 // Times of records are the logger clock's reading in seconds (see
 // logger_clock.h); *_at_ms are the computer's UTC time in milliseconds;
@@ -164,13 +164,27 @@ const QStringList kTables = {
                    " entry_kind TEXT NOT NULL,"
                    " entry_id BIGINT NOT NULL,"
                    " taken_at_ms BIGINT NOT NULL)"),
+
+    // Calibration records of sensors by their serial (calibrations.h): days
+    // as ISO dates, points "reference/reading; ..." in the point's unit, and
+    // the audit entry that holds the record's text in the hash chain.
+    QStringLiteral("CREATE TABLE calibrations ("
+                   " id {id},"
+                   " sensor TEXT NOT NULL,"
+                   " calibrated_on TEXT NOT NULL,"
+                   " due_on TEXT NOT NULL,"
+                   " certificate TEXT NOT NULL,"
+                   " correction TEXT NOT NULL,"
+                   " points TEXT NOT NULL,"
+                   " audit BIGINT NOT NULL REFERENCES audit_entries (id))"),
+    QStringLiteral("CREATE INDEX calibrations_by_sensor ON calibrations (sensor, calibrated_on)"),
 };
 
 // What the tool only ever adds to; the database refuses any change or removal.
 const QStringList kAppendOnly = {
     QStringLiteral("records"),          QStringLiteral("merges"),      QStringLiteral("audit_entries"),
     QStringLiteral("serial_events"),    QStringLiteral("serial_positions"), QStringLiteral("chain_links"),
-    QStringLiteral("chain_origin"),     QStringLiteral("taken_entries"),
+    QStringLiteral("chain_origin"),     QStringLiteral("taken_entries"),   QStringLiteral("calibrations"),
 };
 
 }  // namespace

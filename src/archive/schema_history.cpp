@@ -138,6 +138,20 @@ const QStringList kVersion5 = {
                    " taken_at_ms BIGINT NOT NULL)"),
 };
 
+// Version 7: calibration records of sensors.
+const QStringList kVersion7 = {
+    QStringLiteral("CREATE TABLE calibrations ("
+                   " id {id},"
+                   " sensor TEXT NOT NULL,"
+                   " calibrated_on TEXT NOT NULL,"
+                   " due_on TEXT NOT NULL,"
+                   " certificate TEXT NOT NULL,"
+                   " correction TEXT NOT NULL,"
+                   " points TEXT NOT NULL,"
+                   " audit BIGINT NOT NULL REFERENCES audit_entries (id))"),
+    QStringLiteral("CREATE INDEX calibrations_by_sensor ON calibrations (sensor, calibrated_on)"),
+};
+
 }  // namespace
 
 const QVector<MigrationStep>& History()
@@ -163,6 +177,7 @@ const QVector<MigrationStep>& History()
           QStringLiteral("ALTER TABLE outbox_records RENAME COLUMN tenths TO value_words"),
           RecordValuesView(QStringLiteral("value_words"), QStringLiteral("{replace_view}"))},
          {}},
+        {7, kVersion7, {QStringLiteral("calibrations")}},
     };
     return steps;
 }

@@ -35,9 +35,9 @@ QList<CommandDef> BuildCommands()
                              "shortest wait that the line time at the baud rate allows. Prints the station,\n"
                              "point count and reply time of each station that answers, and lists stations\n"
                              "whose reply was garbled. Exit 2 when none answered, 4 when a reply was garbled\n"
-                             "or the scan was interrupted."),
-              {Value("from", "A", "first station (default 1)"), Value("to", "B", "last station (default 247)"),
-               Value("wait-ms", "MS", "wait this long for each station instead")},
+                             "or the scan was interrupted. --wait-ms is the wait for each station instead;\n"
+                             "on a network line the shortest wait has 100 ms more for the gateway."),
+              {Value("from", "A", "first station (default 1)"), Value("to", "B", "last station (default 247)")},
               true, false});
     c.append({CommandId::Info, QStringLiteral("info"), {},
               QStringLiteral("point count, clock, record count, pointer and working parameters"),
@@ -54,7 +54,8 @@ QList<CommandDef> BuildCommands()
                              "stations are polled in turn in each interval. With --mqtt each value of a poll\n"
                              "that passed the reply rule also goes to <prefix>/<site>/<station>/<point> as\n"
                              "{\"time\", \"value\", \"unit\"}; a broker that is away never holds the poll, and\n"
-                             "what was sent and dropped is told on stderr at the end."),
+                             "what was sent and dropped is told on stderr at the end. On a network line that\n"
+                             "drops, it tries again as download does and polls on once the line is back."),
               {{QStringLiteral("points"), QStringLiteral("N"),
                 QStringLiteral("values to read, 1..%1 (default: the logger's point count)").arg(device::kMaxPoints)},
                Value("count", "K", "stop after K polls (default: until Ctrl-C)"),
@@ -83,7 +84,10 @@ QList<CommandDef> BuildCommands()
                              "the flag is the answer. CLEARED is yes only when the count read back is 0,\n"
                              "unknown when the clear went out but no count came back.\n"
                              "With FILE - the file goes to standard output (one station) and the summary\n"
-                             "to stderr."),
+                             "to stderr.\n"
+                             "On a network line (--port tcp://, rfc2217://, modbus-tcp://) that drops or does\n"
+                             "not connect, it tries again after 1, 2, 4, 8, 16 s, then every 30 s, for up to\n"
+                             "ten minutes, and reads a station that was cut again from its start."),
               {Value("xls", "FILE", "write the workbook (- for standard output)"),
                Value("csv", "FILE", "write the records as CSV (- for standard output)"),
                kArchive, Flag("no-archive", "do not merge into the archive"),
@@ -129,9 +133,14 @@ QList<CommandDef> BuildCommands()
     c.append({CommandId::ArchiveStats, QStringLiteral("archive stats"), {},
               QStringLiteral("the analysis page's statistics table for the station and range"),
               QStringLiteral("Prints the statistics table of the analysis page for the station between --from\n"
-                             "and --to (or of --last), as a table or JSON. Places without a sensor are no\n"
-                             "readings and count in none of the figures."),
-              {kTimeFrom, kTimeTo, kLast, kArchive}, false, true});
+                             "and --to (or of --last), as a table or JSON, with the coverage of the range:\n"
+                             "the share covered by records at the logger's interval, the stretch missing at\n"
+                             "its start and end and every gap inside. Places without a sensor are no\n"
+                             "readings and count in none of the figures. A range without records is printed\n"
+                             "as such, exit 4."),
+              {kTimeFrom, kTimeTo, kLast, kArchive,
+               Flag("corrected", "values corrected by each sensor's calibration (default: as recorded)")},
+              false, true});
     c.append({CommandId::ArchiveVerify, QStringLiteral("archive verify"), {},
               QStringLiteral("recompute the archive's hash chain"),
               QStringLiteral("Recomputes the archive's hash chain and names the first entry whose content or\n"
@@ -181,11 +190,46 @@ QList<CommandDef> BuildCommands()
                              "which logger-tool archive verify checks later. The last page carries a printed\n"
                              "sign-off block with the names of --prepared-by and --reviewed-by (left out or\n"
                              "empty: a blank line); the signatures are handwritten on paper. Each report\n"
-                             "written is audited with the names, in the archive it was made from."),
+                             "written is audited with the names, in the archive it was made from. The first\n"
+                             "page tells the coverage of the range and warns below --min-coverage; a range\n"
+                             "without records is written marked \"no records in this range\", exit 4."),
               {kTimeFrom, kTimeTo, kLast, Value("pdf", "FILE", "the PDF file to write (- for standard output)"), kArchive,
                Value("prepared-by", "NAME", "the name printed as who prepared the report (default: a blank line)"),
-               Value("reviewed-by", "NAME", "the name printed as who reviewed the report (default: a blank line)")},
+               Value("reviewed-by", "NAME", "the name printed as who reviewed the report (default: a blank line)"),
+               Value("min-coverage", "PERCENT", "warn on the first page below this coverage, 0..100 (default 95)"),
+               Flag("corrected", "values corrected by each sensor's calibration (default: as recorded)")},
               false, true});
+    c.append({CommandId::CalibrationAdd, QStringLiteral("calibration add"), {},
+              QStringLiteral("keep a sensor's calibration record in the archive"),
+              QStringLiteral("Keeps one calibration of the sensor with the serial --sensor (16 hex digits): the\n"
+                             "day it was calibrated, the day the next one is due, the certificate's number,\n"
+                             "the points checked as reference/reading pairs and the correction they imply\n"
+                             "(none, offset: the mean of reference - reading, two-point: the line through\n"
+                             "two points). The record is an audit entry of the hash chain; nothing changes\n"
+                             "or removes it, and a later calibration of the sensor takes over from its day.\n"
+                             "Recorded values are never changed: reports show corrected values only when\n"
+                             "asked with --corrected. A bad field stores nothing (exit 1)."),
+              {Value("sensor", "SERIAL", "the sensor's serial, e.g. 28FF4C1D9316047B"),
+               Value("date", "YYYY-MM-DD", "the day it was calibrated"),
+               Value("due", "YYYY-MM-DD", "the day the next calibration is due"),
+               Value("certificate", "NUMBER", "the calibration certificate's number"),
+               Value("correction", "KIND", "none, offset or two-point (default none)"),
+               Value("points", "REF/READING;...", "the points checked, in the point's unit"), kArchive},
+              false, false});
+    c.append({CommandId::CalibrationList, QStringLiteral("calibration list"), {},
+              QStringLiteral("the calibration records the archive keeps"),
+              QStringLiteral("Lists the calibration records, of --sensor or of every sensor, by sensor and\n"
+                             "day: the dates, the certificate, the correction and the points, who entered\n"
+                             "each and whether its row still says what its audit entry says."),
+              {Value("sensor", "SERIAL", "only this sensor's"), kArchive}, false, false});
+    c.append({CommandId::CalibrationImport, QStringLiteral("calibration import"), {QStringLiteral("FILE")},
+              QStringLiteral("calibration records from a CSV file"),
+              QStringLiteral("Reads calibration records from a CSV file (UTF-8) whose header names the columns\n"
+                             "sensor, calibrated_on, due_on, certificate, correction and points, checks every\n"
+                             "line first and keeps none when one is refused (exit 1, each named). A record\n"
+                             "the archive holds already (same sensor, day and certificate) is not kept again,\n"
+                             "so a second import adds nothing."),
+              {kArchive}, false, false});
     return c;
 }
 
@@ -194,8 +238,12 @@ QList<CommandDef> BuildCommands()
 const QList<OptionDef>& CommonOptions()
 {
     static const QList<OptionDef> options{
-        Value("port", "COMn|DEVICE", "COMn as the window maps it, or a device path (default: comm.set)"),
+        Value("port", "COMn|DEVICE|ADDRESS",
+              "COMn as the window maps it (ports/COM<n>: a link to a device or a file with an address), a device "
+              "path, or tcp://HOST:PORT, rfc2217://HOST:PORT, modbus-tcp://HOST:PORT[?unit=N] (default: comm.set)"),
         Value("baud", "RATE", "9600, 19200 or 38400 (default: comm.set)"),
+        Value("wait-ms", "MS", "wait at least MS for each reply, for a slow gateway (default: each command's own wait)"),
+        Value("connect-pause-ms", "MS", "pause after the line is opened, before the first frame (default 0)"),
         Value("station", "N", "1..255, a list 1,2,5 or a range 1-8 (default: ModSet.set)"),
         Value("program-folder", "DIR", "settings, text files and the default archive (default: see the end of --help)"),
         Flag("json", "machine output on stdout (docs/json.md lists each command's)"),
@@ -213,7 +261,7 @@ const QList<CommandDef>& Commands()
     return commands;
 }
 
-QStringList CommandGroups() { return {QStringLiteral("param"), QStringLiteral("archive")}; }
+QStringList CommandGroups() { return {QStringLiteral("param"), QStringLiteral("archive"), QStringLiteral("calibration")}; }
 
 const CommandDef* FindCommand(const QString& name)
 {

@@ -15,6 +15,7 @@ struct OptionDef {
 enum class CommandId {
     Ports, Scan, Info, Poll, Download, Clock, ParamGet, ParamSet,
     ArchiveExport, ArchiveStats, ArchiveVerify, ArchiveSensors, ArchiveSync, ArchiveImport, Report,
+    CalibrationAdd, CalibrationList, CalibrationImport,
 };
 
 struct CommandDef {

@@ -30,5 +30,9 @@ ExitCode RunArchiveSensors(Session& session, const ArchiveOptions& options);
 ExitCode RunArchiveSync(Session& session, const ArchiveOptions& options);
 // archive import: another archive's loggers brought in (archive_import_command.cpp).
 ExitCode RunArchiveImport(Session& session, const ArchiveOptions& options);
+// Sensors' calibration records (calibration_commands.cpp).
+ExitCode RunCalibrationAdd(Session& session, const CalibrationOptions& options);
+ExitCode RunCalibrationList(Session& session, const CalibrationOptions& options);
+ExitCode RunCalibrationImport(Session& session, const CalibrationOptions& options);
 
 }  // namespace cli

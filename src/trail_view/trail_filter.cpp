@@ -56,6 +56,7 @@ const QVector<KindChoice>& KindChoices()
         {AuditKind::OutboxSend, QStringLiteral("发送到服务器")},
         {AuditKind::Import, QStringLiteral("导入")},
         {AuditKind::SignOff, QStringLiteral("报告签署")},
+        {AuditKind::Calibration, QStringLiteral("传感器校准")},
     };
     return choices;
 }
