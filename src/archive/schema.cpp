@@ -75,7 +75,7 @@ const QVector<MigrationStep>& Migrations()
 {
     static const QVector<MigrationStep> steps = {
         {1, kVersion1, {}}, TrailStep(2), {3, OutboxStep(), {}}, {4, ValueViewStep(), {}},
-        {5, OutboxEntriesStep(), {QStringLiteral("taken_entries")}}};
+        {5, OutboxEntriesStep(), {QStringLiteral("taken_entries")}}, {6, MonitorStep(), {}}};
     return steps;
 }
 

@@ -17,4 +17,9 @@ QStringList ValueViewStep();
 // server, and the keys of the queued entries an archive took.
 QStringList OutboxEntriesStep();
 
+// Version 6: the monitor's alarms, the points' hysteresis and warning band,
+// how far each logger's memory was read, and the outbox of notifications
+// (monitor_schema.cpp).
+QStringList MonitorStep();
+
 }  // namespace archive

@@ -1,0 +1,357 @@
+#include "monitor_service.h"
+
+#include "archive/archive.h"
+#include "archive/logger_clock.h"
+#include "platform/clock.h"
+
+#include <QTimeZone>
+
+namespace monitor {
+namespace {
+
+constexpr int kLimitsEveryRounds = 6;          // limits looked up again about every minute at 10 s
+constexpr int kChainEveryRounds = 6 * 60 * 24; // the chain checked again about once a day at 10 s
+
+QString OutcomeWord(bus::ExchangeOutcome outcome)
+{
+    switch (outcome) {
+    case bus::ExchangeOutcome::NotSent: return QStringLiteral("not_sent");
+    case bus::ExchangeOutcome::Complete: return QStringLiteral("complete");
+    case bus::ExchangeOutcome::StrayDropped: return QStringLiteral("stray_dropped");
+    case bus::ExchangeOutcome::Exception: return QStringLiteral("exception");
+    case bus::ExchangeOutcome::NoReply: return QStringLiteral("no_reply");
+    case bus::ExchangeOutcome::Short: return QStringLiteral("short");
+    case bus::ExchangeOutcome::CrcError: return QStringLiteral("crc_error");
+    case bus::ExchangeOutcome::Mismatch: return QStringLiteral("mismatch");
+    }
+    return QStringLiteral("unknown");
+}
+
+alarms::AlarmKey SystemKey(int station, alarms::AlarmKind kind) { return {station, 0, kind}; }
+
+QString StampText(qint64 seconds)
+{
+    return archive::ClockTime(seconds).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+}  // namespace
+
+MonitorService::MonitorService(MonitorConfig config, ServiceParts parts, QObject* parent)
+    : QObject(parent), config_(std::move(config)), parts_(std::move(parts)), book_(parts_.wallNow)
+{
+    RegisterWatchTypes();
+    connect(&book_, &alarms::AlarmBook::changed, this, &MonitorService::alarmChanged);
+    if (parts_.timer) {
+        housekeeping_ = parts_.timer();
+        connect(housekeeping_.get(), &platform::Timer::tick, this, &MonitorService::housekeep);
+    }
+}
+
+MonitorService::~MonitorService()
+{
+    for (const auto& host : hosts_) {
+        host->invoke([](LineWatch& w) { w.stop(); });
+        host->join();
+    }
+}
+
+bool MonitorService::openArchive()
+{
+    if (archive_)
+        return true;
+    archive::Options options;
+    if (!parts_.site.isEmpty())
+        options.site = parts_.site;
+    options.now = parts_.wallNow;
+    archive::Opening opening = archive::Archive::open(config_.archive, options);
+    if (!opening.archive) {
+        archiveProblem(QStringLiteral("open"), opening.problem.message());
+        return false;
+    }
+    if (!opening.setAside.isEmpty())
+        parts_.log(QStringLiteral("the archive %1 could not be read and was kept as %2; a new one was started")
+                       .arg(config_.archive, opening.setAside));
+    archive_ = std::move(opening.archive);
+    book_.setArchive(archive_.get());
+    if (archive::Problem p = book_.resumeFromArchive(); !p.ok())
+        archiveProblem(QStringLiteral("read"), p.message());
+    return true;
+}
+
+void MonitorService::loadStation(int station)
+{
+    if (!archive_)
+        return;
+    const archive::Answer<archive::Logger> logger = archive_->logger(station);
+    if (!logger.ok() || logger.value.id == 0) {
+        book_.setLimits(station, {});
+        return;
+    }
+    const auto settings = archive_->pointSettings(logger.value.id);
+    const auto alarmSettings = archive_->pointAlarmSettings(logger.value.id);
+    if (settings.ok() && alarmSettings.ok())
+        book_.setLimits(station, alarms::LimitsOf(settings.value, alarmSettings.value));
+}
+
+void MonitorService::start()
+{
+    stopping_ = false;
+    openArchive();
+    if (archive_) {
+        const archive::Answer<archive::ChainCheck> chain = archive_->verifyChain();
+        if (chain.ok() && !chain.value.intact())
+            book_.raise(SystemKey(0, alarms::AlarmKind::ChainBroken), chain.value.findings.first().text);
+    }
+    startLines();
+    if (housekeeping_) {
+        housekeeping_->setInterval(config_.pollIntervalSeconds * 1000);
+        housekeeping_->setEnabled(true);
+    }
+    housekeep();
+}
+
+void MonitorService::startLines()
+{
+    const WatchTiming timing{config_.pollIntervalSeconds * 1000, qint64(config_.downloadIntervalMinutes) * 60 * 1000};
+    for (const LineConfig& line : config_.lines) {
+        std::unique_ptr<LineHost> host = parts_.lines(line, timing);
+        if (!host)
+            continue;
+        connectLine(*host);
+        for (int station : line.stations) {
+            health_[station];
+            loadStation(station);
+            archive::RecordCursor cursor;
+            if (archive_) {
+                const auto logger = archive_->logger(station);
+                if (logger.ok() && logger.value.id != 0)
+                    if (const auto found = archive_->recordCursor(logger.value.id); found.ok())
+                        cursor = found.value;
+            }
+            health_[station].lastNumberKept = cursor.lastNumber;
+            host->invoke([station, cursor](LineWatch& w) { w.setCursor(station, cursor); });
+        }
+        host->invoke([](LineWatch& w) { w.start(); });
+        ++running_;
+        hosts_.push_back(std::move(host));
+    }
+}
+
+void MonitorService::connectLine(LineHost& host)
+{
+    LineWatch* watch = host.watch();
+    const QString name = watch->line().name;
+    connect(watch, &LineWatch::polled, this, &MonitorService::onPolled);
+    connect(watch, &LineWatch::pollMissed, this, &MonitorService::onPollMissed);
+    connect(watch, &LineWatch::recordsRead, this,
+            [this, &host](int station, const CatchUp& up) { onRecords(host, station, up); });
+    connect(watch, &LineWatch::clockRead, this, &MonitorService::onClock);
+    connect(watch, &LineWatch::exchanged, this,
+            [this](int, bus::ExchangeOutcome outcome) { ++exchanges_.byOutcome[OutcomeWord(outcome)]; });
+    connect(watch, &LineWatch::portState, this, [this, name](bool open, const QString& reason) {
+        parts_.log(open ? QStringLiteral("line %1: port open").arg(name) : QStringLiteral("line %1: %2").arg(name, reason));
+    });
+    connect(watch, &LineWatch::paused, this, [this, name](bool on) {
+        parts_.log(on ? QStringLiteral("line %1: paused, the port is free").arg(name)
+                      : QStringLiteral("line %1: resumed").arg(name));
+    });
+    connect(watch, &LineWatch::stopped, this, &MonitorService::onLineStopped);
+}
+
+void MonitorService::onPolled(int station, const LiveSample& sample)
+{
+    StationHealth& h = health_[station];
+    h.missedInRow = 0;
+    h.up = true;
+    h.lastGoodPoll = sample.at;
+    live_[station] = sample.tenths;
+    book_.clear(SystemKey(station, alarms::AlarmKind::CommLost), QStringLiteral("the station answers again"));
+    const qint64 atMs = sample.at.toMSecsSinceEpoch();
+    for (qsizetype k = 0; k < sample.tenths.size(); ++k)
+        if (sample.tenths[k])
+            book_.sample(station, int(k + 1), atMs, *sample.tenths[k]);
+}
+
+void MonitorService::onPollMissed(int station, bus::ExchangeOutcome outcome)
+{
+    StationHealth& h = health_[station];
+    ++h.missedInRow;
+    if (h.missedInRow >= config_.alarms.commLostPolls) {
+        h.up = false;
+        book_.raise(SystemKey(station, alarms::AlarmKind::CommLost),
+                    QStringLiteral("%1 polls in a row without a good reply (last: %2)")
+                        .arg(h.missedInRow)
+                        .arg(OutcomeWord(outcome)));
+    }
+}
+
+void MonitorService::onRecords(LineHost& host, int station, const CatchUp& up)
+{
+    if (up.lost) {
+        QString detail;
+        if (up.lost->before > 0)
+            detail = QStringLiteral("records after %1 and before %2 are no longer in the logger's memory")
+                         .arg(StampText(up.lost->after), StampText(up.lost->before));
+        if (up.lost->unreachable > 0)
+            detail += (detail.isEmpty() ? QString() : QStringLiteral("; "))
+                      + QStringLiteral("%1 records lie beyond what a read can address").arg(up.lost->unreachable);
+        book_.raise(SystemKey(station, alarms::AlarmKind::DataGap), detail);
+    }
+    if (!archive_ && !openArchive()) {
+        host.invoke([station, cursor = archive::RecordCursor{health_[station].lastNumberKept, 0, 0}](LineWatch& w) {
+            w.setCursor(station, cursor);
+        });
+        return;
+    }
+    const qint64 logger = archive_->logger(station).value.id;
+    archive::RecordCursor committed;
+    if (logger != 0)
+        committed = archive_->recordCursor(logger).value;
+    if (!up.set.records.isEmpty()) {
+        const archive::MergeResult merged = archive_->merge(up.set, QStringLiteral("logger-tool monitor"));
+        if (!merged.ok()) {
+            archiveProblem(QStringLiteral("merge"), merged.problem.message());
+            // Read again from where the archive stands: the logger still holds them.
+            host.invoke([station, committed](LineWatch& w) { w.setCursor(station, committed); });
+            return;
+        }
+        if (merged.added > 0)
+            parts_.log(QStringLiteral("station %1: %2 records kept, %3 already there")
+                           .arg(station)
+                           .arg(merged.added)
+                           .arg(merged.present));
+    }
+    const qint64 id = archive_->logger(station).value.id;
+    if (id != 0 && !(up.cursor == committed)) {
+        if (archive::Problem p = archive_->setRecordCursor(id, up.cursor); !p.ok()) {
+            archiveProblem(QStringLiteral("cursor"), p.message());
+            return;
+        }
+    }
+    health_[station].lastNumberKept = up.cursor.lastNumber;
+    archiveWorks();
+}
+
+void MonitorService::onClock(int station, qint64 drift)
+{
+    const alarms::AlarmKey key = SystemKey(station, alarms::AlarmKind::ClockDrift);
+    if (qAbs(drift) > config_.alarms.clockDriftSeconds)
+        book_.raise(key, QStringLiteral("the logger's clock is %1 s %2 the computer's (allowed: %3 s)")
+                             .arg(qAbs(drift))
+                             .arg(drift > 0 ? QStringLiteral("ahead of") : QStringLiteral("behind"))
+                             .arg(config_.alarms.clockDriftSeconds));
+    else
+        book_.clear(key, QStringLiteral("the logger's clock is %1 s off").arg(drift));
+}
+
+void MonitorService::archiveProblem(const QString& what, const QString& message)
+{
+    parts_.log(QStringLiteral("archive (%1): %2").arg(what, message));
+    book_.raise(SystemKey(0, alarms::AlarmKind::ArchiveUnwritable), message);
+}
+
+void MonitorService::archiveWorks()
+{
+    book_.clear(SystemKey(0, alarms::AlarmKind::ArchiveUnwritable), QStringLiteral("the archive takes writes again"));
+}
+
+void MonitorService::housekeep()
+{
+    if (!archive_)
+        openArchive();
+    if (!archive_)
+        return;
+    if (++roundsSinceLimits_ >= kLimitsEveryRounds) {
+        roundsSinceLimits_ = 0;
+        for (const auto& [station, h] : health_)
+            loadStation(station);
+    }
+    if (++roundsSinceChain_ >= kChainEveryRounds) {
+        roundsSinceChain_ = 0;
+        const archive::Answer<archive::ChainCheck> chain = archive_->verifyChain();
+        if (chain.ok() && !chain.value.intact())
+            book_.raise(SystemKey(0, alarms::AlarmKind::ChainBroken), chain.value.findings.first().text);
+    }
+    if (archive::Problem p = book_.flush(); !p.ok()) {
+        parts_.log(QStringLiteral("alarms wait for the archive: %1").arg(p.message()));
+        book_.raise(SystemKey(0, alarms::AlarmKind::ArchiveUnwritable), p.message());
+        return;
+    }
+    if (archive::Problem p = book_.takeAcknowledgements(); !p.ok())
+        parts_.log(QStringLiteral("acknowledgements not read: %1").arg(p.message()));
+}
+
+void MonitorService::stop()
+{
+    stopping_ = true;
+    if (housekeeping_)
+        housekeeping_->setEnabled(false);
+    if (running_ == 0) {
+        book_.flush();
+        emit finished();
+        return;
+    }
+    for (const auto& host : hosts_)
+        host->invoke([](LineWatch& w) { w.stop(); });
+}
+
+void MonitorService::onLineStopped()
+{
+    if (--running_ > 0)
+        return;
+    for (const auto& host : hosts_)
+        host->join();
+    hosts_.clear();
+    if (afterStop_) {
+        const auto next = std::move(afterStop_);
+        afterStop_ = nullptr;
+        next();
+        return;
+    }
+    book_.flush();
+    emit finished();
+}
+
+void MonitorService::reconfigure(const MonitorConfig& config)
+{
+    afterStop_ = [this, config] {
+        const bool newArchive = config.archive != config_.archive;
+        config_ = config;
+        if (newArchive) {
+            book_.flush();
+            book_.setArchive(nullptr);
+            archive_.reset();
+        }
+        stopping_ = false;
+        start();
+    };
+    if (running_ == 0) {
+        const auto next = std::move(afterStop_);
+        afterStop_ = nullptr;
+        next();
+        return;
+    }
+    for (const auto& host : hosts_)
+        host->invoke([](LineWatch& w) { w.stop(); });
+}
+
+bool MonitorService::pauseLine(const QString& name, bool pause)
+{
+    for (const auto& host : hosts_)
+        if (host->watch()->line().name == name) {
+            host->invoke([pause](LineWatch& w) { pause ? w.pause() : w.resume(); });
+            return true;
+        }
+    return false;
+}
+
+QStringList MonitorService::pausedLines() const
+{
+    QStringList names;
+    for (const auto& host : hosts_)
+        if (host->watch()->isPaused())
+            names << host->watch()->line().name;
+    return names;
+}
+
+}  // namespace monitor

@@ -1,0 +1,100 @@
+#pragma once
+#include "line_host.h"
+#include "monitor_config.h"
+#include "station_health.h"
+
+#include "alarms/alarm_book.h"
+#include "archive/alarm_rows.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace archive {
+class Archive;
+}
+namespace platform {
+class Timer;
+}
+
+namespace monitor {
+
+// The services the monitor runs on: its clock for times of day, a timer
+// source for its own housekeeping, and the hosts of its lines.
+struct ServiceParts {
+    std::function<QDateTime()> wallNow;        // the computer's clock
+    LineHostFactory lines;
+    std::function<void(const QString&)> log;   // one line for the journal
+    std::function<std::unique_ptr<platform::Timer>()> timer;  // drives the housekeeping
+    QString site;                              // the archive's site; the host name when empty
+};
+
+// The monitor: the lines' watches and the archive, on one thread. Each
+// line's findings come here, are judged by the alarm book and kept in the
+// archive: live values feed the alarms, records read by number are merged
+// as the window merges a download (same table, same chain, no duplicates),
+// and the cursor of each logger moves only once its records are kept.
+class MonitorService : public QObject {
+    Q_OBJECT
+public:
+    MonitorService(MonitorConfig config, ServiceParts parts, QObject* parent = nullptr);
+    ~MonitorService() override;
+
+    // Opens the archive, picks up the open alarms and the cursors, starts the lines.
+    void start();
+    // Ends every line after its exchange in progress, keeps what waits, then `finished`.
+    void stop();
+    // Takes a configuration read again (SIGHUP): the lines start anew with it.
+    void reconfigure(const MonitorConfig& config);
+    // Pauses or resumes a line by its name; false when there is none.
+    bool pauseLine(const QString& name, bool pause);
+    // Housekeeping: alarms written, acknowledgements and limits looked up
+    // again, the archive tried again when it was away. Runs every poll interval.
+    void housekeep();
+
+    const MonitorConfig& config() const { return config_; }
+    alarms::AlarmBook& alarmBook() { return book_; }
+    const std::map<int, StationHealth>& health() const { return health_; }
+    const ExchangeCounts& exchanges() const { return exchanges_; }
+    // The last live value of every point: [station][point - 1].
+    const std::map<int, QVector<std::optional<qint32>>>& liveValues() const { return live_; }
+    archive::Archive* archive() const { return archive_.get(); }
+    QStringList pausedLines() const;
+
+signals:
+    void finished();
+    void alarmChanged(const archive::AlarmRow& row, alarms::AlarmState from);
+
+private:
+    void startLines();
+    void connectLine(LineHost& host);
+    bool openArchive();
+    void loadStation(int station);
+    void onPolled(int station, const LiveSample& sample);
+    void onPollMissed(int station, bus::ExchangeOutcome outcome);
+    void onRecords(LineHost& host, int station, const CatchUp& up);
+    void onClock(int station, qint64 drift);
+    void onLineStopped();
+    void archiveProblem(const QString& what, const QString& message);
+    void archiveWorks();
+
+    MonitorConfig config_;
+    ServiceParts parts_;
+    std::unique_ptr<archive::Archive> archive_;
+    alarms::AlarmBook book_;
+    std::vector<std::unique_ptr<LineHost>> hosts_;
+    std::map<int, StationHealth> health_;
+    std::map<int, QVector<std::optional<qint32>>> live_;
+    ExchangeCounts exchanges_;
+    int running_ = 0;
+    bool stopping_ = false;
+    std::function<void()> afterStop_;
+    std::unique_ptr<platform::Timer> housekeeping_;
+    int roundsSinceLimits_ = 0;
+    int roundsSinceChain_ = 0;
+};
+
+}  // namespace monitor
