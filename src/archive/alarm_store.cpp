@@ -175,6 +175,7 @@ Answer<AlarmRow> Archive::keepAlarm(const AlarmRow& given, const AuditEntry& ent
         if (!write.next())
             return {{}, {Problem::Kind::Failed, path_, QStringLiteral("no id for a new alarm")}};
         row.id = write.value(0).toLongLong();
+        write.finish();
     } else {
         if (Problem p = Prepare(write, dialect_,
                                 QStringLiteral("UPDATE alarms SET state = ?, changed_ms = ?, value_tenths = ?, "
