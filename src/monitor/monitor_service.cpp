@@ -49,6 +49,8 @@ MonitorService::MonitorService(MonitorConfig config, ServiceParts parts, QObject
 
 MonitorService::~MonitorService()
 {
+    for (const auto& host : hosts_)
+        disconnect(host->watch(), nullptr, this, nullptr);
     for (const auto& host : hosts_) {
         host->invoke([](LineWatch& w) { w.stop(); });
         host->join();
@@ -170,6 +172,7 @@ void MonitorService::onPolled(int station, const LiveSample& sample)
     for (qsizetype k = 0; k < sample.tenths.size(); ++k)
         if (sample.tenths[k])
             book_.sample(station, int(k + 1), atMs, *sample.tenths[k]);
+    keepAlarms();
 }
 
 void MonitorService::onPollMissed(int station, bus::ExchangeOutcome outcome)
@@ -183,6 +186,7 @@ void MonitorService::onPollMissed(int station, bus::ExchangeOutcome outcome)
                         .arg(h.missedInRow)
                         .arg(OutcomeWord(outcome)));
     }
+    keepAlarms();
 }
 
 void MonitorService::onRecords(LineHost& host, int station, const CatchUp& up)
@@ -230,6 +234,7 @@ void MonitorService::onRecords(LineHost& host, int station, const CatchUp& up)
     }
     health_[station].lastNumberKept = up.cursor.lastNumber;
     archiveWorks();
+    keepAlarms();
 }
 
 void MonitorService::onClock(int station, qint64 drift)
@@ -242,16 +247,31 @@ void MonitorService::onClock(int station, qint64 drift)
                              .arg(config_.alarms.clockDriftSeconds));
     else
         book_.clear(key, QStringLiteral("the logger's clock is %1 s off").arg(drift));
+    keepAlarms();
+}
+
+void MonitorService::keepAlarms()
+{
+    if (book_.waiting() == 0)
+        return;
+    const archive::Problem p = book_.flush();
+    if (p.ok())
+        return;
+    archiveProblem(QStringLiteral("alarms"), p.message());
 }
 
 void MonitorService::archiveProblem(const QString& what, const QString& message)
 {
-    parts_.log(QStringLiteral("archive (%1): %2").arg(what, message));
+    // Told once an outage; the alarm says the rest.
+    if (!archiveDown_)
+        parts_.log(QStringLiteral("archive (%1): %2").arg(what, message));
+    archiveDown_ = true;
     book_.raise(SystemKey(0, alarms::AlarmKind::ArchiveUnwritable), message);
 }
 
 void MonitorService::archiveWorks()
 {
+    archiveDown_ = false;
     book_.clear(SystemKey(0, alarms::AlarmKind::ArchiveUnwritable), QStringLiteral("the archive takes writes again"));
 }
 
@@ -272,11 +292,7 @@ void MonitorService::housekeep()
         if (chain.ok() && !chain.value.intact())
             book_.raise(SystemKey(0, alarms::AlarmKind::ChainBroken), chain.value.findings.first().text);
     }
-    if (archive::Problem p = book_.flush(); !p.ok()) {
-        parts_.log(QStringLiteral("alarms wait for the archive: %1").arg(p.message()));
-        book_.raise(SystemKey(0, alarms::AlarmKind::ArchiveUnwritable), p.message());
-        return;
-    }
+    keepAlarms();
     if (archive::Problem p = book_.takeAcknowledgements(); !p.ok())
         parts_.log(QStringLiteral("acknowledgements not read: %1").arg(p.message()));
 }

@@ -80,6 +80,8 @@ private:
     void onLineStopped();
     void archiveProblem(const QString& what, const QString& message);
     void archiveWorks();
+    // Writes the alarms' changes at once; what the archive refuses waits.
+    void keepAlarms();
 
     MonitorConfig config_;
     ServiceParts parts_;
@@ -90,6 +92,7 @@ private:
     std::map<int, QVector<std::optional<qint32>>> live_;
     ExchangeCounts exchanges_;
     int running_ = 0;
+    bool archiveDown_ = false;
     bool stopping_ = false;
     std::function<void()> afterStop_;
     std::unique_ptr<platform::Timer> housekeeping_;
