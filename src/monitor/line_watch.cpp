@@ -219,21 +219,36 @@ void LineWatch::downloadStation(Station& station, bool clockToo, qint64 until)
             emit clockRead(station.number, computer.secsTo(read.value->time));
         }
     }
+    // The turns of one round go out as one download, so a back-fill is a
+    // few merges rather than one per share.
+    std::optional<CatchUp> total;
+    bool failed = false;
     do {
         const bus::Outcome<CatchUp> up =
             CatchUpRecords(*link_, address, station.pointCount, station.cursor, kCatchUpShare);
         emit exchanged(station.number, up.faults.isEmpty() ? bus::ExchangeOutcome::Complete
                                                            : up.faults.first().outcome);
+        failed = !up.faults.isEmpty();
         if (!up.value) {
             station.backlog = false;
-            return;
+            break;
         }
         station.cursor = up.value->cursor;
-        station.backlog = up.value->more && up.faults.isEmpty();
-        emit recordsRead(station.number, *up.value);
-        if (!up.faults.isEmpty())
-            return;
-    } while (station.backlog && !stopping_ && !paused_ && clock_.nowMs() < until);
+        station.backlog = up.value->more && !failed;
+        if (!total) {
+            total = *up.value;
+        } else {
+            total->set.records += up.value->set.records;
+            total->cursor = up.value->cursor;
+            total->count = up.value->count;
+            total->more = up.value->more;
+            total->memoryRestarted = total->memoryRestarted || up.value->memoryRestarted;
+            if (up.value->lost)
+                total->lost = up.value->lost;
+        }
+    } while (!failed && station.backlog && !stopping_ && !paused_ && clock_.nowMs() < until);
+    if (total)
+        emit recordsRead(station.number, *total);
 }
 
 }  // namespace monitor

@@ -7,6 +7,7 @@
 #include "platform/serial_port.h"
 
 #include <QDateTime>
+#include <atomic>
 #include <QMetaType>
 #include <QObject>
 #include <QVector>
@@ -102,7 +103,7 @@ private:
     std::map<int, std::unique_ptr<Station>> stations_;
     bool running_ = false;
     bool stopping_ = false;
-    bool paused_ = false;
+    std::atomic<bool> paused_ = false;  // read by the service's thread too
     bool inRound_ = false;
     bool portReported_ = false;
     bool portWasOpen_ = false;

@@ -15,7 +15,8 @@ constexpr int kLastStation = 247;  // the highest unicast address on a Modbus li
 
 // What a section may hold; anything else is a typing slip worth naming.
 const QStringList kMonitorKeys = {QStringLiteral("poll_interval_s"), QStringLiteral("download_interval_min"),
-                                  QStringLiteral("archive"), QStringLiteral("metrics"), QStringLiteral("mqtt")};
+                                  QStringLiteral("archive"), QStringLiteral("metrics"), QStringLiteral("mqtt"),
+                                  QStringLiteral("control")};
 const QStringList kLineKeys = {QStringLiteral("port"), QStringLiteral("baud"), QStringLiteral("stations"),
                                QStringLiteral("wait_ms")};
 const QStringList kChannelKeys = {QStringLiteral("kind"),     QStringLiteral("url"),
@@ -287,6 +288,7 @@ ConfigReading ReadMonitorConfig(const QString& file, const QString& programFolde
         config.archive = QDir(programFolder).filePath(config.archive);
     config.metrics = r.text(m, QStringLiteral("metrics"));
     config.mqtt = r.text(m, QStringLiteral("mqtt"));
+    config.control = r.text(m, QStringLiteral("control"));
 
     const QString a = QStringLiteral("alarms");
     r.unknownKeys(a, kAlarmKeys);

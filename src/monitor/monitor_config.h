@@ -48,6 +48,7 @@ struct MonitorConfig {
     QString archive;           // a file (relative to the program folder) or postgresql://...
     QString metrics;           // host:port of /metrics; empty: off
     QString mqtt;              // live values as poll --mqtt sends them; empty: off
+    QString control;           // the control socket (pause, resume); empty: in the runtime folder
     QVector<LineConfig> lines;
     QVector<ChannelConfig> channels;
     AlarmConfig alarms;

@@ -122,7 +122,7 @@ void TestArchiveSchema::anArchiveOfVersion4OpensWithItsOutbox()
     auto opening = folder.open();
     QVERIFY2(opening.archive, qPrintable(opening.problem.message()));
     RawConnection raw(folder.path());
-    QCOMPARE(raw.value(QStringLiteral("SELECT MAX(version) FROM archive_schema")).toInt(), 5);
+    QCOMPARE(raw.value(QStringLiteral("SELECT MAX(version) FROM archive_schema")).toInt(), archive::CurrentSchemaVersion());
     archive::Outbox outbox(*opening.archive);
     QCOMPARE(outbox.size().value, (archive::OutboxSize{1, 0, 0}));
     QCOMPARE(outbox.read(outbox.waiting().value.value(0)).value.command, QStringLiteral("x"));

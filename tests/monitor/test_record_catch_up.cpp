@@ -20,10 +20,10 @@ qint64 StampOf(sim::RecordMemory& memory, int number)
 }
 
 struct Line {
-    explicit Line(int points, int held) : points(points)
+    explicit Line(int pointCount, int held) : points(pointCount)
     {
         rig.openPort();
-        memory = &sim::RecordMemory::Fill(rig.model, points, held);
+        memory = &sim::RecordMemory::Fill(rig.model, pointCount, held);
         lease = rig.link.begin();
     }
     bus::Outcome<monitor::CatchUp> catchUp(const archive::RecordCursor& cursor, int share = 1000)
