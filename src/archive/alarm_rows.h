@@ -58,4 +58,20 @@ struct RecordCursor {
     bool operator==(const RecordCursor&) const = default;
 };
 
+// A notification in the outbox: for a channel, about an alarm, sent at
+// least once under its key, so that a receiver may drop a repeat.
+struct NoticeRow {
+    qint64 id = 0;        // given by the archive
+    QString key;          // unique; made from the alarm, the event and the channel
+    qint64 alarm = 0;
+    QString channel;      // the configuration's channel name
+    QDateTime madeAt;
+    QDateTime dueAt;      // when it is to be tried (again)
+    int tries = 0;
+    QDateTime sentAt;     // invalid while it waits
+    QString body;         // what is sent: a JSON object
+    QString lastError;
+    bool operator==(const NoticeRow&) const = default;
+};
+
 }  // namespace archive

@@ -141,6 +141,15 @@ public:
                                       const AuditEntry& entry);
     Answer<QVector<AlarmRow>> alarms(AlarmFilter filter) const;
     Answer<std::optional<AlarmRow>> alarm(qint64 id) const;
+    // The notifications' outbox. Queues each whose key is not there yet
+    // (a key queued before is left as it is); answers how many were new.
+    Answer<int> queueNotices(const QVector<NoticeRow>& notices);
+    // Those not sent whose time has come, oldest first, at most `limit`.
+    Answer<QVector<NoticeRow>> dueNotices(const QDateTime& now, int limit) const;
+    // Every notice of an alarm, in the order queued.
+    Answer<QVector<NoticeRow>> noticesOf(qint64 alarm) const;
+    Problem noticeSent(qint64 id, const QDateTime& at);
+    Problem noticeFailed(qint64 id, const QDateTime& retryAt, const QString& error);
     Answer<RecordCursor> recordCursor(qint64 logger) const;
     Problem setRecordCursor(qint64 logger, const RecordCursor& cursor);
 

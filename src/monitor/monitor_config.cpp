@@ -22,7 +22,8 @@ const QStringList kLineKeys = {QStringLiteral("port"), QStringLiteral("baud"), Q
 const QStringList kChannelKeys = {QStringLiteral("kind"),     QStringLiteral("url"),
                                   QStringLiteral("from"),     QStringLiteral("to"),
                                   QStringLiteral("user"),     QStringLiteral("password_file"),
-                                  QStringLiteral("starttls"), QStringLiteral("topic")};
+                                  QStringLiteral("starttls"), QStringLiteral("topic"),
+                                  QStringLiteral("ca_file")};
 const QStringList kAlarmKeys = {QStringLiteral("channels"),        QStringLiteral("repeat_min"),
                                 QStringLiteral("escalate_after_min"), QStringLiteral("escalate_to"),
                                 QStringLiteral("comm_lost_polls"), QStringLiteral("clock_drift_s")};
@@ -136,6 +137,7 @@ void ReadChannel(Reader& r, const QString& section, MonitorConfig& config)
     channel.user = r.text(section, QStringLiteral("user"));
     channel.passwordFile = r.text(section, QStringLiteral("password_file"));
     channel.topic = r.text(section, QStringLiteral("topic"));
+    channel.caFile = r.text(section, QStringLiteral("ca_file"));
     const QString starttls = r.text(section, QStringLiteral("starttls")).toLower();
     if (starttls == u"true" || starttls == u"on" || starttls == u"yes")
         channel.starttls = true;
@@ -175,6 +177,8 @@ void ReadChannel(Reader& r, const QString& section, MonitorConfig& config)
                                                      .arg(channel.url));
         break;
     case ChannelConfig::Kind::Mqtt:
+        // Said plainly rather than taken and never sent.
+        r.fault(key + QStringLiteral("kind"), QStringLiteral("the MQTT alarm channel is not in this build yet; use email or webhook"));
         if (channel.topic.isEmpty())
             channel.topic = QStringLiteral("alarms");
         if (channel.topic.contains(u'#') || channel.topic.contains(u'+'))

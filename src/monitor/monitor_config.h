@@ -27,6 +27,7 @@ struct ChannelConfig {
     QString passwordFile;
     bool starttls = false;
     QString topic;  // mqtt: the alarm topic
+    QString caFile; // email: the server's certificate authority; empty: the system's
     bool operator==(const ChannelConfig&) const = default;
 };
 

@@ -2,6 +2,10 @@
 
 #include "archive/archive.h"
 #include "archive/logger_clock.h"
+#include "notify/dispatcher.h"
+#include "notify/mail_sender.h"
+#include "notify/notice_plan.h"
+#include "notify/webhook_sender.h"
 #include "platform/clock.h"
 
 #include <QTimeZone>
@@ -41,6 +45,7 @@ MonitorService::MonitorService(MonitorConfig config, ServiceParts parts, QObject
 {
     RegisterWatchTypes();
     connect(&book_, &alarms::AlarmBook::changed, this, &MonitorService::alarmChanged);
+    connect(&book_, &alarms::AlarmBook::changed, this, &MonitorService::notifyChange);
     if (parts_.timer) {
         housekeeping_ = parts_.timer();
         connect(housekeeping_.get(), &platform::Timer::tick, this, &MonitorService::housekeep);
@@ -75,6 +80,8 @@ bool MonitorService::openArchive()
                        .arg(config_.archive, opening.setAside));
     archive_ = std::move(opening.archive);
     book_.setArchive(archive_.get());
+    if (dispatcher_)
+        dispatcher_->setArchive(archive_.get());
     if (archive::Problem p = book_.resumeFromArchive(); !p.ok())
         archiveProblem(QStringLiteral("read"), p.message());
     return true;
@@ -95,9 +102,94 @@ void MonitorService::loadStation(int station)
         book_.setLimits(station, alarms::LimitsOf(settings.value, alarmSettings.value));
 }
 
+void MonitorService::makeChannels()
+{
+    dispatcher_ = std::make_unique<notify::Dispatcher>(parts_.wallNow);
+    for (const ChannelConfig& channel : config_.channels) {
+        switch (channel.kind) {
+        case ChannelConfig::Kind::Email: {
+            notify::MailSettings mail;
+            mail.url = channel.url;
+            mail.starttls = channel.starttls;
+            mail.from = channel.from;
+            mail.to = channel.to;
+            mail.user = channel.user;
+            mail.passwordFile = channel.passwordFile;
+            mail.caFile = channel.caFile;
+            dispatcher_->addChannel(channel.name, std::make_unique<notify::MailSender>(mail));
+            break;
+        }
+        case ChannelConfig::Kind::Webhook:
+            dispatcher_->addChannel(channel.name, std::make_unique<notify::WebhookSender>(QUrl(channel.url)));
+            break;
+        case ChannelConfig::Kind::Mqtt:
+            break;  // refused by the configuration's check
+        }
+    }
+    connect(dispatcher_.get(), &notify::Dispatcher::failed, this,
+            [this](const archive::NoticeRow& n, const QString& error) {
+                parts_.log(QStringLiteral("notice %1 to %2 not sent, tried again later: %3").arg(n.key, n.channel, error));
+            });
+    dispatcher_->setArchive(archive_.get());
+}
+
+static notify::NotifyPolicy PolicyOf(const MonitorConfig& config, const QString& site)
+{
+    notify::NotifyPolicy policy;
+    policy.channels = config.alarms.channels;
+    policy.repeatMinutes = config.alarms.repeatMinutes;
+    policy.escalateAfterMinutes = config.alarms.escalateAfterMinutes;
+    policy.escalateTo = config.alarms.escalateTo;
+    policy.site = site;
+    return policy;
+}
+
+void MonitorService::notifyChange(const archive::AlarmRow& row, alarms::AlarmState from)
+{
+    if (!archive_ || !dispatcher_ || config_.alarms.channels.isEmpty())
+        return;
+    const auto earlier = archive_->noticesOf(row.id);
+    const auto notices = notify::NoticesForChange(row, from, PolicyOf(config_, archive_->site()), parts_.wallNow(),
+                                                  earlier.value);
+    if (notices.isEmpty())
+        return;
+    if (const auto queued = archive_->queueNotices(notices); !queued.ok())
+        return archiveProblem(QStringLiteral("notices"), queued.problem.message());
+    dispatcher_->pump();
+}
+
+void MonitorService::notifyRound()
+{
+    if (!archive_ || !dispatcher_)
+        return;
+    if (!config_.alarms.channels.isEmpty()) {
+        const auto open = archive_->alarms(archive::AlarmFilter::Open);
+        if (!open.ok())
+            return;
+        const notify::NotifyPolicy policy = PolicyOf(config_, archive_->site());
+        const QDateTime now = parts_.wallNow();
+        QVector<archive::NoticeRow> notices;
+        for (const archive::AlarmRow& row : open.value) {
+            if (row.state != u"active" && row.state != u"cleared")
+                continue;
+            const auto earlier = archive_->noticesOf(row.id);
+            if (!earlier.ok())
+                return;
+            // A change kept in the archive whose notices a kill kept from the outbox.
+            notices += notify::NoticesForChange(row, alarms::AlarmState::Pending, policy, now, earlier.value);
+            notices += notify::DueReminders(row, policy, now, earlier.value);
+        }
+        if (const auto queued = archive_->queueNotices(notices); !queued.ok())
+            return archiveProblem(QStringLiteral("notices"), queued.problem.message());
+    }
+    dispatcher_->pump();
+}
+
 void MonitorService::start()
 {
     stopping_ = false;
+    if (!dispatcher_)
+        makeChannels();
     openArchive();
     if (archive_) {
         const archive::Answer<archive::ChainCheck> chain = archive_->verifyChain();
@@ -295,6 +387,7 @@ void MonitorService::housekeep()
     keepAlarms();
     if (archive::Problem p = book_.takeAcknowledgements(); !p.ok())
         parts_.log(QStringLiteral("acknowledgements not read: %1").arg(p.message()));
+    notifyRound();
 }
 
 void MonitorService::stop()
@@ -332,7 +425,10 @@ void MonitorService::reconfigure(const MonitorConfig& config)
 {
     afterStop_ = [this, config] {
         const bool newArchive = config.archive != config_.archive;
+        const bool newChannels = !(config.channels == config_.channels);
         config_ = config;
+        if (newChannels)
+            dispatcher_.reset();
         if (newArchive) {
             book_.flush();
             book_.setArchive(nullptr);

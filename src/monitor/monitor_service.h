@@ -19,6 +19,9 @@ class Archive;
 namespace platform {
 class Timer;
 }
+namespace notify {
+class Dispatcher;
+}
 
 namespace monitor {
 
@@ -62,6 +65,7 @@ public:
     // The last live value of every point: [station][point - 1].
     const std::map<int, QVector<std::optional<qint32>>>& liveValues() const { return live_; }
     archive::Archive* archive() const { return archive_.get(); }
+    notify::Dispatcher* dispatcher() const { return dispatcher_.get(); }
     QStringList pausedLines() const;
 
 signals:
@@ -82,6 +86,12 @@ private:
     void archiveWorks();
     // Writes the alarms' changes at once; what the archive refuses waits.
     void keepAlarms();
+    // Notifications: the channels of the configuration, the notices of a
+    // change, and on each round the repeats, escalations and any notice a
+    // kill kept from being queued.
+    void makeChannels();
+    void notifyChange(const archive::AlarmRow& row, alarms::AlarmState from);
+    void notifyRound();
 
     MonitorConfig config_;
     ServiceParts parts_;
@@ -96,6 +106,7 @@ private:
     bool stopping_ = false;
     std::function<void()> afterStop_;
     std::unique_ptr<platform::Timer> housekeeping_;
+    std::unique_ptr<notify::Dispatcher> dispatcher_;
     int roundsSinceLimits_ = 0;
     int roundsSinceChain_ = 0;
 };
