@@ -103,6 +103,10 @@ ExitCode RunMonitor(Session& session, const MonitorOptions& options)
 
     session.warn(QStringLiteral("monitor: %1 lines, control at %2").arg(reading.config.lines.size()).arg(controlPath));
     service.start();
+    if (!service.metricsProblem().isEmpty()) {
+        service.stop();
+        return session.fail({ExitCode::File, service.metricsProblem()});
+    }
     const int code = QCoreApplication::exec();
     session.warn(QStringLiteral("monitor: stopped"));
     return code == 0 ? ExitCode::Done : ExitCode::Partial;

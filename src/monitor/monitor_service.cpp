@@ -2,6 +2,7 @@
 
 #include "archive/archive.h"
 #include "archive/logger_clock.h"
+#include "metrics/monitor_metrics.h"
 #include "notify/dispatcher.h"
 #include "notify/mail_sender.h"
 #include "notify/notice_plan.h"
@@ -46,6 +47,10 @@ MonitorService::MonitorService(MonitorConfig config, ServiceParts parts, QObject
     RegisterWatchTypes();
     connect(&book_, &alarms::AlarmBook::changed, this, &MonitorService::alarmChanged);
     connect(&book_, &alarms::AlarmBook::changed, this, &MonitorService::notifyChange);
+    connect(&book_, &alarms::AlarmBook::changed, this, [this] {
+        if (metrics_)
+            metrics_->setActiveAlarms(book_.activeAlarms());
+    });
     if (parts_.timer) {
         housekeeping_ = parts_.timer();
         connect(housekeeping_.get(), &platform::Timer::tick, this, &MonitorService::housekeep);
@@ -190,6 +195,19 @@ void MonitorService::start()
     stopping_ = false;
     if (!dispatcher_)
         makeChannels();
+    if (config_.metrics != metricsAddress_) {
+        metrics_.reset();
+        metricsProblem_.clear();
+        metricsAddress_ = config_.metrics;
+        if (!config_.metrics.isEmpty()) {
+            metrics_ = std::make_unique<metrics::MonitorMetrics>();
+            metricsProblem_ = metrics_->listen(config_.metrics);
+            if (!metricsProblem_.isEmpty()) {
+                parts_.log(metricsProblem_);
+                metrics_.reset();
+            }
+        }
+    }
     openArchive();
     if (archive_) {
         const archive::Answer<archive::ChainCheck> chain = archive_->verifyChain();
@@ -240,8 +258,11 @@ void MonitorService::connectLine(LineHost& host)
     connect(watch, &LineWatch::recordsRead, this,
             [this, &host](int station, const CatchUp& up) { onRecords(host, station, up); });
     connect(watch, &LineWatch::clockRead, this, &MonitorService::onClock);
-    connect(watch, &LineWatch::exchanged, this,
-            [this](int, bus::ExchangeOutcome outcome) { ++exchanges_.byOutcome[OutcomeWord(outcome)]; });
+    connect(watch, &LineWatch::exchanged, this, [this](int, bus::ExchangeOutcome outcome) {
+        ++exchanges_.byOutcome[OutcomeWord(outcome)];
+        if (metrics_)
+            metrics_->countExchange(OutcomeWord(outcome));
+    });
     connect(watch, &LineWatch::portState, this, [this, name](bool open, const QString& reason) {
         parts_.log(open ? QStringLiteral("line %1: port open").arg(name) : QStringLiteral("line %1: %2").arg(name, reason));
     });
@@ -264,6 +285,12 @@ void MonitorService::onPolled(int station, const LiveSample& sample)
     for (qsizetype k = 0; k < sample.tenths.size(); ++k)
         if (sample.tenths[k])
             book_.sample(station, int(k + 1), atMs, *sample.tenths[k]);
+    if (metrics_) {
+        metrics_->setStation(station, true, atMs / 1000);
+        for (qsizetype k = 0; k < sample.tenths.size(); ++k)
+            metrics_->setPoint(station, int(k + 1),
+                               sample.tenths[k] ? std::optional<double>(*sample.tenths[k] / 10.0) : std::nullopt);
+    }
     keepAlarms();
 }
 
@@ -273,6 +300,10 @@ void MonitorService::onPollMissed(int station, bus::ExchangeOutcome outcome)
     ++h.missedInRow;
     if (h.missedInRow >= config_.alarms.commLostPolls) {
         h.up = false;
+        if (metrics_)
+            metrics_->setStation(station, false,
+                                 h.lastGoodPoll.isValid() ? std::optional<qint64>(h.lastGoodPoll.toSecsSinceEpoch())
+                                                          : std::nullopt);
         book_.raise(SystemKey(station, alarms::AlarmKind::CommLost),
                     QStringLiteral("%1 polls in a row without a good reply (last: %2)")
                         .arg(h.missedInRow)

@@ -22,6 +22,9 @@ class Timer;
 namespace notify {
 class Dispatcher;
 }
+namespace metrics {
+class MonitorMetrics;
+}
 
 namespace monitor {
 
@@ -66,6 +69,9 @@ public:
     const std::map<int, QVector<std::optional<qint32>>>& liveValues() const { return live_; }
     archive::Archive* archive() const { return archive_.get(); }
     notify::Dispatcher* dispatcher() const { return dispatcher_.get(); }
+    // /metrics, when the configuration asks for it; why it does not serve, or empty.
+    metrics::MonitorMetrics* metrics() const { return metrics_.get(); }
+    const QString& metricsProblem() const { return metricsProblem_; }
     QStringList pausedLines() const;
 
 signals:
@@ -107,6 +113,9 @@ private:
     std::function<void()> afterStop_;
     std::unique_ptr<platform::Timer> housekeeping_;
     std::unique_ptr<notify::Dispatcher> dispatcher_;
+    std::unique_ptr<metrics::MonitorMetrics> metrics_;
+    QString metricsProblem_;
+    QString metricsAddress_;
     int roundsSinceLimits_ = 0;
     int roundsSinceChain_ = 0;
 };
