@@ -9,10 +9,12 @@
 #include "monitor/line_thread.h"
 #include "monitor/monitor_config.h"
 #include "monitor/monitor_service.h"
+#include "monitor/service_manager.h"
 #include "platform/clock.h"
 #include "platform/qt_serial_port.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 namespace cli {
 namespace {
@@ -85,19 +87,38 @@ ExitCode RunMonitor(Session& session, const MonitorOptions& options)
     if (const QString problem = control.listen(); !problem.isEmpty())
         return session.fail({ExitCode::File, QStringLiteral("the control socket: %1").arg(problem)});
 
+    monitor::ServiceManager manager;
     monitor::HangUp hangUp;
     QObject::connect(&hangUp, &monitor::HangUp::raised, &service, [&] {
+        manager.reloading();
         const monitor::ConfigReading again = ReadConfig(options.config, folder);
         if (!again.ok()) {
             for (const monitor::ConfigFault& fault : again.faults)
                 session.warn(QStringLiteral("monitor: ") + fault.text());
             session.warn(QStringLiteral("monitor: the new configuration was refused; the one in use is kept"));
+            manager.ready(QStringLiteral("new configuration refused, %1 kept").arg(options.config));
             return;
         }
         session.warn(QStringLiteral("monitor: configuration read again"));
         service.reconfigure(again.config);
+        manager.ready(QStringLiteral("watching %1 lines").arg(again.config.lines.size()));
     });
-    QObject::connect(&session.stop, &StopRequest::raised, &service, [&service] { service.stop(); });
+    QObject::connect(&session.stop, &StopRequest::raised, &service, [&] {
+        manager.stopping();
+        service.stop();
+    });
+    // The watchdog hears from the monitor only while each line's thread
+    // keeps ending its rounds; a line stuck for good gets the service restarted.
+    QTimer watchdog;
+    if (const qint64 interval = manager.watchdogMs(); interval > 0) {
+        const qint64 allow = qMax<qint64>(60000, 4LL * reading.config.pollIntervalSeconds * 1000);
+        watchdog.setInterval(int(qMax<qint64>(interval / 2, 500)));
+        QObject::connect(&watchdog, &QTimer::timeout, &service, [&service, &manager, allow] {
+            if (service.linesAlive(allow))
+                manager.keepAlive();
+        });
+        watchdog.start();
+    }
     QObject::connect(&service, &monitor::MonitorService::finished, QCoreApplication::instance(),
                      [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 
@@ -107,6 +128,7 @@ ExitCode RunMonitor(Session& session, const MonitorOptions& options)
         service.stop();
         return session.fail({ExitCode::File, service.metricsProblem()});
     }
+    manager.ready(QStringLiteral("watching %1 lines").arg(reading.config.lines.size()));
     const int code = QCoreApplication::exec();
     session.warn(QStringLiteral("monitor: stopped"));
     return code == 0 ? ExitCode::Done : ExitCode::Partial;

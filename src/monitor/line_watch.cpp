@@ -172,6 +172,7 @@ void LineWatch::round()
     lease.reset();
     if (paused_)
         letGo();
+    emit roundDone();
     finishIfStopping();
 }
 

@@ -84,6 +84,8 @@ signals:
     void portState(bool open, const QString& reason);
     void paused(bool on);
     void stopped();
+    // A round has ended (also one that found the port closed): the line's thread is alive.
+    void roundDone();
 
 private:
     struct Station;

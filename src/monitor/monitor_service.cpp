@@ -271,6 +271,9 @@ void MonitorService::connectLine(LineHost& host)
                       : QStringLiteral("line %1: resumed").arg(name));
     });
     connect(watch, &LineWatch::stopped, this, &MonitorService::onLineStopped);
+    connect(watch, &LineWatch::roundDone, this,
+            [this, name] { lastRoundMs_[name] = parts_.wallNow().toMSecsSinceEpoch(); });
+    lastRoundMs_[name] = parts_.wallNow().toMSecsSinceEpoch();
 }
 
 void MonitorService::onPolled(int station, const LiveSample& sample)
@@ -486,6 +489,20 @@ bool MonitorService::pauseLine(const QString& name, bool pause)
             return true;
         }
     return false;
+}
+
+bool MonitorService::linesAlive(qint64 allowMs) const
+{
+    const qint64 now = parts_.wallNow().toMSecsSinceEpoch();
+    for (const auto& host : hosts_) {
+        const QString& name = host->watch()->line().name;
+        if (host->watch()->isPaused())
+            continue;
+        const auto it = lastRoundMs_.find(name);
+        if (it == lastRoundMs_.end() || now - it->second > allowMs)
+            return false;
+    }
+    return true;
 }
 
 QStringList MonitorService::pausedLines() const

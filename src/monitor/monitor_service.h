@@ -73,6 +73,9 @@ public:
     metrics::MonitorMetrics* metrics() const { return metrics_.get(); }
     const QString& metricsProblem() const { return metricsProblem_; }
     QStringList pausedLines() const;
+    // Whether every running line ended a round within `allowMs` (a paused
+    // line counts as alive): what the watchdog is told.
+    bool linesAlive(qint64 allowMs) const;
 
 signals:
     void finished();
@@ -107,6 +110,7 @@ private:
     std::map<int, StationHealth> health_;
     std::map<int, QVector<std::optional<qint32>>> live_;
     ExchangeCounts exchanges_;
+    std::map<QString, qint64> lastRoundMs_;  // by line, the computer's clock
     int running_ = 0;
     bool archiveDown_ = false;
     bool stopping_ = false;

@@ -9,6 +9,9 @@
 #include <QJsonObject>
 #include <QtTest>
 #include <csignal>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -94,9 +97,61 @@ struct Monitor {
 
 }  // namespace
 
+// A service manager's notify socket: the datagrams the monitor sends it.
+class NotifySocket {
+public:
+    explicit NotifySocket(const QString& path)
+    {
+        fd_ = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK, 0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, QFile::encodeName(path).constData(), sizeof address.sun_path);
+        bound_ = ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~NotifySocket() { ::close(fd_); }
+    bool bound() const { return bound_; }
+    // Every datagram received so far, joined by newlines.
+    QString heard()
+    {
+        char buffer[4096];
+        ssize_t n;
+        while ((n = ::recv(fd_, buffer, sizeof buffer, 0)) > 0)
+            heard_ += QString::fromUtf8(buffer, n) + u'\n';
+        return heard_;
+    }
+
+private:
+    int fd_ = -1;
+    bool bound_ = false;
+    QString heard_;
+};
+
 class TestCliMonitor : public QObject {
     Q_OBJECT
 private slots:
+    void toldToTheServiceManager()
+    {
+        e2e::ProgramFolder folder;
+        folder.write(QStringLiteral("monitor.ini"), kConfig);
+        e2e::SimLine sim(folder.path(), {"--station", "1,2", "--points", "4", "--records", "3", "--clock-drift", "0"});
+        NotifySocket notify(folder.dir.filePath(QStringLiteral("notify")));
+        QVERIFY(notify.bound());
+        QProcess process;
+        QProcessEnvironment env = e2e::Headless();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
+        env.insert(QStringLiteral("NOTIFY_SOCKET"), folder.dir.filePath(QStringLiteral("notify")));
+        env.insert(QStringLiteral("WATCHDOG_USEC"), QStringLiteral("1000000"));
+        e2e::StartTool(process, {"monitor", "--config", folder.dir.filePath("monitor.ini"), "--program-folder", folder.path()}, env);
+        QTRY_VERIFY_WITH_TIMEOUT(notify.heard().contains(QStringLiteral("READY=1")), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(notify.heard().count(QStringLiteral("WATCHDOG=1")) >= 3, 10000);
+        ::kill(pid_t(process.processId()), SIGHUP);
+        QTRY_VERIFY_WITH_TIMEOUT(notify.heard().contains(QStringLiteral("RELOADING=1")), 10000);
+        ::kill(pid_t(process.processId()), SIGTERM);
+        QVERIFY(process.waitForFinished(15000));
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY(notify.heard().contains(QStringLiteral("STOPPING=1")));
+    }
+
     void badConfigurationRefusedAtStart()
     {
         e2e::ProgramFolder folder;
