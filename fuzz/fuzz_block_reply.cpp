@@ -1,8 +1,10 @@
 // A function-4 reply of any bytes: how the block read judges it, the block
-// text it keeps, and what the two decodings make of that text.
+// text it keeps, what the two decodings make of that text, and that the
+// records found in its data bytes are those the decoding finds in the text.
 #include "export/record_decoding.h"
 #include "records/done_data.h"
 #include "records/memory_read_core.h"
+#include "records/record_data.h"
 
 #include "bus/crc.h"
 #include "bus/exchange.h"
@@ -24,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     bus::Exchange exchange;
     exchange.request = cycle.request;
     exchange.reply = reply;
-    exchange.outcome = bus::ClassifyReply(cycle.request, reply, cycle.expectedLength, &exchange.exceptionCode);
+    exchange.take(reply, cycle.expectedLength);
     const records::ReadStatus status = records::StatusOf(exchange, true);
     if (status == records::ReadStatus::Good
         && (reply.size() != 2 * count + 5 || !bus::HasValidCrc(reply) || quint8(reply[0]) != 2 || quint8(reply[1]) != 4))
@@ -37,6 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (text != bus::ShowModbusDateHex(reply))
         __builtin_trap();
     if (text.size() != (reply.size() < 6 ? 0 : 3 * (reply.size() - 5)))
+        __builtin_trap();
+    // Cut into two blocks anywhere, the bytes and the text they show find the same records.
+    const QByteArray bytes = records::DataBytes(reply);
+    const qsizetype cut = data[0] % (bytes.size() + 1);
+    if (records::FindRecordsInData(bytes, 2, points, {0, cut}) != records::FindRecords(text, 2, points, {0, 3 * cut}))
         __builtin_trap();
     (void)records::DoneData(text, points);
     const exporter::Decoding d = exporter::DecodeRecords(text, points, QStringLiteral("0"));

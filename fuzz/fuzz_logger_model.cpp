@@ -4,7 +4,7 @@
 #include "logger_model.h"
 
 #include "bus/crc.h"
-#include "bus/reply_rule.h"
+#include "bus/reply_frame.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,7 +28,8 @@ constexpr int kExceptionLength = 5;  // station, function | 0x80, code, CRC
 // The reply must be what the tool's reply rule expects for the request: as
 // long as the rule says (stray bytes off the front, the truncated tail
 // counted back), or an exception reply; of any length only where the rule
-// cannot tell it. A reply the faults leave whole must be judged complete.
+// cannot tell it. A reply the faults leave whole must be found whole, as the
+// reply to the request.
 bool RuleTakes(const QByteArray& request, const QByteArray& reply, const sim::Faults& f)
 {
     if (reply.isEmpty())
@@ -42,9 +43,9 @@ bool RuleTakes(const QByteArray& request, const QByteArray& reply, const sim::Fa
         return false;
     if (f.badCrc || f.truncateBy > 0 || f.strayBytes > 1)
         return true;
-    const bus::ReplyStatus status = bus::JudgeReply(request, reply);
-    return status == bus::ReplyStatus::Complete
-           || (expected == 0 && status == bus::ReplyStatus::CompleteIfQuiet);
+    // Whole, and the request's: its station (or the address read's any) and function.
+    const bus::ReplyFrame found = bus::FindReply(request, reply, expected);
+    return (found.complete || (expected == 0 && found.completeIfQuiet)) && found.length > 0;
 }
 
 }  // namespace

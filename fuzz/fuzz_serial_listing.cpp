@@ -7,8 +7,6 @@
 #include "sensors/serial_listing.h"
 #include "sensors/table_core.h"
 
-#include "bus/frame.h"
-
 #include <cstddef>
 #include <cstdint>
 
@@ -42,11 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const quint8 channel = data[1];
     const quint8 count = data[2];
     const QByteArray reply(reinterpret_cast<const char*>(data + 3), qsizetype(size - 3));
-    QByteArray realigned = reply;
-    bus::Realign(realigned, station);
-    if (realigned.size() != reply.size())
-        __builtin_trap();
-
     FuzzLine line(reply);
     const bus::Outcome<sensors::SerialTable> table = sensors::ReadTable(line.link, station, channel, count);
     if (table.value) {

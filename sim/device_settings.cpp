@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <iterator>
 
 namespace sim {
 namespace {
@@ -14,14 +15,14 @@ constexpr int kSecondsToStart = 41;
 constexpr int kRecordingInterval = 42;
 constexpr int kNewClock = 134;         // 134..137, taken when coil 8 goes on
 constexpr int kClock = 145;            // 145..148, the running clock
-constexpr int kParameters = 150;       // 150..164
+constexpr int kParameters = 150;       // 150 on, one a parameter
 constexpr int kRecordIntervalParameter = 160;
 constexpr int kAddress = 0x0B00;
 constexpr int kTakeClockCoil = 8;
 constexpr int kStartTimeCoil = 10;
 
 // Power-on values of parameters 0..14: the defaults their help texts give.
-constexpr quint16 kParameterDefaults[15] = {0, 10, 22, 180, 0, 8542, 23389, 5, 2, 2, 2, 2, 2, 2, 2};
+constexpr quint16 kParameterDefaults[] = {0, 10, 22, 180, 0, 8542, 23389, 5, 2, 2, 2, 2, 2, 2, 2};
 
 int FromBcd(quint8 b) { return (b >> 4) > 9 || (b & 0x0F) > 9 ? -1 : (b >> 4) * 10 + (b & 0x0F); }
 quint8 ToBcd(int v) { return quint8((v / 10) << 4 | (v % 10)); }
@@ -59,7 +60,7 @@ class DeviceSettings final : public Feature {
 public:
     void install(LoggerModel& m) override
     {
-        for (int i = 0; i < 15; ++i)
+        for (int i = 0; i < int(std::size(kParameterDefaults)); ++i)
             m.setReg(kParameters + i, kParameterDefaults[i]);
     }
 

@@ -6,9 +6,10 @@ namespace sim {
 namespace {
 
 // In tenths: 25.0, -20.0, 0.0, 1234.5 (30 39), 1254.3 (30 FF), -5299.2 (31 00),
-// -0.1 (FF FF), 0.5, 100.0, -300.0, 9.9, 1228.8 (30 00). No pair of them
-// holds the bytes 5B 5D.
-constexpr int kValues[] = {250, -200, 0, 12345, 12543, -52992, -1, 5, 1000, -3000, 99, 12288};
+// -0.2 (FF FE), 0.5, 100.0, -300.0, 9.9, 1228.8 (30 00). No pair of them
+// holds the bytes 5B 5D; none is FF FF, which the logger keeps for a place
+// without a sensor.
+constexpr int kValues[] = {250, -200, 0, 12345, 12543, -52992, -2, 5, 1000, -3000, 99, 12288};
 constexpr int kValueCount = int(std::size(kValues));
 
 quint8 Bcd(int value) { return quint8((value / 10) << 4 | (value % 10)); }

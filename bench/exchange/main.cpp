@@ -7,7 +7,7 @@
 
 #include "bus/requests.h"
 #include "bus/link.h"
-#include "bus/reply_rule.h"
+#include "bus/reply_frame.h"
 #include "logger_model.h"
 #include "platform/qt_serial_port.h"
 #include "platform/system_clock.h"
@@ -51,13 +51,11 @@ bus::Cycle Waiting(bus::Cycle cycle, int waitMs)
     return cycle;
 }
 
-// A whole reply (not an exception) as the reply rule sees it.
+// A whole reply (not an exception) with nothing around it, as the reply rule finds it.
 bool Complete(const bus::Cycle& cycle, const QByteArray& reply)
 {
-    const int expected = bus::ExpectedReplyLength(cycle.request);
-    if (expected == 0)
-        return bus::JudgeReply(cycle.request, reply) == bus::ReplyStatus::CompleteIfQuiet;
-    return bus::JudgeReply(cycle.request, reply) == bus::ReplyStatus::Complete && reply.size() == expected;
+    const bus::ReplyFrame found = bus::FindReply(cycle.request, reply, bus::ExpectedReplyLength(cycle.request));
+    return found.status == bus::ExchangeOutcome::Complete && found.length == reply.size();
 }
 
 class Bench {

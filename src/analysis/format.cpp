@@ -6,7 +6,7 @@
 
 namespace analysis {
 
-QString FormatTenths(qint64 tenths)
+QString FormatOneDecimal(qint64 tenths)
 {
     const quint64 magnitude = tenths < 0 ? quint64(-(tenths + 1)) + 1 : quint64(tenths);
     QString text = QString::number(magnitude / 10) + u'.' + QChar(u'0' + int(magnitude % 10));
@@ -47,7 +47,7 @@ QString FormatDuration(qint64 ms)
 
 QString FormatPointTenths(const PointInfo& point, qint64 tenths, TemperatureScale scale)
 {
-    return FormatTenths(DisplayTenths(point.unit, tenths, scale));
+    return FormatOneDecimal(DisplayTenths(point.unit, tenths, scale));
 }
 
 QString PointLabel(const PointInfo& point, TemperatureScale scale)

@@ -10,8 +10,9 @@ namespace analysis {
 // Texts of the analysis page, the CSV and the report. Numbers use "." as the
 // decimal separator whatever the PC's locale.
 
-// Tenths with one decimal: 253 -> "25.3", -5 -> "-0.5", 0 -> "0.0".
-QString FormatTenths(qint64 tenths);
+// Tenths with one decimal: 253 -> "25.3", -5 -> "-0.5", 0 -> "0.0" (the
+// window's "00.0" is device::FormatTenths).
+QString FormatOneDecimal(qint64 tenths);
 // A value with a fixed number of decimals; never "-0.0".
 QString FormatFixed(double value, int decimals);
 // "YYYY-MM-DD HH:MM:SS" of a wall-clock time.

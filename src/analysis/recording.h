@@ -1,5 +1,7 @@
 #pragma once
 #include "series.h"
+
+#include "records/record_set.h"
 #include "wall_time.h"
 
 #include <QString>

@@ -18,7 +18,7 @@ struct Scan {
     qint32 highValue;
 
     Scan(const qint16* words, qsizetype at)
-        : low(at), high(at), lowValue(records::SignedTenths(words[at])), highValue(lowValue)
+        : low(at), high(at), lowValue(Series::TenthsOf(words[at])), highValue(lowValue)
     {
     }
     void take(qint32 value, qsizetype at)
@@ -35,7 +35,7 @@ struct Scan {
     void take(const qint16* words, qsizetype from, qsizetype to)
     {
         for (qsizetype i = from; i < to; ++i)
-            take(records::SignedTenths(words[i]), i);
+            take(Series::TenthsOf(words[i]), i);
     }
 };
 
@@ -68,8 +68,8 @@ Reducer::Extremes Reducer::extremes(qsizetype first, qsizetype last) const
     scan.take(words, first + 1, wholeFrom * kBlock);
     for (qsizetype b = wholeFrom; b < wholeTo; ++b) {
         const Extremes& block = blocks_[b];
-        const qint32 low = records::SignedTenths(words[block.low]);
-        const qint32 high = records::SignedTenths(words[block.high]);
+        const qint32 low = Series::TenthsOf(words[block.low]);
+        const qint32 high = Series::TenthsOf(words[block.high]);
         if (low < scan.lowValue) {
             scan.lowValue = low;
             scan.low = block.low;

@@ -21,7 +21,7 @@ namespace {
 constexpr double kBeyondAnyValue = 1e9;
 }  // namespace
 
-qint16 WordOfTenths(qint32 tenths) { return qint16(quint16(tenths < 0 ? tenths + 65536 : tenths)); }
+qint16 WordOfTenths(qint32 tenths) { return qint16(device::StoredWordOf(tenths).value_or(device::kNoSensorWord)); }
 
 qint64 FirstTenthsAbove(double limit)
 {

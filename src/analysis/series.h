@@ -1,5 +1,5 @@
 #pragma once
-#include "records/record_set.h"
+#include "device/value_word.h"
 
 #include <QString>
 #include <QVector>
@@ -34,24 +34,32 @@ struct PointInfo {
 };
 
 // The values of one point, in time order: the records of a range that hold
-// this point. Times are wall-clock milliseconds (wall_time.h). Each value is
-// the point's word as the logger sent it, two bytes as the archive keeps them
-// (a year of 64 points is 67 MB), and reads as tenths of the point's unit by
-// the logger's sign rule. Series of one logger share one time vector when
-// every record holds every point (QVector shares its data on copy).
+// a value of this point (a record without the point, or with the no-sensor
+// word in its place, has none). Times are wall-clock milliseconds
+// (wall_time.h). Each value is the point's word as the logger sent it, two
+// bytes as the archive keeps them (a year of 64 points is 67 MB), and reads
+// as tenths of the point's unit by the record memory's sign rule. Series of
+// one logger share one time vector when every record holds every point
+// (QVector shares its data on copy).
 struct Series {
     PointInfo point;
     QVector<qint64> times;
     QVector<qint16> words;
 
+    // A word of a series by the sign rule; no-sensor words never enter one.
+    static qint32 TenthsOf(qint16 word) { return device::StoredSignedTenths(quint16(word)); }
+    // Whether a record's word for a point is a value of it.
+    static bool HoldsValue(qint16 word) { return !device::IsNoSensor(quint16(word)); }
+
     qsizetype size() const { return times.size(); }
     bool isEmpty() const { return times.isEmpty(); }
-    qint32 tenths(qsizetype i) const { return records::SignedTenths(words[i]); }
+    qint32 tenths(qsizetype i) const { return TenthsOf(words[i]); }
     double value(qsizetype i) const { return tenths(i) / 10.0; }
 };
 
 // The word the logger sends for a value in tenths: the inverse of the sign
-// rule for -52992..12543 (-5299.2..1254.3), for series made from values.
+// rule for -52992..12543 (-5299.2..1254.3), for series made from values; a
+// value no word holds becomes the no-sensor word.
 qint16 WordOfTenths(qint32 tenths);
 
 // The smallest tenths value that is strictly above the limit, and the

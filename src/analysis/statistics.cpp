@@ -57,7 +57,7 @@ std::optional<double> KineticMean(const Series& series, qint32 low, qint32 high,
             if (step <= gapThreshold)
                 w = double(step) / double(interval);
         }
-        weighted += w * term(records::SignedTenths(words[i]));
+        weighted += w * term(Series::TenthsOf(words[i]));
         weights += w;
     }
     const double kelvin = activationKelvin / -std::log(weighted / weights);
@@ -95,11 +95,11 @@ PointStatistics ComputeStatistics(const Series& series, qint64 interval, double 
 
     qsizetype lowAt = 0;
     qsizetype highAt = 0;
-    qint32 low = records::SignedTenths(words[0]);
+    qint32 low = Series::TenthsOf(words[0]);
     qint32 high = low;
     qint64 sum = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        const qint32 v = records::SignedTenths(words[i]);
+        const qint32 v = Series::TenthsOf(words[i]);
         sum += v;
         if (v < low) {
             low = v;
@@ -119,7 +119,7 @@ PointStatistics ComputeStatistics(const Series& series, qint64 interval, double 
     if (n > 1) {
         double squares = 0;
         for (qsizetype i = 0; i < n; ++i) {
-            const double d = records::SignedTenths(words[i]) - meanTenths;
+            const double d = Series::TenthsOf(words[i]) - meanTenths;
             squares += d * d;
         }
         s.standardDeviation = std::sqrt(squares / double(n - 1)) / 10.0;

@@ -25,12 +25,14 @@ analysis::Recording RecordingOfColumns(const archive::RecordColumns& columns, co
         analysis::Series series;
         series.point = point;
         const qsizetype column = columns.points.indexOf(point.number);
-        if (column >= 0 && point.number <= leastHeld) {
+        const bool allValues = column >= 0 && std::all_of(columns.values[column].cbegin(), columns.values[column].cend(),
+                                                          analysis::Series::HoldsValue);
+        if (column >= 0 && point.number <= leastHeld && allValues) {
             series.times = recording.times;
             series.words = columns.values[column];
         } else if (column >= 0) {
             for (qsizetype r = 0; r < columns.size(); ++r)
-                if (columns.has(int(column), r)) {
+                if (columns.has(int(column), r) && analysis::Series::HoldsValue(columns.values[column][r])) {
                     series.times.append(recording.times[r]);
                     series.words.append(columns.values[column][r]);
                 }

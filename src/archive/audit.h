@@ -10,7 +10,7 @@ namespace archive {
 // What an audit entry records. The words of KindWord are what the archive
 // stores and the CSV shows; they are never changed once used.
 enum class AuditKind {
-    Parameter,          // a working parameter (registers 150..164)
+    Parameter,          // a working parameter (device/parameters.h)
     PointCount,         // the number of measuring points in use
     Address,            // the logger's bus address
     Clock,              // the logger's clock

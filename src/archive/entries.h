@@ -1,6 +1,8 @@
 #pragma once
 #include "problem.h"
 
+#include "device/geometry.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QtGlobal>
@@ -8,7 +10,7 @@
 
 namespace archive {
 
-inline constexpr int kMaxPoints = 64;        // points a record can hold
+inline constexpr int kMaxPoints = device::kMaxPoints;  // points a record can hold
 inline constexpr int kMaxNameLength = 64;    // logger names, point captions and units
 
 // A logger the archive knows: one station at one site.

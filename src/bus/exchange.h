@@ -1,23 +1,16 @@
 #pragma once
 #include "cycle.h"
 
+#include "device/outcome_words.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QMetaType>
 
 namespace bus {
 
-// How one request/reply cycle ended.
-enum class ExchangeOutcome {
-    NotSent,       // the port was closed: nothing went out
-    Complete,      // a whole reply of the expected station, function, length and CRC
-    StrayDropped,  // complete after one stray leading byte, which was dropped
-    Exception,     // an exception reply (function | 0x80) with its code
-    NoReply,       // nothing came
-    Short,         // fewer bytes than the reply needs
-    CrcError,      // enough bytes, but the CRC does not match
-    Mismatch,      // a frame with a valid CRC from another station or for another function
-};
+// How one request/reply cycle ended, as the device model names it.
+using ExchangeOutcome = device::ExchangeOutcome;
 
 // One exchange on the line, as the traffic history, the echo boxes and the
 // operations see it.
@@ -33,20 +26,27 @@ struct Exchange {
     Purpose purpose = Purpose::Command;  // what the exchange was for
     bool cyclic = false;       // a tick of the cyclic live poll
 
+    // Where the reply begins in `reply` and the bytes of its frame, as
+    // FindReply found them: start 1 after a stray leading byte; length 0
+    // when no frame of the request's came.
+    int replyStart = 0;
+    int frameLength = 0;
+
     bool sent() const { return outcome != ExchangeOutcome::NotSent; }
     // A reply that passes the reply rule and carries data (not an exception).
-    bool ok() const { return outcome == ExchangeOutcome::Complete || outcome == ExchangeOutcome::StrayDropped; }
-    // The reply frame with a stray leading byte taken off.
-    QByteArray frame() const { return outcome == ExchangeOutcome::StrayDropped ? reply.mid(1) : reply; }
+    bool ok() const { return device::Answered(outcome); }
+    // The reply from its frame on: a stray leading byte taken off. Every
+    // byte received when no frame of the request's came.
+    QByteArray frame() const { return frameLength > 0 ? reply.mid(replyStart) : reply; }
+    // The reply as the live poll and the serial reads show and decode it:
+    // when it begins after a stray byte, every byte moves one place toward
+    // the front and the last keeps its value, so it keeps its length.
+    QByteArray realigned() const;
+    // Takes the bytes received for the request and what FindReply finds in
+    // them: the outcome, its exception code, where the reply begins and its
+    // frame. `length` is the reply's length, 0 when not told.
+    void take(const QByteArray& received, int length);
 };
-
-// Judges the bytes received for a request once the wait is over. `expected`
-// is the reply's length, or 0 when the request does not tell it; then a frame
-// whose CRC is valid is taken as complete. The reply must come from the
-// request's station, except for the address read (station 250, function
-// 0x25), which whatever logger is on the line answers from its own address.
-ExchangeOutcome ClassifyReply(const QByteArray& request, const QByteArray& received, int expected,
-                              int* exceptionCode = nullptr);
 
 }  // namespace bus
 

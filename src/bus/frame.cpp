@@ -16,14 +16,6 @@ QByteArray BuildRequest(quint8 station, quint8 function, quint8 b2, quint8 b3, q
     return WithCrc(frame);
 }
 
-void Realign(QByteArray& reply, quint8 station)
-{
-    if (reply.isEmpty() || quint8(reply[0]) == station)
-        return;
-    for (int i = 1; i < reply.size(); ++i)
-        reply[i - 1] = reply[i];
-}
-
 int RegisterAt(const QByteArray& reply, int i)
 {
     if (i < 0 || i + 1 >= reply.size())

@@ -1,6 +1,6 @@
 #include "link.h"
 
-#include "reply_rule.h"
+#include "reply_frame.h"
 #include "platform/clock.h"
 #include "platform/serial_port.h"
 
@@ -78,9 +78,8 @@ CycleResult Link::run(const Cycle& cycle)
     emit requestSent(cycle);
 
     const QByteArray received = waitForReply(cycle);
-    exchange.reply = received;
     exchange.durationMs = clock_.nowMs() - startMs;
-    exchange.outcome = ClassifyReply(request, received, ExpectedLength(cycle), &exchange.exceptionCode);
+    exchange.take(received, ExpectedLength(cycle));
     emit exchanged(exchange);
     return {true, received, exchange};
 }
@@ -92,7 +91,7 @@ QByteArray Link::waitForReply(const Cycle& cycle)
 {
     const int expected = ExpectedLength(cycle);
     QByteArray received;
-    ReplyStatus status = ReplyStatus::Incomplete;
+    ReplyFrame reply = FindReply(cycle.request, received, expected);
     bool quiet = false;
     const std::unique_ptr<platform::Timer> silence = clock_.createTimer();
     silence->setInterval(SilenceMs(port_.baudRate()));
@@ -102,22 +101,21 @@ QByteArray Link::waitForReply(const Cycle& cycle)
         clock_.notify();
     });
     // The port wakes the wait only once the bytes received could be a whole reply.
-    const auto wakeUp = [&] { port_.setReceiveThreshold(BytesToWaitFor(cycle.request, received, expected)); };
-    wakeUp();
+    port_.setReceiveThreshold(reply.wanted);
     clock_.waitFor(cycle.waitMs, [&] {
         if (!port_.isOpen())
             return true;
         const QByteArray fresh = port_.readAll();
         if (!fresh.isEmpty()) {
             received += fresh;
-            status = JudgeReply(cycle.request, received, expected);
+            reply = FindReply(cycle.request, received, expected);
             quiet = false;
             silence->setEnabled(false);  // every arrival starts the count again
-            silence->setEnabled(status == ReplyStatus::CompleteIfQuiet);
-            if (status != ReplyStatus::Complete)
-                wakeUp();
+            silence->setEnabled(reply.completeIfQuiet);
+            if (!reply.complete)
+                port_.setReceiveThreshold(reply.wanted);
         }
-        return status == ReplyStatus::Complete || (status == ReplyStatus::CompleteIfQuiet && quiet);
+        return reply.complete || (reply.completeIfQuiet && quiet);
     });
     received += port_.readAll();
     return received;

@@ -2,7 +2,7 @@
 
 #include "crc.h"
 #include "frame.h"
-#include "reply_rule.h"
+#include "reply_frame.h"
 
 namespace bus {
 namespace {
@@ -88,7 +88,7 @@ Cycle WriteSerial(quint8 station, quint8 channel, quint8 position, const SerialB
 
 Cycle SearchSensors(quint8 station, quint8 first, quint8 channels)
 {
-    return Make(Frame(station, 6, quint16(0x0C00 + first), quint16(0x0100 + channels)), Purpose::SerialRead, 800);
+    return Make(Frame(station, 6, quint16(device::kSearchRegister + first), quint16(0x0100 + channels)), Purpose::SerialRead, 800);
 }
 
 Cycle ReadAddress()

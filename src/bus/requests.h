@@ -1,6 +1,8 @@
 #pragma once
 #include "cycle.h"
 
+#include "device/registers.h"
+
 #include <array>
 
 namespace bus {
@@ -11,7 +13,7 @@ namespace bus {
 // fixed threshold).
 
 // Station 250 with function 0x25 is answered by whatever logger is on the line.
-inline constexpr quint8 kAnyLoggerStation = 0xFA;
+inline constexpr quint8 kAnyLoggerStation = device::kAddressReadStation;
 inline constexpr quint8 kReadAddressFunction = 0x25;
 inline constexpr quint8 kSerialFunction = 0x22;
 

@@ -109,13 +109,13 @@ archive::Answer<analysis::Recording> LoadRecording(const archive::Archive& archi
         series.point = infos[col];
         bool everyRecord = true;
         for (qsizetype i = 0; i < c.size() && everyRecord; ++i)
-            everyRecord = c.has(int(col), i);
+            everyRecord = c.has(int(col), i) && analysis::Series::HoldsValue(c.values[col][i]);
         if (everyRecord) {
             series.times = r.times;
             series.words = c.values[col];
         } else {
             for (qsizetype i = 0; i < c.size(); ++i) {
-                if (!c.has(int(col), i))
+                if (!c.has(int(col), i) || !analysis::Series::HoldsValue(c.values[col][i]))
                     continue;
                 series.times.append(r.times[i]);
                 series.words.append(c.values[col][i]);

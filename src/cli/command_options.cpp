@@ -6,6 +6,8 @@
 #include "option_values.h"
 #include "scan.h"
 #include "station_list.h"
+#include "device/geometry.h"
+#include "device/parameters.h"
 #include "panel/numbers.h"
 
 #include <QRegularExpression>
@@ -16,8 +18,6 @@ namespace cli {
 namespace {
 
 constexpr int kLastModbusStation = 247;  // the scan's default end: the last unicast Modbus address
-constexpr int kParameterCount = 15;      // working parameters 0..14, registers 150..164
-constexpr int kPointCountParameter = 11;
 
 Checked<QString> Required(const Invocation& inv, const QString& option)
 {
@@ -129,7 +129,8 @@ Checked<PollOptions> ParsePollOptions(const Invocation& inv, const CommonSetting
         o.mqtt = *mqtt;
     }
     if (inv.has(QStringLiteral("points"))) {
-        const Checked<int> n = ParseWhole(QStringLiteral("--points"), inv.value(QStringLiteral("points")), 1, 64);
+        const Checked<int> n = ParseWhole(QStringLiteral("--points"), inv.value(QStringLiteral("points")), 1,
+                                           device::kMaxPoints);
         if (!n)
             return n.refusal();
         o.points = *n;
@@ -200,19 +201,24 @@ Checked<ParamOptions> ParseParamOptions(const Invocation& inv)
 {
     ParamOptions o;
     const Checked<int> index =
-        ParseWhole(inv.command->name + QStringLiteral(": parameter N"), inv.positionals.value(0), 0, kParameterCount - 1);
+        ParseWhole(inv.command->name + QStringLiteral(": parameter N"), inv.positionals.value(0), 0,
+                   device::kParameterCount - 1);
     if (!index)
         return index.refusal();
     o.index = *index;
     if (inv.command->id == CommandId::ParamSet) {
-        if (o.index == kPointCountParameter)
-            return UsageError(QStringLiteral("param set: parameter 11, the number of measuring points in use, is "
-                                             "only read: the window has no 设置 for it either"));
-        // As page 3 takes it: a number 0..65535 once rounded, halves to even.
+        if (o.index == device::kPointCountParameter)
+            return UsageError(QStringLiteral("param set: parameter %1, the number of measuring points in use, is "
+                                             "only read: the window has no 设置 for it either")
+                                  .arg(device::kPointCountParameter));
+        // As page 3 takes it: a register value once rounded, halves to even.
         const QString text = inv.positionals.value(1);
         const auto value = panel::ToWhole(text, panel::Rounding::HalfEven);
-        if (!value || *value < 0 || *value > 65535)
-            return UsageError(QStringLiteral("param set: VALUE %1: expected a number 0..65535").arg(text));
+        if (!value || *value < device::kLowestRegisterValue || *value > device::kHighestRegisterValue)
+            return UsageError(QStringLiteral("param set: VALUE %1: expected a number %2..%3")
+                                  .arg(text)
+                                  .arg(device::kLowestRegisterValue)
+                                  .arg(device::kHighestRegisterValue));
         o.value = int(*value);
     }
     return o;

@@ -39,7 +39,7 @@ struct ClockOptions {
 };
 
 struct ParamOptions {
-    int index = 0;             // 0..14: register 150 + index
+    int index = 0;             // a working parameter, device::ParameterRegister(index)
     std::optional<int> value;  // param set: 0..65535
 };
 

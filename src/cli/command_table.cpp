@@ -1,5 +1,8 @@
 #include "command_table.h"
 
+#include "device/geometry.h"
+#include "device/parameters.h"
+
 namespace cli {
 namespace {
 
@@ -49,7 +52,8 @@ QList<CommandDef> BuildCommands()
                              "that passed the reply rule also goes to <prefix>/<site>/<station>/<point> as\n"
                              "{\"time\", \"value\", \"unit\"}; a broker that is away never holds the poll, and\n"
                              "what was sent and dropped is told on stderr at the end."),
-              {Value("points", "N", "values to read, 1..64 (default: the logger's point count)"),
+              {{QStringLiteral("points"), QStringLiteral("N"),
+                QStringLiteral("values to read, 1..%1 (default: the logger's point count)").arg(device::kMaxPoints)},
                Value("count", "K", "stop after K polls (default: until Ctrl-C)"),
                Value("interval-ms", "T", "time between polls, 1..65535 (default 1000)"),
                Value("mqtt", "URL",
@@ -81,14 +85,21 @@ QList<CommandDef> BuildCommands()
               {Flag("sync", "write the computer's time"),
                Value("max-drift", "SECONDS", "with --sync: only when the drift is over this")}});
     c.append({CommandId::ParamGet, QStringLiteral("param get"), {QStringLiteral("N")},
-              QStringLiteral("read working parameter N (0..14)"),
-              QStringLiteral("Reads working parameter N, 0..14 (register 150 + N), as page 3 does."), {}});
+              QStringLiteral("read working parameter N (0..%1)").arg(device::kParameterCount - 1),
+              QStringLiteral("Reads working parameter N, 0..%1 (register %2 + N), as page 3 does.")
+                  .arg(device::kParameterCount - 1)
+                  .arg(device::kFirstParameterRegister),
+              {}});
     c.append({CommandId::ParamSet, QStringLiteral("param set"), {QStringLiteral("N"), QStringLiteral("VALUE")},
               QStringLiteral("write working parameter N and read it back"),
-              QStringLiteral("Writes VALUE (0..65535, rounded to the nearest whole number as page 3 does)\n"
-                             "into working parameter N, 0..14 but not 11 (the point count, which page 3\n"
+              QStringLiteral("Writes VALUE (%1..%2, rounded to the nearest whole number as page 3 does)\n"
+                             "into working parameter N, 0..%3 but not %4 (the point count, which page 3\n"
                              "only reads), then reads it back and prints both. Done (0) only when the\n"
-                             "logger holds the value written."),
+                             "logger holds the value written.")
+                  .arg(device::kLowestRegisterValue)
+                  .arg(device::kHighestRegisterValue)
+                  .arg(device::kParameterCount - 1)
+                  .arg(device::kPointCountParameter),
               {}});
     c.append({CommandId::ArchiveExport, QStringLiteral("archive export"), {},
               QStringLiteral("the archive's records of the station and range, as CSV"),

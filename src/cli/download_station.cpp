@@ -6,6 +6,7 @@
 #include "archive/archive.h"
 #include "archive/destination.h"
 #include "bus/hex.h"
+#include "device/geometry.h"
 #include "export/spreadsheet_export.h"
 #include "panel/startup.h"
 #include "platform/workbook_xls.h"
@@ -17,8 +18,6 @@
 
 namespace cli {
 namespace {
-
-constexpr int kMaxPointCount = 64;
 
 // The merge log names the command that produced the records.
 const QString kMergeCommand = QStringLiteral("logger-tool download");
@@ -153,8 +152,11 @@ StationDownload DownloadStation(bus::Link& link, platform::Files& files, quint8 
         d.end = EndOf(points, QStringLiteral("point count"));
         return d;
     }
-    if (*points.value > kMaxPointCount) {
-        d.end = {ExitCode::Line, QStringLiteral("register 161 holds %1, not a point count 0..64").arg(*points.value)};
+    if (*points.value > device::kMaxPoints) {
+        d.end = {ExitCode::Line, QStringLiteral("register %1 holds %2, not a point count 0..%3")
+                                         .arg(device::kPointCountRegister)
+                                         .arg(*points.value)
+                                         .arg(device::kMaxPoints)};
         return d;
     }
     const int pointCount = *points.value;

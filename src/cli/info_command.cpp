@@ -5,7 +5,7 @@
 #include "station_run.h"
 #include "text_table.h"
 #include "config/clock_core.h"
-#include "config/parameters.h"
+#include "device/parameters.h"
 #include "config/parameters_core.h"
 #include "panel/startup.h"
 #include "platform/clock.h"
@@ -86,14 +86,14 @@ ExitCode RunInfo(Session& session)
         if (!end.portLost) {
             const auto all = config::ReadAllParameters(link, station);
             Note(end, faults, EndOf(all, QStringLiteral("parameters")));
-            for (int i = 0; i < config::kParameterCount; ++i) {
+            for (int i = 0; i < device::kParameterCount; ++i) {
                 const bool came = all.value && (*all.value)[i].has_value();
                 const int v = came ? int((*all.value)[i].value()) : 0;
-                parameterRows.append({QString::number(i), QString::number(config::ParameterRegister(i)),
-                                      config::ParameterName(i), came ? QString::number(v) : QStringLiteral("-")});
+                parameterRows.append({QString::number(i), QString::number(device::ParameterRegister(i)),
+                                      device::ParameterName(i), came ? QString::number(v) : QStringLiteral("-")});
                 parameters.append(QJsonObject{{QStringLiteral("n"), i},
-                                              {QStringLiteral("register"), config::ParameterRegister(i)},
-                                              {QStringLiteral("name"), config::ParameterName(i)},
+                                              {QStringLiteral("register"), device::ParameterRegister(i)},
+                                              {QStringLiteral("name"), device::ParameterName(i)},
                                               {QStringLiteral("value"), came ? QJsonValue(v) : QJsonValue()}});
             }
             o.insert(QStringLiteral("parameters"), parameters);

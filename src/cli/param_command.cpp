@@ -4,7 +4,7 @@
 #include "json_output.h"
 #include "station_run.h"
 #include "text_table.h"
-#include "config/parameters.h"
+#include "device/parameters.h"
 #include "config/parameters_core.h"
 
 namespace cli {
@@ -49,13 +49,13 @@ ExitCode RunParam(Session& session, const ParamOptions& options)
     if (const auto refused = session.openLine())
         return session.fail(*refused);
     const int index = options.index;
-    const QString name = config::ParameterName(index);
+    const QString name = device::ParameterName(index);
     QList<QStringList> rows;
     QJsonArray objects;
     const StationTally tally = RunStations(session, [&](quint8 station) {
         QJsonObject o{{QStringLiteral("station"), station},
                       {QStringLiteral("parameter"), index},
-                      {QStringLiteral("register"), config::ParameterRegister(index)},
+                      {QStringLiteral("register"), device::ParameterRegister(index)},
                       {QStringLiteral("name"), name}};
         StationEnd end;
         std::optional<quint16> held;

@@ -3,7 +3,8 @@
 // each station in turn once an interval.
 #include "commands.h"
 #include "json_output.h"
-#include "outcome_text.h"
+#include "device/geometry.h"
+#include "device/parameters.h"
 #include "poll_sink.h"
 #include "station_run.h"
 #include "archive_recording.h"
@@ -14,8 +15,6 @@
 
 namespace cli {
 namespace {
-
-constexpr int kGridPoints = 64;
 
 struct PolledStation {
     quint8 station = 0;
@@ -35,9 +34,11 @@ StationEnd RegistersOf(Session& session, const PollOptions& options, PolledStati
     StationEnd end = EndOf(count, QStringLiteral("point count"));
     if (!count.value)
         return end;
-    if (*count.value < 1 || *count.value > kGridPoints)
-        return {ExitCode::Usage, QStringLiteral("register 161 holds %1, not a point count 1..64; give --points")
-                                     .arg(*count.value)};
+    if (*count.value < 1 || *count.value > device::kMaxPoints)
+        return {ExitCode::Usage, QStringLiteral("register %1 holds %2, not a point count 1..%3; give --points")
+                                     .arg(device::kPointCountRegister)
+                                     .arg(*count.value)
+                                     .arg(device::kMaxPoints)};
     s.registers = quint8(*count.value);
     return {};
 }

@@ -1,16 +1,13 @@
 #include "poll_sink.h"
 
 #include "json_output.h"
+#include "analysis/format.h"
 
 #include <QJsonArray>
 
 namespace cli {
 
-QString OneDecimal(int tenths)
-{
-    const int whole = qAbs(tenths) / 10;
-    return QStringLiteral("%1%2.%3").arg(tenths < 0 ? QStringLiteral("-") : QString()).arg(whole).arg(qAbs(tenths) % 10);
-}
+const QString kNoSensorText = QStringLiteral("-");
 
 QString PollLine(quint8 station, const live::PollValues& values, bool withStation)
 {
@@ -19,7 +16,7 @@ QString PollLine(quint8 station, const live::PollValues& values, bool withStatio
         fields << QString::number(station);
     for (const live::PointReading& p : values.points)
         if (p.came)
-            fields << OneDecimal(p.tenths);
+            fields << (p.tenths ? analysis::FormatOneDecimal(*p.tenths) : kNoSensorText);
     return fields.join(u'\t');
 }
 
@@ -28,7 +25,7 @@ QJsonObject PollJson(quint8 station, const live::PollValues& values)
     QJsonArray numbers;
     for (const live::PointReading& p : values.points)
         if (p.came)
-            numbers.append(p.tenths / 10.0);
+            numbers.append(p.tenths ? QJsonValue(*p.tenths / 10.0) : QJsonValue(QJsonValue::Null));
     return {{QStringLiteral("time"), JsonTime(values.time)},
             {QStringLiteral("station"), station},
             {QStringLiteral("values"), numbers}};

@@ -12,13 +12,12 @@ namespace cli {
 // only the points that came.
 using PollSink = std::function<void(quint8 station, const live::PollValues& values)>;
 
-// Tenths with one decimal and "." whatever the locale: 253 -> "25.3", -1 -> "-0.1".
-QString OneDecimal(int tenths);
-
 // "2024-05-05 09:03:07.250<TAB>25.3<TAB>-0.1", with the station after the
-// time when several stations are polled.
+// time when several stations are polled. A place without a sensor is "-".
+extern const QString kNoSensorText;
 QString PollLine(quint8 station, const live::PollValues& values, bool withStation);
-// {"time": "2024-05-05T09:03:07.250+02:00", "station": 2, "values": [25.3, -0.1]}
+// {"time": "2024-05-05T09:03:07.250+02:00", "station": 2, "values": [25.3, -0.1]};
+// a place without a sensor is null.
 QJsonObject PollJson(quint8 station, const live::PollValues& values);
 
 }  // namespace cli

@@ -1,6 +1,6 @@
 #include "commands.h"
 #include "json_output.h"
-#include "outcome_text.h"
+#include "device/outcome_words.h"
 #include "scan.h"
 #include "station_list.h"
 #include "text_table.h"
@@ -29,8 +29,8 @@ void PrintJsonResult(Session& session, const ScanResult& result, const ScanOptio
     QJsonArray faults;
     for (const ScanFault& f : result.faults) {
         QJsonObject fault{{QStringLiteral("station"), f.station},
-                          {QStringLiteral("outcome"), OutcomeKey(f.outcome)},
-                          {QStringLiteral("text"), OutcomeText(f.outcome, f.exceptionCode)}};
+                          {QStringLiteral("outcome"), device::OutcomeKey(f.outcome)},
+                          {QStringLiteral("text"), device::OutcomeText(f.outcome, f.exceptionCode)}};
         if (f.outcome == bus::ExchangeOutcome::Exception)
             fault.insert(QStringLiteral("exception_code"), f.exceptionCode);
         faults.append(fault);
@@ -63,7 +63,7 @@ ExitCode RunScan(Session& session, const ScanOptions& options)
 
     QTextStream& err = session.console.err;
     for (const ScanFault& f : result.faults)
-        err << QStringLiteral("logger-tool: station %1: %2\n").arg(f.station).arg(OutcomeText(f.outcome, f.exceptionCode));
+        err << QStringLiteral("logger-tool: station %1: %2\n").arg(f.station).arg(device::OutcomeText(f.outcome, f.exceptionCode));
     const QString searched = StationListText(options.stations);
     err.flush();
     if (result.portLost)

@@ -1,6 +1,6 @@
 #include "station_end.h"
 
-#include "outcome_text.h"
+#include "device/outcome_words.h"
 
 #include <QJsonObject>
 #include <QStringList>
@@ -12,11 +12,11 @@ QString FaultsText(const QVector<bus::StepFault>& faults, const std::function<QS
     if (faults.isEmpty())
         return QStringLiteral("no usable reply");
     if (faults.size() == 1 && !stepName)
-        return OutcomeText(faults.first().outcome, faults.first().exceptionCode);
+        return device::OutcomeText(faults.first().outcome, faults.first().exceptionCode);
     QStringList parts;
     for (const bus::StepFault& f : faults) {
         const QString step = stepName ? stepName(f.step) : QStringLiteral("step %1").arg(f.step);
-        parts << step + QStringLiteral(": ") + OutcomeText(f.outcome, f.exceptionCode);
+        parts << step + QStringLiteral(": ") + device::OutcomeText(f.outcome, f.exceptionCode);
     }
     return parts.join(QStringLiteral(", "));
 }
@@ -26,8 +26,8 @@ QJsonArray FaultsJson(const QVector<bus::StepFault>& faults)
     QJsonArray out;
     for (const bus::StepFault& f : faults) {
         QJsonObject o{{QStringLiteral("step"), f.step},
-                      {QStringLiteral("outcome"), OutcomeKey(f.outcome)},
-                      {QStringLiteral("text"), OutcomeText(f.outcome, f.exceptionCode)}};
+                      {QStringLiteral("outcome"), device::OutcomeKey(f.outcome)},
+                      {QStringLiteral("text"), device::OutcomeText(f.outcome, f.exceptionCode)}};
         if (f.outcome == bus::ExchangeOutcome::Exception)
             o.insert(QStringLiteral("exception_code"), f.exceptionCode);
         out.append(o);

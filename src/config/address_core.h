@@ -2,11 +2,12 @@
 #include "bus/link.h"
 #include "bus/outcome.h"
 #include "bus/register_writes.h"
+#include "device/registers.h"
 
 namespace config {
 
 // Holding register 0x0B00 takes a new address (function 6, write only).
-inline constexpr quint16 kAddressRegister = 0x0B00;
+using device::kAddressRegister;
 
 // The address of the connected logger: byte 5 of its answer to the address
 // read (function 0x25 to station 250, which whatever logger is on the line

@@ -9,7 +9,7 @@ namespace {
 
 constexpr quint8 kCentury = 0x20;
 constexpr int kPauseAfterRegisterMs = 500;
-constexpr int kClockRegisters = 4;
+constexpr int kClockRegisters = device::kTimeRegisters;
 
 int FromBcd(quint8 b) { return (b >> 4) > 9 || (b & 0x0F) > 9 ? -1 : (b >> 4) * 10 + (b & 0x0F); }
 // Seconds from a to b, each taken to its whole second.

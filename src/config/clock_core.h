@@ -2,6 +2,7 @@
 #include "bus/link.h"
 #include "bus/outcome.h"
 #include "bus/register_writes.h"
+#include "device/registers.h"
 
 #include <QDateTime>
 #include <QVector>
@@ -32,8 +33,10 @@ struct TimeRegisters {
     int readWaitMs;
     bool readsWeekday;  // whether the page shows the weekday of a read
 };
-inline constexpr TimeRegisters kDeviceClock{145, 134, 8, 400, true};
-inline constexpr TimeRegisters kStartTime{24, 24, 10, 200, false};
+inline constexpr TimeRegisters kDeviceClock{device::kClockRegister, device::kNewClockRegister, device::kTakeClockCoil,
+                                             400, true};
+inline constexpr TimeRegisters kStartTime{device::kStartTimeRegister, device::kStartTimeRegister,
+                                           device::kTakeStartTimeCoil, 200, false};
 
 // A time as the logger holds it.
 struct DeviceTime {

@@ -1,7 +1,7 @@
 #include "device_config.h"
 
 #include "address_core.h"
-#include "parameters.h"
+#include "device/parameters.h"
 #include "parameters_core.h"
 #include "scale_core.h"
 #include "schedule_core.h"
@@ -15,16 +15,13 @@ namespace config {
 DeviceConfig::DeviceConfig(panel::Context& ctx, panel::PointGrid& grid, QObject* parent)
     : QObject(parent), ctx_(ctx), grid_(grid)
 {
+    for (int i = 0; i < device::kParameterCount; ++i)
+        parameterBoxes_[std::size_t(i)].setText(QString::fromUtf8(device::Parameter(i).startText));
 }
 
 panel::Field& DeviceConfig::txtSetValues(int i)
 {
-    panel::Field* const boxes[kParameterCount] = {
-        &txtSetValues_0, &txtSetValues_1, &txtSetValues_2,  &txtSetValues_3,          &txtSetValues_4,
-        &txtSetValues_5, &txtSetValues_6, &txtSetValues_7,  &txtSetValues_8,          &txtSetValues_9,
-        &txtSetValues_10, &ctx_.shared.txtSetValues_11, &txtSetValues_12, &txtSetValues_13, &txtSetValues_14,
-    };
-    return *boxes[i];
+    return i == device::kPointCountParameter ? ctx_.shared.txtSetValues_11 : parameterBoxes_[std::size_t(i)];
 }
 
 TimeBoxes DeviceConfig::timeBoxes()
@@ -41,7 +38,8 @@ void DeviceConfig::showRead(const bus::Outcome<quint16>& read, panel::Field& box
 
 std::optional<quint16> DeviceConfig::registerValue(const QString& text, const QString& label)
 {
-    const auto value = ctx_.check(panel::CheckNumber(text, label, 0, 65535, panel::Rounding::HalfEven));
+    const auto value = ctx_.check(panel::CheckNumber(text, label, device::kLowestRegisterValue, device::kHighestRegisterValue,
+                                                      panel::Rounding::HalfEven));
     if (!value)
         return std::nullopt;
     return quint16(*value);
@@ -49,9 +47,9 @@ std::optional<quint16> DeviceConfig::registerValue(const QString& text, const QS
 
 void DeviceConfig::cmdReadSet(int i)
 {
-    if (i < 0 || i >= kParameterCount)
+    if (!device::IsParameter(i))
         return;
-    if (i == kPointCountParameter) {
+    if (i == device::kPointCountParameter) {
         // The start-up read; it reports a bad station on the status line, a click gets a message.
         const auto lease = ctx_.link.begin();
         if (lease && ctx_.station())
@@ -64,12 +62,12 @@ void DeviceConfig::cmdReadSet(int i)
 
 void DeviceConfig::cmdSetV(int i)
 {
-    if (i < 0 || i >= kParameterCount || i == kPointCountParameter)
+    if (!device::IsWritableParameter(i))
         return;
     const auto op = ctx_.beginOperation();
     if (!op)
         return;
-    if (const auto value = registerValue(txtSetValues(i).text(), ParameterName(i)))
+    if (const auto value = registerValue(txtSetValues(i).text(), device::ParameterName(i)))
         WriteParameter(ctx_.link, op->station, i, *value);
 }
 

@@ -2,10 +2,13 @@
 #include "device_clock.h"
 
 #include "bus/outcome.h"
+#include "device/parameters.h"
 #include "panel/context.h"
 #include "panel/point_grid.h"
 
 #include <QObject>
+
+#include <array>
 
 namespace config {
 
@@ -18,22 +21,9 @@ class DeviceConfig : public QObject {
 public:
     DeviceConfig(panel::Context& ctx, panel::PointGrid& grid, QObject* parent = nullptr);
 
-    // "重要参数": parameter i in register 150 + i. Parameter 11 is the shared
-    // point count of the live page (panel::Shared::txtSetValues_11).
-    panel::Field txtSetValues_0{QStringLiteral("0")};
-    panel::Field txtSetValues_1{QStringLiteral("0")};
-    panel::Field txtSetValues_2{QStringLiteral("0")};
-    panel::Field txtSetValues_3{QStringLiteral("0")};
-    panel::Field txtSetValues_4{QStringLiteral("0")};
-    panel::Field txtSetValues_5{QStringLiteral("8542")};
-    panel::Field txtSetValues_6{QStringLiteral("23389")};
-    panel::Field txtSetValues_7{QStringLiteral("5")};
-    panel::Field txtSetValues_8{QStringLiteral("2")};
-    panel::Field txtSetValues_9{QStringLiteral("2")};
-    panel::Field txtSetValues_10{QStringLiteral("2")};
-    panel::Field txtSetValues_12{QStringLiteral("2")};
-    panel::Field txtSetValues_13{QStringLiteral("2")};
-    panel::Field txtSetValues_14{QStringLiteral("2")};
+    // "重要参数": the box of working parameter i, starting with the text the
+    // device model gives. Parameter 11 is the shared point count of the live
+    // page (panel::Shared::txtSetValues_11).
     panel::Field& txtSetValues(int i);
 
     // "设备地址操作": change address txtSetID_0 to txtSetID_1.
@@ -56,8 +46,8 @@ public:
     panel::Field& txtScaleValue(int i) { return i == 0 ? txtScaleValue_0 : txtScaleValue_1; }
 
 public slots:
-    void cmdReadSet(int i);  // 0..14
-    void cmdSetV(int i);     // 0..14 but 11, which has cmdSetNum instead
+    void cmdReadSet(int i);  // every working parameter
+    void cmdSetV(int i);     // every one but 11, which has cmdSetNum instead
     void cmdSetNum();        // applies parameter 11 to the live page; sends nothing
     void cmdReadAdd();
     void cmdChangeID();
@@ -86,6 +76,7 @@ private:
 
     panel::Context& ctx_;
     panel::PointGrid& grid_;
+    std::array<panel::Field, device::kParameterCount> parameterBoxes_;  // [11] unused: the shared box
 };
 
 }  // namespace config

@@ -1,29 +1,24 @@
 #include "parameters_core.h"
 
-#include "parameters.h"
+#include "device/parameters.h"
 
 #include "bus/register_reads.h"
 #include "bus/step_account.h"
 
 namespace config {
-namespace {
-
-bool Writable(int i) { return i >= 0 && i < kParameterCount && i != kPointCountParameter; }
-
-}  // namespace
 
 bus::Outcome<quint16> ReadParameter(bus::Link& link, quint8 station, int i)
 {
-    if (i < 0 || i >= kParameterCount)
+    if (!device::IsParameter(i))
         return bus::RefusedFor<quint16>(bus::Refusal::BadParameter);
-    return bus::ReadRegister(link, station, ParameterRegister(i), kParameterWaitMs);
+    return bus::ReadRegister(link, station, device::ParameterRegister(i), kParameterWaitMs);
 }
 
 bus::Outcome<bus::SingleWrite> WriteParameter(bus::Link& link, quint8 station, int i, quint16 value)
 {
-    if (!Writable(i))
+    if (!device::IsWritableParameter(i))
         return bus::RefusedFor<bus::SingleWrite>(bus::Refusal::BadParameter);
-    return bus::SetRegister(link, station, ParameterRegister(i), value);
+    return bus::SetRegister(link, station, device::ParameterRegister(i), value);
 }
 
 bus::Outcome<ParameterValues> ReadAllParameters(bus::Link& link, quint8 station)
@@ -31,7 +26,7 @@ bus::Outcome<ParameterValues> ReadAllParameters(bus::Link& link, quint8 station)
     bus::Outcome<ParameterValues> out;
     ParameterValues values;
     bool any = false;
-    for (int i = 0; i < kParameterCount; ++i) {
+    for (int i = 0; i < device::kParameterCount; ++i) {
         const bus::Outcome<quint16> one = ReadParameter(link, station, i);
         values[i] = one.value;
         any = any || one.value.has_value();

@@ -2,12 +2,15 @@
 #include "bus/link.h"
 #include "bus/outcome.h"
 #include "bus/register_writes.h"
+#include "device/parameters.h"
+
+#include <array>
 
 namespace config {
 
 inline constexpr int kParameterWaitMs = 500;
 
-// Working parameter i (0..14) from register 150 + i. Any other i is refused
+// Working parameter i from its register (device/parameters.h). Any other i is refused
 // and nothing is sent. The link is the caller's to hold, as for every core
 // of the configuration.
 bus::Outcome<quint16> ReadParameter(bus::Link& link, quint8 station, int i);
@@ -16,10 +19,10 @@ bus::Outcome<quint16> ReadParameter(bus::Link& link, quint8 station, int i);
 // the page, and is refused like an i outside 0..14.
 bus::Outcome<bus::SingleWrite> WriteParameter(bus::Link& link, quint8 station, int i, quint16 value);
 
-// Parameters 0..14 one after the other, each its own step: a parameter
+// Every parameter one after the other, each its own step: a parameter
 // whose read failed stays empty and has its fault under its index. Nothing
 // when no read brought a value.
-using ParameterValues = std::array<std::optional<quint16>, 15>;
+using ParameterValues = std::array<std::optional<quint16>, device::kParameterCount>;
 bus::Outcome<ParameterValues> ReadAllParameters(bus::Link& link, quint8 station);
 
 }  // namespace config

@@ -2,12 +2,13 @@
 #include "bus/link.h"
 #include "bus/outcome.h"
 #include "bus/register_writes.h"
+#include "device/registers.h"
 
 namespace config {
 
 // The two scale factors of a water-level sensor, holding registers 56 and 57.
-inline constexpr int kScaleFactors = 2;
-inline constexpr quint8 ScaleRegister(int i) { return quint8(56 + i); }
+using device::kScaleFactors;
+inline constexpr quint8 ScaleRegister(int i) { return quint8(device::kScaleRegister + i); }
 inline constexpr int kScaleWaitMs = 600;
 
 // Factor i (0 or 1); any other i is refused and nothing is sent.

@@ -4,6 +4,8 @@
 #include "bus/link.h"
 #include "bus/outcome.h"
 #include "bus/register_writes.h"
+#include "device/parameters.h"
+#include "device/registers.h"
 
 namespace config {
 
@@ -12,8 +14,8 @@ namespace config {
 // read and written with ReadClock and WriteClock at kStartTime) and, for the
 // storage monitor, the seconds until recording starts (41) with the
 // recording interval (42).
-inline constexpr quint8 kRecordIntervalRegister = 160;
-inline constexpr quint8 kMonitorRegister = 41;
+inline constexpr quint8 kRecordIntervalRegister = quint8(device::kRecordIntervalRegister);
+inline constexpr quint8 kMonitorRegister = quint8(device::kSecondsToStartRegister);
 inline constexpr int kScheduleWaitMs = 600;
 
 bus::Outcome<quint16> ReadRecordInterval(bus::Link& link, quint8 station);

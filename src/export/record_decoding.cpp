@@ -1,7 +1,7 @@
 #include "record_decoding.h"
 
 #include "panel/numbers.h"
-#include "records/record_values.h"
+#include "device/value_word.h"
 
 namespace exporter {
 
@@ -27,7 +27,7 @@ Decoding Decode(const records::FoundRecords& found, const QString& recordLimit,
         const qint64 n = record.number;
         result.RecordTimes[n] = records::StampText(record);
         for (int j = 0; j < record.tenths.size(); ++j)
-            result.RecordValues[n - 1][j] = float(records::SignedTenths(record.tenths[j]) / 10.0);
+            result.RecordValues[n - 1][j] = float(device::StoredSignedTenths(quint16(record.tenths[j])) / 10.0);
         if (decoded)
             decoded(record);
     });
@@ -40,13 +40,12 @@ Decoding DecodeRecords(const QString& raw, int pointCount, const QString& record
     return Decode(records::FindRecords(raw, 0, pointCount), recordLimit, progress);
 }
 
-QString FormatValue(int tenths) { return records::FormatTenths(tenths); }
-
 QString DecodedLine(const records::Record& record)
 {
     QString line = records::StampText(record) + u' ';
+    // Every word by the sign rule, FF FF too: the decoded line shows it as -00.1.
     for (qint16 word : record.tenths)
-        line += FormatValue(records::SignedTenths(word)) + u' ';
+        line += device::FormatTenths(device::StoredSignedTenths(quint16(word))) + u' ';
     return line + u'@' + QString::number(record.number) + QStringLiteral("\r\n");
 }
 

@@ -30,8 +30,6 @@ Decoding Decode(const records::FoundRecords& found, const QString& recordLimit,
 Decoding DecodeRecords(const QString& raw, int pointCount, const QString& recordLimit,
                        const std::function<void(int n)>& progress = {});
 
-// "00.0": at least two integer digits and one decimal (25.0, 02.5, -20.0).
-QString FormatValue(int tenths);
 // The decoded line: time stamp, blank, each value and a blank, "@", n, CR LF.
 QString DecodedLine(const records::Record& record);
 

@@ -2,7 +2,7 @@
 
 #include "platform/workbook.h"
 #include "records/record_text.h"
-#include "records/record_values.h"
+#include "device/value_word.h"
 
 #include <limits>
 
@@ -24,9 +24,10 @@ int WriteRecordSheet(platform::Workbook& book, const records::RecordSet& set, in
             continue;
         }
         // A double from the tenths, so 25.3 is stored as 25.3 and not as the
-        // single-precision 25.2999992.
+        // single-precision 25.2999992. The workbook holds every word by the
+        // sign rule, FF FF as -0.1, as the decoding lists it.
         for (int j = 0; j < record.tenths.size(); ++j)
-            book.setNumber(int(row), j + 2, records::SignedTenths(record.tenths[j]) / 10.0);
+            book.setNumber(int(row), j + 2, device::StoredSignedTenths(quint16(record.tenths[j])) / 10.0);
     }
     return notWritten;
 }

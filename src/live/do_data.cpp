@@ -1,28 +1,9 @@
 #include "do_data.h"
 
 #include "bus/frame.h"
-
-#include <cstdlib>
+#include "device/value_word.h"
 
 namespace live {
-
-int PointValue(int v)
-{
-    if (v == 0xFFFF)
-        return 0;
-    if (v > 40000)
-        return v - 65536;
-    return v;
-}
-
-QString FormatTenths(int tenths)
-{
-    const int size = std::abs(tenths);
-    return QStringLiteral("%1%2.%3")
-        .arg(tenths < 0 ? QStringLiteral("-") : QString())
-        .arg(size / 10, 2, 10, QLatin1Char('0'))
-        .arg(size % 10);
-}
 
 DecodedReply DoData(const QByteArray& inx, int MaxLength)
 {
@@ -34,8 +15,9 @@ DecodedReply DoData(const QByteArray& inx, int MaxLength)
     // the reply holds fewer registers than asked for.
     const int complete = qMin(int(inx.size() - 5) / 2, int(decoded.points.size()));
     for (int k = 0; k < complete; ++k) {
-        const int tenths = PointValue(bus::RegisterAt(inx, 3 + 2 * k));
-        decoded.points[k] = {true, tenths, FormatTenths(tenths)};
+        // A place without a sensor has no value; its box shows 00.0 all the same.
+        const std::optional<int> tenths = device::LiveTenths(quint16(bus::RegisterAt(inx, 3 + 2 * k)));
+        decoded.points[k] = {true, tenths, device::FormatTenths(tenths.value_or(0))};
     }
     decoded.counted = true;
     return decoded;

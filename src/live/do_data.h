@@ -3,13 +3,15 @@
 #include <QString>
 #include <QVector>
 
+#include <optional>
+
 namespace live {
 
 // One register of a poll reply as a point's value.
 struct PointReading {
-    bool came = false;  // the reply held this register whole, before its CRC
-    int tenths = 0;     // the value in tenths of the unit (-25535..40000)
-    QString shown;      // as the value box shows it, "#00.0"; empty when it did not come
+    bool came = false;           // the reply held this register whole, before its CRC
+    std::optional<int> tenths;   // the value in tenths of the unit (-25535..40000); none: no sensor
+    QString shown;               // as the value box shows it, "#00.0" (no sensor: "00.0"); empty when it did not come
     bool operator==(const PointReading&) const = default;
 };
 
@@ -18,14 +20,6 @@ struct DecodedReply {
     QVector<PointReading> points;  // one per register asked for: points[k] is register k of the reply
     bool counted = false;          // lblCicle + 1: the reply went through all its registers
 };
-
-// A register as the logger reports a point: 65535 marks an absent sensor and
-// shows 0, values above 40000 are negative (two's complement), 40000 stays
-// positive.
-int PointValue(int v);
-// Tenths of the unit as "#00.0": at least two digits before the point, one
-// after, the minus sign in front.
-QString FormatTenths(int tenths);
 
 // Decodes the registers of a poll reply (station, function, byte count, then
 // MaxLength registers high byte first, then the CRC). A reply of fewer than six

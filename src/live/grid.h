@@ -1,6 +1,7 @@
 #pragma once
 #include "panel/field.h"
 #include "panel/point_grid.h"
+#include "device/geometry.h"
 
 #include <QObject>
 #include <array>
@@ -8,12 +9,13 @@
 
 namespace live {
 
-// The 64 measuring points of the live page; index k is point k + 1. Each is
-// a caption lblValue, a value box txtValue1 and a unit lblUnit.
+// The measuring points of the live page, as many as a logger has; index k
+// is point k + 1. Each is a caption lblValue, a value box txtValue1 and a
+// unit lblUnit.
 class Grid : public QObject, public panel::PointGrid {
     Q_OBJECT
 public:
-    static constexpr int kPoints = 64;
+    static constexpr int kPoints = device::kMaxPoints;
 
     explicit Grid(QObject* parent = nullptr);
 

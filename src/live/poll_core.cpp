@@ -1,6 +1,5 @@
 #include "poll_core.h"
 
-#include "bus/frame.h"
 #include "bus/link.h"
 #include "bus/requests.h"
 
@@ -26,10 +25,9 @@ PollOutcome Poll(bus::Link& link, const PollRequest& request, bool cyclic)
     out.portLost = !link.isOpen();
     out.note(0, result.exchange);
 
-    // The poll's own realignment, not the exchange's frame(): it also shifts a
+    // The poll's realignment, not the exchange's frame(): it also shifts a
     // reply that failed the reply rule, and keeps the reply's length.
-    QByteArray frame = result.reply;
-    bus::Realign(frame, request.station);
+    QByteArray frame = result.exchange.realigned();
     DecodedReply decoded = DoData(frame, request.count);
     if (decoded.counted)
         out.value = PollValues{result.exchange.time, request, std::move(decoded.points), std::move(frame)};

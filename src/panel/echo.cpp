@@ -1,7 +1,6 @@
 #include "echo.h"
 
 #include "bus/crc.h"
-#include "bus/frame.h"
 #include "bus/hex.h"
 #include "platform/clock.h"
 
@@ -152,12 +151,9 @@ void Echo::exchanged(const bus::Exchange& exchange)
     case ReplyShown::AsReceived:
         txtState.setText(bus::ShowHex(exchange.reply));
         break;
-    case ReplyShown::Realigned: {
-        QByteArray reply = exchange.reply;
-        bus::Realign(reply, exchange.station);
-        txtState.setText(bus::ShowHex(reply));
+    case ReplyShown::Realigned:
+        txtState.setText(bus::ShowHex(exchange.realigned()));
         break;
-    }
     case ReplyShown::IfCrcRight:
         if (bus::HasValidCrc(exchange.reply))
             txtState.setText(bus::ShowHex(exchange.reply));

@@ -7,8 +7,9 @@
 
 namespace panel {
 
-// The operator's words for how an exchange ended: "无应答", "校验错误",
-// "异常应答，代码 2" ...; empty for a reply that passed the reply rule.
+// The device model's words for how an exchange ended: "无应答", "校验错误",
+// "异常应答，代码 2" ...; empty for a reply that passed the reply rule, which
+// the status line does not name.
 QString OutcomeWords(bus::ExchangeOutcome outcome, int exceptionCode = -1);
 QString FaultWords(const bus::StepFault& fault);
 

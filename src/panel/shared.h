@@ -23,9 +23,6 @@ public:
     int StationAddress = 2;
     QVector<int> SensorKind = QVector<int>(32, 0);
 
-    // Record size: two marker bytes, six time bytes, two bytes a point.
-    int recordSize() const { return PointCount * 2 + 8; }
-
     // Asks the live poll to stop cycling (the serial commands do so).
     void requestStopPoll() { emit stopPollRequested(); }
 

@@ -35,9 +35,12 @@ void ReadPointCount(Context& ctx)
 
 QString ApplyPointCount(Context& ctx, PointGrid& grid, const QString& text)
 {
-    const FieldValue count = CheckNumber(text, QStringLiteral("实际使用测点总数"), 0, 64, Rounding::HalfEven);
+    const FieldValue count =
+        CheckNumber(text, device::ParameterName(device::kPointCountParameter), 0, device::kMaxPoints, Rounding::HalfEven);
     if (!count)
-        return QStringLiteral("测点总数“%1”不在 0 到 64 之间，测点显示和采集数据长度保持不变。").arg(text);
+        return QStringLiteral("测点总数“%1”不在 0 到 %2 之间，测点显示和采集数据长度保持不变。")
+            .arg(text)
+            .arg(device::kMaxPoints);
     ctx.shared.txtDataLength.setText(text);
     ctx.shared.PointCount = *count;
     grid.layout(*count);

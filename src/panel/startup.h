@@ -1,6 +1,7 @@
 #pragma once
 #include "bus/link.h"
 #include "bus/outcome.h"
+#include "device/parameters.h"
 
 #include <QString>
 
@@ -11,7 +12,7 @@ class PointGrid;
 class PortSettings;
 
 // Register 161, parameter 11: the number of measuring points in use.
-inline constexpr quint16 kPointCountRegister = 161;
+inline constexpr quint16 kPointCountRegister = device::kPointCountRegister;
 inline constexpr int kPointCountWaitMs = 500;
 
 // The core of the point-count read: the count of a reply that passes the

@@ -13,12 +13,6 @@ QByteArray JsonString(const QString& text)
     return array.mid(1, array.size() - 2);
 }
 
-// The register of point k as it came: the reply's bytes 3 + 2k and 4 + 2k.
-int Register(const QByteArray& frame, int k)
-{
-    return (quint8(frame[3 + 2 * k]) << 8) | quint8(frame[4 + 2 * k]);
-}
-
 }  // namespace
 
 QByteArray ValueTopic(const QString& prefix, const QString& site, int station, int point)
@@ -43,9 +37,8 @@ QVector<Message> PollMessages(const live::PollValues& values, const PublishSetti
         const live::PointReading& reading = values.points[k];
         if (!reading.came)
             continue;
-        const bool noSensor = 4 + 2 * k < values.frame.size() && Register(values.frame, k) == 0xFFFF;
         messages.append({ValueTopic(settings.prefix, site, values.request.station, k + 1),
-                         ValuePayload(values.time, noSensor ? std::nullopt : std::optional(reading.tenths), unit(k + 1)),
+                         ValuePayload(values.time, reading.tenths, unit(k + 1)),
                          settings.qos, false});
     }
     return messages;

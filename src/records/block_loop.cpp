@@ -67,14 +67,14 @@ DownloadHooks Records::blockLoopHooks(ReadFaults& faults)
     hooks.stopRequested = [this] { return !KeepReading; };
     hooks.progress = [this](int block, int) { lblCountIC.setText(QString::number(block)); };
     hooks.log = pageLog(faults);
-    hooks.blockRead = [this](const Block& block) { txtReceive.append(bus::ShowHex(block.data)); };
+    hooks.blockRead = [this](const Block& block) { appendBlock(block.data); };
     return hooks;
 }
 
 void Records::beginBlockLoop()
 {
     KeepReading = true;
-    txtReceive.clear();
+    clearReceive();
     txtHaveDone.clear();
     PicCounter.setVisible(true);
 }
@@ -83,8 +83,9 @@ QString Records::endBlockLoop(const BlockDownload& download, const QVector<bus::
                               ReadFaults& faults)
 {
     PicCounter.setVisible(false);
-    keepDownload(download.text, download.found);
-    if (!download.text.isEmpty())
+    if (shown_)  // the box shows the download's bytes and nothing else
+        keepDownload(download.found);
+    if (!download.data().isEmpty())
         readFrom_ = download.found.set.station;
 
     QStringList report;

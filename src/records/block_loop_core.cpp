@@ -1,6 +1,5 @@
 #include "block_loop_core.h"
 
-#include "bus/hex.h"
 #include "bus/link.h"
 
 namespace records {
@@ -8,19 +7,28 @@ namespace {
 
 constexpr int kPauseMs = 600;
 
-// The blocks are read from 0 on without a gap, so a block's place in the
-// list is its index.
-void MakeText(BlockDownload& download, quint8 station, int pointCount)
+// The records of the blocks' bytes. The blocks are read from 0 on without a
+// gap, so a block's place in the list is its index.
+FoundRecords RecordsOf(const QVector<Block>& blocks, quint8 station, int pointCount)
 {
+    QByteArray data;
     QVector<qsizetype> starts;
-    for (const Block& block : download.blocks) {
-        starts.append(download.text.size());
-        download.text += bus::ShowHex(block.data);
+    for (const Block& block : blocks) {
+        starts.append(data.size());
+        data += block.data;
     }
-    download.found = FindRecords(download.text, station, pointCount, starts);
+    return FindRecordsInData(data, station, pointCount, starts);
 }
 
 }  // namespace
+
+QByteArray BlockDownload::data() const
+{
+    QByteArray joined;
+    for (const Block& block : blocks)
+        joined += block.data;
+    return joined;
+}
 
 bus::Outcome<BlockDownload> ReadBlocks(bus::Link& link, quint8 station, int pointCount, int blocks,
                                        const DownloadHooks& hooks)
@@ -59,7 +67,7 @@ bus::Outcome<BlockDownload> ReadBlocks(bus::Link& link, quint8 station, int poin
     }
     if (!openAtStart && blocks > 0)
         out.refused = bus::Refusal::PortClosed;
-    MakeText(download, station, pointCount);
+    download.found = RecordsOf(download.blocks, station, pointCount);
     out.value = std::move(download);
     return out;
 }

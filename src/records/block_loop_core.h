@@ -1,6 +1,6 @@
 #pragma once
 #include "memory_read_core.h"
-#include "record_text.h"
+#include "record_data.h"
 
 #include "bus/outcome.h"
 
@@ -22,9 +22,12 @@ struct Block {
 struct BlockDownload {
     int planned = 0;        // blocks it was to read
     QVector<Block> blocks;  // the blocks read, in order; a block cut off by a lost port is not kept
-    QString text;           // the raw record text they make: every block's text, joined
-    FoundRecords found;     // the records in that text, each with its block
+    FoundRecords found;     // the records in their data bytes, each with its block
     bool stopped = false;   // "停止" ended it before its last block
+
+    // Every block's data bytes, joined in reading order: the bytes the raw
+    // record text of the download shows.
+    QByteArray data() const;
 };
 
 // How a download meets whoever runs it: every hook may be empty.

@@ -1,6 +1,7 @@
 #include "done_data.h"
 
-#include "record_values.h"
+#include "device/geometry.h"
+#include "device/value_word.h"
 
 #include <QStringList>
 
@@ -14,7 +15,7 @@ QString DoneData(const QString& RecData, int pointCount)
     const int last = int(parts.size()) - 1;
     if (parts.size() < 3 || parts[1] != QLatin1String("5B") || parts[2] != QLatin1String("5D"))
         return {};
-    if (last < 8 + 2 * pointCount)
+    if (last < device::RecordSize(pointCount))  // parts 1..S hold the record's bytes
         return {};
     QString line = parts[3] + u'年' + parts[4] + u'月' + parts[5] + u'日' + parts[6] + u'时' + parts[7]
                    + u'分' + parts[8] + QStringLiteral("秒：");
@@ -24,7 +25,7 @@ QString DoneData(const QString& RecData, int pointCount)
         const uint lo = parts[i + 1].toUInt(&loOk, 16);
         if (!hiOk || !loOk)
             break;
-        line += FormatTenths(SignedTenths(hi, lo)) + QStringLiteral("  ");
+        line += device::FormatTenths(device::StoredSignedTenths(hi, lo)) + QStringLiteral("  ");
     }
     return line;
 }

@@ -1,7 +1,6 @@
 #include "memory_read_core.h"
 
 #include "bus/link.h"
-#include "bus/reply_rule.h"
 #include "bus/requests.h"
 
 namespace records {
@@ -20,7 +19,7 @@ ReadStatus StatusOf(const bus::Exchange& exchange, bool portOpen)
     switch (exchange.outcome) {
     case bus::ExchangeOutcome::Complete:
         // Bytes after the frame would go into the block text: read again.
-        return exchange.reply.size() == bus::ExpectedReplyLength(exchange.request) ? ReadStatus::Good : ReadStatus::Bad;
+        return exchange.frameLength == exchange.reply.size() ? ReadStatus::Good : ReadStatus::Bad;
     case bus::ExchangeOutcome::NoReply:
         return ReadStatus::NoReply;
     default:

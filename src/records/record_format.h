@@ -2,6 +2,8 @@
 #include <QVector>
 #include <QtGlobal>
 
+#include "device/geometry.h"
+
 namespace records {
 
 // Where the records lie in the logger's memory and how they are read with
@@ -16,8 +18,7 @@ constexpr int kMaxBlocks = kMaxStartAddress / kBlockBytes + 1;
 // Reads are kept to 100 registers, the size of a block.
 constexpr int kMaxReadRegisters = 100;
 
-// S: two marker bytes, six time bytes and two bytes a point.
-constexpr int RecordSize(int pointCount) { return pointCount * 2 + 8; }
+using device::RecordSize;
 
 // The record pointer in registers: count x S / 2.
 qint64 RecordPointer(qint64 count, int recordSize);

@@ -1,5 +1,6 @@
 #pragma once
 #include "bus/outcome.h"
+#include "device/registers.h"
 
 namespace bus {
 class Link;
@@ -12,8 +13,7 @@ namespace records {
 // A closed port is refused (Refusal::PortClosed) after the link's cycle
 // found it so; a port that goes away during an exchange is portLost.
 
-// Holding register 0x008A: the number of valid records.
-inline constexpr quint16 kRecordCountRegister = 0x008A;
+using device::kRecordCountRegister;
 
 // "读记录信息": the record count, the record pointer (count x S / 2) and the
 // blocks of the block loop, with S = 2 x pointCount + 8.

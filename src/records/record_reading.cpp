@@ -21,7 +21,7 @@ void Records::cmdRedall()
     if (!lease)
         return;
     KeepReading = true;
-    txtReceive.clear();
+    clearReceive();
     txtHaveDone.clear();
     PicCounter.setVisible(true);
     timer3_->setInterval(1000);
@@ -127,13 +127,14 @@ void Records::readOneRecord(bool tick)
         return endTimedRun(lostText());
     }
 
-    const QString R = bus::ShowHex(record.value ? record.value->data : QByteArray());
+    const QByteArray data = record.value ? record.value->data : QByteArray();
+    const QString R = bus::ShowHex(data);
     lblSearchAdd.setText(QString::number(request.address));
     txtHaveDone.append(DoneData(R, points) + QStringLiteral("\r\n"));
     const QString dataFileError = AppendQuoted(ctx_, QStringLiteral("data.txt"), txtHaveDone.text());
     lblCountIC.setText(txtRecCount.text());
     ctx_.echo.showText(R);
-    addToReceive(R, quint8(*station));
+    addToReceive(data, quint8(*station));
     txtRecCount.setText(QString::number(*number + 1));
 
     for (const bus::StepFault& fault : record.faults)

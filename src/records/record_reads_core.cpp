@@ -1,8 +1,6 @@
 #include "record_reads_core.h"
 
-#include "record_text.h"
-
-#include "bus/hex.h"
+#include "record_data.h"
 
 namespace records {
 namespace {
@@ -62,7 +60,7 @@ bus::Outcome<SingleRecord> ReadRecordNumber(bus::Link& link, quint8 station, int
     SingleRecord record;
     record.data = read.data;
     if (read.data.startsWith("\x5B\x5D")) {
-        FoundRecords found = FindRecords(bus::ShowHex(read.data), station, pointCount);
+        FoundRecords found = FindRecordsInData(read.data, station, pointCount);
         if (!found.set.records.isEmpty() && found.set.records.first().number == 1) {
             record.record = found.set.records.first();
             record.record->number = n;

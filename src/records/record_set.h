@@ -11,8 +11,8 @@ namespace records {
 // One stored record as the logger sent it.
 struct Record {
     QDateTime time;  // local time of the stamp; invalid when the stamp is not a date
-    // One 16-bit word a point, high byte first, as sent. The logger's value
-    // in tenths is SignedTenths(word) below.
+    // One 16-bit word a point, high byte first, as sent: a value word of the
+    // record memory (device/value_word.h).
     QVector<qint16> tenths;
     int block = -1;  // the block (0-based) its marker was read in, or -1
     // Its number: in a decoding the place of its marker in the raw record
@@ -28,15 +28,6 @@ struct Record {
     QString typedStamp{};
     bool operator==(const Record&) const = default;
 };
-
-// The value of a point's word in tenths, by the logger's sign rule: a high
-// byte above 0x30 is negative (word - 65536), any other is positive. So
-// 0x3039 is 1234.5 and 0x3100 is -5299.2; a plain two's complement would be wrong.
-constexpr int SignedTenths(qint16 word)
-{
-    const int unsignedWord = quint16(word);
-    return (unsignedWord >> 8) > 0x30 ? unsignedWord - 65536 : unsignedWord;
-}
 
 // What a download read: the logger, its point count and its records in the
 // order they lie in memory.

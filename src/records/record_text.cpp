@@ -1,6 +1,6 @@
 #include "record_text.h"
 
-#include "record_values.h"
+#include "device/value_word.h"
 
 #include <algorithm>
 
@@ -116,14 +116,14 @@ std::optional<Record> RecordOf(QStringView text, int pointCount)
             const auto lo = HexNumber(parts[k + 1]);
             if (!hi || !lo)
                 break;
-            tenths = SignedTenths(*hi, *lo);
+            tenths = device::StoredSignedTenths(*hi, *lo);
         }
         // Parts of more than two digits can make a value no two bytes hold;
         // like a part that is no number, it ends the record's values.
-        const auto word = TenthsWord(tenths);
+        const auto word = device::StoredWordOf(tenths);
         if (!word)
             break;
-        out.tenths.append(*word);
+        out.tenths.append(qint16(*word));
     }
     return out;
 }

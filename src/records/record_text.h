@@ -12,8 +12,9 @@ namespace records {
 // them: the text is split at every "5B 5D " (the record marker followed by
 // its blank); what comes before the first marker is ignored and record n is
 // the text after marker n. A record text holding "0D0A" or fewer than nine
-// parts holds no record. The one parser of record text: a download's blocks
-// and the text the operator typed into the record box both go through it.
+// parts holds no record. The one parser of record text, for the record box
+// once the operator changed it; the records of bytes the program read come
+// from those bytes (record_data.h) and are the same.
 struct FoundRecords {
     RecordSet set;  // the records that hold a time stamp, numbered by their marker
     int top = -1;   // RecordTop: the markers found; -1 for an empty text

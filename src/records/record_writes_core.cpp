@@ -6,13 +6,14 @@
 #include "bus/register_writes.h"
 #include "bus/requests.h"
 #include "bus/step_account.h"
+#include "device/registers.h"
 
 namespace records {
 namespace {
 
-constexpr quint16 kPointerRegister = 0x008B;
-constexpr quint16 kTakeRecordCoil = 0x0000;
-constexpr quint16 kClearMemoryCoil = 0x0003;
+using device::kTakeRecordCoil;
+constexpr quint16 kPointerRegister = device::kRecordPointerRegister;
+constexpr quint16 kClearMemoryCoil = device::kClearRecordsCoil;
 
 bus::Outcome<RecordWrite> SetCoil(bus::Link& link, quint8 station, RecordWriteKind kind, quint16 coil)
 {

@@ -1,5 +1,7 @@
 #include "records.h"
 
+#include "bus/hex.h"
+
 namespace records {
 
 Records::Records(panel::Context& ctx, QObject* parent)
@@ -16,41 +18,88 @@ Records::Records(panel::Context& ctx, QObject* parent)
     };
     connect(&txtReceive, &panel::RichField::reset, this, forgetWhenEmpty);
     connect(&txtReceive, &panel::RichField::edited, this, forgetWhenEmpty);
+    // Changed by anyone but the program's reads: from now on the text is what
+    // a decoding reads, until the box is empty again.
+    const auto changedElsewhere = [this] {
+        if (writingReceive_)
+            return;
+        found_.reset();
+        if (txtReceive.text().isEmpty())
+            shown_ = ShownData{};
+        else
+            shown_.reset();
+    };
+    connect(&txtReceive, &panel::RichField::reset, this, changedElsewhere);
+    connect(&txtReceive, &panel::RichField::appended, this, changedElsewhere);
+    connect(&txtReceive, &panel::RichField::edited, this, changedElsewhere);
 }
 
 Records::~Records() = default;
 
 void Records::cmdClearShow()
 {
-    txtReceive.clear();
+    clearReceive();
     txtHaveDone.clear();
 }
 
-void Records::addToReceive(const QString& blockText, quint8 station)
+template <class Write>
+void Records::writeReceive(Write write)
 {
+    found_.reset();
+    writingReceive_ = true;
+    write();
+    writingReceive_ = false;
+}
+
+void Records::clearReceive()
+{
+    writeReceive([this] { txtReceive.clear(); });
+    shown_ = ShownData{};
+}
+
+void Records::appendBlock(const QByteArray& data)
+{
+    writeReceive([&] { txtReceive.append(bus::ShowHex(data)); });
+    if (shown_) {
+        shown_->blockStarts.append(shown_->bytes.size());
+        shown_->bytes += data;
+    }
+}
+
+void Records::addToReceive(const QByteArray& data, quint8 station)
+{
+    const QString blockText = bus::ShowHex(data);
     const QString text = txtReceive.text();
     qsizetype begin = 0, end = text.size();
     while (begin < end && text[begin] == u' ')
         ++begin;
     while (end > begin && text[end - 1] == u' ')
         --end;
-    if (begin == 0 && end == text.size())
-        txtReceive.append(blockText);  // nothing to trim: the text stays, the block goes at its end
-    else
-        txtReceive.setText(text.mid(begin, end - begin) + blockText);
+    writeReceive([&] {
+        if (begin == 0 && end == text.size())
+            txtReceive.append(blockText);  // nothing to trim: the text stays, the block goes at its end
+        else
+            txtReceive.setText(text.mid(begin, end - begin) + blockText);
+    });
+    // Trimmed of blanks, the text still shows the same bytes.
+    if (shown_) {
+        shown_->bytes += data;
+        shown_->blockStarts.clear();
+    }
     if (!txtReceive.text().isEmpty())
         readFrom_ = station;
 }
 
-void Records::keepDownload(const QString& text, const FoundRecords& found) { downloaded_ = Downloaded{text, found}; }
+void Records::keepDownload(const FoundRecords& found) { found_ = found; }
 
 FoundRecords Records::recordSource() const
 {
-    const QString& text = txtReceive.text();
     const int points = ctx_.shared.PointCount;
-    if (downloaded_ && downloaded_->text == text && downloaded_->found.set.pointCount == points)
-        return downloaded_->found;
-    return FindRecords(text, sourceStation(), points);
+    if (found_ && found_->set.pointCount == points)
+        return *found_;
+    if (shown_)
+        return FindRecordsInData(shown_->bytes, sourceStation(), points, shown_->blockStarts);
+    return FindRecords(txtReceive.text(), sourceStation(), points);
 }
 
 quint8 Records::sourceStation() const

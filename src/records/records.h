@@ -48,13 +48,14 @@ public:
     std::optional<QString> downloadAll(quint8 station);
 
     // What a decoding of the raw record text works on. The raw record text is
-    // what txtReceive holds. While it holds exactly the text the last download
-    // wrote (and the point count is the download's), that download's records;
-    // otherwise the records found in the box's text.
+    // what txtReceive shows. While only the program wrote the box, the records
+    // of the bytes read into it (as the download that wrote it found them,
+    // while the point count is its own); once anyone else changed it (the
+    // operator typed in the box), the records found in the box's text.
     FoundRecords recordSource() const;
-    // The last download's text and records, as the block loop keeps them;
-    // for callers that hand the decoding records read elsewhere.
-    void keepDownload(const QString& text, const FoundRecords& found);
+    // The records of what txtReceive shows now, as the block loop that wrote
+    // it found them: a decoding takes them as they are until the box changes.
+    void keepDownload(const FoundRecords& found);
 
 signals:
     // Every write of the frame "有效记录总数（及指针）": what was sent and how it ended.
@@ -75,10 +76,12 @@ public slots:
     void Timer3_Timer();      // one record a tick
 
 private:
-    // The download made by a block loop, with the text it wrote into txtReceive.
-    struct Downloaded {
-        QString text;
-        FoundRecords found;
+    // The bytes behind txtReceive's text: the data bytes of the reads that
+    // wrote it, in order, and where each block of a block loop begins in them
+    // (none once another read was added).
+    struct ShownData {
+        QByteArray bytes;
+        QVector<qsizetype> blockStarts;
     };
 
     // "读记录信息" under the caller's lease.
@@ -106,12 +109,20 @@ private:
     void readOneRecord(bool tick);
     // Ends the timed run: timer stopped, panel hidden, and what went wrong told.
     void endTimedRun(const QString& why = {});
-    // The raw text trimmed of blanks at its ends, then the new block text.
-    void addToReceive(const QString& blockText, quint8 station);
+    // The raw text trimmed of blanks at its ends, then the block text of the data read.
+    void addToReceive(const QByteArray& data, quint8 station);
+    // The block loop's writes into txtReceive: emptied, then block by block.
+    void clearReceive();
+    void appendBlock(const QByteArray& data);
+    // A write of the program into txtReceive, the bytes behind it kept alongside.
+    template <class Write>
+    void writeReceive(Write write);
 
     panel::Context& ctx_;
     std::unique_ptr<platform::Timer> timer3_;
-    std::optional<Downloaded> downloaded_;
+    std::optional<ShownData> shown_;       // nothing once someone else changed txtReceive
+    std::optional<FoundRecords> found_;    // the records of what txtReceive shows, until it changes
+    bool writingReceive_ = false;
     std::optional<quint8> readFrom_;  // the station txtReceive's reads came from
     bool timedRun_ = false;       // "按条读取所有记录" is under way
     bool tickReading_ = false;    // a tick's read is waiting for its reply

@@ -39,11 +39,11 @@ void Records::Command2()
     if (*number < 1)
         txtRecCount.setText(QStringLiteral("1"));
 
-    const QString text = bus::ShowHex(block.value.value_or(QByteArray()));
+    const QByteArray data = block.value.value_or(QByteArray());
     lblSearchAdd.setText(QString::number((b - 1) * size * 3));
     lblCountIC.setText(txtRecCount.text());
-    ctx_.echo.showText(text);
-    addToReceive(text, *station);
+    ctx_.echo.showText(bus::ShowHex(data));
+    addToReceive(data, *station);
     txtRecCount.setText(QString::number(b + 1));
     for (const bus::StepFault& fault : block.faults)
         faults.note(fault, QStringLiteral("地址 %1").arg(fault.step));

@@ -31,7 +31,7 @@ QList<FilterChoice> FilterChoices()
     QList<FilterChoice> choices = {{QStringLiteral("全部"), OutcomeFilter::all()},
                                    {QStringLiteral("全部错误"), OutcomeFilter::errors()}};
     for (bus::ExchangeOutcome outcome : kOutcomes)
-        choices.append({OutcomeName(outcome), OutcomeFilter::only(outcome)});
+        choices.append({device::OutcomeWord(outcome), OutcomeFilter::only(outcome)});
     return choices;
 }
 

@@ -32,9 +32,9 @@ QString HexText(const QByteArray& bytes) { return bus::ShowHex(bytes).mid(1); }
 
 QString OutcomeText(const Entry& entry)
 {
-    if (entry.outcome == bus::ExchangeOutcome::Exception && entry.exceptionCode >= 0)
-        return QStringLiteral("%1(代码 %2)").arg(OutcomeName(entry.outcome)).arg(entry.exceptionCode);
-    return OutcomeName(entry.outcome);
+    if (entry.exceptionCode >= 0)
+        return device::OutcomeWord(entry.outcome, entry.exceptionCode);
+    return device::OutcomeWord(entry.outcome);
 }
 
 QString CellText(const Entry& entry, Column column)

@@ -18,7 +18,7 @@ QStringList ColumnTitles();
 //   time      "2024-05-05 09:03:07.125" (local time, to the millisecond)
 //   station   "2"            function  "0x03"
 //   request   "02 03 00 00 00 10 44 3C"; reply the same, empty when nothing came
-//   outcome   "完整", "异常应答(代码 2)" ...
+//   outcome   "完整", "异常应答，代码 2" ...
 //   duration  "37" (ms)
 QString CellText(const Entry& entry, Column column);
 QStringList RowTexts(const Entry& entry);

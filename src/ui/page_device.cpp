@@ -3,7 +3,7 @@
 #include "pages.h"
 #include "widgets.h"
 
-#include "config/parameters.h"
+#include "device/parameters.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -149,7 +149,7 @@ QGroupBox* BuildFrame4(DeviceConfig& device)
             addHiddenLabelRow(QStringLiteral("通道1支持的测点数"));
             addHiddenLabelRow(QStringLiteral("通道2支持的测点数"));
         }
-        QLabel* name = i == 9 ? nullptr : MakeLabel(config::ParameterName(i), frame);
+        QLabel* name = i == 9 ? nullptr : MakeLabel(device::ParameterName(i), frame);
         auto* box = BoxFor(QStringLiteral("txtSetValues_%1").arg(i), device.txtSetValues(i), frame);
         auto* read = Button(QStringLiteral("cmdReadSet_%1").arg(i), QStringLiteral("读取"), frame, device,
                             [&device, i] { device.cmdReadSet(i); });

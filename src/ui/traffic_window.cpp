@@ -141,7 +141,7 @@ void TrafficWindow::showCounters()
     total_->setText(QStringLiteral("总数 %1").arg(c.total()));
     for (int i = 0; i < traffic::kOutcomeCount; ++i)
         counters_[i]->setText(
-            QStringLiteral("%1 %2").arg(traffic::OutcomeName(traffic::kOutcomes[i])).arg(c.count(traffic::kOutcomes[i])));
+            QStringLiteral("%1 %2").arg(device::OutcomeWord(traffic::kOutcomes[i])).arg(c.count(traffic::kOutcomes[i])));
     const std::optional<double> rate = c.recentErrorRate();
     rate_->setText(rate ? QStringLiteral("最近%1次错误率 %2% (%3/%4)")
                               .arg(traffic::Counters::kRecent)

@@ -43,17 +43,19 @@ private slots:
             R("not a date", {99, 99}),             // unwritten memory: no date
             R("2024-03-01 08:01:00", {Sent(0xFF, 0x38)}),  // short: no second point
             R("2024-03-01 08:00:00", {11, 21}),    // the same time again: the first read stays
+            R("2024-03-01 08:03:00", {31, Sent(0xFF, 0xFF)}),  // no sensor at point 2: no value, not -0.1
         };
         const QVector<PointInfo> points = {{1, QStringLiteral("温度"), kCelsiusUnit, {}},
                                            {2, QStringLiteral("环境湿度"), QStringLiteral("%RH"), {}}};
         const Recording r = FromRecordSet(set, points, QStringLiteral("冷库"));
         QCOMPARE(r.station, quint8(3));
         QCOMPARE(r.logger, QStringLiteral("冷库"));
-        QCOMPARE(r.times, (QVector<qint64>{T("2024-03-01 08:00:00"), T("2024-03-01 08:01:00"), T("2024-03-01 08:02:00")}));
+        QCOMPARE(r.times, (QVector<qint64>{T("2024-03-01 08:00:00"), T("2024-03-01 08:01:00"), T("2024-03-01 08:02:00"),
+                                           T("2024-03-01 08:03:00")}));
         QCOMPARE(r.series.size(), 2);
         QCOMPARE(r.series[0].point, points[0]);
         QCOMPARE(r.series[0].times, r.times);
-        QCOMPARE(r.series[0].words, (QVector<qint16>{10, Sent(0xFF, 0x38), 30}));
+        QCOMPARE(r.series[0].words, (QVector<qint16>{10, Sent(0xFF, 0x38), 30, 31}));
         QCOMPARE(r.series[1].times, (QVector<qint64>{T("2024-03-01 08:00:00"), T("2024-03-01 08:02:00")}));
         QCOMPARE(r.series[1].words, (QVector<qint16>{20, 40}));
         // A point every record holds shares the record times.
@@ -72,7 +74,7 @@ private slots:
         QTest::newRow("0x30 is still positive") << 0x30 << 0x39 << 12345;
         QTest::newRow("0x31 is negative") << 0x31 << 0x00 << -52992;
         QTest::newRow("0x7F, bit 15 clear, negative") << 0x7F << 0xFF << -32769;
-        QTest::newRow("unwritten memory") << 0xFF << 0xFF << -1;
+        QTest::newRow("-0.2") << 0xFF << 0xFE << -2;
     }
     void valuesByTheSignRule()
     {
@@ -169,10 +171,10 @@ private slots:
     {
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("tenths") << FormatTenths(253) << "25.3";
-        QTest::newRow("below one, negative") << FormatTenths(-5) << "-0.5";
-        QTest::newRow("zero") << FormatTenths(0) << "0.0";
-        QTest::newRow("large negative") << FormatTenths(-52992) << "-5299.2";
+        QTest::newRow("tenths") << FormatOneDecimal(253) << "25.3";
+        QTest::newRow("below one, negative") << FormatOneDecimal(-5) << "-0.5";
+        QTest::newRow("zero") << FormatOneDecimal(0) << "0.0";
+        QTest::newRow("large negative") << FormatOneDecimal(-52992) << "-5299.2";
         QTest::newRow("fixed") << FormatFixed(19.69772, 2) << "19.70";
         QTest::newRow("no negative zero") << FormatFixed(-0.004, 2) << "0.00";
         QTest::newRow("duration") << FormatDuration(3 * kHourMs + 4 * kMinuteMs + 5500) << "03:04:05";

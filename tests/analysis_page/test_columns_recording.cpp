@@ -1,5 +1,6 @@
 // The archive's records of a range as the analysis sees them: the columns
 // read, the recording made of them, and the range the page studies.
+#include "device/value_word.h"
 #include "analysis_page/columns_recording.h"
 #include "analysis_page/range_study.h"
 
@@ -61,6 +62,19 @@ private slots:
         // Point 5: no column, no values.
         QVERIFY(r.series[2].isEmpty());
         QCOMPARE(r.series[2].point.number, 5);
+    }
+
+    // A record that holds a point with the no-sensor word holds no value of
+    // it: the series skips that record instead of charting -0.1.
+    void noSensorWordsAreNoValues()
+    {
+        archive::RecordColumns columns = ShortAndLong();
+        columns.values[0][1] = qint16(device::kNoSensorWord);
+        const archive::Logger logger{7, {}, 3, {}};
+        const analysis::Recording r = analysis_page::RecordingOfColumns(columns, {Point(1), Point(2)}, logger);
+        QCOMPARE(r.series[0].times, (QVector<qint64>{100000, 220000}));
+        QCOMPARE(r.series[0].words, (QVector<qint16>{10, 12}));
+        QCOMPARE(r.series[1].words.constData(), columns.values[1].constData());  // untouched: still shared
     }
 
     void windowsBecomeWholeSecondsWithin_data()

@@ -108,7 +108,7 @@ void TestArchiveFeed::everyWriteIsAudited_data()
     const QString clockOld = QStringLiteral("*");
     const QList<Row> rows = {
         {"working parameter", [](Tool& t) { t.rig.model.setReg(153, 7); t.form.device.cmdReadSet(3); },
-         [](Tool& t) { t.form.device.txtSetValues_3.setText("300"); t.form.device.cmdSetV(3); },
+         [](Tool& t) { t.form.device.txtSetValues(3).setText("300"); t.form.device.cmdSetV(3); },
          {"parameter|working parameter 3 (register 153)|7 (0x0007)|300 (0x012C)"}, {}},
         {"recording interval", nothing, [](Tool& t) { t.form.device.txtRecInt.setText("60"); t.form.device.cmdSetRecInt(); },
          {"parameter|working parameter 10, the recording interval (register 160)||60 (0x003C)"}, {}},
@@ -206,7 +206,7 @@ void TestArchiveFeed::everyWriteIsAudited()
         QVERIFY(!e.digest.isEmpty());
     }
     if (condition == 2)
-        QVERIFY2(entries.first().detail.startsWith(QStringLiteral("exception code 2")), qPrintable(entries.first().detail));
+        QVERIFY2(entries.first().detail.startsWith(QStringLiteral("exception 2")), qPrintable(entries.first().detail));
     QVERIFY(t.open()->verifyChain().value.intact());
 }
 
@@ -242,7 +242,7 @@ void TestArchiveFeed::outcomesUnderEveryFault()
         t.importSerial(QStringLiteral("28 33 33 33 33 33 33 33"));
         t.form.sensors.cmdFirst();
     } else {
-        t.form.device.txtSetValues_4.setText("9");
+        t.form.device.txtSetValues(4).setText("9");
         t.form.device.cmdSetV(4);
     }
     const QVector<archive::AuditEntry> entries = t.entries();
@@ -265,24 +265,24 @@ void TestArchiveFeed::theOldValueIsTheLastOneRead()
 {
     Tool t;
     t.rig.model.setReg(152, 40);
-    t.form.device.txtSetValues_2.setText("41");
+    t.form.device.txtSetValues(2).setText("41");
     t.form.device.cmdSetV(2);  // nothing read before: no old value
     t.rig.clock.advance(1000);
     t.form.device.cmdReadSet(2);  // reads 41
     const QDateTime readAt = t.rig.clock.localNow();
     t.rig.clock.advance(60000);
     t.rig.model.setReg(152, 42);  // changed on the logger's own keys: the tool knows only what it read
-    t.form.device.txtSetValues_2.setText("43");
+    t.form.device.txtSetValues(2).setText("43");
     t.form.device.cmdSetV(2);
     t.rig.model.faults = {.noReply = true};
-    t.form.device.txtSetValues_2.setText("44");
+    t.form.device.txtSetValues(2).setText("44");
     t.form.device.cmdSetV(2);  // the confirmed 43 is what the logger gave last
     t.rig.model.faults = {};
     t.form.device.cmdReadSet(2);  // a read that fails keeps nothing
     t.rig.model.faults = {.noReply = true};
     t.form.device.cmdReadSet(2);
     t.rig.model.faults = {};
-    t.form.device.txtSetValues_2.setText("45");
+    t.form.device.txtSetValues(2).setText("45");
     t.form.device.cmdSetV(2);
 
     const QVector<archive::AuditEntry> e = t.entries();
@@ -396,7 +396,7 @@ void TestArchiveFeed::noArchiveStopsNothing()
     t.form.trail.setLog([&](const QString& message) { logged << message; });
     const QSignalSpy kept(&t.form.trail, &archive_feed::Keeper::kept);
     t.rig.sent();
-    t.form.device.txtSetValues_3.setText("300");
+    t.form.device.txtSetValues(3).setText("300");
     t.form.device.cmdSetV(3);
     t.form.sensors.cmdReadSensorID();
     t.importSerial(QStringLiteral("28 22 22 22 22 22 22 22"));

@@ -274,7 +274,7 @@ void TestArchiveTrailOutbox::theWindowsWritesWaitForTheServer()
     rig.openPort();
     const QSignalSpy kept(&form.trail, &archive_feed::Keeper::kept);
     const auto writeParameter = [&](const char* value) {
-        form.device.txtSetValues_3.setText(QString::fromLatin1(value));
+        form.device.txtSetValues(3).setText(QString::fromLatin1(value));
         form.device.cmdSetV(3);
     };
 

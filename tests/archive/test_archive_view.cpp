@@ -2,6 +2,7 @@
 // station, the logger's name, point, caption, unit, stamp, time and the value
 // in the point's unit by the logger's sign rule, on both engines.
 #include "archive_files.h"
+#include "device/value_word.h"
 #include "archive_fixture.h"
 
 #include "archive/logger_clock.h"
@@ -101,7 +102,7 @@ void TestArchiveView::oneRowPerValueByTheSignRule()
         QCOMPARE(row.unit, p == 0 ? QStringLiteral("℃") : p == 6 ? QStringLiteral("%RH") : QString());
         QCOMPARE(row.stamp, archive::ClockSeconds(kStart));
         QCOMPARE(row.time, first);
-        QCOMPARE(row.value, records::SignedTenths(words[p]) / 10.0);
+        QCOMPARE(row.value, device::StoredSignedTenths(quint16(words[p])) / 10.0);
     }
     // The edge of the rule, spelled out: 0x30FF is 1254.3, 0x3100 is -5299.2.
     QCOMPARE(rows[2].value, 1254.3);

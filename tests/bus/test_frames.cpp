@@ -84,24 +84,6 @@ private slots:
         QFETCH(QString, text);
         QCOMPARE(ShowModbusDateHex(reply), text);
     }
-
-    void realign_data()
-    {
-        QTest::addColumn<QByteArray>("reply");
-        QTest::addColumn<QByteArray>("aligned");
-        QTest::newRow("stray byte dropped, last byte kept")
-            << QByteArray::fromHex("00020302 00FDAABB") << QByteArray::fromHex("02030200FDAABBBB");
-        QTest::newRow("already aligned") << QByteArray::fromHex("020302") << QByteArray::fromHex("020302");
-        QTest::newRow("done once only") << QByteArray::fromHex("0000020302") << QByteArray::fromHex("0002030202");
-        QTest::newRow("empty") << QByteArray() << QByteArray();
-    }
-    void realign()
-    {
-        QFETCH(QByteArray, reply);
-        QFETCH(QByteArray, aligned);
-        Realign(reply, 2);
-        QCOMPARE(reply, aligned);
-    }
 };
 
 QTEST_MAIN(TestFrames)

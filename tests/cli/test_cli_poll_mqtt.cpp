@@ -4,6 +4,7 @@
 // a bad URL or mqtt.set refuses the run before anything is sent; a broker
 // that is away holds no poll, and what could not go is told at the end.
 #include "command_rig.h"
+#include "device/value_word.h"
 #include "subscriber.h"
 #include "test_servers.h"
 
@@ -70,7 +71,7 @@ void TestCliPollMqtt::valuesOfEachGoodPollReachTheBroker()
         if (word == 0xFFFF)
             QVERIFY(payload.value(QStringLiteral("value")).isNull());
         else
-            QCOMPARE(payload.value(QStringLiteral("value")).toDouble(), live::PointValue(word) / 10.0);
+            QCOMPARE(payload.value(QStringLiteral("value")).toDouble(), device::LiveSignedTenths(word) / 10.0);
         QCOMPARE(payload.value(QStringLiteral("unit")).toString(), k == 1 ? QStringLiteral("%RH") : QStringLiteral("℃"));
     }
 }

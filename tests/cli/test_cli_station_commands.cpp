@@ -4,7 +4,8 @@
 #include "command_rig.h"
 #include "every_fault.h"
 
-#include "cli/outcome_text.h"
+#include "device/outcome_words.h"
+#include "analysis/format.h"
 #include "cli/poll_sink.h"
 #include "live/do_data.h"
 
@@ -65,7 +66,7 @@ private slots:
         QVERIFY(o.value("value").isNull());
         QVERIFY2(run.err.startsWith(QStringLiteral("logger-tool: station 2: parameter 3: ")), qPrintable(run.err));
         if (outcome != kAnyFault)
-            QVERIFY2(run.err.contains(cli::OutcomeText(bus::ExchangeOutcome(outcome), 2)), qPrintable(run.err));
+            QVERIFY2(run.err.contains(device::OutcomeText(bus::ExchangeOutcome(outcome), 2)), qPrintable(run.err));
     }
 
     // A set is done when the logger holds the value read back: not by its
@@ -225,7 +226,8 @@ private slots:
         }
         QStringList values;
         for (int k = 0; k < 4; ++k)
-            values << cli::OneDecimal(live::PointValue(c.rig.model.reg(k)));  // as the last poll read them
+            values << (c.rig.model.reg(k) == 0xFFFF ? QStringLiteral("-")  // point 3: no sensor, no number
+                                                    : analysis::FormatOneDecimal(qint16(c.rig.model.reg(k))));  // as the last poll read them
         QCOMPARE(lines[2].split(u'\t').mid(1), values);
         QCOMPARE(c.rig.sent(), (QStringList{"02 03 00 A1 00 01 D5 DB ", "02 03 00 00 00 04 44 3A ",
                                             "02 03 00 00 00 04 44 3A ", "02 03 00 00 00 04 44 3A "}));
@@ -245,8 +247,12 @@ private slots:
             QVERIFY(QDateTime::fromString(o.value("time").toString(), Qt::ISODateWithMs).isValid());
         }
         const QJsonArray last = QJsonDocument::fromJson(lines[1].toUtf8()).object().value("values").toArray();
-        for (int k = 0; k < 3; ++k)
-            QCOMPARE(last[k].toDouble(), live::PointValue(c.rig.model.reg(k)) / 10.0);
+        for (int k = 0; k < 3; ++k) {
+            if (c.rig.model.reg(k) == 0xFFFF)
+                QVERIFY2(last[k].isNull(), "a place without a sensor has no number, not 0");
+            else
+                QCOMPARE(last[k].toDouble(), qint16(c.rig.model.reg(k)) / 10.0);
+        }
         // --points: no point-count read.
         QCOMPARE(c.rig.sent(), (QStringList{"02 03 00 00 00 03 05 F8 ", "02 03 00 00 00 03 05 F8 "}));
     }

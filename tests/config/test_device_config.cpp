@@ -53,15 +53,15 @@ private slots:
         row("read parameter 0", [](Bench& b) { b.device.cmdReadSet(0); }, {"02 03 00 96 00 01 64 15"});
         row("read point count", [](Bench& b) { b.device.cmdReadSet(11); }, {"02 03 00 A1 00 01 D5 DB"});
         row("read hidden parameter 14", [](Bench& b) { b.device.cmdReadSet(14); }, {"02 03 00 A4 00 01"});
-        row("write 65000", [](Bench& b) { b.device.txtSetValues_0.setText("65000"); b.device.cmdSetV(0); },
+        row("write 65000", [](Bench& b) { b.device.txtSetValues(0).setText("65000"); b.device.cmdSetV(0); },
             {"02 06 00 96 FD E8 29 0B"});
-        row("write 300 as 1, 44", [](Bench& b) { b.device.txtSetValues_3.setText("300"); b.device.cmdSetV(3); },
+        row("write 300 as 1, 44", [](Bench& b) { b.device.txtSetValues(3).setText("300"); b.device.cmdSetV(3); },
             {"02 06 00 99 01 2C"});
         row("start characters 8542", [](Bench& b) { b.device.cmdSetV(5); }, {"02 06 00 9B 21 5E"});
         row("end characters 23389", [](Bench& b) { b.device.cmdSetV(6); }, {"02 06 00 9C 5B 5D"});
-        row("2.5 rounds to even 2", [](Bench& b) { b.device.txtSetValues_2.setText("2.5"); b.device.cmdSetV(2); },
+        row("2.5 rounds to even 2", [](Bench& b) { b.device.txtSetValues(2).setText("2.5"); b.device.cmdSetV(2); },
             {"02 06 00 98 00 02"});
-        row("3.5 rounds to even 4", [](Bench& b) { b.device.txtSetValues_2.setText("3.5"); b.device.cmdSetV(2); },
+        row("3.5 rounds to even 4", [](Bench& b) { b.device.txtSetValues(2).setText("3.5"); b.device.cmdSetV(2); },
             {"02 06 00 98 00 04"});
         row("station from txtStationID", [](Bench& b) { b.rig.shared.txtStationID.setText("7"); b.device.cmdReadSet(1); },
             {"07 03 00 97 00 01"});
@@ -125,10 +125,10 @@ private slots:
         using Shown = std::function<QString(Bench&)>;
         const auto reg = [](int addr, quint16 value) { return [=](Bench& b) { b.rig.model.setReg(addr, value); }; };
         QTest::newRow("0xFDE8 is 65000") << Action(reg(150, 0xFDE8)) << Action([](Bench& b) { b.device.cmdReadSet(0); })
-                                         << Shown([](Bench& b) { return b.device.txtSetValues_0.text(); }) << "65000";
+                                         << Shown([](Bench& b) { return b.device.txtSetValues(0).text(); }) << "65000";
         QTest::newRow("0x8000 is 32768, hidden row") << Action(reg(159, 0x8000))
                                          << Action([](Bench& b) { b.device.cmdReadSet(9); })
-                                         << Shown([](Bench& b) { return b.device.txtSetValues_9.text(); }) << "32768";
+                                         << Shown([](Bench& b) { return b.device.txtSetValues(9).text(); }) << "32768";
         QTest::newRow("point count into the shared box") << Action(reg(161, 12))
                                          << Action([](Bench& b) { b.device.cmdReadSet(11); })
                                          << Shown([](Bench& b) { return b.rig.shared.txtSetValues_11.text(); }) << "12";
@@ -194,7 +194,7 @@ private slots:
         b.rig.model.nextFaults = {fault};
         b.device.cmdCurrent();
         // Remember every box, then click and compare.
-        QList<panel::Field*> boxes = {&b.device.txtSetValues_3, &b.device.txtRecInt, &b.device.lblStartCount,
+        QList<panel::Field*> boxes = {&b.device.txtSetValues(3), &b.device.txtRecInt, &b.device.lblStartCount,
                                     &b.device.lblMinuterCount, &b.device.txtScaleValue_1, &b.device.txtSetID_0};
         for (int k = 0; k < 7; ++k)
             boxes << &b.device.txtTime(k);
@@ -236,8 +236,8 @@ private slots:
             return Action([=](Bench& b) { b.rig.model.setReg(addr, value); box(b).setText("old"); });
         };
         const Read reads[] = {
-            {"parameter 3", reg(153, 4321, [](Bench& b) -> panel::Field& { return b.device.txtSetValues_3; }),
-             [](Bench& b) { b.device.cmdReadSet(3); }, [](Bench& b) { return b.device.txtSetValues_3.text(); },
+            {"parameter 3", reg(153, 4321, [](Bench& b) -> panel::Field& { return b.device.txtSetValues(3); }),
+             [](Bench& b) { b.device.cmdReadSet(3); }, [](Bench& b) { return b.device.txtSetValues(3).text(); },
              "4321", false},
             {"point count", reg(161, 9, [](Bench& b) -> panel::Field& { return b.rig.shared.txtSetValues_11; }),
              [](Bench& b) { b.device.cmdReadSet(11); }, [](Bench& b) { return b.rig.shared.txtSetValues_11.text(); },
@@ -349,7 +349,7 @@ private slots:
         b.rig.model.nextFaults = {{.noReply = true}};
         b.device.cmdReadSet(0);
         QVERIFY(b.rig.echo.notice.text().contains(QStringLiteral("无应答")));
-        b.device.txtSetValues_0.setText("65000");
+        b.device.txtSetValues(0).setText("65000");
         b.device.cmdSetV(0);  // a write says nothing there
         QVERIFY(b.rig.echo.notice.text().contains(QStringLiteral("无应答")));
         b.device.cmdReadScale(0);
@@ -573,7 +573,7 @@ private slots:
         b.rig.shared.txtStationID.setText("5");
         b.rig.model.setReg(150, 1);
         b.device.cmdReadSet(0);
-        QCOMPARE(b.device.txtSetValues_0.text(), QStringLiteral("1"));
+        QCOMPARE(b.device.txtSetValues(0).text(), QStringLiteral("1"));
     }
 
     void closedPortSendsNothingAndKeepsBoxes()
@@ -582,7 +582,7 @@ private slots:
         b.rig.port.close();
         b.rig.echo.txtState.setText("old");
         b.device.cmdReadSet(0);
-        QCOMPARE(b.device.txtSetValues_0.text(), QStringLiteral("0"));
+        QCOMPARE(b.device.txtSetValues(0).text(), QStringLiteral("0"));
         QCOMPARE(b.rig.echo.txtState.text(), QString());
         b.device.cmdTimeRead();
         QCOMPARE(b.device.txtTime_0.text(), QString());

@@ -42,6 +42,11 @@ private slots:
         QTest::newRow("high byte 0x30 positive, 0x31 negative")
             << " 5B 5D 15 12 25 18 30 00 30 39 31 00" << 2 << "0" << 1
             << "2015年12月25日18时30分00秒 1234.5 -5299.2 @1\r\n";
+        // The decoded line shows every word by the sign rule: a place without
+        // a sensor (FF FF) reads -00.1 there, as it always has.
+        QTest::newRow("no-sensor word by the bare rule")
+            << " 5B 5D 15 12 25 18 30 00 FF FF 00 FA" << 2 << "0" << 1
+            << "2015年12月25日18时30分00秒 -00.1 25.0 @1\r\n";
         QTest::newRow("marker inside a record cuts it")
             << " 5B 5D 15 12 25 18 30 00 00 FA 01 5B 5D 00 5B 5D 15 12 25 18 40 00 00 01 00 02 00 03" << 3 << "0" << 3
             << "2015年12月25日18时30分00秒 25.0 @1\r\n2015年12月25日18时40分00秒 00.1 00.2 00.3 @3\r\n";
@@ -100,24 +105,6 @@ private slots:
         QCOMPARE(record.stamp, (std::array<quint8, 6>{0x15, 0x12, 0x25, 0x18, 0x30, 0x00}));
         QCOMPARE(record.time, QDateTime(QDate(2015, 12, 25), QTime(18, 30)));
         QCOMPARE(record.number, 1);
-    }
-
-    void valueFormat_data()
-    {
-        QTest::addColumn<int>("tenths");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("25.0") << 250 << "25.0";
-        QTest::newRow("2.5") << 25 << "02.5";
-        QTest::newRow("-20.0") << -200 << "-20.0";
-        QTest::newRow("0") << 0 << "00.0";
-        QTest::newRow("-0.5") << -5 << "-00.5";
-        QTest::newRow("1234.5") << 12345 << "1234.5";
-    }
-    void valueFormat()
-    {
-        QFETCH(int, tenths);
-        QFETCH(QString, text);
-        QCOMPARE(FormatValue(tenths), text);
     }
 
     void command3_data()
@@ -188,12 +175,17 @@ private slots:
                                     "处理数据: 1 records of station 2, 2 points"}));
     }
 
-    // What a decoding works on: the download's records while the box holds
-    // exactly the text the download wrote and the point count is the same;
-    // the records of the box's text otherwise. The block of each record is
-    // known only from the download.
+    // What a decoding works on: the records of the bytes the program read
+    // into the box, while only the program wrote it (a download's as it found
+    // them, each with its block); the records of the box's text once the
+    // operator changed it, even back to what it was.
     void recordSourceFollowsTheBox()
     {
+        const auto withoutBlocks = [](records::FoundRecords found) {
+            for (records::Record& record : found.set.records)
+                record.block = -1;
+            return found;
+        };
         testing::RecordsRig t(2, 40);
         t.records.txtRecPages.setText(QStringLiteral("4"));
         t.records.CmdReadByPage();
@@ -202,6 +194,7 @@ private slots:
         const records::FoundRecords download = t.records.recordSource();
         QCOMPARE(download.set.records.size(), 40);
         QCOMPARE(download.set.records[39].block, 2);
+        QCOMPARE(withoutBlocks(download), records::FindRecords(written, 2, 2));  // what the box shows
 
         // The operator deletes block 1's text: the records that began in it are gone.
         t.records.txtReceive.setEditedText(written.left(600) + written.mid(1200));
@@ -215,11 +208,50 @@ private slots:
                                            [&](const records::Record& d) { return d.time == sim::RecordMemory::TimeOf(r); });
             QVERIFY2(found != inBlock1, qPrintable(QString::number(r)));
         }
+        // Put back as it was, it is still the text the operator left.
+        t.records.txtReceive.setEditedText(written);
+        QCOMPARE(t.records.recordSource(), withoutBlocks(download));
 
-        t.records.txtReceive.setEditedText(written);  // put back as it was
+        // Read again: the bytes once more, at the point count of the moment.
+        t.records.CmdReadByPage();
         QCOMPARE(t.records.recordSource(), download);
-        t.rig.shared.PointCount = 3;  // the decoding takes the point count of the moment
-        QCOMPARE(t.records.recordSource(), records::FindRecords(written, 2, 3));
+        t.rig.shared.PointCount = 3;
+        const records::FoundRecords three = t.records.recordSource();
+        QCOMPARE(withoutBlocks(three), records::FindRecords(written, 2, 3));
+        QCOMPARE(three.set.records[39].block, 2);
+
+        // A record read by itself joins the bytes: what the box shows, block unknown.
+        t.rig.shared.PointCount = 2;
+        t.records.txtRecord.setText(QStringLiteral("40"));
+        t.records.txtRecCount.setText(QStringLiteral("3"));
+        t.records.cmdReadOneRec();
+        const records::FoundRecords joined = t.records.recordSource();
+        QCOMPARE(joined, records::FindRecords(t.records.txtReceive.text(), 2, 2));
+        QCOMPARE(joined.set.records.size(), 41);
+        QCOMPARE(joined.set.records.last().time, sim::RecordMemory::TimeOf(2));
+    }
+
+    // The operator changes the box while the download reads: the decoding
+    // reads the box as it ends up, not the bytes the download read.
+    void editDuringTheDownload()
+    {
+        testing::RecordsRig t(2, 40);
+        t.records.txtRecPages.setText(QStringLiteral("3"));
+        // In the pause after block 0: its first marker's "5B" goes.
+        bool edited = false;
+        connect(&t.records.txtReceive, &panel::RichField::appended, this, [&] {
+            if (!std::exchange(edited, true))
+                t.rig.clock.schedule(t.rig.clock.nowMs() + 1, [&] {
+                    t.records.txtReceive.setEditedText(t.records.txtReceive.text().mid(3));
+                });
+        });
+        t.records.CmdReadByPage();
+        const QString shown = t.records.txtReceive.text();
+        QCOMPARE(shown.size(), 3 * 600 - 3);
+        const records::FoundRecords source = t.records.recordSource();
+        QCOMPARE(source, records::FindRecords(shown, 2, 2));
+        QCOMPARE(source.set.records.size(), 39);
+        QCOMPARE(source.set.records.first().time, sim::RecordMemory::TimeOf(1));
     }
 
     // Text typed into an empty box is the station's of the moment.

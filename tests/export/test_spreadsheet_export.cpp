@@ -42,7 +42,7 @@ struct Fixture {
     }
     void hand(const QVector<records::Record>& list, std::optional<int> top = std::nullopt)
     {
-        records.keepDownload(records.txtReceive.text(), Found(list, rig.shared.PointCount, top));
+        records.keepDownload(Found(list, rig.shared.PointCount, top));
     }
     void run() { exporting.cmdDoWithData(); }
     QString dataFolder() const { return rig.ctx.path(QStringLiteral("data")); }

@@ -1,5 +1,6 @@
 // The live poll's cores without the page: no Field, no grid, no counter.
 #include "rig.h"
+#include "device/value_word.h"
 
 #include "bus/crc.h"
 #include "live/do_data.h"
@@ -41,7 +42,8 @@ struct Line {
 // The value of register k as the logger means it: two's complement, 65535 for
 // no sensor. (The poll's rule differs only above 40000, which the simulated
 // points never reach.)
-int MeantTenths(quint16 reg) { return reg == 0xFFFF ? 0 : qint16(reg); }
+// A sensor's value, two's complement; none for the no-sensor word.
+std::optional<int> MeantTenths(quint16 reg) { return reg == 0xFFFF ? std::nullopt : std::optional<int>(qint16(reg)); }
 
 }  // namespace
 
@@ -124,17 +126,19 @@ private slots:
                 QCOMPARE(point.shown, QString());
                 continue;
             }
-            QCOMPARE(point.shown, live::FormatTenths(point.tenths));
+            QCOMPARE(point.shown, device::FormatTenths(point.tenths.value_or(0)));
             if (loggers)
                 QCOMPARE(point.tenths, MeantTenths(line.rig.model.reg(k)));
             else
                 QVERIFY(point.tenths != MeantTenths(line.rig.model.reg(k)));
         }
         if (loggers) {  // the simulated points: a warm one, one in a freezer, one without a sensor
-            QVERIFY(values.points[0].tenths > 0);
+            QVERIFY(values.points[0].tenths.value_or(0) > 0);
             QVERIFY2(values.points[1].shown.startsWith(u'-'), qPrintable(values.points[1].shown));
-            if (came > 2)
+            if (came > 2) {
                 QCOMPARE(values.points[2].shown, QStringLiteral("00.0"));
+                QVERIFY(!values.points[2].tenths);  // shown as 00.0, but no value
+            }
         }
     }
 

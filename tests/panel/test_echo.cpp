@@ -183,9 +183,9 @@ private slots:
         rig.openPort();
         rig.model.nextFaults = {sim::Faults{.strayBytes = 1}};
         const bus::CycleResult read = rig.link.run(bus::ReadSerialTable(2, 1, 2));
-        QByteArray realigned = read.reply;
-        bus::Realign(realigned, 2);
-        QVERIFY(realigned != read.reply);
+        // The stray byte out, the last byte twice: as long as it came.
+        const QByteArray realigned = read.reply.mid(1) + read.reply.right(1);
+        QCOMPARE(quint8(read.reply[1]), quint8(2));
         QCOMPARE(rig.echo.txtState.text(), bus::ShowHex(realigned));
         QCOMPARE(rig.echo.lamp(), Lamp::Yellow);
 

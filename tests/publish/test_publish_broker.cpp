@@ -5,6 +5,7 @@
 // clock, publish() returns at once, and the messages over the queue's bound
 // are dropped and counted.
 #include "private_broker.h"
+#include "device/value_word.h"
 #include "rig.h"
 #include "subscriber.h"
 #include "test_servers.h"
@@ -146,7 +147,7 @@ void TestPublishBroker::theCyclicPollsValuesReachASubscriber()
             if (sent == 0xFFFF)
                 QVERIFY(payload.value(QStringLiteral("value")).isNull());
             else
-                QCOMPARE(payload.value(QStringLiteral("value")).toDouble(), live::PointValue(sent) / 10.0);
+                QCOMPARE(payload.value(QStringLiteral("value")).toDouble(), device::LiveSignedTenths(sent) / 10.0);
             QCOMPARE(payload.value(QStringLiteral("unit")).toString(), Unit(k + 1));
             QCOMPARE(QDateTime::fromString(payload.value(QStringLiteral("time")).toString(), Qt::ISODateWithMs),
                      c.polls[poll].time);

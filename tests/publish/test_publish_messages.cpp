@@ -1,6 +1,7 @@
 // What goes to the broker, without a broker: the topics and payloads of a
 // poll of the simulated logger, and the settings of mqtt.set and --mqtt.
 #include "rig.h"
+#include "device/value_word.h"
 
 #include "live/do_data.h"
 #include "live/poll_core.h"
@@ -99,8 +100,8 @@ void TestPublishMessages::aPollOfTheSimulatedLogger()
         if (sent == 0xFFFF) {
             QVERIFY(payload.value(QStringLiteral("value")).isNull());  // point 3: no sensor on its place
         } else {
-            QCOMPARE(payload.value(QStringLiteral("value")).toDouble(), live::PointValue(sent) / 10.0);
-            QCOMPARE(QByteArray::number(live::PointValue(sent) / 10.0, 'f', 1),
+            QCOMPARE(payload.value(QStringLiteral("value")).toDouble(), device::LiveSignedTenths(sent) / 10.0);
+            QCOMPARE(QByteArray::number(device::LiveSignedTenths(sent) / 10.0, 'f', 1),
                      m.payload.mid(m.payload.indexOf("\"value\":") + 8).split(',').first());
         }
         QCOMPARE(payload.value(QStringLiteral("unit")).toString(), units[k]);
@@ -115,7 +116,7 @@ void TestPublishMessages::onlyPointsThatCame()
     live::PollValues values;
     values.time = QDateTime(QDate(2025, 3, 1), QTime(8, 0));
     values.request = {5, 3, 0, 3};
-    values.points = {{true, 253, QStringLiteral("25.3")}, {true, 0, QStringLiteral("00.0")}, {false, 0, {}}};
+    values.points = {{true, 253, QStringLiteral("25.3")}, {true, std::nullopt, QStringLiteral("00.0")}, {false, std::nullopt, {}}};
     values.frame = QByteArray::fromHex("050306" "00FD" "FFFF");  // cut short before point 3 and the CRC
     publish::PublishSettings s = Settings(QStringLiteral("p"), {});
     s.qos = 1;

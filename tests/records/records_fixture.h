@@ -1,12 +1,12 @@
 #pragma once
 #include "every_fault.h"
+#include "device/value_word.h"
 #include "faults_at.h"
 #include "rig.h"
 #include "record_memory.h"
 
 #include "export/exporting.h"
 #include "records/record_text.h"
-#include "records/record_values.h"
 #include "records/records.h"
 
 #include <QStringList>
@@ -73,7 +73,7 @@ inline QVector<int> Values(const records::Record& record)
 {
     QVector<int> values;
     for (qint16 word : record.tenths)
-        values << records::SignedTenths(word);
+        values << device::StoredSignedTenths(quint16(word));
     return values;
 }
 

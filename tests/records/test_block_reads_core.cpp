@@ -133,7 +133,7 @@ private slots:
         const records::BlockDownload& download = *loop.value;
         QCOMPARE(download.planned, 4);
         QVERIFY(!download.stopped);
-        QCOMPARE(download.text, bus::ShowHex(Memory(2, 40, 800)));
+        QCOMPARE(download.data(), Memory(2, 40, 800));
         QCOMPARE(download.found.top, 40 + 0);  // unwritten memory holds no marker
         QCOMPARE(download.found.set.station, quint8(2));
         QCOMPARE(download.found.set.records.size(), 40);
@@ -217,7 +217,7 @@ private slots:
         QCOMPARE(loop.value->blocks.size(), blocks);
         QCOMPARE(loop.value->stopped, stopped);
         QCOMPARE(loop.portLost, lost);
-        QCOMPARE(loop.value->text, bus::ShowHex(Memory(2, 100, 200 * blocks)));
+        QCOMPARE(loop.value->data(), Memory(2, 100, 200 * blocks));
         QCOMPARE(loop.value->found.set.records.size(), 200 * blocks / 12 + (200 * blocks % 12 >= 10 ? 1 : 0));
     }
 

@@ -2,7 +2,6 @@
 // stamps, words and the record limit.
 #include "bus/hex.h"
 #include "records/record_text.h"
-#include "records/record_values.h"
 
 #include <QtTest>
 
@@ -68,23 +67,6 @@ private slots:
         QCOMPARE(found.set.records[0].stamp, stamp);
         QCOMPARE(found.set.records[0].time, time);
         QVERIFY(found.set.records[0].typedStamp.isEmpty());
-    }
-
-    // Every value two bytes give has one word, and only those values do.
-    void words()
-    {
-        for (int hi = 0; hi < 256; ++hi)
-            for (int lo = 0; lo < 256; lo += 17) {
-                const qint64 value = records::SignedTenths(hi, lo);
-                const auto word = records::TenthsWord(value);
-                QVERIFY(word);
-                QCOMPARE(quint16(*word), quint16(hi << 8 | lo));
-                QCOMPARE(records::SignedTenths(*word), int(value));
-            }
-        QVERIFY(!records::TenthsWord(12544));
-        QVERIFY(!records::TenthsWord(-52993));
-        QCOMPARE(records::TenthsWord(12543), std::optional<qint16>(0x30FF));
-        QCOMPARE(records::TenthsWord(-52992), std::optional<qint16>(0x3100));
     }
 
     // Numbers 1 .. top in turn: progress for each before its limit test,

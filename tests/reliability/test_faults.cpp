@@ -36,9 +36,9 @@ const QList<Command>& Commands()
              s.polling.cmdOneM();
              s.rig.clock.advance(3500);
          }},
-        {"parameter read", true, [](S s) { s.device.txtSetValues_3.setText("77"); },
+        {"parameter read", true, [](S s) { s.device.txtSetValues(3).setText("77"); },
          [](S s) { s.device.cmdReadSet(3); }},
-        {"parameter write", false, [](S s) { s.device.txtSetValues_3.setText("77"); },
+        {"parameter write", false, [](S s) { s.device.txtSetValues(3).setText("77"); },
          [](S s) { s.device.cmdSetV(3); }},
         {"address read", true, [](S s) { s.device.txtSetID_0.setText("9"); }, [](S s) { s.device.cmdReadAdd(); }},
         {"address change", true, [](S s) {

@@ -86,11 +86,11 @@ private slots:
         QTest::newRow("complete") << reply << sim::Faults{} << ExchangeOutcome::Complete << "完整" << false;
         QTest::newRow("no reply") << reply << sim::Faults{.noReply = true} << ExchangeOutcome::NoReply << "无应答"
                                   << true;
-        QTest::newRow("CRC error") << reply << sim::Faults{.badCrc = true} << ExchangeOutcome::CrcError << "CRC错误"
+        QTest::newRow("CRC error") << reply << sim::Faults{.badCrc = true} << ExchangeOutcome::CrcError << "校验错误"
                                    << true;
         QTest::newRow("exception 2") << reply << sim::Faults{.exceptionCode = 2} << ExchangeOutcome::Exception
-                                     << "异常应答(代码 2)" << true;
-        QTest::newRow("short") << reply << sim::Faults{.truncateBy = 3} << ExchangeOutcome::Short << "应答不全"
+                                     << "异常应答，代码 2" << true;
+        QTest::newRow("short") << reply << sim::Faults{.truncateBy = 3} << ExchangeOutcome::Short << "应答不完整"
                                << true;
         QTest::newRow("stray byte") << reply << sim::Faults{.strayBytes = 1} << ExchangeOutcome::StrayDropped
                                     << "去掉杂字节" << false;
@@ -195,9 +195,9 @@ private slots:
         QTest::newRow("errors") << "全部错误" << QList<int>{2, 4, 5, 6};
         QTest::newRow("complete") << "完整" << QList<int>{1, 3};
         QTest::newRow("no reply") << "无应答" << QList<int>{2, 6};
-        QTest::newRow("CRC error") << "CRC错误" << QList<int>{4};
+        QTest::newRow("CRC error") << "校验错误" << QList<int>{4};
         QTest::newRow("exception") << "异常应答" << QList<int>{5};
-        QTest::newRow("short") << "应答不全" << QList<int>{};
+        QTest::newRow("short") << "应答不完整" << QList<int>{};
     }
     void filterShowsTheChosenOutcomesInOrder()
     {
@@ -260,7 +260,7 @@ private slots:
         QCOMPARE(Cells(model, 0), (QStringList{"2024-05-05 09:03:07.000", "2", "0x03", "02 03 02 00 00 02 C5 80",
                                                "02 03 04 01 02 03 04 68 3C", "完整", "20"}));
         QCOMPARE(Cells(model, 1), (QStringList{"2024-05-05 09:03:08.254", "2", "0x03", "02 03 02 00 00 02 C5 80",
-                                               "02 83 02 30 F1", "异常应答(代码 2)", "20"}));
+                                               "02 83 02 30 F1", "异常应答，代码 2", "20"}));
         QCOMPARE(Cells(model, 2), (QStringList{"2024-05-05 09:03:08.374", "2", "0x03", "02 03 02 00 00 02 C5 80",
                                                "", "无应答", "500"}));
         QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("时间"));

@@ -143,9 +143,9 @@ private slots:
             QCOMPARE(Cell(statistics, row, kCount), QString::number(kRecords));
             QCOMPARE(Cell(statistics, row, kFirst), Time(0));
             QCOMPARE(Cell(statistics, row, kLast), Time(kRecords - 1));
-            QCOMPARE(Cell(statistics, row, kMinimum), analysis::FormatTenths(e.minimum));
+            QCOMPARE(Cell(statistics, row, kMinimum), analysis::FormatOneDecimal(e.minimum));
             QCOMPARE(Cell(statistics, row, kMinimumTime), Time(e.minimumRecord));
-            QCOMPARE(Cell(statistics, row, kMaximum), analysis::FormatTenths(e.maximum));
+            QCOMPARE(Cell(statistics, row, kMaximum), analysis::FormatOneDecimal(e.maximum));
             QCOMPARE(Cell(statistics, row, kMaximumTime), Time(e.maximumRecord));
             QCOMPARE(Cell(statistics, row, kMean), analysis::FormatFixed(e.mean, 2));
             // -5299.2 ℃ lies below absolute zero: no mean kinetic temperature.
@@ -160,7 +160,7 @@ private slots:
         w.find<QDateTimeEdit>("dtpRangeTo")->setDateTime(sim::RecordMemory::TimeOf(19));
         w.click("cmdShowRange");
         QCOMPARE(Cell(statistics, 0, kCount), QStringLiteral("10"));
-        QCOMPARE(Cell(statistics, 1, kMinimum), analysis::FormatTenths(Figures(2, 10, 19).minimum));
+        QCOMPARE(Cell(statistics, 1, kMinimum), analysis::FormatOneDecimal(Figures(2, 10, 19).minimum));
         QCOMPARE(Cell(statistics, 1, kMean), analysis::FormatFixed(Figures(2, 10, 19).mean, 2));
 
         // Point 3 unchecked: it leaves the chart and the table.
@@ -215,7 +215,7 @@ private slots:
         QTRY_VERIFY2(state->text().startsWith(QStringLiteral("哈希链完好：%1 链节").arg(before)), qPrintable(state->text()));
 
         w.window.tabs()->setCurrentIndex(0);
-        w.form.device.txtSetValues_3.setText(QStringLiteral("300"));
+        w.form.device.txtSetValues(3).setText(QStringLiteral("300"));
         w.form.device.cmdSetV(3);
         QCOMPARE(links(), before + 1);
         QVERIFY(state->text().startsWith(QStringLiteral("哈希链完好：%1 链节").arg(before)));  // hidden: not yet
@@ -314,7 +314,7 @@ private slots:
         QCOMPARE(points->item(0, 4)->text(), QStringLiteral("212.0"));
         QCOMPARE(Cell(statistics, 0, kPoint), QStringLiteral("1 库内 (℉)"));
         QCOMPARE(Cell(statistics, 0, kMinimum),
-                 analysis::FormatTenths(analysis::FahrenheitTenths(Figures(1).minimum)));
+                 analysis::FormatOneDecimal(analysis::FahrenheitTenths(Figures(1).minimum)));
         QCOMPARE(Cell(statistics, 0, kUpper), QStringLiteral("212.0"));
 
         // What the archive keeps, for the next time the tool opens.
@@ -518,10 +518,10 @@ private slots:
         QCOMPARE(lines[0], QStringLiteral("时间,1 温度 (℃),2 温度 (℃),3 温度 (℃),4 温度 (℃)\r").toUtf8());
         QCOMPARE(lines[1], QStringLiteral("%1,%2,%3,%4,%5\r")
                                .arg(Time(0))
-                               .arg(analysis::FormatTenths(sim::RecordMemory::Tenths(0, 0)))
-                               .arg(analysis::FormatTenths(sim::RecordMemory::Tenths(0, 1)))
-                               .arg(analysis::FormatTenths(sim::RecordMemory::Tenths(0, 2)))
-                               .arg(analysis::FormatTenths(sim::RecordMemory::Tenths(0, 3)))
+                               .arg(analysis::FormatOneDecimal(sim::RecordMemory::Tenths(0, 0)))
+                               .arg(analysis::FormatOneDecimal(sim::RecordMemory::Tenths(0, 1)))
+                               .arg(analysis::FormatOneDecimal(sim::RecordMemory::Tenths(0, 2)))
+                               .arg(analysis::FormatOneDecimal(sim::RecordMemory::Tenths(0, 3)))
                                .toUtf8());
     }
 };

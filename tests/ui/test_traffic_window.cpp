@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(w.label(traffic, "lblTrafficTotal"), QStringLiteral("总数 2"));
         QCOMPARE(w.label(traffic, "lblTrafficComplete"), QStringLiteral("完整 1"));
         QCOMPARE(w.label(traffic, "lblTrafficNoReply"), QStringLiteral("无应答 1"));
-        QCOMPARE(w.label(traffic, "lblTrafficCrcError"), QStringLiteral("CRC错误 0"));
+        QCOMPARE(w.label(traffic, "lblTrafficCrcError"), QStringLiteral("校验错误 0"));
         QCOMPARE(w.label(traffic, "lblTrafficErrorRate"), QStringLiteral("最近100次错误率 50.0% (1/2)"));
 
         // Closed, it holds no rows; opened again it shows what came meanwhile.
@@ -72,8 +72,8 @@ private slots:
         w.poll(sim::Faults{.badCrc = true});
         QCOMPARE(w.open(), traffic);
         QCOMPARE(w.rows(traffic), 3);
-        QCOMPARE(w.cell(traffic, 2, traffic::Column::Outcome), QStringLiteral("CRC错误"));
-        QCOMPARE(w.label(traffic, "lblTrafficCrcError"), QStringLiteral("CRC错误 1"));
+        QCOMPARE(w.cell(traffic, 2, traffic::Column::Outcome), QStringLiteral("校验错误"));
+        QCOMPARE(w.label(traffic, "lblTrafficCrcError"), QStringLiteral("校验错误 1"));
     }
 
     void filteredRowsAreSavedAsCsvThroughTheSaveDialog()
@@ -129,7 +129,7 @@ private slots:
         table->selectRow(1);
         w.click("cmdTrafficCopy", traffic);
         const QString row1 = w.cell(traffic, 1, traffic::Column::Time) + QStringLiteral("\t2\t0x03\t02 03 00 00 00 10 44 35\t")
-                             + QStringLiteral("02 83 02 30 F1\t异常应答(代码 2)\t20\n");
+                             + QStringLiteral("02 83 02 30 F1\t异常应答，代码 2\t20\n");
         QCOMPARE(QGuiApplication::clipboard()->text(), row1);
 
         table->setFocus();

@@ -2,6 +2,7 @@
 
 #include "bus/hex.h"
 #include "bus/register_writes.h"
+#include "device/outcome_words.h"
 
 namespace archive_feed {
 namespace {
@@ -26,17 +27,7 @@ QString RefusalWords(bus::Refusal refusal)
 
 QString FaultWords(const bus::StepFault& fault)
 {
-    switch (fault.outcome) {
-    case bus::ExchangeOutcome::NoReply: return QStringLiteral("no reply");
-    case bus::ExchangeOutcome::Exception: return QStringLiteral("exception code %1").arg(fault.exceptionCode);
-    case bus::ExchangeOutcome::Short: return QStringLiteral("short reply");
-    case bus::ExchangeOutcome::CrcError: return QStringLiteral("CRC error");
-    case bus::ExchangeOutcome::Mismatch: return QStringLiteral("a reply that is not the echo");
-    case bus::ExchangeOutcome::NotSent: return QStringLiteral("not sent");
-    case bus::ExchangeOutcome::Complete:
-    case bus::ExchangeOutcome::StrayDropped: return {};
-    }
-    return {};
+    return device::Answered(fault.outcome) ? QString() : device::OutcomeText(fault.outcome, fault.exceptionCode);
 }
 
 archive::AuditOutcome OutcomeOf(const bus::Outcome<sensors::SerialWrite>& write)

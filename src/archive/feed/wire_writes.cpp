@@ -2,6 +2,9 @@
 
 #include "bus/hex.h"
 #include "bus/requests.h"
+#include "device/outcome_words.h"
+#include "device/parameters.h"
+#include "device/registers.h"
 
 namespace archive_feed {
 namespace {
@@ -12,42 +15,45 @@ quint16 Word(const QByteArray& frame, int at) { return quint16(quint8(frame[at])
 
 QString Hex4(quint16 value) { return QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0')).toUpper(); }
 
-// The four registers of a time in the logger's clock layout.
-const char* const kTimeFields[] = {"minute, second", "day, hour", "weekday, month", "century, year"};
-
-// The logger's register map, as the pages write it.
+// What a write to the logger's register map does, as the pages write it.
 WireWrite RegisterWrite(quint8 station, quint16 address, quint16 value)
 {
+    using namespace device;
     WireWrite w;
     w.station = station;
     w.newValue = ShownValue(value, false);
     w.readFrom = RegisterKey{station, address};
-    if (address >= 150 && address <= 164) {
-        const int i = address - 150;
-        w.kind = i == 11 ? AuditKind::PointCount : AuditKind::Parameter;
-        w.target = i == 11   ? QStringLiteral("point count, working parameter 11 (register 161)")
-                   : i == 10 ? QStringLiteral("working parameter 10, the recording interval (register 160)")
-                             : QStringLiteral("working parameter %1 (register %2)").arg(i).arg(address);
-    } else if (address == 0x0B00) {
+    if (const auto i = ParameterAt(address)) {
+        w.kind = *i == kPointCountParameter ? AuditKind::PointCount : AuditKind::Parameter;
+        w.target = *i == kPointCountParameter
+                       ? QStringLiteral("point count, working parameter %1 (register %2)").arg(*i).arg(address)
+                   : *i == kRecordIntervalParameter
+                       ? QStringLiteral("working parameter %1, the recording interval (register %2)").arg(*i).arg(address)
+                       : QStringLiteral("working parameter %1 (register %2)").arg(*i).arg(address);
+    } else if (address == kAddressRegister) {
         w.kind = AuditKind::Address;
-        w.target = QStringLiteral("bus address (register 0x0B00)");
+        w.target = QStringLiteral("bus address (register 0x%1)").arg(Hex4(address));
         w.newValue = QStringLiteral("station %1").arg(value);
         w.readFrom.reset();
-    } else if (address >= 134 && address <= 137) {
+    } else if (InClock(address, kNewClockRegister)) {
         w.kind = AuditKind::Clock;
-        w.target = QStringLiteral("clock: %1 (register %2)").arg(QLatin1String(kTimeFields[address - 134])).arg(address);
+        w.target = QStringLiteral("clock: %1 (register %2)")
+                       .arg(QLatin1String(TimeFieldsOf(address - kNewClockRegister)))
+                       .arg(address);
         w.newValue = ShownValue(value, true);
         w.bcd = true;
-        w.readFrom = RegisterKey{station, quint16(address + 11)};  // the clock is read from 145..148
-    } else if (address >= 24 && address <= 27) {
+        w.readFrom = RegisterKey{station, quint16(address - kNewClockRegister + kClockRegister)};
+    } else if (InClock(address, kStartTimeRegister)) {
         w.kind = AuditKind::Schedule;
-        w.target = QStringLiteral("recording start: %1 (register %2)").arg(QLatin1String(kTimeFields[address - 24])).arg(address);
+        w.target = QStringLiteral("recording start: %1 (register %2)")
+                       .arg(QLatin1String(TimeFieldsOf(address - kStartTimeRegister)))
+                       .arg(address);
         w.newValue = ShownValue(value, true);
         w.bcd = true;
-    } else if (address == 56 || address == 57) {
+    } else if (address >= kScaleRegister && address < kScaleRegister + kScaleFactors) {
         w.kind = AuditKind::Scale;
-        w.target = QStringLiteral("scale factor %1 (register %2)").arg(address - 56).arg(address);
-    } else if ((address >> 8) == 0x0C) {
+        w.target = QStringLiteral("scale factor %1 (register %2)").arg(address - kScaleRegister).arg(address);
+    } else if ((address & 0xFF00) == kSearchRegister) {
         w.kind = AuditKind::SerialSearch;
         w.target = QStringLiteral("sensor search from channel %1 (register 0x%2)").arg(address & 0xFF).arg(Hex4(address));
         w.newValue = QStringLiteral("%1 channels").arg(value & 0xFF);
@@ -61,16 +67,26 @@ WireWrite RegisterWrite(quint8 station, quint16 address, quint16 value)
 
 WireWrite CoilWrite(quint8 station, quint16 address, bool on)
 {
+    using namespace device;
     WireWrite w;
     w.station = station;
     w.kind = AuditKind::Coil;
     w.newValue = on ? QStringLiteral("on") : QStringLiteral("off");
-    switch (address) {
-    case 0: w.kind = AuditKind::ManualRecord; w.target = QStringLiteral("take a record now (coil 0)"); break;
-    case 3: w.kind = AuditKind::RecordMemoryClear; w.target = QStringLiteral("clear all records (coil 3)"); break;
-    case 8: w.kind = AuditKind::Clock; w.target = QStringLiteral("clock: take the written time (coil 8)"); break;
-    case 10: w.kind = AuditKind::Schedule; w.target = QStringLiteral("recording start: take the written time (coil 10)"); break;
-    default: w.target = QStringLiteral("coil %1").arg(address);
+    const auto coil = QStringLiteral(" (coil %1)").arg(address);
+    if (address == kTakeRecordCoil) {
+        w.kind = AuditKind::ManualRecord;
+        w.target = QStringLiteral("take a record now") + coil;
+    } else if (address == kClearRecordsCoil) {
+        w.kind = AuditKind::RecordMemoryClear;
+        w.target = QStringLiteral("clear all records") + coil;
+    } else if (address == kTakeClockCoil) {
+        w.kind = AuditKind::Clock;
+        w.target = QStringLiteral("clock: take the written time") + coil;
+    } else if (address == kTakeStartTimeCoil) {
+        w.kind = AuditKind::Schedule;
+        w.target = QStringLiteral("recording start: take the written time") + coil;
+    } else {
+        w.target = QStringLiteral("coil %1").arg(address);
     }
     return w;
 }
@@ -83,13 +99,13 @@ WireWrite RegistersWrite(quint8 station, quint16 address, quint16 count, const Q
     WireWrite w;
     w.station = station;
     w.newValue = values.join(QStringLiteral(", "));
-    if (address == 138 && count == 1) {
+    if (address == device::kRecordCountRegister && count == 1) {
         w.kind = AuditKind::RecordCountClear;
-        w.target = QStringLiteral("record count (register 138)");
+        w.target = QStringLiteral("record count (register %1)").arg(address);
         w.readFrom = RegisterKey{station, address};
-    } else if (address == 139 && count == 2) {
+    } else if (address == device::kRecordPointerRegister && count == 2) {
         w.kind = AuditKind::RecordPointerClear;
-        w.target = QStringLiteral("record pointer (registers 139, 140)");
+        w.target = QStringLiteral("record pointer (registers %1, %2)").arg(address).arg(address + 1);
     } else {
         w.kind = AuditKind::Register;
         w.target = QStringLiteral("holding registers %1 .. %2").arg(address).arg(address + count - 1);
@@ -172,19 +188,12 @@ archive::AuditOutcome OutcomeOf(const bus::Exchange& exchange, archive::AuditKin
 
 QString ExchangeDetail(const bus::Exchange& exchange)
 {
-    QString why;
-    switch (exchange.outcome) {
-    case bus::ExchangeOutcome::NotSent: return QStringLiteral("the port was closed; nothing was sent");
-    case bus::ExchangeOutcome::NoReply: return QStringLiteral("no reply");
-    case bus::ExchangeOutcome::Exception: why = QStringLiteral("exception code %1").arg(exchange.exceptionCode); break;
-    case bus::ExchangeOutcome::Short: why = QStringLiteral("short reply"); break;
-    case bus::ExchangeOutcome::CrcError: why = QStringLiteral("CRC error"); break;
-    case bus::ExchangeOutcome::Mismatch: why = QStringLiteral("a reply for another station or function"); break;
-    case bus::ExchangeOutcome::Complete: break;
-    case bus::ExchangeOutcome::StrayDropped: why = QStringLiteral("one stray byte dropped"); break;
-    }
+    using bus::ExchangeOutcome;
+    const QString why = device::OutcomeText(exchange.outcome, exchange.exceptionCode);
+    if (exchange.outcome == ExchangeOutcome::NotSent || exchange.outcome == ExchangeOutcome::NoReply)
+        return why;
     const QString reply = QStringLiteral("reply%1").arg(bus::ShowHex(exchange.reply).trimmed().prepend(u' '));
-    return why.isEmpty() ? reply : why + QStringLiteral("; ") + reply;
+    return exchange.outcome == ExchangeOutcome::Complete ? reply : why + QStringLiteral("; ") + reply;
 }
 
 }  // namespace archive_feed

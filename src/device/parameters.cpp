@@ -1,0 +1,13 @@
+#include "parameters.h"
+
+namespace device {
+
+QString ParameterName(int i)
+{
+    if (!IsParameter(i))
+        return {};
+    const QString name = QString::fromUtf8(kParameters[std::size_t(i)].label);
+    return name.isEmpty() ? QStringLiteral("参数 %1").arg(i) : name;
+}
+
+}  // namespace device
