@@ -3,23 +3,15 @@
 #include "bus/link.h"
 #include "bus/register_reads.h"
 #include "config/clock_core.h"
+#include "device/geometry.h"
+#include "device/value_word.h"
 #include "platform/clock.h"
 
 namespace monitor {
 namespace {
 
 constexpr quint16 kPointCountRegister = 161;  // the number of measuring points in use
-constexpr int kMaxPoints = 64;
 constexpr int kCatchUpShare = 5;              // records a turn of the back-fill reads
-
-// A poll register as the live page reads it: 65535 is a place without a
-// sensor, values above 40000 are negative.
-std::optional<qint32> LiveTenths(quint16 word)
-{
-    if (word == 0xFFFF)
-        return std::nullopt;
-    return word > 40000 ? qint32(word) - 65536 : qint32(word);
-}
 
 }  // namespace
 
@@ -184,7 +176,7 @@ bool LineWatch::pollStation(Station& station)
         const bus::ExchangeOutcome outcome =
             count.faults.isEmpty() ? bus::ExchangeOutcome::Complete : count.faults.first().outcome;
         emit exchanged(station.number, outcome);
-        if (!count.ok() || *count.value == 0 || *count.value > kMaxPoints) {
+        if (!count.ok() || *count.value == 0 || *count.value > device::kMaxPoints) {
             emit pollMissed(station.number, count.ok() ? bus::ExchangeOutcome::Mismatch : outcome);
             return false;
         }
@@ -202,7 +194,7 @@ bool LineWatch::pollStation(Station& station)
         return false;
     }
     for (quint16 word : *values.value)
-        sample.tenths.append(LiveTenths(word));
+        sample.tenths.append(device::LiveTenths(word));
     emit polled(station.number, sample);
     return true;
 }

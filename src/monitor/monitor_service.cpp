@@ -1,6 +1,7 @@
 #include "monitor_service.h"
 
 #include "archive/archive.h"
+#include "device/outcome_words.h"
 #include "archive/logger_clock.h"
 #include "metrics/monitor_metrics.h"
 #include "notify/dispatcher.h"
@@ -16,21 +17,6 @@ namespace {
 
 constexpr int kLimitsEveryRounds = 6;          // limits looked up again about every minute at 10 s
 constexpr int kChainEveryRounds = 6 * 60 * 24; // the chain checked again about once a day at 10 s
-
-QString OutcomeWord(bus::ExchangeOutcome outcome)
-{
-    switch (outcome) {
-    case bus::ExchangeOutcome::NotSent: return QStringLiteral("not_sent");
-    case bus::ExchangeOutcome::Complete: return QStringLiteral("complete");
-    case bus::ExchangeOutcome::StrayDropped: return QStringLiteral("stray_dropped");
-    case bus::ExchangeOutcome::Exception: return QStringLiteral("exception");
-    case bus::ExchangeOutcome::NoReply: return QStringLiteral("no_reply");
-    case bus::ExchangeOutcome::Short: return QStringLiteral("short");
-    case bus::ExchangeOutcome::CrcError: return QStringLiteral("crc_error");
-    case bus::ExchangeOutcome::Mismatch: return QStringLiteral("mismatch");
-    }
-    return QStringLiteral("unknown");
-}
 
 alarms::AlarmKey SystemKey(int station, alarms::AlarmKind kind) { return {station, 0, kind}; }
 
@@ -255,13 +241,14 @@ void MonitorService::connectLine(LineHost& host)
     const QString name = watch->line().name;
     connect(watch, &LineWatch::polled, this, &MonitorService::onPolled);
     connect(watch, &LineWatch::pollMissed, this, &MonitorService::onPollMissed);
+    // By name: a queued signal of a line may come after its host is gone (a reload).
     connect(watch, &LineWatch::recordsRead, this,
-            [this, &host](int station, const CatchUp& up) { onRecords(host, station, up); });
+            [this, name](int station, const CatchUp& up) { onRecords(name, station, up); });
     connect(watch, &LineWatch::clockRead, this, &MonitorService::onClock);
     connect(watch, &LineWatch::exchanged, this, [this](int, bus::ExchangeOutcome outcome) {
-        ++exchanges_.byOutcome[OutcomeWord(outcome)];
+        ++exchanges_.byOutcome[device::OutcomeKey(outcome)];
         if (metrics_)
-            metrics_->countExchange(OutcomeWord(outcome));
+            metrics_->countExchange(device::OutcomeKey(outcome));
     });
     connect(watch, &LineWatch::portState, this, [this, name](bool open, const QString& reason) {
         parts_.log(open ? QStringLiteral("line %1: port open").arg(name) : QStringLiteral("line %1: %2").arg(name, reason));
@@ -310,13 +297,25 @@ void MonitorService::onPollMissed(int station, bus::ExchangeOutcome outcome)
         book_.raise(SystemKey(station, alarms::AlarmKind::CommLost),
                     QStringLiteral("%1 polls in a row without a good reply (last: %2)")
                         .arg(h.missedInRow)
-                        .arg(OutcomeWord(outcome)));
+                        .arg(device::OutcomeText(outcome)));
     }
     keepAlarms();
 }
 
-void MonitorService::onRecords(LineHost& host, int station, const CatchUp& up)
+LineHost* MonitorService::hostNamed(const QString& name) const
 {
+    for (const auto& host : hosts_)
+        if (host->watch()->line().name == name)
+            return host.get();
+    return nullptr;
+}
+
+void MonitorService::onRecords(const QString& line, int station, const CatchUp& up)
+{
+    LineHost* found = hostNamed(line);
+    if (!found)
+        return;  // a line of the configuration before a reload: the logger still holds them
+    LineHost& host = *found;
     if (up.lost) {
         QString detail;
         if (up.lost->before > 0)
@@ -427,6 +426,7 @@ void MonitorService::housekeep()
 void MonitorService::stop()
 {
     stopping_ = true;
+    afterStop_ = nullptr;  // a reload under way ends here
     if (housekeeping_)
         housekeeping_->setEnabled(false);
     if (running_ == 0) {
@@ -445,7 +445,7 @@ void MonitorService::onLineStopped()
     for (const auto& host : hosts_)
         host->join();
     hosts_.clear();
-    if (afterStop_) {
+    if (afterStop_ && !stopping_) {
         const auto next = std::move(afterStop_);
         afterStop_ = nullptr;
         next();

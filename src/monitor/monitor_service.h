@@ -88,7 +88,8 @@ private:
     void loadStation(int station);
     void onPolled(int station, const LiveSample& sample);
     void onPollMissed(int station, bus::ExchangeOutcome outcome);
-    void onRecords(LineHost& host, int station, const CatchUp& up);
+    void onRecords(const QString& line, int station, const CatchUp& up);
+    LineHost* hostNamed(const QString& name) const;
     void onClock(int station, qint64 drift);
     void onLineStopped();
     void archiveProblem(const QString& what, const QString& message);
