@@ -9,6 +9,7 @@
 #include "monitor/line_thread.h"
 #include "monitor/monitor_config.h"
 #include "monitor/monitor_service.h"
+#include "monitor/port_hold.h"
 #include "monitor/service_manager.h"
 #include "platform/clock.h"
 #include "platform/qt_serial_port.h"
@@ -42,18 +43,28 @@ monitor::ConfigReading ReadConfig(const QString& file, const QString& programFol
     return reading;
 }
 
-monitor::LineHostFactory ThreadedLines(const QString& programFolder)
+// Each line on a thread of its own, its port noted as the monitor's while open.
+monitor::LineHostFactory ThreadedLines(const QString& programFolder, const QString& config)
 {
-    return [programFolder](const monitor::LineConfig& line, const monitor::WatchTiming& timing) {
+    return [programFolder, config](const monitor::LineConfig& line, const monitor::WatchTiming& timing) {
         const PortChoice port = *ParsePort(line.port, programFolder);
+        const QString device =
+            port.number > 0 ? platform::ResolvePortDevice(programFolder, port.number) : port.device;
         auto make = [programFolder] { return std::make_unique<platform::QtSerialPort>(programFolder); };
-        auto open = [port, baud = line.baud](platform::SerialPort& serial) {
+        auto open = [port, device, config, name = line.name, baud = line.baud](platform::SerialPort& serial) {
             auto& qt = static_cast<platform::QtSerialPort&>(serial);
             if (!qt.applySettings(platform::SettingsText(baud)))
                 return platform::OpenResult::Failed;
-            return port.number > 0 ? qt.open(port.number) : qt.openDevice(port.device);
+            const platform::OpenResult result = port.number > 0 ? qt.open(port.number) : qt.openDevice(port.device);
+            if (result == platform::OpenResult::Opened)
+                monitor::NoteHold(device, config, name);
+            return result;
         };
-        return std::make_unique<monitor::ThreadedLine>(line, timing, make, open);
+        auto close = [device](platform::SerialPort& serial) {
+            monitor::DropHold(device);
+            serial.close();
+        };
+        return std::make_unique<monitor::ThreadedLine>(line, timing, make, open, close);
     };
 }
 
@@ -68,7 +79,7 @@ ExitCode RunMonitor(Session& session, const MonitorOptions& options)
 
     monitor::ServiceParts parts;
     parts.wallNow = [] { return QDateTime::currentDateTime(); };
-    parts.lines = ThreadedLines(folder);
+    parts.lines = ThreadedLines(folder, options.config);
     parts.log = [&session](const QString& line) { session.warn(QStringLiteral("monitor: ") + line); };
     parts.timer = [&session] { return session.clock.createTimer(); };
     monitor::MonitorService service(reading.config, parts);

@@ -9,8 +9,9 @@ namespace monitor {
 
 
 
-ThreadedLine::ThreadedLine(const LineConfig& line, const WatchTiming& timing, PortMaker makePort, PortOpener open)
-    : line_(line), timing_(timing), makePort_(std::move(makePort)), open_(std::move(open))
+ThreadedLine::ThreadedLine(const LineConfig& line, const WatchTiming& timing, PortMaker makePort, PortOpener open,
+                           PortCloser close)
+    : line_(line), timing_(timing), makePort_(std::move(makePort)), open_(std::move(open)), close_(std::move(close))
 {
     // The watch is made on the thread and handed back before anyone connects to it.
     start();
@@ -23,7 +24,7 @@ void ThreadedLine::run()
 {
     clock_ = std::make_unique<platform::SystemClock>();
     port_ = makePort_();
-    auto watch = std::make_unique<LineWatch>(line_, timing_, *port_, *clock_, open_);
+    auto watch = std::make_unique<LineWatch>(line_, timing_, *port_, *clock_, open_, nullptr, close_);
     QObject::connect(watch.get(), &LineWatch::stopped, watch.get(), [] { QThread::currentThread()->quit(); },
                      Qt::QueuedConnection);
     watch_ = watch.get();

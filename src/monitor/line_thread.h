@@ -19,7 +19,8 @@ namespace monitor {
 class ThreadedLine final : public QThread, public LineHost {
 public:
     using PortMaker = std::function<std::unique_ptr<platform::SerialPort>()>;
-    ThreadedLine(const LineConfig& line, const WatchTiming& timing, PortMaker makePort, PortOpener open);
+    ThreadedLine(const LineConfig& line, const WatchTiming& timing, PortMaker makePort, PortOpener open,
+                 PortCloser close = {});
     ~ThreadedLine() override;
 
     LineWatch* watch() override { return watch_; }
@@ -34,6 +35,7 @@ private:
     WatchTiming timing_;
     PortMaker makePort_;
     PortOpener open_;
+    PortCloser close_;
     LineWatch* watch_ = nullptr;  // lives on the thread, made before the constructor returns
     QSemaphore made_;
     std::unique_ptr<platform::SerialPort> port_;

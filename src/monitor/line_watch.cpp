@@ -32,9 +32,9 @@ void RegisterWatchTypes()
 }
 
 LineWatch::LineWatch(LineConfig line, WatchTiming timing, platform::SerialPort& port, platform::Clock& clock,
-                     PortOpener open, QObject* parent)
+                     PortOpener open, QObject* parent, PortCloser close)
     : QObject(parent), line_(std::move(line)), timing_(timing), port_(port), clock_(clock), open_(std::move(open)),
-      link_(std::make_unique<bus::Link>(port, clock)), timer_(clock.createTimer())
+      close_(std::move(close)), link_(std::make_unique<bus::Link>(port, clock)), timer_(clock.createTimer())
 {
     for (int number : line_.stations) {
         auto station = std::make_unique<Station>();
@@ -102,8 +102,12 @@ void LineWatch::resume()
 
 void LineWatch::letGo()
 {
-    if (port_.isOpen())
-        port_.close();
+    if (port_.isOpen()) {
+        if (close_)
+            close_(port_);
+        else
+            port_.close();
+    }
     portWasOpen_ = false;
 }
 

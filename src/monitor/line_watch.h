@@ -40,6 +40,8 @@ struct WatchTiming {
 
 // Opens the port of a line; the monitor's own, the tests' fake one.
 using PortOpener = std::function<platform::OpenResult(platform::SerialPort& port)>;
+// Lets go of it again (closes it, and says so where the monitor noted its hold).
+using PortCloser = std::function<void(platform::SerialPort& port)>;
 
 // The event source of one line: every poll interval it polls each station
 // in turn, and every download interval it reads each station's clock and the
@@ -52,7 +54,7 @@ class LineWatch : public QObject {
     Q_OBJECT
 public:
     LineWatch(LineConfig line, WatchTiming timing, platform::SerialPort& port, platform::Clock& clock,
-              PortOpener open, QObject* parent = nullptr);
+              PortOpener open, QObject* parent = nullptr, PortCloser close = {});
     ~LineWatch() override;
 
     const LineConfig& line() const { return line_; }
@@ -100,6 +102,7 @@ private:
     platform::SerialPort& port_;
     platform::Clock& clock_;
     PortOpener open_;
+    PortCloser close_;
     std::unique_ptr<bus::Link> link_;
     std::unique_ptr<platform::Timer> timer_;
     std::map<int, std::unique_ptr<Station>> stations_;

@@ -208,6 +208,15 @@ private slots:
         QVERIFY2(monitor.says(QStringLiteral("the new configuration was refused; the one in use is kept")), qPrintable(monitor.err));
         QVERIFY(monitor.err.contains(QStringLiteral("line.north/port: missing")));
 
+        // While the monitor holds the line, another command is told who has it and how to pause it.
+        const e2e::ToolRun busy = monitor.tool({"param", "get", "3", "--station", "2"});
+        QCOMPARE(busy.exitCode, 2);
+        QVERIFY2(busy.err.contains(QStringLiteral("is busy: the monitor (pid %1, %2) holds it: pause its line with "
+                                                  "logger-tool monitor pause north --config %2")
+                                       .arg(monitor.process.processId())
+                                       .arg(monitor.config())),
+                 qPrintable(busy.err));
+
         // Paused, the line's port is free for another command.
         const e2e::ToolRun pause = monitor.tool({"monitor", "pause", "north", "--config", monitor.config()});
         QVERIFY2(pause.exitCode == 0, qPrintable(pause.err));
