@@ -1,6 +1,7 @@
 #include "app_icon.h"
 #include "cli/run.h"
 #include "platform/disk_files.h"
+#include "platform/program_folder.h"
 #include "platform/qt_serial_port.h"
 #include "platform/system_clock.h"
 #include "ui/form_logic.h"
@@ -8,21 +9,53 @@
 #include "ui/qt_dialogs.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+// "--program-folder DIR" (or "--program-folder=DIR") alone opens the window
+// on that folder; any other argument is a command line.
+std::optional<QString> WindowFolderOption(int argc, char** argv)
+{
+    const QByteArray option("--program-folder");
+    if (argc == 2 && QByteArray(argv[1]).startsWith(option + '='))
+        return QString::fromLocal8Bit(argv[1] + option.size() + 1);
+    if (argc == 3 && QByteArray(argv[1]) == option)
+        return QString::fromLocal8Bit(argv[2]);
+    return std::nullopt;
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
-    // Any argument: one command without a window (QCoreApplication, no display).
-    if (argc > 1)
+    // Any other argument: one command without a window (QCoreApplication, no display).
+    const std::optional<QString> folderOption = WindowFolderOption(argc, argv);
+    if (argc > 1 && !folderOption)
         return cli::Main(argc, argv);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("logger-tool"));
     app.setWindowIcon(AppIcon());
 
-    // Settings files, ports/ and the record files live beside the executable.
-    const QString programFolder = QCoreApplication::applicationDirPath();
+    // Settings files, ports/ and the record files live in the program folder.
+    const platform::ProgramFolder chosen = platform::ChooseProgramFolder(platform::ProcessClues(folderOption.value_or(QString())));
+    const QString problem = folderOption && folderOption->isEmpty()
+                                ? QStringLiteral("--program-folder names no folder")
+                                : platform::PrepareProgramFolder(chosen, QCoreApplication::applicationDirPath());
+    if (!problem.isEmpty()) {
+        std::fprintf(stderr, "logger-tool: %s\n", qPrintable(problem));
+        const bool named = folderOption || chosen.source == platform::FolderSource::Environment;
+        QMessageBox::critical(nullptr, QStringLiteral("logger-tool"), problem);
+        if (named)
+            return 1;  // a folder the operator named and that is not there: nothing to open on
+    }
+    const QString programFolder = chosen.path;
     platform::QtSerialPort port(programFolder);
     platform::SystemClock clock;
     ui::QtDialogs dialogs;

@@ -235,7 +235,7 @@ const QList<OptionDef>& CommonOptions()
         Value("port", "COMn|DEVICE", "COMn as the window maps it, or a device path (default: comm.set)"),
         Value("baud", "RATE", "9600, 19200 or 38400 (default: comm.set)"),
         Value("station", "N", "1..255, a list 1,2,5 or a range 1-8 (default: ModSet.set)"),
-        Value("program-folder", "DIR", "settings, text files and the default archive (default: the executable's folder)"),
+        Value("program-folder", "DIR", "settings, text files and the default archive (default: see the end of --help)"),
         Flag("json", "machine output on stdout"),
         Flag("help", "this text; after a command, that command's"),
         Flag("version", "the program's version"),

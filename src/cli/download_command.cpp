@@ -13,6 +13,7 @@
 #include "archive/destination.h"
 #include "platform/clock.h"
 #include "platform/disk_files.h"
+#include "records/page_file.h"
 
 namespace cli {
 namespace {
@@ -73,6 +74,11 @@ ExitCode RunDownload(Session& session, const DownloadOptions& options)
     plan.started = session.clock.localNow();
     plan.kinds = SensorKinds(session.common.programFolder);
     plan.stop = [&] { return session.stop.requested(); };
+    platform::DiskFiles files;
+    const records::PageLimit pageLimit = records::ReadPageLimit(files, session.common.programFolder);
+    plan.pageLimit = pageLimit.bytes;
+    if (!pageLimit.problem.isEmpty())
+        session.warn(pageLimit.problem);
 
     archive::Opening opening;
     std::unique_ptr<archive::Destination> server;
@@ -97,7 +103,6 @@ ExitCode RunDownload(Session& session, const DownloadOptions& options)
     if (const auto refused = session.openLine())
         return session.fail(*refused);
 
-    platform::DiskFiles files;
     QList<QStringList> rows;
     QJsonArray objects;
     const StationTally tally = RunStations(session, [&](quint8 station) {

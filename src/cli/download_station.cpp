@@ -163,13 +163,16 @@ StationDownload DownloadStation(bus::Link& link, platform::Files& files, quint8 
 
     const QString pagePath = QDir(plan.programFolder).filePath(QStringLiteral("page.txt"));
     QString pageError;
+    QString pageRotation;
     records::DownloadHooks hooks;
     hooks.stopRequested = plan.stop;
     hooks.progress = plan.progress;
     hooks.log = [&](const QByteArray& data) {
-        const QString why = records::AppendQuotedLine(files, pagePath, bus::ShowHex(data));
+        const records::PageAppend page = records::AppendPageLine(files, pagePath, bus::ShowHex(data), plan.pageLimit);
         if (pageError.isEmpty())
-            pageError = why;
+            pageError = page.error;
+        if (pageRotation.isEmpty())
+            pageRotation = page.rotation;
     };
     const bus::Outcome<records::Download> outcome = records::DownloadRecords(link, station, pointCount, hooks);
     if (!outcome.value) {
@@ -192,6 +195,10 @@ StationDownload DownloadStation(bus::Link& link, platform::Files& files, quint8 
     bool fileFailed = false;
     if (!pageError.isEmpty()) {
         d.problems << QStringLiteral("cannot append to %1: %2").arg(pagePath, pageError);
+        fileFailed = true;
+    }
+    if (!pageRotation.isEmpty()) {
+        d.problems << pageRotation + QStringLiteral("; the blocks went on into it");
         fileFailed = true;
     }
     bool committed = false;

@@ -3,6 +3,7 @@
 #include "station_end.h"
 
 #include "records/download_core.h"
+#include "records/page_file.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -28,6 +29,7 @@ struct DownloadPlan {
     archive::Destination* destination = nullptr;  // a server archive: the merges go through its outbox
     QString archiveProblem;            // why there is none although one was wanted
     QVector<int> kinds;                // ModSet.set's kinds, for the CSV's point names
+    qint64 pageLimit = records::kDefaultPageLimit;  // files.set's: page.txt is kept aside above it
     std::function<bool()> stop;                           // Ctrl-C, asked before every block
     std::function<void(int block, int blocks)> progress;  // before block `block` (from 0) of `blocks`
 };

@@ -65,6 +65,17 @@ QString ToolHelp()
     return text;
 }
 
+QString ToolHelp(const platform::ProgramFolder& folder)
+{
+    return ToolHelp() +
+           QStringLiteral("\nThe program folder holds the settings, page.txt, data.txt, the workbooks and the\n"
+                          "archive: --program-folder, else LOGGER_PROGRAM_FOLDER, else the executable's\n"
+                          "folder when it may be written and is no installation's bin folder, else\n"
+                          "~/.local/share/logger-tool (in $XDG_DATA_HOME when it is set).\n"
+                          "Program folder in use: %1 (%2)\n")
+               .arg(folder.path, platform::FolderSourceText(folder.source));
+}
+
 QString CommandHelp(const CommandDef& c)
 {
     QString usage = QStringLiteral("Usage: logger-tool ") + c.name;

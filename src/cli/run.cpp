@@ -34,10 +34,18 @@ int Print(Console& console, const QString& text)
 
 int Run(const QStringList& arguments, Console& console, const QString& defaultProgramFolder)
 {
+    return Run(arguments, console, platform::ProgramFolder{defaultProgramFolder, platform::FolderSource::BesideExecutable});
+}
+
+int Run(const QStringList& arguments, Console& console, const platform::ProgramFolder& defaultFolder)
+{
     const Checked<Invocation> parsed = ParseArguments(arguments);
     if (!parsed)
         return Refuse(console, parsed.refusal());
     const Invocation& inv = *parsed;
+    platform::ProgramFolder folder = defaultFolder;
+    if (inv.has(QStringLiteral("program-folder")))
+        folder = platform::ChooseProgramFolder({inv.value(QStringLiteral("program-folder")), {}, {}, {}});
     if (inv.version)
         return Print(console, VersionText());
     if (inv.help) {
@@ -45,7 +53,7 @@ int Run(const QStringList& arguments, Console& console, const QString& defaultPr
             return Print(console, CommandHelp(*inv.command));
         if (!inv.group.isEmpty())
             return Print(console, GroupHelp(inv.group));
-        return Print(console, ToolHelp());
+        return Print(console, ToolHelp(folder));
     }
     if (!inv.group.isEmpty())
         return Refuse(console, UsageError(QStringLiteral("%1 needs a subcommand; logger-tool %1 --help lists them")
@@ -53,18 +61,28 @@ int Run(const QStringList& arguments, Console& console, const QString& defaultPr
     if (!inv.command)
         return Refuse(console, UsageError(QStringLiteral("no command given; logger-tool --help lists the commands")));
 
-    const Checked<CommonSettings> common = ResolveCommon(inv, defaultProgramFolder);
-    if (!common)
-        return Refuse(console, common.refusal());
+    QStringList folderWarnings;
+    if (folder.source != platform::FolderSource::Option) {  // --program-folder is checked with the other options
+        const QString problem = platform::PrepareProgramFolder(folder, QCoreApplication::applicationDirPath());
+        if (!problem.isEmpty() && folder.source == platform::FolderSource::Environment)
+            return Refuse(console, UsageError(problem));
+        if (!problem.isEmpty())
+            folderWarnings << problem;
+    }
+    const Checked<CommonSettings> resolved = ResolveCommon(inv, folder.path);
+    if (!resolved)
+        return Refuse(console, resolved.refusal());
+    CommonSettings settings = *resolved;
+    settings.warnings = folderWarnings + settings.warnings;
     platform::SystemClock clock;
-    const Checked<Job> job = PrepareJob(inv, *common, clock.localNow());
+    const Checked<Job> job = PrepareJob(inv, settings, clock.localNow());
     if (!job)
         return Refuse(console, job.refusal());
-    for (const QString& warning : common->warnings)
+    for (const QString& warning : settings.warnings)
         console.err << "logger-tool: " << warning << '\n';
     console.err.flush();
 
-    Session session(console, *common, clock);
+    Session session(console, settings, clock);
     session.source = QStringLiteral("logger-tool ") + arguments.join(u' ');
     return int((*job)(session));
 }
@@ -113,7 +131,7 @@ int Main(int argc, char** argv)
     QTextStream out(stdout);
     QTextStream err(stderr);
     Console console{out, err, ::isatty(STDERR_FILENO) == 1};
-    return Run(QCoreApplication::arguments().mid(1), console, QCoreApplication::applicationDirPath());
+    return Run(QCoreApplication::arguments().mid(1), console, platform::ChooseProgramFolder(platform::ProcessClues()));
 }
 
 }  // namespace cli

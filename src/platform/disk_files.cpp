@@ -66,6 +66,25 @@ bool DiskFiles::rename(const QString& from, const QString& to)
     return false;
 }
 
+bool DiskFiles::renameToFree(const QString& from, const QString& to)
+{
+    // QFile::rename never replaces an existing file (renameat2 with
+    // RENAME_NOREPLACE, or link and unlink).
+    QFile file(from);
+    if (file.rename(to))
+        return true;
+    error_ = QStringLiteral("无法将 %1 改名为 %2：%3").arg(from, to, file.errorString());
+    return false;
+}
+
+std::optional<qint64> DiskFiles::size(const QString& path) const
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return std::nullopt;
+    return info.size();
+}
+
 bool DiskFiles::remove(const QString& path)
 {
     if (QFile::remove(path))

@@ -12,6 +12,8 @@ public:
     bool writeAll(const QString& path, const QByteArray& bytes) override;
     bool append(const QString& path, const QByteArray& bytes) override;
     bool rename(const QString& from, const QString& to) override;
+    bool renameToFree(const QString& from, const QString& to) override;
+    std::optional<qint64> size(const QString& path) const override;
     bool remove(const QString& path) override;
     QString lastError() const override { return error_; }
 

@@ -18,6 +18,11 @@ public:
     virtual bool writeAll(const QString& path, const QByteArray& bytes) = 0;
     virtual bool append(const QString& path, const QByteArray& bytes) = 0;
     virtual bool rename(const QString& from, const QString& to) = 0;
+    // Renames only onto a free name, in one step: a file that appears there
+    // meanwhile is never replaced, the rename fails instead.
+    virtual bool renameToFree(const QString& from, const QString& to) = 0;
+    // The file's size in bytes; nothing when there is no such file.
+    virtual std::optional<qint64> size(const QString& path) const = 0;
     virtual bool remove(const QString& path) = 0;
     virtual QString lastError() const = 0;
 };

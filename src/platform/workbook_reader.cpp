@@ -17,7 +17,18 @@ constexpr int kEndAfterKillMs = 5000;
 
 }  // namespace
 
-WorkbookReader DefaultWorkbookReader() { return DefaultWorkbookReader(QCoreApplication::applicationDirPath()); }
+WorkbookReader DefaultWorkbookReader()
+{
+    const QDir folder(QCoreApplication::applicationDirPath());
+    // An installed tool keeps its reader with the programs only it runs
+    // (bin/../libexec/logger-tool), not among the user's commands.
+    const QString installed =
+        QDir::cleanPath(folder.filePath(QStringLiteral("../libexec/logger-tool/") + QLatin1String(kWorkbookReaderName)));
+    if (!QFileInfo(folder.filePath(QLatin1String(kWorkbookReaderName))).isExecutable() &&
+        QFileInfo(installed).isExecutable())
+        return {installed};
+    return DefaultWorkbookReader(folder.path());
+}
 
 WorkbookReader DefaultWorkbookReader(const QString& programFolder)
 {

@@ -24,8 +24,9 @@ struct WorkbookReader {
 inline constexpr char kWorkbookReaderName[] = "logger-workbook-reader";
 
 // logger-workbook-reader in the program folder (beside the running program
-// when none is given); for a program of the build tree that has none beside
-// it (tests, benchmarks), the one this build made.
+// when none is given, or in ../libexec/logger-tool of an installed one); for
+// a program of the build tree that has none beside it (tests, benchmarks),
+// the one this build made.
 WorkbookReader DefaultWorkbookReader(const QString& programFolder);
 WorkbookReader DefaultWorkbookReader();
 

@@ -1,6 +1,7 @@
 // The block loop: the whole record memory, 200 bytes a block; alone
 // ("按页读取所有记录") or after the record information ("一键读取所有记录").
 #include "download_core.h"
+#include "page_file.h"
 #include "record_files.h"
 #include "records.h"
 
@@ -54,10 +55,19 @@ std::optional<QString> Records::downloadAll(quint8 station)
 
 ReadLog Records::pageLog(ReadFaults& faults)
 {
-    return [this, &faults](const QByteArray& data) {
-        const QString error = AppendQuoted(ctx_, QStringLiteral("page.txt"), bus::ShowHex(data));
-        if (!error.isEmpty())
-            faults.noteFile(QStringLiteral("page.txt"), error);
+    // files.set is read once a block loop; what is wrong with it, and a full
+    // page.txt that could not be kept aside, go to the status line.
+    const PageLimit limit = ReadPageLimit(ctx_.files, ctx_.programFolder);
+    if (!limit.problem.isEmpty())
+        ctx_.echo.notice.setText(limit.problem);
+    return [this, &faults, limit = limit.bytes](const QByteArray& data) {
+        const PageAppend page = AppendPageLine(ctx_.files, ctx_.path(QStringLiteral("page.txt")), bus::ShowHex(data), limit);
+        if (!page.error.isEmpty()) {
+            ctx_.echo.notice.setText(QStringLiteral("无法写入 page.txt：%1").arg(page.error));
+            faults.noteFile(QStringLiteral("page.txt"), page.error);
+        } else if (!page.rotation.isEmpty()) {
+            ctx_.echo.notice.setText(page.rotation);
+        }
     };
 }
 

@@ -99,6 +99,39 @@ private slots:
         QCOMPARE(c.archived(), 25);
     }
 
+    // page.txt over files.set's limit: kept as page.txt.1, the blocks go on
+    // into a new page.txt; a files.set that cannot be used is named and the
+    // default limit applies.
+    void pageTxtKeptAsideAtItsLimit()
+    {
+        DownloadRig c(2, 25);
+        QFile set(c.file("files.set"));
+        QVERIFY(set.open(QIODevice::WriteOnly));
+        set.write("page_txt_limit = 1 MiB\r\n");
+        set.close();
+        const QByteArray held(1024 * 1024 - 700, 'x');  // room for one block's line, not for two
+        QFile page(c.file("page.txt"));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write(held);
+        page.close();
+        const CommandRun run = c.run({"download", "--no-archive"});
+        QCOMPARE(run.exitCode, 0);
+        const QByteArray kept = Read(c.file("page.txt.1"));
+        QVERIFY(kept.startsWith(held));
+        QCOMPARE(kept.mid(held.size()).count("\r\n"), 1);
+        QCOMPARE(Read(c.file("page.txt")).count("\r\n"), 2);
+        QVERIFY(!QFile::exists(c.file("page.txt.2")));
+
+        QVERIFY(set.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        set.write("page_txt_limit = 12 parsecs\r\n");
+        set.close();
+        const CommandRun bad = c.run({"download", "--no-archive"});
+        QCOMPARE(bad.exitCode, 0);
+        QVERIFY2(bad.err.contains(QStringLiteral("files.set line 1 (page_txt_limit = 12 parsecs)")), qPrintable(bad.err));
+        QCOMPARE(Read(c.file("page.txt")).count("\r\n"), 5);  // far below the default: nothing kept aside
+        QVERIFY(!QFile::exists(c.file("page.txt.2")));
+    }
+
     void noArchive()
     {
         DownloadRig c(2, 10);

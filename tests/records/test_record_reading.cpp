@@ -2,6 +2,7 @@
 // timed run, read faults and refused entries.
 #include "faults_at.h"
 #include "records_fixture.h"
+#include "records/page_file.h"
 
 #include "platform/text_codec.h"
 #include "records/done_data.h"
@@ -292,6 +293,39 @@ private slots:
         t.records.cmdClearShow();
         QCOMPARE(t.records.txtReceive.text(), QString());
         QCOMPARE(t.records.txtHaveDone.text(), QString());
+    }
+
+    // The window's page.txt over files.set's limit: the block loop keeps the
+    // full file as page.txt.1 and goes on in a new page.txt; every block is
+    // in one of them, after what the folder held, and the status line is
+    // left as it was.
+    void pageFileKeptAsideAtItsLimit()
+    {
+        RecordsRig t(2, 25);
+        QFile set(t.rig.ctx.path(QStringLiteral("files.set")));
+        QVERIFY(set.open(QIODevice::WriteOnly));
+        set.write("page_txt_limit = 1 MiB\r\n");
+        set.close();
+        const QByteArray held(int(records::kMiB) - 700, 'x');  // room for one line of a block, not for two
+        QFile page(t.rig.ctx.path(QStringLiteral("page.txt")));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write(held);
+        page.close();
+        t.records.txtRecPages.setText(QStringLiteral("3"));
+        t.records.CmdReadByPage();
+
+        QCOMPARE(t.reads().size(), 3);
+        const QByteArray kept = t.rig.readFile(QStringLiteral("page.txt.1"));
+        const QByteArray now = t.rig.readFile(QStringLiteral("page.txt"));
+        QVERIFY(kept.startsWith(held));
+        QCOMPARE(kept.count("\r\n"), 1);
+        QCOMPARE(now.count("\r\n"), 2);
+        QVERIFY(kept.size() <= records::kMiB);
+        QVERIFY(!QFile::exists(t.rig.ctx.path(QStringLiteral("page.txt.2"))));
+        QByteArray lines = kept.mid(held.size()) + now;
+        QCOMPARE(lines.replace("\"", "").replace("\r\n", "").trimmed(),
+                 t.records.txtReceive.text().replace(QStringLiteral("\n"), QString()).toLatin1().trimmed());
+        QCOMPARE(t.rig.dialogs.messages().size(), 0);
     }
 };
 

@@ -21,6 +21,8 @@ public:
     bool writeAll(const QString& p, const QByteArray& b) override { return fails(p) ? refuse() : inner_.writeAll(p, b); }
     bool append(const QString& p, const QByteArray& b) override { return fails(p) ? refuse() : inner_.append(p, b); }
     bool rename(const QString& f, const QString& t) override { return fails(t) ? refuse() : inner_.rename(f, t); }
+    bool renameToFree(const QString& f, const QString& t) override { return fails(t) ? refuse() : inner_.renameToFree(f, t); }
+    std::optional<qint64> size(const QString& p) const override { return inner_.size(p); }
     bool remove(const QString& p) override { return fails(p) ? refuse() : inner_.remove(p); }
     QString lastError() const override { return error_.isEmpty() ? inner_.lastError() : error_; }
 
