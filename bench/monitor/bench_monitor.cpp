@@ -6,6 +6,7 @@
 #include "bus_port.h"
 #include "record_memory.h"
 
+#include "archive/archive.h"
 #include "metrics/monitor_metrics.h"
 #include "monitor/monitor_service.h"
 
@@ -133,6 +134,101 @@ void ScaleRun()
                 rssLastHour - rssFirstHour);
 }
 
+// The receiver's messages so far.
+int Messages(const QString& folder) { return int(QDir(folder).entryList({QStringLiteral("*.eml")}, QDir::Files).size()); }
+
+void LatencyRun()
+{
+    QTemporaryDir dir;
+    const QString mail = dir.filePath(QStringLiteral("mail"));
+    QDir().mkpath(mail);
+    const QString ready = dir.filePath(QStringLiteral("ready"));
+    QProcess smtp;
+    smtp.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(LOGGER_NOTIFY_TESTS "/smtp_receiver.py"),
+                                                    QStringLiteral("--folder"), mail, QStringLiteral("--ready"), ready});
+    QElapsedTimer started;
+    started.start();
+    while (!QFile::exists(ready) && started.elapsed() < 10000 && smtp.state() != QProcess::NotRunning)
+        smtp.waitForFinished(50);
+    QFile readyFile(ready);
+    if (!readyFile.open(QIODevice::ReadOnly)) {
+        std::printf("latency: no SMTP server (python3-aiosmtpd is not installed)\n");
+        return;
+    }
+    const int port = readyFile.readAll().trimmed().toInt();
+
+    sim::ManualClock clock;
+    monitor::MonitorConfig config;
+    config.archive = dir.filePath(QStringLiteral("archive.sqlite"));
+    config.pollIntervalSeconds = 10;
+    config.downloadIntervalMinutes = 60;
+    config.lines << monitor::LineConfig{QStringLiteral("north"), QStringLiteral("COM1"), 9600, {2}, 500};
+    monitor::ChannelConfig channel;
+    channel.name = QStringLiteral("mail");
+    channel.kind = monitor::ChannelConfig::Kind::Email;
+    channel.url = QStringLiteral("smtp://127.0.0.1:%1").arg(port);
+    channel.from = QStringLiteral("logger@example.org");
+    channel.to = {QStringLiteral("quality@example.org")};
+    config.channels << channel;
+    config.alarms.channels = {QStringLiteral("mail")};
+    config.alarms.repeatMinutes = 0;
+    {
+        auto opened = archive::Archive::open(config.archive);
+        archive::PointSetting setting;
+        setting.point = 1;
+        setting.upperTenths = 80;
+        setting.alarmDelaySeconds = 60;
+        archive::AuditEntry entry;
+        entry.kind = archive::AuditKind::PointAlarm;
+        opened.archive->setPointAlarm(2, setting, {1, 0, std::nullopt}, entry);
+    }
+    sim::LoggerModel* logger = nullptr;
+    monitor::ServiceParts parts;
+    parts.wallNow = [&clock] { return clock.localNow(); };
+    parts.lines = [&](const monitor::LineConfig& line, const monitor::WatchTiming& timing) {
+        auto host = std::make_unique<BusHost>(line, timing, clock);
+        auto model = std::make_unique<sim::LoggerModel>();
+        sim::InstallStandardFeatures(*model);
+        model->station = 2;
+        model->liveValues = sim::LiveValueKind::Held;
+        sim::RecordMemory::Fill(*model, 4, 0);
+        model->setReg(0, 50);
+        logger = model.get();
+        host->models[2] = std::move(model);
+        return host;
+    };
+    parts.log = [](const QString&) {};
+    parts.timer = [&clock] { return clock.createTimer(); };
+    monitor::MonitorService service(config, parts);
+    service.start();
+    clock.advance(15000);
+
+    const auto waitFor = [&](int count) {
+        while (Messages(mail) < count)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    };
+    std::vector<double> ms;
+    int expected = 0;
+    for (int i = 0; i < 100; ++i) {
+        logger->setReg(0, 90);
+        clock.advance(50000);  // out of limits, the delay running
+        QElapsedTimer t;
+        t.start();
+        clock.advance(10000);  // the first poll past the delay
+        waitFor(++expected);
+        ms.push_back(t.nsecsElapsed() / 1e6);
+        logger->setReg(0, 50);
+        clock.advance(10000);  // cleared: told too
+        waitFor(++expected);
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("latency: from the poll past the delay to the mail taken by the SMTP server, %zu alarms: p50 %.1f ms, "
+                "p99 %.1f ms, max %.1f ms (target: one poll interval + 5 s)\n",
+                ms.size(), ms[ms.size() / 2], ms[ms.size() * 99 / 100], ms.back());
+    smtp.terminate();
+    smtp.waitForFinished(5000);
+}
+
 void MetricsRun()
 {
     metrics::MonitorMetrics m;
@@ -173,6 +269,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     ScaleRun();
+    LatencyRun();
     MetricsRun();
     return 0;
 }
