@@ -1,6 +1,7 @@
 #include "monitor_config.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
@@ -293,6 +294,30 @@ ConfigReading ReadMonitorConfig(const QString& file, const QString& programFolde
     config.metrics = r.text(m, QStringLiteral("metrics"));
     config.mqtt = r.text(m, QStringLiteral("mqtt"));
     config.control = r.text(m, QStringLiteral("control"));
+    if (!config.mqtt.isEmpty()) {
+        publish::PublishSettings live;
+        QFile set(QDir(programFolder).filePath(QString::fromLatin1(publish::kMqttSetName)));
+        QString problem;
+        if (set.exists()) {
+            if (!set.open(QIODevice::ReadOnly)) {
+                problem = QStringLiteral("%1 cannot be read").arg(set.fileName());
+            } else {
+                const publish::MqttSetParse parse = publish::ParseMqttSet(set.readAll());
+                if (parse.wellFormed)
+                    live = parse.settings;
+                else
+                    problem = QStringLiteral("%1: %2").arg(set.fileName(), parse.problem);
+            }
+        }
+        if (problem.isEmpty())
+            problem = publish::ApplyMqttUrl(config.mqtt, live);
+        if (problem.isEmpty())
+            problem = publish::CheckSettings(live);
+        if (problem.isEmpty())
+            config.live = live;
+        else
+            r.fault(QStringLiteral("monitor/mqtt"), problem);
+    }
 
     const QString a = QStringLiteral("alarms");
     r.unknownKeys(a, kAlarmKeys);

@@ -3,6 +3,9 @@
 #include <QStringList>
 #include <QVector>
 
+#include "publish/settings.h"
+#include <optional>
+
 namespace monitor {
 
 // One serial (or network) line and the stations on it.
@@ -50,6 +53,8 @@ struct MonitorConfig {
     QString metrics;           // host:port of /metrics; empty: off
     QString mqtt;              // live values as poll --mqtt sends them; empty: off
     QString control;           // the control socket (pause, resume); empty: in the runtime folder
+    // `mqtt` over the program folder's mqtt.set, as poll --mqtt takes it; none when off.
+    std::optional<publish::PublishSettings> live;
     QVector<LineConfig> lines;
     QVector<ChannelConfig> channels;
     AlarmConfig alarms;

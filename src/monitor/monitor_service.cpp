@@ -5,6 +5,8 @@
 #include "archive/logger_clock.h"
 #include "metrics/monitor_metrics.h"
 #include "notify/dispatcher.h"
+#include "publish/messages.h"
+#include "publish/publisher.h"
 #include "notify/mail_sender.h"
 #include "notify/notice_plan.h"
 #include "notify/webhook_sender.h"
@@ -91,6 +93,12 @@ void MonitorService::loadStation(int station)
     const auto alarmSettings = archive_->pointAlarmSettings(logger.value.id);
     if (settings.ok() && alarmSettings.ok())
         book_.setLimits(station, alarms::LimitsOf(settings.value, alarmSettings.value));
+    if (settings.ok()) {
+        std::map<int, QString>& units = units_[station];
+        units.clear();
+        for (const archive::PointSetting& s : settings.value)
+            units[s.point] = s.unit;
+    }
 }
 
 void MonitorService::makeChannels()
@@ -181,6 +189,15 @@ void MonitorService::start()
     stopping_ = false;
     if (!dispatcher_)
         makeChannels();
+    if (!config_.live)
+        publisher_.reset();
+    else if (!publisher_ || !(publisher_->settings() == *config_.live)) {
+        publisher_ = std::make_unique<publish::Publisher>(*config_.live);
+        if (const QString problem = publisher_->start(); !problem.isEmpty()) {
+            parts_.log(QStringLiteral("live values to MQTT: %1").arg(problem));
+            publisher_.reset();
+        }
+    }
     if (config_.metrics != metricsAddress_) {
         metrics_.reset();
         metricsProblem_.clear();
@@ -229,9 +246,11 @@ void MonitorService::startLines()
             health_[station].lastNumberKept = cursor.lastNumber;
             host->invoke([station, cursor](LineWatch& w) { w.setCursor(station, cursor); });
         }
-        host->invoke([](LineWatch& w) { w.start(); });
-        ++running_;
+        // Listed before it starts: its first findings look their host up.
+        LineHost& started = *host;
         hosts_.push_back(std::move(host));
+        ++running_;
+        started.invoke([](LineWatch& w) { w.start(); });
     }
 }
 
@@ -275,6 +294,21 @@ void MonitorService::onPolled(int station, const LiveSample& sample)
     for (qsizetype k = 0; k < sample.tenths.size(); ++k)
         if (sample.tenths[k])
             book_.sample(station, int(k + 1), atMs, *sample.tenths[k]);
+    if (publisher_) {
+        // As poll --mqtt sends them: one message a point, null for a place without a sensor.
+        const publish::PublishSettings& live = publisher_->settings();
+        const QString site = publish::TopicSite(live);
+        QVector<publish::Message> messages;
+        const std::map<int, QString>& units = units_[station];
+        for (qsizetype k = 0; k < sample.tenths.size(); ++k) {
+            const auto unit = units.find(int(k + 1));
+            messages.append({publish::ValueTopic(live.prefix, site, station, int(k + 1)),
+                             publish::ValuePayload(sample.at, sample.tenths[k],
+                                                   unit == units.end() ? QString() : unit->second),
+                             live.qos, false});
+        }
+        publisher_->publish(messages);
+    }
     if (metrics_) {
         metrics_->setStation(station, true, atMs / 1000);
         for (qsizetype k = 0; k < sample.tenths.size(); ++k)

@@ -25,6 +25,9 @@ class Dispatcher;
 namespace metrics {
 class MonitorMetrics;
 }
+namespace publish {
+class Publisher;
+}
 
 namespace monitor {
 
@@ -119,6 +122,8 @@ private:
     std::unique_ptr<platform::Timer> housekeeping_;
     std::unique_ptr<notify::Dispatcher> dispatcher_;
     std::unique_ptr<metrics::MonitorMetrics> metrics_;
+    std::unique_ptr<publish::Publisher> publisher_;  // live values, as poll --mqtt sends them
+    std::map<int, std::map<int, QString>> units_;   // by station and point, from the archive's point settings
     QString metricsProblem_;
     QString metricsAddress_;
     int roundsSinceLimits_ = 0;
