@@ -1,7 +1,7 @@
 // A function-4 reply of any bytes: how the block read judges it, the block
 // text it keeps, what the two decodings make of that text, and that the
 // records found in its data bytes are those the decoding finds in the text.
-#include "export/record_decoding.h"
+#include "decoding/record_decoding.h"
 #include "records/done_data.h"
 #include "records/memory_read_core.h"
 #include "records/record_data.h"
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (records::FindRecordsInData(bytes, 2, points, {0, cut}) != records::FindRecords(text, 2, points, {0, 3 * cut}))
         __builtin_trap();
     (void)records::DoneData(text, points);
-    const exporter::Decoding d = exporter::DecodeRecords(text, points, QStringLiteral("0"));
+    const decoding::Decoding d = decoding::DecodeRecords(text, points, QStringLiteral("0"));
     for (const records::Record& r : d.set.records)
         if (r.tenths.size() > points)
             __builtin_trap();

@@ -1,5 +1,5 @@
 // The record decoding over any raw record text, point count and record limit.
-#include "export/record_decoding.h"
+#include "decoding/record_decoding.h"
 #include "records/record_text.h"
 
 #include <cstddef>
@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString raw = QString::fromUtf8(reinterpret_cast<const char*>(data + 2), qsizetype(size - 2));
 
     int lastProgress = 0;
-    const exporter::Decoding d = exporter::DecodeRecords(raw, points, limit, [&](int n) {
+    const decoding::Decoding d = decoding::DecodeRecords(raw, points, limit, [&](int n) {
         if (n != lastProgress + 1)
             __builtin_trap();
         lastProgress = n;
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             || (r.typedStamp.isEmpty() && records::StampText(r).size() != 20))
             __builtin_trap();
         previous = int(r.number);
-        (void)exporter::DecodedLine(r);
+        (void)decoding::DecodedLine(r);
     }
     return 0;
 }

@@ -58,7 +58,6 @@ void FakePort::write(const QByteArray& bytes)
     if (!open_)
         return;
     written << bytes;
-    thresholdAtWrite = threshold;
     int delay = 0;
     const QByteArray reply = model_.handle(bytes, clock_.nowMs(), &delay);
     if (reply.isEmpty())

@@ -29,7 +29,6 @@ public:
     int openedPort = 0;
     int threshold = 0;
     QList<int> thresholds;      // every receive threshold set, in order
-    int thresholdAtWrite = 0;   // the threshold when the last frame went out
 
     // The device disappears: the port closes and says so.
     void unplug();

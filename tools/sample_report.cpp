@@ -8,7 +8,7 @@
 
 #include "analysis/recording.h"
 #include "archive/archive.h"
-#include "report/pdf_report.h"
+#include "writers/pdf_report.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -64,8 +64,8 @@ bool WriteSample(const QString& path)
             return Fail(QStringLiteral("the serial reads were not stored"));
 
     const Recording week = FromRecordSet(tools::ColdStoreWeek(), tools::ColdStorePoints(), tools::kColdStoreName);
-    report::ReportInput input =
-        report::PrepareReport(week, {week.times.first(), week.times.last()}, TemperatureScale::Celsius, kGeneratedAt);
+    writers::ReportInput input =
+        writers::PrepareReport(week, {week.times.first(), week.times.last()}, TemperatureScale::Celsius, kGeneratedAt);
     QVector<int> points;
     for (const PointInfo& point : tools::ColdStorePoints())
         points.append(point.number);
@@ -75,9 +75,9 @@ bool WriteSample(const QString& path)
         return Fail(trail.problem.message());
     input.trail = trail.value;
     input.archivePath = QStringLiteral("D:/logger-tool/archive.sqlite");  // as on the operator's computer
-    input.signOff = report::ReportSignOff(QStringLiteral("王工"), QStringLiteral("李主管"), kGeneratedAt);
+    input.signOff = writers::ReportSignOff(QStringLiteral("王工"), QStringLiteral("李主管"), kGeneratedAt);
     QString error;
-    if (!report::WritePdfReport(path, input, &error))
+    if (!writers::WritePdfReport(path, input, &error))
         return Fail(path + QStringLiteral(": ") + error);
     return true;
 }

@@ -4,9 +4,9 @@
 #include "year_recording.h"
 
 #include "analysis/recording.h"
-#include "report/csv_writer.h"
-#include "report/pdf_report.h"
-#include "report/xlsx_writer.h"
+#include "writers/csv_writer.h"
+#include "writers/pdf_report.h"
+#include "writers/xlsx_writer.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -42,22 +42,22 @@ int main(int argc, char** argv)
     using analysis::TemperatureScale;
     measure(QStringLiteral("CSV of the year (525,600 rows, 64 points):"), QStringLiteral("year.csv"),
             [&](const QString& path, QString* error) {
-                return report::WriteCsvFile(path, year, TemperatureScale::Celsius, error);
+                return writers::WriteCsvFile(path, year, TemperatureScale::Celsius, error);
             });
     measure(QStringLiteral("xlsx of a month (44,640 rows, 64 points):"), QStringLiteral("month.xlsx"),
             [&](const QString& path, QString* error) {
-                return report::WriteXlsxFile(path, {month}, TemperatureScale::Celsius, error);
+                return writers::WriteXlsxFile(path, {month}, TemperatureScale::Celsius, error);
             });
     if (wholeYearWorkbook)
         measure(QStringLiteral("xlsx of the year:"), QStringLiteral("year.xlsx"), [&](const QString& path, QString* error) {
-            return report::WriteXlsxFile(path, {year}, TemperatureScale::Celsius, error);
+            return writers::WriteXlsxFile(path, {year}, TemperatureScale::Celsius, error);
         });
     const QString pdf = measure(QStringLiteral("PDF report of the year (analysis included):"), QStringLiteral("year.pdf"),
                                 [&](const QString& path, QString* error) {
-                                    const report::ReportInput input = report::PrepareReport(
+                                    const writers::ReportInput input = writers::PrepareReport(
                                         year, {year.times.first(), year.times.last()}, TemperatureScale::Celsius,
                                         QDateTime::currentDateTime());
-                                    return report::WritePdfReport(path, input, error);
+                                    return writers::WritePdfReport(path, input, error);
                                 });
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {pdf});

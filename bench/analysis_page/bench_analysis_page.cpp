@@ -256,7 +256,7 @@ int main(int argc, char** argv)
     for (int run = 0; run < 3; ++run) {
         timer.restart();
         figures = page->study().analyse(analysis::kDefaultActivationKelvin);
-        const report::Table rows = analysis_page::StatisticsRows(figures, analysis::TemperatureScale::Celsius);
+        const writers::Table rows = analysis_page::StatisticsRows(figures, analysis::TemperatureScale::Celsius);
         statisticsMs = std::min(statisticsMs, Ms(timer));
     }
     int excursions = 0;

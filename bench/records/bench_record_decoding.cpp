@@ -7,7 +7,7 @@
 // and how the time grows with the size.
 #include "record_memory.h"
 
-#include "export/record_decoding.h"
+#include "decoding/record_decoding.h"
 #include "records/record_data.h"
 #include "records/record_text.h"
 #include "bus/hex.h"
@@ -65,8 +65,8 @@ Times DecodeMs(const Memory& memory, int points, qsizetype* records)
             qFatal("the records of the text are not those of the bytes");
         timer.start();
         QString shown;
-        const exporter::Decoding decoding = exporter::Decode(
-            found, QStringLiteral("0"), {}, [&](const records::Record& r) { shown += exporter::DecodedLine(r); });
+        const decoding::Decoding decoding = decoding::Decode(
+            found, QStringLiteral("0"), {}, [&](const records::Record& r) { shown += decoding::DecodedLine(r); });
         best.decode = std::min(best.decode, timer.nsecsElapsed() / 1e6);
         *records = decoding.set.records.size();
     }

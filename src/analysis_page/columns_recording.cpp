@@ -1,7 +1,7 @@
 #include "columns_recording.h"
 
 #include "archive/logger_clock.h"
-#include "report/report_input.h"
+#include "writers/report_input.h"
 
 #include <algorithm>
 #include <array>
@@ -129,7 +129,7 @@ QString LoggerTitle(const archive::Logger& logger)
     analysis::Recording named;
     named.logger = logger.name;
     named.station = quint8(logger.station);
-    return report::LoggerTitle(named);
+    return writers::LoggerTitle(named);
 }
 
 }  // namespace analysis_page

@@ -1,7 +1,7 @@
 #include "point_infos.h"
 
 #include "analysis/units.h"
-#include "live/grid.h"
+#include "live/sensor_kinds.h"
 
 #include <cmath>
 

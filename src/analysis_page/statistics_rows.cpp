@@ -16,9 +16,9 @@ QString Shown(const PointInfo& point, const std::optional<double>& value, int de
 
 }  // namespace
 
-report::Table StatisticsRows(const Analysis& analysis, TemperatureScale scale)
+writers::Table StatisticsRows(const Analysis& analysis, TemperatureScale scale)
 {
-    report::Table table;
+    writers::Table table;
     table.header = {QStringLiteral("测点"),     QStringLiteral("记录数"),   QStringLiteral("首条"),
                     QStringLiteral("末条"),     QStringLiteral("最小值"),   QStringLiteral("最小值时间"),
                     QStringLiteral("最大值"),   QStringLiteral("最大值时间"), QStringLiteral("平均值"),

@@ -1,7 +1,7 @@
 #pragma once
 #include "analysis/statistics.h"
 #include "analysis/units.h"
-#include "report/page_layout.h"
+#include "writers/text_table.h"
 
 namespace analysis_page {
 
@@ -10,6 +10,6 @@ namespace analysis_page {
 // times, mean, standard deviation, MKT for ℃ points, the limits, the
 // excursions and alarms, the time out of limits and the longest
 // excursion), under the scale. "—" where a figure does not exist.
-report::Table StatisticsRows(const analysis::Analysis& analysis, analysis::TemperatureScale scale);
+writers::Table StatisticsRows(const analysis::Analysis& analysis, analysis::TemperatureScale scale);
 
 }  // namespace analysis_page

@@ -12,6 +12,20 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <cstdio>
+
+namespace {
+
+// A platform chosen by hand (offscreen for screenshots) needs no display.
+bool HasDisplay()
+{
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        if (!qEnvironmentVariableIsEmpty(name))
+            return true;
+    return false;
+}
+
+}  // namespace
 
 #include <cstdio>
 #include <optional>
@@ -38,6 +52,14 @@ int main(int argc, char** argv)
     const std::optional<QString> folderOption = WindowFolderOption(argc, argv);
     if (argc > 1 && !folderOption)
         return cli::Main(argc, argv);
+    // Without a display Qt would end with a page about platform plugins;
+    // the operator is better served by the one thing to try instead.
+    if (!HasDisplay()) {
+        std::fputs("logger-tool: no display to open the window on; logger-tool --help lists the commands, "
+                   "which need none\n",
+                   stderr);
+        return 1;
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("logger-tool"));

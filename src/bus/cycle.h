@@ -17,11 +17,7 @@ enum class Purpose {
 // One request/reply cycle: the frame to send, how long to wait for its reply
 // and when the reply is complete. Made by the builders of requests.h.
 struct Cycle {
-    static constexpr int kThresholdFromCount = -1;  // request byte 5 x 2 + 5: a read of that many registers
-    static constexpr int kThresholdKept = -2;       // as the last exchange left it
-
     QByteArray request;  // the whole frame, CRC included
-    int replyThreshold = kThresholdFromCount;
     int waitMs = 500;    // the longest the exchange waits
     // The reply's length: the wait ends once that many bytes with the station,
     // the function and a valid CRC are in (or an exception reply). -1: as

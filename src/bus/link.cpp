@@ -67,12 +67,6 @@ CycleResult Link::run(const Cycle& cycle)
     port_.clear();
 
     const QByteArray& request = cycle.request;
-    if (cycle.replyThreshold == Cycle::kThresholdFromCount && request.size() > 5)
-        ReplyThreshold = quint8(request[5]) * 2 + 5;
-    else if (cycle.replyThreshold >= 0)
-        ReplyThreshold = cycle.replyThreshold;
-    port_.setReceiveThreshold(ReplyThreshold);
-
     const qint64 startMs = clock_.nowMs();
     port_.write(request);
     emit requestSent(cycle);
@@ -128,7 +122,6 @@ bool Link::enterWaitMode(int threshold)
     if (!open)
         return false;
     port_.clear();
-    ReplyThreshold = threshold;
     port_.setReceiveThreshold(threshold);
     return true;
 }

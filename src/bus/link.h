@@ -21,15 +21,12 @@ struct CycleResult {
 };
 
 // The one exchange point with the logger: every byte to and from the port
-// goes through it. It holds the reply threshold and the rule that one
-// operation at a time holds the link, and it says what happens on the line
+// goes through it. It holds the rule that one operation at a time holds the link, and it says what happens on the line
 // through its signals; it shows nothing itself.
 class Link : public QObject {
     Q_OBJECT
 public:
     Link(platform::SerialPort& port, platform::Clock& clock, QObject* parent = nullptr);
-
-    int ReplyThreshold = 0;
 
     // Held by an operation from its first step to its last, waits included.
     class Lease {
@@ -57,7 +54,7 @@ public:
     // told through operationAsked; a timer tick that is simply skipped is quiet.
     std::optional<Lease> begin(bool quiet = false);
 
-    // The cycle: check the port, flush, set the threshold, send, wait for the
+    // The cycle: check the port, flush, send, wait for the
     // reply (until it is complete or the wait is over), judge it. Checks and
     // decoding are the caller's.
     CycleResult run(const Cycle& cycle);

@@ -6,12 +6,6 @@
 
 namespace bus {
 
-// Function 6: one holding register. The reply is shown, not checked.
-CycleResult ModbusSetReg(Link& link, quint8 station, quint8 StartaddressH, quint8 StartAddL, quint8 valueH,
-                         quint8 valueL);
-// Function 5: one coil, FF 00 for on (value 1), 00 00 for anything else.
-CycleResult ModbusSetCoil(Link& link, quint8 station, quint8 StartaddressH, quint8 StartAddL, int value);
-
 // One write of a register or a coil as it was sent and as the logger
 // answered it: what an audit of the write records.
 struct SingleWrite {
@@ -26,12 +20,11 @@ struct SingleWrite {
 // The write cores. The value is the write as sent (absent when nothing was
 // sent); the write is confirmed (ok()) when the logger echoes the whole
 // request. An answer that passes the reply rule but is not the echo is a
-// Mismatch fault. Unlike ModbusSetReg these judge the reply; the link is the
-// caller's to hold.
+// Mismatch fault. The link is the caller's to hold.
 Outcome<SingleWrite> SetRegister(Link& link, quint8 station, quint16 address, quint16 value);
 Outcome<SingleWrite> SetCoil(Link& link, quint8 station, quint16 address, bool on);
-// Either write from its cycle, for a caller that changes the builder's row
-// (the address change's fixed threshold).
+// Either write from its cycle, for a caller whose frame goes to a station
+// of its own (the address change).
 Outcome<SingleWrite> RunSingleWrite(Link& link, const Cycle& cycle);
 
 // How a write ended, in the words an audit trail keeps.

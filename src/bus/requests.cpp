@@ -7,14 +7,13 @@
 namespace bus {
 namespace {
 
-Cycle Make(QByteArray request, Purpose purpose, int waitMs, int threshold = Cycle::kThresholdFromCount)
+Cycle Make(QByteArray request, Purpose purpose, int waitMs)
 {
     Cycle cycle;
     cycle.expectedLength = ExpectedReplyLength(request);
     cycle.request = std::move(request);
     cycle.purpose = purpose;
     cycle.waitMs = waitMs;
-    cycle.replyThreshold = threshold;
     return cycle;
 }
 
@@ -37,8 +36,7 @@ Cycle ReadHoldingRegisters(quint8 station, quint16 address, quint16 count)
 
 Cycle ReadInputRegisters(quint8 station, quint16 address, quint16 count)
 {
-    return Make(Frame(station, 4, address, count), Purpose::RecordBlock, count >= 100 ? count * 5 : 400,
-                Cycle::kThresholdKept);
+    return Make(Frame(station, 4, address, count), Purpose::RecordBlock, count >= 100 ? count * 5 : 400);
 }
 
 Cycle LivePoll(quint8 station, quint8 function, quint16 address, quint16 count)
@@ -62,18 +60,17 @@ Cycle WriteRegisters(quint8 station, quint16 address, quint16 count, const QByte
     for (int b : {int(station), 16, address >> 8, address & 0xFF, count >> 8, count & 0xFF, (2 * count) & 0xFF})
         request.append(char(quint8(b)));
     request.append(data.leftJustified(2 * count, '\0', true));
-    return Make(WithCrc(request), Purpose::Command, 200, Cycle::kThresholdKept);
+    return Make(WithCrc(request), Purpose::Command, 200);
 }
 
 Cycle CaptureSerial(quint8 station, quint8 channel, quint8 position)
 {
-    return Make(SerialFrame(station, SerialOperation::Capture, channel, position, 0x04), Purpose::Capture, 600, 13);
+    return Make(SerialFrame(station, SerialOperation::Capture, channel, position, 0x04), Purpose::Capture, 600);
 }
 
 Cycle ReadSerialTable(quint8 station, quint8 channel, quint8 count)
 {
-    return Make(SerialFrame(station, SerialOperation::ReadTable, channel, 0x00, count), Purpose::SerialRead, 1000,
-                count * 8 + 5);
+    return Make(SerialFrame(station, SerialOperation::ReadTable, channel, 0x00, count), Purpose::SerialRead, 1000);
 }
 
 Cycle WriteSerial(quint8 station, quint8 channel, quint8 position, const SerialBytes& serial)
@@ -83,7 +80,7 @@ Cycle WriteSerial(quint8 station, quint8 channel, quint8 position, const SerialB
         request.append(char(quint8(b)));
     for (quint8 b : serial)
         request.append(char(b));
-    return Make(WithCrc(request), Purpose::SerialWrite, 300, 14);
+    return Make(WithCrc(request), Purpose::SerialWrite, 300);
 }
 
 Cycle SearchSensors(quint8 station, quint8 first, quint8 channels)
@@ -93,7 +90,7 @@ Cycle SearchSensors(quint8 station, quint8 first, quint8 channels)
 
 Cycle ReadAddress()
 {
-    return Make(Frame(kAnyLoggerStation, kReadAddressFunction, 0x0200, 0x0001), Purpose::Command, 500, 6);
+    return Make(Frame(kAnyLoggerStation, kReadAddressFunction, 0x0200, 0x0001), Purpose::Command, 500);
 }
 
 }  // namespace bus

@@ -9,7 +9,7 @@
 #include "analysis/format.h"
 #include "analysis/statistics.h"
 #include "platform/clock.h"
-#include "report/csv_writer.h"
+#include "writers/csv_writer.h"
 
 namespace cli {
 namespace {
@@ -125,7 +125,7 @@ ExitCode RunArchiveExport(Session& session, const ArchiveOptions& options)
     const ExitCode code = ForEachRecording(session, options, objects, [&](const analysis::Recording& recording) {
         const QString path = ExpandFileName(options.file, recording.station, started);
         QString error;
-        if (!report::WriteCsvFile(path, recording, TemperatureScale::Celsius, &error))
+        if (!writers::WriteCsvFile(path, recording, TemperatureScale::Celsius, &error))
             return StationEnd{ExitCode::File, QStringLiteral("cannot write %1: %2").arg(path, error)};
         rows.append({QString::number(recording.station), QString::number(recording.records()), path});
         objects.append(QJsonObject{{QStringLiteral("station"), recording.station},

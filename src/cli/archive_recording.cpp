@@ -5,7 +5,7 @@
 #include "analysis/wall_time.h"
 #include "archive/address.h"
 #include "bus/settings_files.h"
-#include "live/grid.h"
+#include "live/sensor_kinds.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,13 +6,13 @@
 #include "archive/archive.h"
 #include "archive/destination.h"
 #include "bus/hex.h"
+#include "decoding/spreadsheet_export.h"
 #include "device/geometry.h"
-#include "export/spreadsheet_export.h"
-#include "panel/startup.h"
+#include "panel/point_count.h"
 #include "platform/workbook_xls.h"
 #include "records/record_files.h"
 #include "records/record_writes_core.h"
-#include "report/csv_writer.h"
+#include "writers/csv_writer.h"
 
 #include <QDir>
 
@@ -37,8 +37,8 @@ QString BlockList(const QVector<int>& blocks)
 void WriteWorkbook(platform::Files& files, const records::Download& dl, const QString& path, StationDownload& d,
                    bool& fileFailed)
 {
-    using Result = exporter::WorkbookExport::Result;
-    const exporter::WorkbookExport w = exporter::ExportWorkbook(files, platform::MakeXlsWorkbook, path, dl.blocks.found,
+    using Result = decoding::WorkbookExport::Result;
+    const decoding::WorkbookExport w = decoding::ExportWorkbook(files, platform::MakeXlsWorkbook, path, dl.blocks.found,
                                                                 QString::number(dl.info.count));
     if (!w.keptAs.isEmpty())
         d.problems << QStringLiteral("%1 was no workbook; it was kept as %2").arg(path, w.keptAs);
@@ -86,7 +86,7 @@ void WriteCsv(const records::RecordSet& set, const DownloadPlan& plan, const QSt
         points << j;
     const analysis::Recording recording = analysis::FromRecordSet(set, PointInfos(points, settings, plan.kinds), name);
     QString error;
-    if (report::WriteCsvFile(path, recording, analysis::TemperatureScale::Celsius, &error)) {
+    if (writers::WriteCsvFile(path, recording, analysis::TemperatureScale::Celsius, &error)) {
         d.csv = path;
         return;
     }

@@ -7,7 +7,7 @@
 #include "config/clock_core.h"
 #include "device/parameters.h"
 #include "config/parameters_core.h"
-#include "panel/startup.h"
+#include "panel/point_count.h"
 #include "platform/clock.h"
 #include "records/record_info_core.h"
 

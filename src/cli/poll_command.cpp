@@ -8,8 +8,8 @@
 #include "poll_sink.h"
 #include "station_run.h"
 #include "archive_recording.h"
-#include "live/grid.h"
-#include "panel/startup.h"
+#include "live/sensor_kinds.h"
+#include "panel/point_count.h"
 #include "platform/clock.h"
 #include "publish/publisher.h"
 

@@ -8,9 +8,9 @@
 #include "option_values.h"
 #include "station_run.h"
 #include "platform/clock.h"
-#include "report/pdf_report.h"
-#include "report/report_input.h"
-#include "report/report_trail_input.h"
+#include "writers/pdf_report.h"
+#include "writers/report_input.h"
+#include "writers/report_trail_input.h"
 
 namespace cli {
 
@@ -35,16 +35,16 @@ ExitCode RunReport(Session& session, const ArchiveOptions& options)
         if (!recording.ok())
             return StationEnd{ExitCode::File, recording.problem.message()};
         const QString path = ExpandFileName(options.file, station, started);
-        report::ReportInput input = report::PrepareReport(recording.value, WindowOf(options.range),
+        writers::ReportInput input = writers::PrepareReport(recording.value, WindowOf(options.range),
                                                           analysis::TemperatureScale::Celsius, started);
-        if (const archive::Problem p = report::AddTrail(input, *opened.archive, logger.value.id); !p.ok())
+        if (const archive::Problem p = writers::AddTrail(input, *opened.archive, logger.value.id); !p.ok())
             return StationEnd{ExitCode::File, p.message()};
-        input.signOff = report::ReportSignOff(options.preparedBy, options.reviewedBy, started);
+        input.signOff = writers::ReportSignOff(options.preparedBy, options.reviewedBy, started);
         QString error;
-        if (!report::WritePdfReport(path, input, &error))
+        if (!writers::WritePdfReport(path, input, &error))
             return StationEnd{ExitCode::File, QStringLiteral("cannot write %1: %2").arg(path, error)};
         written << path;
-        if (const auto audited = report::AuditSignOff(*opened.archive, input, path); !audited.ok())
+        if (const auto audited = writers::AuditSignOff(*opened.archive, input, path); !audited.ok())
             return StationEnd{ExitCode::File,
                               QStringLiteral("wrote %1, but its sign-off could not be audited: %2")
                                   .arg(path, audited.problem.message())};

@@ -2,7 +2,7 @@
 
 #include "bus/link.h"
 #include "platform/clock.h"
-#include "panel/startup.h"
+#include "panel/point_count.h"
 
 namespace cli {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include "exit_code.h"
+#include "faults_text.h"
 #include "bus/outcome.h"
 
-#include <QJsonArray>
 #include <QString>
 
 namespace cli {
@@ -17,11 +17,6 @@ struct StationEnd {
     bool done() const { return code == ExitCode::Done; }
 };
 
-// "no reply", "CRC error", "exception 2"; with several faults each one with
-// its step named by `stepName` ("block 3: CRC error, block 7: no reply").
-QString FaultsText(const QVector<bus::StepFault>& faults, const std::function<QString(int step)>& stepName = {});
-// The faults for --json: [{"step", "outcome", "text", "exception_code"}].
-QJsonArray FaultsJson(const QVector<bus::StepFault>& faults);
 
 // The end of one core's outcome under the name of what it read or wrote:
 // done when ok(); a lost or closed port ends the line; without a value the

@@ -23,9 +23,7 @@ bus::Outcome<bus::SingleWrite> ChangeAddress(bus::Link& link, quint8 from, quint
 {
     if (from == 0 || to == 0)
         return bus::RefusedFor<bus::SingleWrite>(bus::Refusal::BadParameter);
-    bus::Cycle cycle = bus::WriteRegister(from, kAddressRegister, to);
-    cycle.replyThreshold = 8;
-    return bus::RunSingleWrite(link, cycle);
+    return bus::RunSingleWrite(link, bus::WriteRegister(from, kAddressRegister, to));
 }
 
 }  // namespace config

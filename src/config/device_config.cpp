@@ -6,7 +6,7 @@
 #include "scale_core.h"
 #include "schedule_core.h"
 
-#include "panel/outcome_words.h"
+#include "panel/read_notice.h"
 #include "panel/startup.h"
 #include "platform/clock.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "panel/field.h"
 #include "panel/point_grid.h"
+#include "sensor_kinds.h"
 #include "device/geometry.h"
 
 #include <QObject>
@@ -32,13 +33,5 @@ private:
     std::array<std::unique_ptr<panel::Field>, kPoints> txtValue1_;
     std::array<std::unique_ptr<panel::Field>, kPoints> lblUnit_;
 };
-
-// Caption and unit of a sensor kind code; an empty caption leaves it unchanged,
-// and codes without an entry change nothing.
-struct SensorKindText {
-    QString caption;
-    QString unit;
-};
-std::optional<SensorKindText> KindText(int typeId);
 
 }  // namespace live

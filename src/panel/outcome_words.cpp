@@ -19,12 +19,6 @@ QString ReadFailedNotice(const bus::StepFault& fault)
     return kReadFailed + FaultWords(fault) + QStringLiteral("，数值未更新。");
 }
 
-void ShowReadFaults(Field& notice, const QVector<bus::StepFault>& faults)
-{
-    if (!faults.isEmpty())
-        notice.setText(ReadFailedNotice(faults.first()));
-    else if (notice.text().startsWith(kReadFailed))
-        notice.setText({});
-}
+bool IsReadFailedNotice(const QString& text) { return text.startsWith(kReadFailed); }
 
 }  // namespace panel

@@ -1,6 +1,4 @@
 #pragma once
-#include "field.h"
-
 #include "bus/outcome.h"
 
 #include <QString>
@@ -15,18 +13,7 @@ QString FaultWords(const bus::StepFault& fault);
 
 // The status line of a read that took no value: "读取失败：无应答，数值未更新。"
 QString ReadFailedNotice(const bus::StepFault& fault);
-
-// The status line after a read: the first fault named, or, when the read
-// passed, the failure of an earlier read taken away. Other sentences stay.
-void ShowReadFaults(Field& notice, const QVector<bus::StepFault>& faults);
-
-// The same for a read core's outcome. A closed or lost port and a refused
-// read leave the line as it is: the port's own sentences stand there.
-template <class T>
-void ShowReadOutcome(Field& notice, const bus::Outcome<T>& outcome)
-{
-    if (!outcome.portLost && outcome.refused == bus::Refusal::None)
-        ShowReadFaults(notice, outcome.faults);
-}
+// Whether a status line is such a sentence.
+bool IsReadFailedNotice(const QString& text);
 
 }  // namespace panel

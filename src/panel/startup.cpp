@@ -1,11 +1,10 @@
 #include "startup.h"
 
 #include "context.h"
-#include "outcome_words.h"
+#include "read_notice.h"
 #include "point_grid.h"
 #include "port_settings.h"
 
-#include "bus/register_reads.h"
 #include "bus/settings_files.h"
 #include "platform/files.h"
 #include "platform/serial_port.h"
@@ -13,11 +12,6 @@
 #include <QStringList>
 
 namespace panel {
-
-bus::Outcome<quint16> ReadPointCount(bus::Link& link, quint8 station, int waitMs)
-{
-    return bus::ReadRegister(link, station, kPointCountRegister, waitMs);
-}
 
 void ReadPointCount(Context& ctx)
 {

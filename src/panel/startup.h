@@ -1,7 +1,5 @@
 #pragma once
-#include "bus/link.h"
-#include "bus/outcome.h"
-#include "device/parameters.h"
+#include "point_count.h"
 
 #include <QString>
 
@@ -10,15 +8,6 @@ namespace panel {
 struct Context;
 class PointGrid;
 class PortSettings;
-
-// Register 161, parameter 11: the number of measuring points in use.
-inline constexpr quint16 kPointCountRegister = device::kPointCountRegister;
-inline constexpr int kPointCountWaitMs = 500;
-
-// The core of the point-count read: the count of a reply that passes the
-// reply rule. The command line's scan gives a shorter wait; the link is the
-// caller's to hold.
-bus::Outcome<quint16> ReadPointCount(bus::Link& link, quint8 station, int waitMs = kPointCountWaitMs);
 
 // The start-up read into txtSetValues_11, the station taken from
 // txtStationID. A bad station, or a reply that brings no count, leaves the

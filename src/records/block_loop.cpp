@@ -2,6 +2,7 @@
 // ("按页读取所有记录") or after the record information ("一键读取所有记录").
 #include "download_core.h"
 #include "page_file.h"
+#include "program_folder_files.h"
 #include "record_files.h"
 #include "records.h"
 

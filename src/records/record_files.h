@@ -2,9 +2,6 @@
 #include <QByteArray>
 #include <QString>
 
-namespace panel {
-struct Context;
-}
 namespace platform {
 class Files;
 }
@@ -18,8 +15,5 @@ QByteArray QuotedLine(const QString& text);
 // Appends one quoted line to the file at path: the reason when it could
 // not, empty when the line was written.
 QString AppendQuotedLine(platform::Files& files, const QString& path, const QString& text);
-// The same for a file of the program folder; on failure the status line
-// also says why.
-QString AppendQuoted(panel::Context& ctx, const QString& fileName, const QString& text);
 
 }  // namespace records

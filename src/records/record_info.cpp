@@ -2,7 +2,7 @@
 #include "record_format.h"
 #include "records.h"
 
-#include "panel/outcome_words.h"
+#include "panel/read_notice.h"
 #include "platform/dialogs.h"
 
 #include <algorithm>

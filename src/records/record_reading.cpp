@@ -1,6 +1,7 @@
 // Record-by-record reading: "单条", and "按条读取所有记录" paced by Timer3.
 #include "done_data.h"
 #include "field_checks.h"
+#include "program_folder_files.h"
 #include "record_files.h"
 #include "record_format.h"
 #include "record_reads_core.h"

@@ -15,16 +15,6 @@
 
 namespace sensors {
 
-// One serial write as the page tried it, for whoever keeps the record of
-// writes: the write and its outcome, and the serial that the page's last
-// table read showed at that place (the old value as last read), when that
-// read covered it.
-struct SerialWriteTried {
-    bus::Outcome<SerialWrite> write;
-    std::optional<TableEntry> lastRead;
-    QDateTime lastReadTime;  // when that read was made
-};
-
 // Page "测点设置": reading, saving, importing, writing, capturing and
 // searching the serial numbers of the one-wire sensors.
 class Sensors : public QObject {
@@ -68,7 +58,6 @@ public:
     int ImportedCount = 0;        // serials the last import read
 
     // The write-all run is going while its interval is above 0.
-    platform::Timer& timer5() { return *timer5_; }
     bool writeAllRunning() const { return timer5_->interval() > 0; }
 
 signals:

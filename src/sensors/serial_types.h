@@ -1,9 +1,11 @@
 #pragma once
+#include "bus/outcome.h"
 #include "bus/requests.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QVector>
+#include <optional>
 
 namespace sensors {
 
@@ -66,6 +68,16 @@ struct SensorCounts {
     quint8 first = 0;     // the first channel searched
     QDateTime time;
     QVector<int> counts;  // counts[i]: sensors on channel first + i
+};
+
+// One serial write as the page tried it, for whoever keeps the record of
+// writes: the write and its outcome, and the serial that the page's last
+// table read showed at that place (the old value as last read), when that
+// read covered it.
+struct SerialWriteTried {
+    bus::Outcome<SerialWrite> write;
+    std::optional<TableEntry> lastRead;
+    QDateTime lastReadTime;  // when that read was made
 };
 
 }  // namespace sensors

@@ -1,6 +1,6 @@
 #include "trail_csv_file.h"
 
-#include "archive/audit_csv.h"
+#include "writers/audit_csv.h"
 
 #include <QSaveFile>
 
@@ -21,7 +21,7 @@ bool WriteTrailCsv(const QString& path, const QVector<archive::AuditEntry>& entr
     // lets such a shortened file replace the old one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(file.errorString());
-    const QByteArray csv = archive::AuditCsv(entries);
+    const QByteArray csv = writers::AuditCsv(entries);
     if (const qint64 written = file.write(csv); written != csv.size())
         return fail(QStringLiteral("只写入了 %1 字节，共 %2 字节（%3）")
                         .arg(std::max<qint64>(written, 0))

@@ -6,7 +6,7 @@
 
 namespace trail_view {
 
-// Writes the entries as archive::AuditCsv gives them. The file at `path` is
+// Writes the entries as writers::AuditCsv gives them. The file at `path` is
 // replaced only once the whole text is written: a write that fails leaves
 // what was there as it was. On failure `error` says why.
 bool WriteTrailCsv(const QString& path, const QVector<archive::AuditEntry>& entries, QString* error);

@@ -43,7 +43,7 @@ public:
     bool exporting() const { return worker_.writing(); }
     const QString& status() const { return status_; }
 
-    // Writes the entries shown as CSV (archive::AuditCsv), the file replaced
+    // Writes the entries shown as CSV (writers::AuditCsv), the file replaced
     // only once complete. Refused, and said, while nothing is shown.
     bool exportCsv(const QString& path);
 

@@ -3,7 +3,7 @@
 #include "chart_lines_item.h"
 
 #include "analysis_page/chart_window.h"
-#include "report/chart_painter.h"
+#include "writers/chart_painter.h"
 
 #include <QChart>
 #include <QDateTimeAxis>
@@ -134,7 +134,7 @@ void AnalysisChart::setLines(const QVector<Line>& lines, const TimeWindow& bound
         axisOf_.append(line.series.point.unit == lines_.first().series.point.unit ? 0 : 1);
     valueAxes_[1]->setVisible(axisOf_.contains(1));
     for (int k = 0; k < lines_.size(); ++k) {
-        const QColor colour = report::SeriesColor(lines_[k].colour);
+        const QColor colour = writers::SeriesColor(lines_[k].colour);
         Drawn d;
         d.entry = addLine(QPen(colour, 1), axisOf_[k], true);
         d.entry->setName(LegendText(lines_[k].series.point));
@@ -159,7 +159,7 @@ void AnalysisChart::passMarkers()
     QVector<ChartLinesItem::Marker> markers;
     for (const Marker& marker : std::as_const(markers_))
         if (marker.line >= 0 && marker.line < lines_.size() && !isHidden(marker.line))
-            markers.append({marker.at, report::SeriesColor(lines_[marker.line].colour), marker.label});
+            markers.append({marker.at, writers::SeriesColor(lines_[marker.line].colour), marker.label});
     records_->setMarkers(std::move(markers));
 }
 
@@ -216,7 +216,7 @@ void AnalysisChart::showLegendEntry(int line)
     const bool hidden = drawn_[line].hidden;
     for (QLegendMarker* marker : chart()->legend()->markers(drawn_[line].entry)) {
         marker->setVisible(true);
-        QColor colour = report::SeriesColor(lines_[line].colour);
+        QColor colour = writers::SeriesColor(lines_[line].colour);
         QColor label = palette().color(QPalette::WindowText);
         if (hidden) {
             colour.setAlphaF(0.25);
@@ -259,7 +259,7 @@ void AnalysisChart::redraw()
             if (limit)
                 limits.append(analysis::DisplayValue(point.unit, *limit, scale));
         return ChartLinesItem::Line{lines_[k].reducer->reduce(window, columns, scale),
-                                    report::SeriesColor(lines_[k].colour), axisOf_[k], limits};
+                                    writers::SeriesColor(lines_[k].colour), axisOf_[k], limits};
     });
     pointsDrawn_ = 0;
     for (const ChartLinesItem::Line& shown : drawnLines) {

@@ -36,7 +36,7 @@ public:
     struct Line {
         analysis::Series series;
         const analysis::Reducer* reducer = nullptr;  // of the series; lives while the chart shows it
-        int colour = 0;                              // the index of report::SeriesColor
+        int colour = 0;                              // the index of writers::SeriesColor
     };
     // Shows the lines over the bounds (the records' first to last time), all
     // of the bounds when keepWindow is false or the window no longer fits.
@@ -92,7 +92,6 @@ private:
     double valueAt(int axis, const QPointF& position) const;
     void showMarkerTip(QMouseEvent* event, const QStringList& texts);
     void axisRangeChanged();
-    qreal axisX(qint64 wall) const { return qreal(wall - offsetMs_); }
     qint64 wallAt(const QPointF& position) const;
 
     ChartLinesItem* records_;  // the lines of the records, painted from the reductions

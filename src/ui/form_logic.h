@@ -3,7 +3,7 @@
 #include "analysis_page/archive_keeper.h"
 #include "archive/archive_settings.h"
 #include "config/device_config.h"
-#include "export/exporting.h"
+#include "decoding/exporting.h"
 #include "panel/context.h"
 #include "panel/port_settings.h"
 #include "live/grid.h"
@@ -43,7 +43,7 @@ public:
     publish::PollPublishing publishing;  // the cyclic poll's live values over MQTT, as mqtt.set says
     config::DeviceConfig device;
     records::Records records;
-    exporter::Exporting exporting;
+    decoding::Exporting exporting;
     sensors::Sensors sensors;
     // The installation's archive and site: archive.set, else the program
     // folder's archive.sqlite and the host name.

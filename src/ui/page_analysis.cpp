@@ -14,7 +14,7 @@
 #include "analysis_page/setting_entry.h"
 #include "analysis_page/statistics_rows.h"
 #include "analysis_page/told_once.h"
-#include "report/report_tables.h"
+#include "writers/report_tables.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -579,8 +579,8 @@ void AnalysisPage::showFigures(const analysis::Analysis& figures)
     input_.range = study_.window();
     input_.scale = scale();
     statistics_->setTable(analysis_page::StatisticsRows(input_.analysis, input_.scale));
-    excursions_->setTable(report::ExcursionTable(input_));
-    gaps_->setTable(report::GapTable(input_));
+    excursions_->setTable(writers::ExcursionTable(input_));
+    gaps_->setTable(writers::GapTable(input_));
 }
 
 QWidget* BuildAnalysisPage(FormLogic& form) { return new AnalysisPage(form); }

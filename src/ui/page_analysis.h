@@ -4,7 +4,7 @@
 #include "analysis_page/range_sensors.h"
 #include "analysis_page/range_study.h"
 #include "archive/entries.h"
-#include "report/report_input.h"
+#include "writers/report_input.h"
 
 #include <QWidget>
 #include <functional>
@@ -37,7 +37,6 @@ public:
 
     AnalysisChart* chart() const { return chart_; }
     const analysis_page::RangeStudy& study() const { return study_; }
-    const report::ReportInput& shownInput() const { return input_; }
     const analysis_page::RangeSensors& sensors() const { return sensors_; }
     const analysis_page::ChainWatch& chainWatch() const { return chain_; }
 
@@ -91,7 +90,7 @@ private:
 
     FormLogic& form_;
     analysis_page::RangeStudy study_;
-    report::ReportInput input_;  // the shown points' recording and analysis
+    writers::ReportInput input_;  // the shown points' recording and analysis
     analysis_page::RangeSensors sensors_;  // of the range's points
     analysis_page::ChainWatch chain_;
     bool chainDue_ = true;  // the archive was opened or merged into since the last check

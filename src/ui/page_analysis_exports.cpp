@@ -10,10 +10,10 @@
 #include "analysis_page/columns_recording.h"
 #include "analysis_page/told_once.h"
 #include "platform/dialogs.h"
-#include "report/csv_writer.h"
-#include "report/pdf_report.h"
-#include "report/report_trail_input.h"
-#include "report/xlsx_writer.h"
+#include "writers/csv_writer.h"
+#include "writers/pdf_report.h"
+#include "writers/report_trail_input.h"
+#include "writers/xlsx_writer.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,7 +26,7 @@ namespace ui {
 namespace {
 
 // "站号1_2025-03-01_2025-03-07": the logger and the days of the range.
-QString SuggestedName(const report::ReportInput& input)
+QString SuggestedName(const writers::ReportInput& input)
 {
     const auto day = [](qint64 ms) { return analysis::WallDateTime(ms).date().toString(Qt::ISODate); };
     const QString logger = input.recording.logger.trimmed().isEmpty()
@@ -95,7 +95,7 @@ void AnalysisPage::exportCsv()
     if (path.isEmpty())
         return;
     runExport(path, [path, recording = input_.recording, scale = input_.scale](QString* error) {
-        return report::WriteCsvFile(path, recording, scale, error);
+        return writers::WriteCsvFile(path, recording, scale, error);
     });
 }
 
@@ -106,7 +106,7 @@ void AnalysisPage::exportExcel()
     if (path.isEmpty())
         return;
     runExport(path, [path, recording = input_.recording, scale = input_.scale](QString* error) {
-        return report::WriteXlsxFile(path, {recording}, scale, error);
+        return writers::WriteXlsxFile(path, {recording}, scale, error);
     });
 }
 
@@ -125,9 +125,9 @@ void AnalysisPage::exportReport()
         form_.ctx.tell(QStringLiteral("报告未导出：所显示的记录不属于所选的记录仪，请重新选择记录仪。"));
         return;
     }
-    report::ReportInput input = input_;
+    writers::ReportInput input = input_;
     input.generatedAt = form_.ctx.clock.localNow();
-    if (const archive::Problem p = report::AddTrail(input, *store, logger->id); !p.ok()) {
+    if (const archive::Problem p = writers::AddTrail(input, *store, logger->id); !p.ok()) {
         form_.ctx.tell(analysis_page::ArchiveRefusalText(p, QStringLiteral("报告未导出：本范围的审计记录与序列号未能读出")));
         return;
     }
@@ -140,12 +140,12 @@ void AnalysisPage::exportReport()
          {QStringLiteral("txtReportReviewedBy"), QStringLiteral("审核人"), {}}});
     if (!names)
         return;
-    input.signOff = report::ReportSignOff(names->value(0).trimmed(), names->value(1).trimmed(), input.generatedAt);
+    input.signOff = writers::ReportSignOff(names->value(0).trimmed(), names->value(1).trimmed(), input.generatedAt);
     runExport(
-        path, [path, input](QString* error) { return report::WritePdfReport(path, input, error); },
+        path, [path, input](QString* error) { return writers::WritePdfReport(path, input, error); },
         [this, path, input]() -> QString {
             archive::Archive* archive = form_.archive.archive();
-            const archive::Problem problem = archive ? report::AuditSignOff(*archive, input, path).problem
+            const archive::Problem problem = archive ? writers::AuditSignOff(*archive, input, path).problem
                                                      : form_.archive.openingProblem();
             if (problem.ok())
                 return {};

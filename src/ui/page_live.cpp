@@ -130,7 +130,7 @@ QWidget* BuildLivePage(FormLogic& form)
     side->addWidget(BuildFrame5(form));
     side->addStretch();
     auto* readAll = MakeButton(QStringLiteral("cmdReadAllpage"), QStringLiteral("一键读取所有记录"), page);
-    QObject::connect(readAll, &QPushButton::clicked, &form.exporting, &exporter::Exporting::cmdReadAllpage);
+    QObject::connect(readAll, &QPushButton::clicked, &form.exporting, &decoding::Exporting::cmdReadAllpage);
     side->addWidget(readAll);
     layout->addLayout(side);
 

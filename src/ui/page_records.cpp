@@ -158,10 +158,10 @@ QWidget* BuildRecordsPage(FormLogic& form)
 
     auto* buttons = new QHBoxLayout;
     auto* decode = MakeButton(QStringLiteral("Command3"), QStringLiteral("处理数据"), page);
-    QObject::connect(decode, &QPushButton::clicked, &form.exporting, &exporter::Exporting::Command3);
+    QObject::connect(decode, &QPushButton::clicked, &form.exporting, &decoding::Exporting::Command3);
     buttons->addWidget(decode);
     auto* workbook = MakeButton(QStringLiteral("cmdDoWithData"), QStringLiteral("处理并导出EXCEL"), page);
-    QObject::connect(workbook, &QPushButton::clicked, &form.exporting, &exporter::Exporting::cmdDoWithData);
+    QObject::connect(workbook, &QPushButton::clicked, &form.exporting, &decoding::Exporting::cmdDoWithData);
     buttons->addWidget(workbook);
     buttons->addWidget(Button("cmdClearShow", QStringLiteral("清空显示区"), page, records,
                               &records::Records::cmdClearShow));

@@ -2,7 +2,7 @@
 
 namespace ui {
 
-void TextTableModel::setTable(const report::Table& table)
+void TextTableModel::setTable(const writers::Table& table)
 {
     beginResetModel();
     table_ = table;

@@ -1,5 +1,5 @@
 #pragma once
-#include "report/page_layout.h"
+#include "writers/page_layout.h"
 
 #include <QAbstractTableModel>
 
@@ -12,8 +12,8 @@ class TextTableModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    void setTable(const report::Table& table);
-    const report::Table& table() const { return table_; }
+    void setTable(const writers::Table& table);
+    const writers::Table& table() const { return table_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -21,7 +21,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    report::Table table_;
+    writers::Table table_;
 };
 
 }  // namespace ui

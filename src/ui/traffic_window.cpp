@@ -6,7 +6,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
-#include "traffic/csv.h"
+#include "writers/traffic_csv.h"
 #include "traffic/history.h"
 #include "traffic/row_text.h"
 
@@ -179,7 +179,7 @@ void TrafficWindow::saveCsv()
         return;
     if (!name.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
         name += QStringLiteral(".csv");
-    if (!ctx_.files.writeAll(name, traffic::HistoryCsv(history_, model_.filter()))) {
+    if (!ctx_.files.writeAll(name, writers::HistoryCsv(history_, model_.filter()))) {
         ctx_.tell(QStringLiteral("通讯记录 %1 未能保存：%2").arg(QDir::toNativeSeparators(name), ctx_.files.lastError()));
         return;
     }

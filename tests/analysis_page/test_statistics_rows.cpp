@@ -67,7 +67,7 @@ private slots:
         QFETCH(int, scale);
         QFETCH(QStringList, temperature);
         QFETCH(QStringList, humidity);
-        const report::Table table = analysis_page::StatisticsRows(Figures(), TemperatureScale(scale));
+        const writers::Table table = analysis_page::StatisticsRows(Figures(), TemperatureScale(scale));
         QCOMPARE(table.header.size(), 17);
         QCOMPARE(table.header[10], QStringLiteral("MKT"));
         QCOMPARE(table.rows.size(), 3);

@@ -3,7 +3,8 @@
 // and exported as CSV.
 #include "trail_fixture.h"
 
-#include "archive/audit_csv.h"
+#include "writers/audit_csv.h"
+#include "writers/csv_text.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -279,7 +280,7 @@ void TestAuditTrail::csvExport()
     const QVector<AuditEntry> entries = a->auditEntries({}).value;
     QCOMPARE(entries.size(), 2);
 
-    const QByteArray csv = archive::AuditCsv(entries);
+    const QByteArray csv = writers::AuditCsv(entries);
     QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
     const QString text = QString::fromUtf8(csv.mid(3));
     QVERIFY(text.endsWith(QStringLiteral("\r\n")));
@@ -295,8 +296,8 @@ void TestAuditTrail::csvExport()
                                       "\"report \"\"March\"\"\",,,\"'=HYPERLINK(\"\"x\"\")\",done,\"line one\nline two\",window,%3")
                            .arg(entries[1].id)
                            .arg(entries[1].at.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ")), entries[1].digest));
-    QCOMPARE(archive::CsvField(QStringLiteral("plain")), QStringLiteral("plain"));
-    QCOMPARE(archive::CsvField(QStringLiteral("a\rb")), QStringLiteral("\"a\rb\""));
+    QCOMPARE(writers::CsvField(QStringLiteral("plain")), QStringLiteral("plain"));
+    QCOMPARE(writers::CsvField(QStringLiteral("a\rb")), QStringLiteral("\"a\rb\""));
 }
 
 void TestAuditTrail::signOffEntry()

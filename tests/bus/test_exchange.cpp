@@ -22,11 +22,9 @@ private slots:
         rig.model.setReg(0, 253);
         const CycleResult result = rig.link.run(ReadHoldingRegisters(2, 0, 0x10));
         QVERIFY(result.sent);
-        QCOMPARE(rig.link.ReplyThreshold, 37);
-        // 1 from arming the port; ReplyThreshold goes to the port, the wait then
-        // asks to be woken at the 5 bytes of an exception reply, and the 37
-        // bytes come in one piece.
-        QCOMPARE(rig.port.thresholds, (QList<int>{1, 37, 5}));
+        // 1 from arming the port; the wait then asks to be woken at the 5
+        // bytes of an exception reply, and the 37 bytes come in one piece.
+        QCOMPARE(rig.port.thresholds, (QList<int>{1, 5}));
         QCOMPARE(rig.echo.txtCommand.text(), rig.echo.SentFrameText);
         QCOMPARE(rig.echo.SentFrameText.size(), 24);
         QCOMPARE(result.reply.size(), 37);
@@ -158,12 +156,11 @@ private slots:
         QTest::addColumn<int>("b");
         QTest::addColumn<int>("c");
         QTest::addColumn<QString>("frame");
-        QTest::addColumn<int>("threshold");
-        QTest::newRow("register 150 = 180") << 0 << 150 << 0 << 180 << "02 06 00 96 00 B4 " << 365;
-        QTest::newRow("300 as 1, 44") << 0 << 150 << 1 << 44 << "02 06 00 96 01 2C " << 93;
-        QTest::newRow("coil 3 on") << 1 << 3 << 1 << 0 << "02 05 00 03 FF 00 " << 5;
-        QTest::newRow("coil 3 value 0") << 1 << 3 << 0 << 0 << "02 05 00 03 00 00 " << 5;
-        QTest::newRow("coil 3 value 2") << 1 << 3 << 2 << 0 << "02 05 00 03 00 00 " << 5;
+        QTest::newRow("register 150 = 180") << 0 << 150 << 0 << 180 << "02 06 00 96 00 B4 ";
+        QTest::newRow("300 as 1, 44") << 0 << 150 << 1 << 44 << "02 06 00 96 01 2C ";
+        QTest::newRow("coil 3 on") << 1 << 3 << 1 << 0 << "02 05 00 03 FF 00 ";
+        QTest::newRow("coil 3 value 0") << 1 << 3 << 0 << 0 << "02 05 00 03 00 00 ";
+        QTest::newRow("coil 3 value 2") << 1 << 3 << 2 << 0 << "02 05 00 03 00 00 ";
     }
     void registerAndCoilWrites()
     {
@@ -172,26 +169,24 @@ private slots:
         QFETCH(int, b);
         QFETCH(int, c);
         QFETCH(QString, frame);
-        QFETCH(int, threshold);
         testing::Rig rig;
         rig.openPort();
         if (kind == 0)
-            ModbusSetReg(rig.link, 2, 0, quint8(a), quint8(b), quint8(c));
+            SetRegister(rig.link, 2, quint16(a), quint16(b << 8 | c));
         else
-            ModbusSetCoil(rig.link, 2, 0, quint8(a), b);
+            SetCoil(rig.link, 2, quint16(a), b == 1);
         const QStringList sent = rig.sent();
         QCOMPARE(sent.size(), 1);
         QVERIFY(sent[0].startsWith(frame));
-        QCOMPARE(rig.link.ReplyThreshold, threshold);
         QCOMPARE(rig.echo.txtState.text(), QStringLiteral(" ") + sent[0].trimmed());  // the echo reply
 
         // Unanswered, the write waits its longest.
         rig.model.nextFaults = {sim::Faults{.noReply = true}};
         const qint64 start = rig.clock.nowMs();
         if (kind == 0)
-            ModbusSetReg(rig.link, 2, 0, quint8(a), quint8(b), quint8(c));
+            SetRegister(rig.link, 2, quint16(a), quint16(b << 8 | c));
         else
-            ModbusSetCoil(rig.link, 2, 0, quint8(a), b);
+            SetCoil(rig.link, 2, quint16(a), b == 1);
         QCOMPARE(rig.clock.nowMs() - start, kind == 0 ? 500 : 300);
     }
 };

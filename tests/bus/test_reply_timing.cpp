@@ -179,7 +179,6 @@ private slots:
         }
         Cycle cycle;
         cycle.request = BuildRequest(0xFA, 0x25, 2, 0, 0, 1);
-        cycle.replyThreshold = 6;
 
         const CycleResult result = rig.link.run(cycle);
 

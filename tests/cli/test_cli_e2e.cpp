@@ -35,6 +35,41 @@ private slots:
         QCOMPARE(version.out, QStringLiteral("logger-tool 1.0\n"));
     }
 
+    // Each command's help, as listed by --help, from a process with no
+    // display and no platform plugin chosen: a command that made a GUI
+    // application there would end before printing anything.
+    void everyCommandsHelpWithoutADisplay()
+    {
+        const ToolRun help = Tool({"--help"});
+        const QString listing = help.out.section(QStringLiteral("Commands:\n"), 1).section(QStringLiteral("\n\n"), 0, 0);
+        QStringList commands;
+        static const QRegularExpression kCommand(QStringLiteral("^  ([a-z]+(?: [a-z]+)?)(?: [A-Z]|  |$)"));
+        for (const QString& line : listing.split(u'\n'))
+            if (const QRegularExpressionMatch m = kCommand.match(line); m.hasMatch())
+                commands << m.captured(1);
+        QVERIFY2(commands.contains(QStringLiteral("info")) && commands.contains(QStringLiteral("report")),
+                 qPrintable(commands.join(u',')));
+        for (const QString& command : commands) {
+            const ToolRun run = Tool(command.split(u' ') + QStringList{QStringLiteral("--help")});
+            QVERIFY2(run.exitCode == 0, qPrintable(command + u':' + run.err));
+            QVERIFY2(run.out.startsWith(QStringLiteral("Usage: logger-tool ") + command), qPrintable(command + u':' + run.out));
+            QVERIFY2(run.err.isEmpty(), qPrintable(command + u':' + run.err));
+        }
+    }
+
+    // The window with no display: one line that points to the commands, and
+    // no page of Qt's about platform plugins.
+    void windowWithoutADisplayPointsToTheCommands()
+    {
+        const ToolRun window = Tool({});
+        QCOMPARE(window.exitCode, 1);
+        QCOMPARE(window.out, QString());
+        QCOMPARE(window.err.count(u'\n'), 1);
+        QVERIFY2(window.err.endsWith(u'\n'), qPrintable(window.err));
+        QVERIFY2(window.err.startsWith(QStringLiteral("logger-tool: no display")), qPrintable(window.err));
+        QVERIFY2(window.err.contains(QStringLiteral("logger-tool --help")), qPrintable(window.err));
+    }
+
     // Every refusal: exit 1, the option named on stderr, nothing on stdout,
     // and not one byte on the line.
     void refusedBeforeAnythingIsSent()

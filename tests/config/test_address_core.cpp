@@ -36,8 +36,6 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(address.value, line.passes() ? std::optional<quint8>(quint8(station)) : std::nullopt);
-        if (line.sends())
-            QCOMPARE(b.rig.port.thresholdAtWrite, 6);
     }
 
     // The logger at 2 is asked to take 5; it echoes from its old address.
@@ -61,7 +59,6 @@ private slots:
         QCOMPARE(b.rig.model.station, quint8(line.sends() ? 5 : 2));
         if (!line.sends())
             return;
-        QCOMPARE(b.rig.port.thresholdAtWrite, 8);
         QCOMPARE(change.value->station, quint8(2));
         QCOMPARE(change.value->address, config::kAddressRegister);
         QCOMPARE(change.value->value, quint16(5));

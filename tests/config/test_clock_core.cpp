@@ -140,7 +140,6 @@ private slots:
         if (!line.passes())
             return;
         QCOMPARE(read.value->time, time);
-        QCOMPARE(b.rig.port.thresholdAtWrite, 13);
     }
 
     // Four registers from R+3 down with 500 ms after each, then the coil;

@@ -107,24 +107,22 @@ private slots:
     {
         QTest::addColumn<QStringList>("fields");  // station, start, function, count
         QTest::addColumn<QString>("frame");       // empty: nothing sent
-        QTest::addColumn<int>("threshold");
         QTest::addColumn<QString>("named");       // the field the message names
         QTest::newRow("station 2, start 1, count 2")
-            << QStringList{"2", "1", "3", "2"} << "02 03 00 00 00 02 C4 38 " << 9 << "";
+            << QStringList{"2", "1", "3", "2"} << "02 03 00 00 00 02 C4 38 " << "";
         QTest::newRow("start 11 polls from register 10")
-            << QStringList{"2", "11", "3", "16"} << "02 03 00 0A 00 10 " << 37 << "";
-        QTest::newRow("count 3.9 polls 3") << QStringList{"2", "1", "3", "3.9"} << "02 03 00 00 00 03 " << 11 << "";
-        QTest::newRow("station 256") << QStringList{"256", "1", "3", "2"} << "" << 0 << "设备地址";
-        QTest::newRow("start 0") << QStringList{"2", "0", "3", "2"} << "" << 0 << "起始地址";
-        QTest::newRow("start 256") << QStringList{"2", "256", "3", "2"} << "" << 0 << "起始地址";
-        QTest::newRow("function -1") << QStringList{"2", "1", "-1", "2"} << "" << 0 << "功能号";
-        QTest::newRow("count not a number") << QStringList{"2", "1", "3", "1e2"} << "" << 0 << "数据长度";
+            << QStringList{"2", "11", "3", "16"} << "02 03 00 0A 00 10 " << "";
+        QTest::newRow("count 3.9 polls 3") << QStringList{"2", "1", "3", "3.9"} << "02 03 00 00 00 03 " << "";
+        QTest::newRow("station 256") << QStringList{"256", "1", "3", "2"} << "" << "设备地址";
+        QTest::newRow("start 0") << QStringList{"2", "0", "3", "2"} << "" << "起始地址";
+        QTest::newRow("start 256") << QStringList{"2", "256", "3", "2"} << "" << "起始地址";
+        QTest::newRow("function -1") << QStringList{"2", "1", "-1", "2"} << "" << "功能号";
+        QTest::newRow("count not a number") << QStringList{"2", "1", "3", "1e2"} << "" << "数据长度";
     }
     void requestFromFields()
     {
         QFETCH(QStringList, fields);
         QFETCH(QString, frame);
-        QFETCH(int, threshold);
         QFETCH(QString, named);
         Poll p;
         p.rig.echo.txtCommand.setText(QStringLiteral("02 03 00 00 00 10 44 3C "));
@@ -147,7 +145,6 @@ private slots:
         QCOMPARE(sent.size(), 1);
         QVERIFY2(sent[0].startsWith(frame), qPrintable(sent[0]));
         QCOMPARE(p.rig.echo.txtCommand.text(), sent[0]);
-        QCOMPARE(p.rig.link.ReplyThreshold, threshold);
         QVERIFY(p.rig.dialogs.messages().isEmpty());
     }
 

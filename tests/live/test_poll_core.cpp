@@ -169,7 +169,6 @@ private slots:
         const QStringList sent = line.rig.sent();
         QCOMPARE(sent.size(), 1);
         QVERIFY2(sent[0].startsWith(frame), qPrintable(sent[0]));
-        QCOMPARE(line.rig.link.ReplyThreshold, count * 2 + 5);
     }
 
     // Every register asked for comes back in the core, the 64 of the grid and past them.

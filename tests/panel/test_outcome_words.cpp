@@ -1,4 +1,4 @@
-#include "panel/outcome_words.h"
+#include "panel/read_notice.h"
 
 #include <QtTest>
 

@@ -5,7 +5,7 @@
 #include "rig.h"
 #include "record_memory.h"
 
-#include "export/exporting.h"
+#include "decoding/exporting.h"
 #include "records/record_text.h"
 #include "records/records.h"
 
@@ -40,7 +40,7 @@ struct RecordsRig {
     Rig rig;
     sim::RecordMemory* memory = nullptr;
     records::Records records{rig.ctx};
-    exporter::Exporting exporting{rig.ctx, records};
+    decoding::Exporting exporting{rig.ctx, records};
 };
 
 // The time stamp of record r as the decoding writes it.

@@ -113,7 +113,6 @@ private slots:
         b.rig.model.nextFaults = {faults};
         b.read(2, 8);
         QCOMPARE(b.rig.sent(), QStringList{QStringLiteral("01 22 02 02 00 08 58 73 ")});
-        QCOMPARE(b.rig.link.ReplyThreshold, 69);
         QCOMPARE(b.page.ReadSerialCount, whole);
         QCOMPARE(b.rig.echo.txtState.text().left(9), echoed ? QStringLiteral(" 01 22 02") : QString());
         QCOMPARE(b.rig.echo.notice.text(), status);
@@ -460,7 +459,6 @@ private slots:
         b.page.txtSearchNum.setText(QStringLiteral("4"));
         b.page.cmdAutoSearch();
         QCOMPARE(b.rig.sent(), QStringList{QStringLiteral("01 06 0C 01 01 04 DB 09 ")});
-        QCOMPARE(b.rig.link.ReplyThreshold, 13);
         QCOMPARE(b.rig.echo.txtState.text().left(12), QStringLiteral(" 01 06 04 10"));
         QCOMPARE(b.page.txtSn.text(), QStringLiteral("01#设备下：\r\n通道1 发现传感器个数为：16\r\n通道2 发现传感器个数为：08\r\n"
                                                      "通道3 发现传感器个数为：03\r\n通道4 发现传感器个数为：00\r\n"));

@@ -3,8 +3,8 @@
 
 #include "bus/crc.h"
 #include "bus/frame.h"
-#include "traffic/csv.h"
-#include "platform/csv_text.h"
+#include "writers/traffic_csv.h"
+#include "writers/csv_text.h"
 #include "traffic/history.h"
 #include "traffic/history_model.h"
 #include "traffic/row_text.h"
@@ -227,10 +227,10 @@ private slots:
         QCOMPARE(shown(), addresses);  // followed exchange by exchange
 
         // The same rows in the CSV file of that filter.
-        const QList<QByteArray> lines = traffic::HistoryCsv(t.history, chosen->filter).split('\n');
+        const QList<QByteArray> lines = writers::HistoryCsv(t.history, chosen->filter).split('\n');
         QCOMPARE(lines.size(), addresses.size() + 2);  // titles, the rows, the empty rest after the last CRLF
         for (int row = 0; row < model.rowCount(); ++row)
-            QCOMPARE(QString::fromUtf8(lines[row + 1]), platform::CsvRecord(Cells(model, row)).chopped(1));
+            QCOMPARE(QString::fromUtf8(lines[row + 1]), writers::CsvRecord(Cells(model, row)).chopped(1));
 
         // Closed, the model holds nothing and follows nothing; opened again it has every row.
         model.setActive(false);
@@ -277,7 +277,7 @@ private slots:
         t.rig.model.setReg(kFirstFreeRegister + 1, 0x0304);
         t.read(kFirstFreeRegister, 2);
         t.read(kFirstFreeRegister, 2, sim::Faults{.noReply = true});
-        const QByteArray csv = traffic::HistoryCsv(t.history, traffic::OutcomeFilter::all());
+        const QByteArray csv = writers::HistoryCsv(t.history, traffic::OutcomeFilter::all());
         QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
         QCOMPARE(QString::fromUtf8(csv.mid(3)),
                  QStringLiteral("时间,站号,功能码,请求,应答,结果,耗时(ms)\r\n"
@@ -300,8 +300,8 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, field);
-        QCOMPARE(platform::CsvField(text), field);
-        QCOMPARE(platform::CsvRecord({text, QStringLiteral("x")}), field + QStringLiteral(",x\r\n"));
+        QCOMPARE(writers::CsvField(text), field);
+        QCOMPARE(writers::CsvRecord({text, QStringLiteral("x")}), field + QStringLiteral(",x\r\n"));
     }
 
     void clearingForgetsRowsAndCounters()
@@ -318,7 +318,7 @@ private slots:
         QCOMPARE(t.history.counters().total(), 0);
         QCOMPARE(t.history.counters().count(ExchangeOutcome::NoReply), 0);
         QVERIFY(!t.history.counters().recentErrorRate());
-        QCOMPARE(traffic::HistoryCsv(t.history, traffic::OutcomeFilter::all()).count('\n'), 1);  // titles only
+        QCOMPARE(writers::HistoryCsv(t.history, traffic::OutcomeFilter::all()).count('\n'), 1);  // titles only
 
         t.read(3);
         QCOMPARE(t.history.size(), 1);

@@ -6,7 +6,7 @@
 #include "full_disk.h"
 #include "trail_entries.h"
 
-#include "archive/audit_csv.h"
+#include "writers/audit_csv.h"
 #include "trail_view/trail_csv_file.h"
 #include "trail_view/trail_filter.h"
 #include "trail_view/trail_rows.h"
@@ -336,7 +336,7 @@ void TestTrailView::theCsvHoldsExactlyTheEntriesShown()
         f.trail.a->auditEntries({f.trail.logger3, {}, kMorning.addSecs(Minutes(50)),
                                  {AuditKind::Parameter, AuditKind::RecordMemoryClear, AuditKind::Merge}});
     QVERIFY(own.ok());
-    QCOMPARE(csv, archive::AuditCsv(own.value));
+    QCOMPARE(csv, writers::AuditCsv(own.value));
     QVERIFY2(f.session->status().contains(QStringLiteral("已导出 2 条")), qPrintable(f.session->status()));
 
     // A folder that is not there: said, and nothing made.
@@ -373,7 +373,7 @@ void TestTrailView::aFailedWriteLeavesTheFileAsItWas()
     Fixture f;
     QVERIFY(f.make());
     const QVector<archive::AuditEntry> entries = f.trail.stored.values();
-    QVERIFY(archive::AuditCsv(entries).size() > 1024);
+    QVERIFY(writers::AuditCsv(entries).size() > 1024);
     const testing::FullDiskWrite r =
         testing::WriteOnFullDisk(QStringLiteral("trail.csv"), 512, [&](const QString& path, QString* error) {
             return trail_view::WriteTrailCsv(path, entries, error);

@@ -3,7 +3,7 @@
 #include "record_memory.h"
 #include "window_fixture.h"
 
-#include "export/workbook_file.h"
+#include "decoding/workbook_file.h"
 #include "platform/workbook_reader.h"
 #include "ui/bind.h"
 
@@ -100,7 +100,7 @@ private slots:
             QVERIFY2(shown.contains(TimeOf(r)) != began(r, 1), qPrintable(TimeOf(r)));
 
         const QString book = platform::Join(w.rig.ctx.path(QStringLiteral("data")),
-                                            exporter::WorkbookFileName(w.rig.clock.localNow()));
+                                            decoding::WorkbookFileName(w.rig.clock.localNow()));
         w.rig.dialogs.asked.clear();
         w.click("cmdDoWithData");
         QCOMPARE(w.rig.dialogs.messages(),

@@ -5,7 +5,7 @@
 #include "archive/destination.h"
 
 #include "bus/link.h"
-#include "sensors/sensors.h"
+#include "sensors/serial_types.h"
 
 #include <QObject>
 #include <QSet>

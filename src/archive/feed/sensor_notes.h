@@ -2,7 +2,7 @@
 #include "archive/audit.h"
 #include "archive/sensor_history.h"
 
-#include "sensors/sensors.h"
+#include "sensors/serial_types.h"
 
 #include <QString>
 
