@@ -202,6 +202,10 @@ archive::Problem AlarmBook::takeAcknowledgements()
             alarm->state = AlarmState::Acknowledged;
         // The archive has the acknowledgement and its audit entry already.
         emit changed(alarm->row, AlarmState::Active);
+        // A data gap is a thing that happened, not a condition that may pass:
+        // once acknowledged it is over.
+        if (*kind == AlarmKind::DataGap)
+            clear(alarm->key, QStringLiteral("acknowledged: %1").arg(stored.ackComment));
     }
     return {};
 }

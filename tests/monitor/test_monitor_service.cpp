@@ -143,6 +143,13 @@ private slots:
         const auto gap = rig.alarms(QStringLiteral("data-gap"));
         QCOMPARE(States(gap), QStringList{QStringLiteral("active")});
         QVERIFY2(gap[0].detail.contains(QStringLiteral("are no longer in the logger's memory")), qPrintable(gap[0].detail));
+        // Acknowledged, a gap is over: it clears, and a later gap is a new alarm.
+        archive::AuditEntry ack;
+        ack.kind = archive::AuditKind::AlarmAck;
+        QVERIFY(rig.look().acknowledgeAlarm(gap[0].id, QStringLiteral("anna"), QStringLiteral("known outage"), ack).ok());
+        rig.clock.advance(15 * kSecond);
+        QCOMPARE(States(rig.alarms(QStringLiteral("data-gap"))), QStringList{QStringLiteral("cleared")});
+        QVERIFY(rig.service->alarmBook().activeAlarms().isEmpty());
     }
 
     void restartPicksUpTheOpenAlarm()
