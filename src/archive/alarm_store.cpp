@@ -54,10 +54,10 @@ AlarmRow AlarmOf(const QSqlQuery& q)
     return row;
 }
 
-Answer<std::optional<AlarmRow>> AlarmById(QSqlDatabase& db, const Dialect& dialect, const QString& path, qint64 id)
+Answer<std::optional<AlarmRow>> AlarmById(const Connection& c, qint64 id)
 {
-    QSqlQuery query(db);
-    if (Problem p = Select(query, dialect, path,
+    QSqlQuery query(c.db);
+    if (Problem p = Select(query, c,
                            QStringLiteral("SELECT %1 FROM alarms WHERE id = ?").arg(QLatin1String(kAlarmColumns)),
                            {id});
         !p.ok())
@@ -71,9 +71,9 @@ Answer<std::optional<AlarmRow>> AlarmById(QSqlDatabase& db, const Dialect& diale
 
 Answer<QVector<PointAlarmSetting>> Archive::pointAlarmSettings(qint64 logger) const
 {
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    QSqlQuery query(db);
-    if (Problem p = Select(query, dialect_, path_,
+    const Connection c = connection();
+    QSqlQuery query(c.db);
+    if (Problem p = Select(query, c,
                            QStringLiteral("SELECT point, hysteresis_tenths, warning_band_tenths FROM "
                                           "point_alarm_settings WHERE logger = ? ORDER BY point"),
                            {logger});
@@ -94,21 +94,20 @@ Problem Archive::setPointAlarmSetting(qint64 logger, const PointAlarmSetting& se
         if (value && (*value < 0 || *value > kMaxHysteresisTenths))
             return {Problem::Kind::BadInput, path_,
                     QStringLiteral("a %1 of %2 tenths (0..%3)").arg(QLatin1String(what)).arg(*value).arg(kMaxHysteresisTenths)};
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    QSqlQuery query(db);
-    if (Problem p = Prepare(query, dialect_,
+    const Connection c = connection();
+    QSqlQuery query(c.db);
+    if (Problem p = Prepare(query, c,
                             QStringLiteral("INSERT INTO point_alarm_settings (logger, point, hysteresis_tenths, "
                                            "warning_band_tenths) VALUES (?, ?, ?, ?) ON CONFLICT (logger, point) DO "
                                            "UPDATE SET hysteresis_tenths = excluded.hysteresis_tenths, "
-                                           "warning_band_tenths = excluded.warning_band_tenths"),
-                            path_);
+                                           "warning_band_tenths = excluded.warning_band_tenths"));
         !p.ok())
         return p;
     query.addBindValue(logger);
     query.addBindValue(setting.point);
     query.addBindValue(OptionalTenths(setting.hysteresisTenths));
     query.addBindValue(OptionalTenths(setting.warningBandTenths));
-    return Exec(query, dialect_, path_);
+    return Exec(query, c);
 }
 
 Answer<qint64> Archive::setPointAlarm(int station, const PointSetting& setting, const PointAlarmSetting& alarm,
@@ -116,11 +115,11 @@ Answer<qint64> Archive::setPointAlarm(int station, const PointSetting& setting, 
 {
     if (station < 1 || station > 255)
         return {0, {Problem::Kind::BadInput, path_, QStringLiteral("station %1").arg(station)}};
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    WriteTransaction transaction(db, dialect_, path_);
+    const Connection c = connection();
+    WriteTransaction transaction(c);
     if (!transaction.problem().ok())
         return {0, transaction.problem()};
-    const Answer<qint64> logger = LoggerId(db, dialect_, path_, options_.site, station);
+    const Answer<qint64> logger = LoggerId(c, options_.site, station);
     if (!logger.ok())
         return logger;
     if (Problem p = setPointSetting(logger.value, setting); !p.ok())
@@ -129,7 +128,7 @@ Answer<qint64> Archive::setPointAlarm(int station, const PointSetting& setting, 
         return {0, p};
     AuditEntry audited = entry;
     audited.station = station;
-    if (const Answer<AuditEntry> stored = storeAudit(db, audited); !stored.ok())
+    if (const Answer<AuditEntry> stored = storeAudit(c, audited); !stored.ok())
         return {0, stored.problem};
     if (Problem p = transaction.commit(); !p.ok())
         return {0, p};
@@ -138,27 +137,26 @@ Answer<qint64> Archive::setPointAlarm(int station, const PointSetting& setting, 
 
 Answer<AlarmRow> Archive::keepAlarm(const AlarmRow& given, const AuditEntry& entry)
 {
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    WriteTransaction transaction(db, dialect_, path_);
+    const Connection c = connection();
+    WriteTransaction transaction(c);
     if (!transaction.problem().ok())
         return {{}, transaction.problem()};
     AlarmRow row = given;
     row.logger = 0;
     if (row.station) {
-        const Answer<qint64> logger = LoggerId(db, dialect_, path_, options_.site, *row.station);
+        const Answer<qint64> logger = LoggerId(c, options_.site, *row.station);
         if (!logger.ok())
             return {{}, logger.problem};
         row.logger = logger.value;
     }
     if (!row.changedAt.isValid())
         row.changedAt = now().toUTC();
-    QSqlQuery write(db);
+    QSqlQuery write(c.db);
     if (row.id == 0) {
-        if (Problem p = Prepare(write, dialect_,
+        if (Problem p = Prepare(write, c,
                                 QStringLiteral("INSERT INTO alarms (logger, station, point, kind, state, since_ms, "
                                                "changed_ms, value_tenths, detail) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                                               "RETURNING id"),
-                                path_);
+                                               "RETURNING id"));
             !p.ok())
             return {{}, p};
         write.addBindValue(NullableWhole(row.logger ? std::optional<qint64>(row.logger) : std::nullopt));
@@ -170,17 +168,16 @@ Answer<AlarmRow> Archive::keepAlarm(const AlarmRow& given, const AuditEntry& ent
         write.addBindValue(MsOf(row.changedAt));
         write.addBindValue(OptionalTenths(row.valueTenths));
         write.addBindValue(NotNull(row.detail));
-        if (Problem p = Exec(write, dialect_, path_); !p.ok())
+        if (Problem p = Exec(write, c); !p.ok())
             return {{}, p};
         if (!write.next())
             return {{}, {Problem::Kind::Failed, path_, QStringLiteral("no id for a new alarm")}};
         row.id = write.value(0).toLongLong();
         write.finish();
     } else {
-        if (Problem p = Prepare(write, dialect_,
+        if (Problem p = Prepare(write, c,
                                 QStringLiteral("UPDATE alarms SET state = ?, changed_ms = ?, value_tenths = ?, "
-                                               "detail = ? WHERE id = ?"),
-                                path_);
+                                               "detail = ? WHERE id = ?"));
             !p.ok())
             return {{}, p};
         write.addBindValue(row.state);
@@ -188,7 +185,7 @@ Answer<AlarmRow> Archive::keepAlarm(const AlarmRow& given, const AuditEntry& ent
         write.addBindValue(OptionalTenths(row.valueTenths));
         write.addBindValue(NotNull(row.detail));
         write.addBindValue(row.id);
-        if (Problem p = Exec(write, dialect_, path_); !p.ok())
+        if (Problem p = Exec(write, c); !p.ok())
             return {{}, p};
         if (write.numRowsAffected() != 1)
             return {{}, {Problem::Kind::BadInput, path_, QStringLiteral("there is no alarm %1").arg(row.id)}};
@@ -197,9 +194,9 @@ Answer<AlarmRow> Archive::keepAlarm(const AlarmRow& given, const AuditEntry& ent
     audited.station = row.station;
     if (audited.target.isEmpty())
         audited.target = QStringLiteral("alarm %1").arg(row.id);
-    if (const Answer<AuditEntry> stored = storeAudit(db, audited); !stored.ok())
+    if (const Answer<AuditEntry> stored = storeAudit(c, audited); !stored.ok())
         return {{}, stored.problem};
-    const Answer<std::optional<AlarmRow>> stored = AlarmById(db, dialect_, path_, row.id);
+    const Answer<std::optional<AlarmRow>> stored = AlarmById(c, row.id);
     if (!stored.ok())
         return {{}, stored.problem};
     if (Problem p = transaction.commit(); !p.ok())
@@ -215,11 +212,11 @@ Answer<AlarmRow> Archive::acknowledgeAlarm(qint64 id, const QString& user, const
     if (comment.size() > kMaxCommentLength)
         return {{}, {Problem::Kind::BadInput, path_,
                      QStringLiteral("a comment longer than %1 characters").arg(kMaxCommentLength)}};
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    WriteTransaction transaction(db, dialect_, path_);
+    const Connection c = connection();
+    WriteTransaction transaction(c);
     if (!transaction.problem().ok())
         return {{}, transaction.problem()};
-    const Answer<std::optional<AlarmRow>> found = AlarmById(db, dialect_, path_, id);
+    const Answer<std::optional<AlarmRow>> found = AlarmById(c, id);
     if (!found.ok())
         return {{}, found.problem};
     if (!found.value)
@@ -234,19 +231,18 @@ Answer<AlarmRow> Archive::acknowledgeAlarm(qint64 id, const QString& user, const
         return {{}, {Problem::Kind::BadInput, path_,
                      QStringLiteral("alarm %1 is %2: only an active or cleared alarm is acknowledged").arg(id).arg(row.state)}};
     const QDateTime at = entry.at.isValid() ? entry.at.toUTC() : now().toUTC();
-    QSqlQuery write(db);
-    if (Problem p = Prepare(write, dialect_,
+    QSqlQuery write(c.db);
+    if (Problem p = Prepare(write, c,
                             QStringLiteral("UPDATE alarms SET ack_user = ?, ack_ms = ?, ack_comment = ?, "
                                            "state = CASE WHEN state = 'active' THEN 'acknowledged' ELSE state END "
-                                           "WHERE id = ? AND ack_user IS NULL"),
-                            path_);
+                                           "WHERE id = ? AND ack_user IS NULL"));
         !p.ok())
         return {{}, p};
     write.addBindValue(user);
     write.addBindValue(MsOf(at));
     write.addBindValue(comment);
     write.addBindValue(id);
-    if (Problem p = Exec(write, dialect_, path_); !p.ok())
+    if (Problem p = Exec(write, c); !p.ok())
         return {{}, p};
     AuditEntry audited = entry;
     audited.at = at;
@@ -254,9 +250,9 @@ Answer<AlarmRow> Archive::acknowledgeAlarm(qint64 id, const QString& user, const
     audited.user = user;
     if (audited.target.isEmpty())
         audited.target = QStringLiteral("alarm %1").arg(id);
-    if (const Answer<AuditEntry> stored = storeAudit(db, audited); !stored.ok())
+    if (const Answer<AuditEntry> stored = storeAudit(c, audited); !stored.ok())
         return {{}, stored.problem};
-    const Answer<std::optional<AlarmRow>> stored = AlarmById(db, dialect_, path_, id);
+    const Answer<std::optional<AlarmRow>> stored = AlarmById(c, id);
     if (!stored.ok())
         return {{}, stored.problem};
     if (Problem p = transaction.commit(); !p.ok())
@@ -279,9 +275,9 @@ Answer<QVector<AlarmRow>> Archive::alarms(AlarmFilter filter) const
         break;
     }
     sql += QStringLiteral(" ORDER BY id");
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    QSqlQuery query(db);
-    if (Problem p = Select(query, dialect_, path_, sql, {}); !p.ok())
+    const Connection c = connection();
+    QSqlQuery query(c.db);
+    if (Problem p = Select(query, c, sql, {}); !p.ok())
         return {{}, p};
     QVector<AlarmRow> rows;
     while (query.next())
@@ -291,15 +287,15 @@ Answer<QVector<AlarmRow>> Archive::alarms(AlarmFilter filter) const
 
 Answer<std::optional<AlarmRow>> Archive::alarm(qint64 id) const
 {
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    return AlarmById(db, dialect_, path_, id);
+    const Connection c = connection();
+    return AlarmById(c, id);
 }
 
 Answer<RecordCursor> Archive::recordCursor(qint64 logger) const
 {
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    QSqlQuery query(db);
-    if (Problem p = Select(query, dialect_, path_,
+    const Connection c = connection();
+    QSqlQuery query(c.db);
+    if (Problem p = Select(query, c,
                            QStringLiteral("SELECT last_number, last_stamp, interval_s FROM record_cursors WHERE "
                                           "logger = ?"),
                            {logger});
@@ -312,21 +308,20 @@ Answer<RecordCursor> Archive::recordCursor(qint64 logger) const
 
 Problem Archive::setRecordCursor(qint64 logger, const RecordCursor& cursor)
 {
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    QSqlQuery query(db);
-    if (Problem p = Prepare(query, dialect_,
+    const Connection c = connection();
+    QSqlQuery query(c.db);
+    if (Problem p = Prepare(query, c,
                             QStringLiteral("INSERT INTO record_cursors (logger, last_number, last_stamp, interval_s) "
                                            "VALUES (?, ?, ?, ?) ON CONFLICT (logger) DO UPDATE SET last_number = "
                                            "excluded.last_number, last_stamp = excluded.last_stamp, interval_s = "
-                                           "excluded.interval_s"),
-                            path_);
+                                           "excluded.interval_s"));
         !p.ok())
         return p;
     query.addBindValue(logger);
     query.addBindValue(cursor.lastNumber);
     query.addBindValue(cursor.lastStamp);
     query.addBindValue(cursor.intervalSeconds);
-    return Exec(query, dialect_, path_);
+    return Exec(query, c);
 }
 
 }  // namespace archive

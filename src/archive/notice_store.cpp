@@ -40,18 +40,17 @@ Answer<int> Archive::queueNotices(const QVector<NoticeRow>& notices)
 {
     if (notices.isEmpty())
         return {0, {}};
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    WriteTransaction transaction(db, dialect_, path_);
+    const Connection c = connection();
+    WriteTransaction transaction(c);
     if (!transaction.problem().ok())
         return {0, transaction.problem()};
     int added = 0;
     for (const NoticeRow& n : notices) {
-        QSqlQuery insert(db);
-        if (Problem p = Prepare(insert, dialect_,
+        QSqlQuery insert(c.db);
+        if (Problem p = Prepare(insert, c,
                                 QStringLiteral("INSERT INTO notifications (notice_key, alarm, channel, made_ms, due_ms, "
                                                "tries, body, last_error) VALUES (?, ?, ?, ?, ?, 0, ?, '') "
-                                               "ON CONFLICT (notice_key) DO NOTHING"),
-                                path_);
+                                               "ON CONFLICT (notice_key) DO NOTHING"));
             !p.ok())
             return {0, p};
         insert.addBindValue(n.key);
@@ -60,7 +59,7 @@ Answer<int> Archive::queueNotices(const QVector<NoticeRow>& notices)
         insert.addBindValue(n.madeAt.toMSecsSinceEpoch());
         insert.addBindValue((n.dueAt.isValid() ? n.dueAt : n.madeAt).toMSecsSinceEpoch());
         insert.addBindValue(n.body);
-        if (Problem p = Exec(insert, dialect_, path_); !p.ok())
+        if (Problem p = Exec(insert, c); !p.ok())
             return {0, p};
         added += insert.numRowsAffected() > 0 ? 1 : 0;
     }
@@ -71,9 +70,9 @@ Answer<int> Archive::queueNotices(const QVector<NoticeRow>& notices)
 
 Answer<QVector<NoticeRow>> Archive::dueNotices(const QDateTime& now, int limit) const
 {
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    QSqlQuery query(db);
-    if (Problem p = Select(query, dialect_, path_,
+    const Connection c = connection();
+    QSqlQuery query(c.db);
+    if (Problem p = Select(query, c,
                            QStringLiteral("SELECT %1 FROM notifications WHERE sent_ms IS NULL AND due_ms <= ? "
                                           "ORDER BY id LIMIT %2")
                                .arg(QLatin1String(kNoticeColumns))
@@ -89,9 +88,9 @@ Answer<QVector<NoticeRow>> Archive::dueNotices(const QDateTime& now, int limit) 
 
 Answer<QVector<NoticeRow>> Archive::noticesOf(qint64 alarm) const
 {
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    QSqlQuery query(db);
-    if (Problem p = Select(query, dialect_, path_,
+    const Connection c = connection();
+    QSqlQuery query(c.db);
+    if (Problem p = Select(query, c,
                            QStringLiteral("SELECT %1 FROM notifications WHERE alarm = ? ORDER BY id")
                                .arg(QLatin1String(kNoticeColumns)),
                            {alarm});
@@ -105,31 +104,30 @@ Answer<QVector<NoticeRow>> Archive::noticesOf(qint64 alarm) const
 
 Problem Archive::noticeSent(qint64 id, const QDateTime& at)
 {
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    QSqlQuery query(db);
-    if (Problem p = Prepare(query, dialect_,
-                            QStringLiteral("UPDATE notifications SET sent_ms = ?, tries = tries + 1 WHERE id = ?"), path_);
+    const Connection c = connection();
+    QSqlQuery query(c.db);
+    if (Problem p = Prepare(query, c,
+                            QStringLiteral("UPDATE notifications SET sent_ms = ?, tries = tries + 1 WHERE id = ?"));
         !p.ok())
         return p;
     query.addBindValue(at.toMSecsSinceEpoch());
     query.addBindValue(id);
-    return Exec(query, dialect_, path_);
+    return Exec(query, c);
 }
 
 Problem Archive::noticeFailed(qint64 id, const QDateTime& retryAt, const QString& error)
 {
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    QSqlQuery query(db);
-    if (Problem p = Prepare(query, dialect_,
+    const Connection c = connection();
+    QSqlQuery query(c.db);
+    if (Problem p = Prepare(query, c,
                             QStringLiteral("UPDATE notifications SET due_ms = ?, tries = tries + 1, last_error = ? "
-                                           "WHERE id = ? AND sent_ms IS NULL"),
-                            path_);
+                                           "WHERE id = ? AND sent_ms IS NULL"));
         !p.ok())
         return p;
     query.addBindValue(retryAt.toMSecsSinceEpoch());
     query.addBindValue(error.left(kMaxErrorLength));
     query.addBindValue(id);
-    return Exec(query, dialect_, path_);
+    return Exec(query, c);
 }
 
 }  // namespace archive

@@ -97,7 +97,7 @@ AlarmListDialog* AlarmListDialog::ShowFor(FormLogic& form, QWidget* parent)
 {
     auto* dialog = parent->findChild<AlarmListDialog*>(QStringLiteral("AlarmListDialog"), Qt::FindDirectChildrenOnly);
     if (!dialog)
-        dialog = new AlarmListDialog(form.archive.address(), form.archive.options, parent);
+        dialog = new AlarmListDialog(form.archive.address(), form.archive.options(), parent);
     dialog->show();
     dialog->raise();
     dialog->reload();

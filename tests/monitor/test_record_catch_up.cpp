@@ -71,7 +71,7 @@ private slots:
         QVERIFY(up.value->more);
         QCOMPARE(up.value->cursor, line.after(10));
         QCOMPARE(up.value->set.records[3].time, sim::RecordMemory::TimeOf(3));
-        QCOMPARE(up.value->set.records[3].tenths[1], qint16(sim::RecordMemory::Tenths(3, 1)));
+        QCOMPARE(up.value->set.records[3].words[1], qint16(sim::RecordMemory::Tenths(3, 1)));
         up = line.catchUp(up.value->cursor, 10);
         QCOMPARE(line.numbers(*up.value), Range(11, 20));
         up = line.catchUp(up.value->cursor, 10);
