@@ -23,14 +23,14 @@ QJsonObject AlarmJson(const archive::AlarmRow& row)
                      {QStringLiteral("point"), row.point ? QJsonValue(row.point) : QJsonValue()},
                      {QStringLiteral("kind"), row.kind},
                      {QStringLiteral("state"), row.state},
-                     {QStringLiteral("since"), JsonTime(row.since.toLocalTime())},
-                     {QStringLiteral("changed"), JsonTime(row.changedAt.toLocalTime())},
+                     {QStringLiteral("since_computer_time"), ComputerTimeJson(row.since)},
+                     {QStringLiteral("changed_computer_time"), ComputerTimeJson(row.changedAt)},
                      {QStringLiteral("value"), row.valueTenths ? QJsonValue(*row.valueTenths / 10.0) : QJsonValue()},
                      {QStringLiteral("detail"), row.detail}};
     if (row.acknowledged())
         json.insert(QStringLiteral("acknowledged"),
                     QJsonObject{{QStringLiteral("user"), row.ackUser},
-                                {QStringLiteral("time"), JsonTime(row.ackAt.toLocalTime())},
+                                {QStringLiteral("computer_time"), ComputerTimeJson(row.ackAt)},
                                 {QStringLiteral("comment"), row.ackComment}});
     else
         json.insert(QStringLiteral("acknowledged"), QJsonValue());

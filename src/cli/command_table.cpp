@@ -14,6 +14,8 @@ OptionDef Value(const char* name, const char* valueName, const char* help)
 
 const OptionDef kTimeFrom = Value("from", "T", "first moment of the range");
 const OptionDef kTimeTo = Value("to", "T", "last moment of the range");
+const OptionDef kLast = Value("last", "SPAN",
+                              "instead of --from/--to: the 24h or 7d up to the logger's last record in the archive");
 const OptionDef kArchive =
     Value("archive", "FILE", "the archive file or a postgresql:// URL (default: archive.sqlite in the program folder)");
 
@@ -24,7 +26,7 @@ QList<CommandDef> BuildCommands()
               QStringLiteral("the COMn list with the device behind each and whether it is present"),
               QStringLiteral("Lists COM1..COM25 as the window does, and any further ports/COM<n> links of the\n"
                              "program folder: the device behind each and whether it is there. Nothing is sent.\n"
-                             "--json prints a JSON array of {\"port\", \"device\", \"present\", \"linked\"}."),
+                             "--json prints a JSON array of {\"port\", \"device\", \"exists\", \"linked\"}."),
               {}, false, false});
     c.append({CommandId::Scan, QStringLiteral("scan"), {},
               QStringLiteral("which stations answer a read of register 161, with their point count"),
@@ -46,8 +48,9 @@ QList<CommandDef> BuildCommands()
               QStringLiteral("live values, as the window's poll"),
               QStringLiteral("Polls the live values as the window's poll does (function 3 from register 1),\n"
                              "until --count polls are done or Ctrl-C. Each poll prints the time\n"
-                             "YYYY-MM-DD HH:MM:SS.mmm, then the values with one decimal, separated by tabs;\n"
-                             "with --json one object {\"time\", \"station\", \"values\"} per line. Several\n"
+                             "YYYY-MM-DD HH:MM:SS.mmm, then the values with one decimal, separated by tabs,\n"
+                             "— where no sensor is; with --json one object {\"computer_time\", \"station\",\n"
+                             "\"values\"} per line, null where no sensor is. Several\n"
                              "stations are polled in turn in each interval. With --mqtt each value of a poll\n"
                              "that passed the reply rule also goes to <prefix>/<site>/<station>/<point> as\n"
                              "{\"time\", \"value\", \"unit\"}; a broker that is away never holds the poll, and\n"
@@ -73,15 +76,22 @@ QList<CommandDef> BuildCommands()
                              "--clear-after clears the logger's record memory only once every block was read\n"
                              "without a fault, the archive commit succeeded and the logger took no record\n"
                              "meanwhile; otherwise it clears nothing and says why. It is never asked about:\n"
-                             "the flag is the answer."),
-              {Value("xls", "FILE", "write the workbook"), Value("csv", "FILE", "write the records as CSV"),
+                             "the flag is the answer. CLEARED is yes only when the count read back is 0,\n"
+                             "unknown when the clear went out but no count came back.\n"
+                             "With FILE - the file goes to standard output (one station) and the summary\n"
+                             "to stderr."),
+              {Value("xls", "FILE", "write the workbook (- for standard output)"),
+               Value("csv", "FILE", "write the records as CSV (- for standard output)"),
                kArchive, Flag("no-archive", "do not merge into the archive"),
                Flag("clear-after", "clear the logger's records after a faultless download and commit")}});
     c.append({CommandId::Clock, QStringLiteral("clock"), {},
               QStringLiteral("the logger's clock against the computer's; --sync sets it"),
               QStringLiteral("Reads the logger's clock and prints it, the computer's time and the drift in\n"
                              "seconds. --sync writes the computer's time into the logger; with --max-drift,\n"
-                             "only when the drift is over that many seconds."),
+                             "only when the drift is over that many seconds. The clock is SET only when it is\n"
+                             "read back within the allowed drift (--max-drift, and never less than 2 s);\n"
+                             "a sync whose writes went out but whose read-back does not show that is not\n"
+                             "set, says why and exits 4."),
               {Flag("sync", "write the computer's time"),
                Value("max-drift", "SECONDS", "with --sync: only when the drift is over this")}});
     c.append({CommandId::ParamGet, QStringLiteral("param get"), {QStringLiteral("N")},
@@ -94,8 +104,8 @@ QList<CommandDef> BuildCommands()
               QStringLiteral("write working parameter N and read it back"),
               QStringLiteral("Writes VALUE (%1..%2, rounded to the nearest whole number as page 3 does)\n"
                              "into working parameter N, 0..%3 but not %4 (the point count, which page 3\n"
-                             "only reads), then reads it back and prints both. Done (0) only when the\n"
-                             "logger holds the value written.")
+                             "only reads), then reads it back and prints both. SET, and done (0), only\n"
+                             "when the logger holds the value written.")
                   .arg(device::kLowestRegisterValue)
                   .arg(device::kHighestRegisterValue)
                   .arg(device::kParameterCount - 1)
@@ -103,14 +113,18 @@ QList<CommandDef> BuildCommands()
               {}});
     c.append({CommandId::ArchiveExport, QStringLiteral("archive export"), {},
               QStringLiteral("the archive's records of the station and range, as CSV"),
-              QStringLiteral("Writes the archive's records of the station between --from and --to into the\n"
-                             "CSV file and prints the number of records written."),
-              {kTimeFrom, kTimeTo, Value("csv", "FILE", "the CSV file to write"), kArchive}, false, true});
+              QStringLiteral("Writes the archive's records of the station between --from and --to (or\n"
+                             "of --last) into the CSV file and prints the number of records written. A\n"
+                             "place without a sensor is an empty cell. With --csv - the CSV goes to\n"
+                             "standard output and the summary to stderr."),
+              {kTimeFrom, kTimeTo, kLast, Value("csv", "FILE", "the CSV file to write (- for standard output)"), kArchive},
+              false, true});
     c.append({CommandId::ArchiveStats, QStringLiteral("archive stats"), {},
               QStringLiteral("the analysis page's statistics table for the station and range"),
               QStringLiteral("Prints the statistics table of the analysis page for the station between --from\n"
-                             "and --to, as a table or JSON."),
-              {kTimeFrom, kTimeTo, kArchive}, false, true});
+                             "and --to (or of --last), as a table or JSON. Places without a sensor are no\n"
+                             "readings and count in none of the figures."),
+              {kTimeFrom, kTimeTo, kLast, kArchive}, false, true});
     c.append({CommandId::ArchiveVerify, QStringLiteral("archive verify"), {},
               QStringLiteral("recompute the archive's hash chain"),
               QStringLiteral("Recomputes the archive's hash chain and names the first entry whose content or\n"
@@ -220,7 +234,7 @@ QList<CommandDef> BuildCommands()
                              "sign-off block with the names of --prepared-by and --reviewed-by (left out or\n"
                              "empty: a blank line); the signatures are handwritten on paper. Each report\n"
                              "written is audited with the names, in the archive it was made from."),
-              {kTimeFrom, kTimeTo, Value("pdf", "FILE", "the PDF file to write"), kArchive,
+              {kTimeFrom, kTimeTo, kLast, Value("pdf", "FILE", "the PDF file to write (- for standard output)"), kArchive,
                Value("prepared-by", "NAME", "the name printed as who prepared the report (default: a blank line)"),
                Value("reviewed-by", "NAME", "the name printed as who reviewed the report (default: a blank line)")},
               false, true});
@@ -236,7 +250,9 @@ const QList<OptionDef>& CommonOptions()
         Value("baud", "RATE", "9600, 19200 or 38400 (default: comm.set)"),
         Value("station", "N", "1..255, a list 1,2,5 or a range 1-8 (default: ModSet.set)"),
         Value("program-folder", "DIR", "settings, text files and the default archive (default: see the end of --help)"),
-        Flag("json", "machine output on stdout"),
+        Flag("json", "machine output on stdout (docs/json.md lists each command's)"),
+        Flag("quiet", "nothing on stderr but errors: no progress, notes or warnings"),
+        Flag("verbose", "every exchange with the logger on stderr as hex with its outcome, as the traffic window lists it"),
         Flag("help", "this text; after a command, that command's"),
         Flag("version", "the program's version"),
     };

@@ -34,6 +34,10 @@ Checked<CommonSettings> ResolveCommon(const Invocation& inv, const QString& defa
 {
     CommonSettings s;
     s.json = inv.has(QStringLiteral("json"));
+    s.quiet = inv.has(QStringLiteral("quiet"));
+    s.verbose = inv.has(QStringLiteral("verbose"));
+    if (s.quiet && s.verbose)
+        return UsageError(QStringLiteral("--quiet and --verbose contradict each other"));
 
     s.programFolder = defaultProgramFolder;
     if (inv.has(QStringLiteral("program-folder"))) {

@@ -17,6 +17,8 @@ struct CommonSettings {
     QVector<int> stations;
     bool stationsGiven = false;  // --station was given
     bool json = false;
+    bool quiet = false;    // only errors on stderr
+    bool verbose = false;  // every exchange on stderr, as the traffic window lists it
     QStringList warnings;        // settings files that could not be used, for stderr
 };
 

@@ -73,8 +73,7 @@ QJsonObject RowJson(const PointRow& row)
             {QStringLiteral("unit"), row.setting.unit},
             {QStringLiteral("low"), TenthsJson(row.setting.lowerTenths)},
             {QStringLiteral("high"), TenthsJson(row.setting.upperTenths)},
-            {QStringLiteral("delay_min"),
-             row.setting.alarmDelaySeconds ? QJsonValue(*row.setting.alarmDelaySeconds / 60.0) : QJsonValue()},
+            {QStringLiteral("delay_s"), row.setting.alarmDelaySeconds ? QJsonValue(*row.setting.alarmDelaySeconds) : QJsonValue()},
             {QStringLiteral("hysteresis"), TenthsJson(row.alarm.hysteresisTenths)},
             {QStringLiteral("warning_band"), TenthsJson(row.alarm.warningBandTenths)}};
 }

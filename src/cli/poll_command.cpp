@@ -168,13 +168,19 @@ ExitCode RunPoll(Session& session, const PollOptions& options)
             },
             5000);
         const publish::Counters c = publisher->counters();
-        session.console.err << QStringLiteral("MQTT %1:%2: %3 values sent, %4 dropped%5\n")
-                                   .arg(options.mqtt->host)
-                                   .arg(options.mqtt->port)
-                                   .arg(c.sent)
-                                   .arg(c.dropped + c.waiting)
-                                   .arg(c.connected || c.problem.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(c.problem));
-        session.console.err.flush();
+        const QString summary = QStringLiteral("MQTT %1:%2: %3 values sent, %4 dropped%5")
+                                    .arg(options.mqtt->host)
+                                    .arg(options.mqtt->port)
+                                    .arg(c.sent)
+                                    .arg(c.dropped + c.waiting)
+                                    .arg(c.connected || c.problem.isEmpty() ? QString()
+                                                                            : QStringLiteral(" (%1)").arg(c.problem));
+        // Values that did not go out are an error; a clean count is a note.
+        const bool lost = c.dropped + c.waiting > 0 || (!c.connected && !c.problem.isEmpty());
+        if (lost || !session.common.quiet) {
+            session.console.err << summary << '\n';
+            session.console.err.flush();
+        }
     }
     if (portLost)
         tally.markPortLost();

@@ -6,6 +6,7 @@
 #include "commands.h"
 #include "json_output.h"
 #include "option_values.h"
+#include "standard_output.h"
 #include "station_run.h"
 #include "platform/clock.h"
 #include "writers/pdf_report.h"
@@ -31,23 +32,34 @@ ExitCode RunReport(Session& session, const ArchiveOptions& options)
             return StationEnd{ExitCode::Usage, QStringLiteral("the archive %1 holds no logger at station %2")
                                                    .arg(opened.archive->path())
                                                    .arg(station)};
-        const auto recording = LoadRecording(*opened.archive, logger.value, options.range, kinds);
+        const auto range =
+            StationRange(*opened.archive, logger.value, options.range, options.lastSeconds, session.clock.localNow());
+        if (!range.ok())
+            return StationEnd{ExitCode::File, range.problem.message()};
+        const auto recording = LoadRecording(*opened.archive, logger.value, range.value, kinds);
         if (!recording.ok())
             return StationEnd{ExitCode::File, recording.problem.message()};
         const QString path = ExpandFileName(options.file, station, started);
-        writers::ReportInput input = writers::PrepareReport(recording.value, WindowOf(options.range),
+        const QString name = IsStandardOutput(path) ? kStandardOutputName : path;
+        writers::ReportInput input = writers::PrepareReport(recording.value, WindowOf(range.value),
                                                           analysis::TemperatureScale::Celsius, started);
         if (const archive::Problem p = writers::AddTrail(input, *opened.archive, logger.value.id); !p.ok())
             return StationEnd{ExitCode::File, p.message()};
         input.signOff = writers::ReportSignOff(options.preparedBy, options.reviewedBy, started);
-        QString error;
-        if (!writers::WritePdfReport(path, input, &error))
-            return StationEnd{ExitCode::File, QStringLiteral("cannot write %1: %2").arg(path, error)};
-        written << path;
-        if (const auto audited = writers::AuditSignOff(*opened.archive, input, path); !audited.ok())
+        const QString error = WriteOutputFile(path, SinkOf(session.console), [&](const QString& file) {
+            QString why;
+            if (!writers::WritePdfReport(file, input, &why))
+                return QStringLiteral("cannot write %1: %2").arg(name, why);
+            return QString();
+        });
+        if (!error.isEmpty())
+            return StationEnd{ExitCode::File, error};
+        if (!IsStandardOutput(path))
+            written << path;
+        if (const auto audited = writers::AuditSignOff(*opened.archive, input, name); !audited.ok())
             return StationEnd{ExitCode::File,
                               QStringLiteral("wrote %1, but its sign-off could not be audited: %2")
-                                  .arg(path, audited.problem.message())};
+                                  .arg(name, audited.problem.message())};
         objects.append(QJsonObject{{QStringLiteral("station"), station},
                                    {QStringLiteral("records"), qint64(recording.value.records())},
                                    {QStringLiteral("file"), path}});

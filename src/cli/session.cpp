@@ -3,6 +3,8 @@
 #include "json_output.h"
 #include "archive_feed/keeper.h"
 #include "platform/clock.h"
+#include "traffic/entry.h"
+#include "traffic/row_text.h"
 
 namespace cli {
 
@@ -14,6 +16,8 @@ Session::Session(Console& console_, const CommonSettings& common_, platform::Clo
     // A wait between polls ends at once on Ctrl-C; an exchange under way
     // runs to its end, since its wait is not for the stop.
     QObject::connect(&stop, &StopRequest::raised, &stop, [this] { clock.notify(); });
+    if (common_.quiet)
+        progress.silence();
 }
 
 Session::~Session() = default;
@@ -26,6 +30,7 @@ std::optional<Refusal> Session::openLine()
     if (auto refused = line_->open(common.port, common.baud))
         return refused;
     link_ = &line_->link();
+    showTraffic();
     keepTrail();
     return std::nullopt;
 }
@@ -34,7 +39,20 @@ void Session::useLink(bus::Link& link)
 {
     link_ = &link;
     trail_.reset();
+    showTraffic();
     keepTrail();
+}
+
+void Session::showTraffic()
+{
+    if (!common.verbose)
+        return;
+    // The cells of the traffic window's row (time, station, function,
+    // request, reply, outcome, ms), tab-separated as it copies them.
+    QObject::connect(link_, &bus::Link::exchanged, &stop, [this](const bus::Exchange& exchange) {
+        console.err << traffic::RowTexts(traffic::Entry::From(exchange)).join(u'\t') << '\n';
+        console.err.flush();
+    });
 }
 
 archive::Destination* Session::keepIn(const archive::ArchiveChoice& choice)
@@ -72,6 +90,12 @@ ExitCode Session::fail(const Refusal& refusal)
 {
     warn(refusal.message);
     return refusal.code;
+}
+
+void Session::note(const QString& message)
+{
+    if (!common.quiet)
+        warn(message);
 }
 
 void Session::warn(const QString& message)

@@ -53,8 +53,10 @@ public:
 
     // Prints "logger-tool: <message>" on stderr and returns the code.
     ExitCode fail(const Refusal& refusal);
-    // "logger-tool: <message>" on stderr, nothing else.
+    // An error: "logger-tool: <message>" on stderr, --quiet or not.
     void warn(const QString& message);
+    // A note or warning that is no error: the same, but not with --quiet.
+    void note(const QString& message);
     // The --json result of a command run per station: the one object for a
     // single station, an array of them, in the order asked, for several.
     void printStations(const QJsonArray& objects);
@@ -63,6 +65,8 @@ private:
     void keepTrail();
     // The destination of the choice, made at its first use; null for none.
     archive::Destination* destination();
+    // --verbose: each exchange of the link on stderr.
+    void showTraffic();
 
     std::unique_ptr<Line> line_;
     bus::Link* link_ = nullptr;
