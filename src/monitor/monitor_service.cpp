@@ -476,6 +476,15 @@ void MonitorService::onLineStopped()
 {
     if (--running_ > 0)
         return;
+    // Not while the last line's watch is still saying it stopped: its host
+    // (and the watch with it) goes once that signal has returned.
+    QMetaObject::invokeMethod(this, &MonitorService::afterLinesStopped, Qt::QueuedConnection);
+}
+
+void MonitorService::afterLinesStopped()
+{
+    if (running_ > 0)
+        return;
     for (const auto& host : hosts_)
         host->join();
     hosts_.clear();

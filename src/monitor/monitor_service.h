@@ -95,6 +95,7 @@ private:
     LineHost* hostNamed(const QString& name) const;
     void onClock(int station, qint64 drift);
     void onLineStopped();
+    void afterLinesStopped();
     void archiveProblem(const QString& what, const QString& message);
     void archiveWorks();
     // Writes the alarms' changes at once; what the archive refuses waits.

@@ -204,14 +204,18 @@ private slots:
         ServiceRig rig;
         rig.start();
         rig.clock.advance(15 * kSecond);
+        testing::LocalHost* host = rig.hosts[QStringLiteral("north")];
+        bool closedWhenStopped = false;
+        connect(host->watch(), &monitor::LineWatch::stopped, this,
+                [&] { closedWhenStopped = !host->port().isOpen(); });
         QSignalSpy finished(rig.service.get(), &monitor::MonitorService::finished);
         rig.service->stop();
+        QVERIFY(finished.wait(5000));
         QCOMPARE(finished.size(), 1);
-        QVERIFY(!rig.hosts[QStringLiteral("north")]->port().isOpen());
-        const qsizetype sent = rig.hosts[QStringLiteral("north")]->port().written.size();
-        rig.clock.advance(60 * kSecond);
-        QCOMPARE(rig.hosts.size(), size_t(1));
-        QVERIFY(sent > 0);
+        QVERIFY(closedWhenStopped);
+        QVERIFY(rig.service->pausedLines().isEmpty());  // no line left
+        rig.clock.advance(60 * kSecond);  // nothing runs any more
+        QCOMPARE(finished.size(), 1);
     }
 
     void pausedLineLetsGoOfThePort()
