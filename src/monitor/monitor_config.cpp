@@ -55,7 +55,7 @@ public:
         const int n = value.toInt(&ok);
         if (!ok || n < lowest || n > highest) {
             fault(section + u'/' + key,
-                  QStringLiteral("\"%1\" is not a whole number from %2 to %3").arg(value).arg(lowest).arg(highest));
+                  QStringLiteral("\"%1\" is not a whole number from %2 to %3").arg(value, QString::number(lowest), QString::number(highest)));
             return fallback;
         }
         return n;
@@ -255,7 +255,7 @@ QVector<int> ParseStations(const QString& text, QString* reason)
         if (!okA || (dash >= 0 && !okB))
             return refuse(QStringLiteral("\"%1\" is not a station list such as 1-4,7").arg(text));
         if (a < 1 || b > kLastStation || a > b)
-            return refuse(QStringLiteral("\"%1\": stations are 1 to %2, a range from low to high").arg(part).arg(kLastStation));
+            return refuse(QStringLiteral("\"%1\": stations are 1 to %2, a range from low to high").arg(part, QString::number(kLastStation)));
         for (int s = a; s <= b; ++s) {
             if (seen.contains(s))
                 return refuse(QStringLiteral("station %1 is listed twice").arg(s));
