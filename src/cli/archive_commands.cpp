@@ -36,7 +36,10 @@ std::optional<StationEnd> LoggerOf(const archive::Archive& archive, int station,
 ExitCode ForEachRecording(Session& session, const ArchiveOptions& options, QJsonArray& objects,
                           const std::function<StationEnd(const analysis::Recording&)>& use)
 {
-    const ReadArchive opened = OpenForReading(ArchiveOf(session, options.archive));
+    const archive::ArchiveChoice choice = ArchiveOf(session, options.archive);
+    if (const auto refused = RefuseKeptOutputs(session, choice, {options.file}, session.clock.localNow()))
+        return session.fail(*refused);
+    const ReadArchive opened = OpenForReading(choice);
     if (opened.refused)
         return session.fail(*opened.refused);
     const QVector<int> kinds = SensorKinds(session.common.programFolder);
