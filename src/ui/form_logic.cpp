@@ -1,6 +1,7 @@
 #include "form_logic.h"
 
 #include "panel/startup.h"
+#include "archive/address.h"
 
 namespace ui {
 namespace {
@@ -17,13 +18,43 @@ archive::Options WindowArchiveOptions(const archive::ArchiveChoice& choice, plat
     return options;
 }
 
+// The records not merged, in the operator's words.
+QString LeftOutText(const records::WholeRecords& whole)
+{
+    using Why = records::LeftOutRecord::Why;
+    const auto numbers = [](qint64 first, qint64 last) {
+        return first == last ? QStringLiteral("第 %1 条").arg(first) : QStringLiteral("第 %1-%2 条").arg(first).arg(last);
+    };
+    const auto words = [](const records::LeftOutRecord& r) {
+        switch (r.why) {
+        case Why::BadBlock: return QStringLiteral("第 %1 块的回复未通过校验").arg(r.block);
+        case Why::NoReply: return QStringLiteral("第 %1 块无回复").arg(r.block);
+        case Why::NotRead: return QStringLiteral("第 %1 块未读取").arg(r.block);
+        case Why::Cut: return QStringLiteral("记录不完整，只有 %1 个测点的值，应有 %2 个").arg(r.values).arg(r.pointCount);
+        }
+        return QString();
+    };
+    return QStringLiteral("%1 条记录未存入存档：%2。重新下载读到完整的记录后即可存入。")
+        .arg(whole.leftOut.size())
+        .arg(whole.runs(numbers, words));
+}
+
 }  // namespace
 
 FormLogic::FormLogic(const Services& services, QObject* parent)
     : QObject(parent),
       link(services.port, services.clock),
       echo(link),
-      ctx{services.port, services.clock, services.dialogs, services.files, services.programFolder, link, echo, shared},
+      dialogs(services.dialogs,
+              [this] {
+                  platform::KeptFiles kept{ctx.programFolder, {archive::DefaultArchivePath(ctx.programFolder),
+                                                               archiveChoice.outboxPath}};
+                  const archive::Address where = archive::ParseAddress(archiveChoice.address, ctx.programFolder);
+                  if (!archiveChoice.address.isEmpty() && where.engine == archive::Address::Engine::Sqlite)
+                      kept.archives << where.location;
+                  return kept;
+              }),
+      ctx{services.port, services.clock, dialogs, services.files, services.programFolder, link, echo, shared},
       ports(ctx),
       polling(ctx, grid),
       publishing(services.programFolder, polling, grid),
@@ -45,7 +76,19 @@ FormLogic::FormLogic(const Services& services, QObject* parent)
     // Every decoding of records, whatever its path, goes into the archive
     // (its merge is audited there); the decoding, its files and the export
     // do not wait on its fate, and the operator is told once of a problem.
-    exporting.onDecoded = [this](const records::RecordSet& set, const QString& command) { archive.merge(set, command); };
+    // Only whole records of blocks read right are merged: what the archive
+    // keeps it keeps for good. The box and the files show the decoding whole.
+    exporting.onDecoded = [this](const records::RecordSet& set, const QString& command) {
+        const records::WholeRecords whole = records.wholeRecords(set);
+        archive.merge(whole.kept, command);
+        if (whole.leftOut.isEmpty())
+            return;
+        const archive::Destination::Kept kept = archive.destination().audit(
+            archive::LeftOutEntry(set.station, whole.leftOut.size(), whole.sentence(), command));
+        if (kept.tell)
+            archive.tell(*kept.tell);
+        ctx.tell(LeftOutText(whole));
+    };
 }
 
 void FormLogic::load()

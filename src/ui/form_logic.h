@@ -9,6 +9,7 @@
 #include "live/grid.h"
 #include "live/polling.h"
 #include "publish/poll_publishing.h"
+#include "platform/kept_files_dialogs.h"
 #include "records/records.h"
 #include "sensors/sensors.h"
 #include "traffic/history.h"
@@ -36,6 +37,9 @@ public:
     bus::Link link;
     panel::Echo echo;
     traffic::History traffic;  // every exchange of the link, for the traffic window
+    // The operator's dialogs: no file chosen to save into takes the place of
+    // the archive, its outbox or a settings file.
+    platform::KeptFilesDialogs dialogs;
     panel::Context ctx;
     panel::PortSettings ports;
     live::Grid grid;
