@@ -101,8 +101,6 @@ QStringList ClearingRisks(const bus::Outcome<records::Download>& outcome, const 
                           bool committed)
 {
     QStringList why;
-    if (d.leftOut > 0)
-        why << QStringLiteral("%1 records were not read whole and merged").arg(d.leftOut);
     if (portLost)
         why << QStringLiteral("the port went away");
     if (d.stopped)
@@ -115,6 +113,8 @@ QStringList ClearingRisks(const bus::Outcome<records::Download>& outcome, const 
         why << QStringLiteral("%1 records lie beyond what a read can reach").arg(d.unreachable);
     if (!committed)
         why << QStringLiteral("the records are not committed to the archive");
+    if (d.leftOut > 0)
+        why << QStringLiteral("%1 records were not read whole and merged").arg(d.leftOut);
     return why;
 }
 
