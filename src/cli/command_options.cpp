@@ -81,7 +81,10 @@ Checked<ScanOptions> ParseScanOptions(const Invocation& inv, const CommonSetting
         for (int s = from; s <= to; ++s)
             o.stations.append(s);
     }
-    o.waitMs = ScanWaitMs(common.baud);
+    // A gateway adds its own time to every reply: a round trip over the
+    // network and its turnaround, which the line time does not hold.
+    constexpr int kGatewayAllowanceMs = 100;
+    o.waitMs = ScanWaitMs(common.baud) + (common.port.network() ? kGatewayAllowanceMs : 0);
     if (inv.has(QStringLiteral("wait-ms"))) {
         const Checked<int> wait = ParseWhole(QStringLiteral("--wait-ms"), inv.value(QStringLiteral("wait-ms")), 1, 65535);
         if (!wait)

@@ -35,9 +35,9 @@ QList<CommandDef> BuildCommands()
                              "shortest wait that the line time at the baud rate allows. Prints the station,\n"
                              "point count and reply time of each station that answers, and lists stations\n"
                              "whose reply was garbled. Exit 2 when none answered, 4 when a reply was garbled\n"
-                             "or the scan was interrupted."),
-              {Value("from", "A", "first station (default 1)"), Value("to", "B", "last station (default 247)"),
-               Value("wait-ms", "MS", "wait this long for each station instead")},
+                             "or the scan was interrupted. --wait-ms is the wait for each station instead;\n"
+                             "on a network line the shortest wait has 100 ms more for the gateway."),
+              {Value("from", "A", "first station (default 1)"), Value("to", "B", "last station (default 247)")},
               true, false});
     c.append({CommandId::Info, QStringLiteral("info"), {},
               QStringLiteral("point count, clock, record count, pointer and working parameters"),
@@ -54,7 +54,8 @@ QList<CommandDef> BuildCommands()
                              "stations are polled in turn in each interval. With --mqtt each value of a poll\n"
                              "that passed the reply rule also goes to <prefix>/<site>/<station>/<point> as\n"
                              "{\"time\", \"value\", \"unit\"}; a broker that is away never holds the poll, and\n"
-                             "what was sent and dropped is told on stderr at the end."),
+                             "what was sent and dropped is told on stderr at the end. On a network line that\n"
+                             "drops, it tries again as download does and polls on once the line is back."),
               {{QStringLiteral("points"), QStringLiteral("N"),
                 QStringLiteral("values to read, 1..%1 (default: the logger's point count)").arg(device::kMaxPoints)},
                Value("count", "K", "stop after K polls (default: until Ctrl-C)"),
@@ -79,7 +80,10 @@ QList<CommandDef> BuildCommands()
                              "the flag is the answer. CLEARED is yes only when the count read back is 0,\n"
                              "unknown when the clear went out but no count came back.\n"
                              "With FILE - the file goes to standard output (one station) and the summary\n"
-                             "to stderr."),
+                             "to stderr.\n"
+                             "On a network line (--port tcp://, rfc2217://, modbus-tcp://) that drops or does\n"
+                             "not connect, it tries again after 1, 2, 4, 8, 16 s, then every 30 s, for up to\n"
+                             "ten minutes, and reads a station that was cut again from its start."),
               {Value("xls", "FILE", "write the workbook (- for standard output)"),
                Value("csv", "FILE", "write the records as CSV (- for standard output)"),
                kArchive, Flag("no-archive", "do not merge into the archive"),
@@ -187,8 +191,12 @@ QList<CommandDef> BuildCommands()
 const QList<OptionDef>& CommonOptions()
 {
     static const QList<OptionDef> options{
-        Value("port", "COMn|DEVICE", "COMn as the window maps it, or a device path (default: comm.set)"),
+        Value("port", "COMn|DEVICE|ADDRESS",
+              "COMn as the window maps it (ports/COM<n>: a link to a device or a file with an address), a device "
+              "path, or tcp://HOST:PORT, rfc2217://HOST:PORT, modbus-tcp://HOST:PORT[?unit=N] (default: comm.set)"),
         Value("baud", "RATE", "9600, 19200 or 38400 (default: comm.set)"),
+        Value("wait-ms", "MS", "wait at least MS for each reply, for a slow gateway (default: each command's own wait)"),
+        Value("connect-pause-ms", "MS", "pause after the line is opened, before the first frame (default 0)"),
         Value("station", "N", "1..255, a list 1,2,5 or a range 1-8 (default: ModSet.set)"),
         Value("program-folder", "DIR", "settings, text files and the default archive (default: see the end of --help)"),
         Flag("json", "machine output on stdout (docs/json.md lists each command's)"),

@@ -99,7 +99,15 @@ ExitCode RunDownload(Session& session, const DownloadOptions& options)
 
     QList<QStringList> rows;
     QJsonArray objects;
+    qsizetype rowsBefore = 0, objectsBefore = 0;
     const StationTally tally = RunStations(session, [&](quint8 station) {
+        if (session.stationAgain) {  // the attempt the line dropped under is not summed up
+            rows.resize(rowsBefore);
+            while (objects.size() > objectsBefore)
+                objects.removeLast();
+        }
+        rowsBefore = rows.size();
+        objectsBefore = objects.size();
         bool started = false;
         plan.progress = [&](int block, int blocks) {
             if (!started)

@@ -126,6 +126,14 @@ ExitCode RunPoll(Session& session, const PollOptions& options)
                 break;
             const live::PollOutcome poll = live::Poll(session.link(), {s.station, 3, 0, s.registers});
             if (poll.portLost || poll.refused == bus::Refusal::PortClosed) {
+                // An unattended poll on a network line goes on once the line is back.
+                const auto gaveUp = session.retriesLine()
+                                        ? session.connectAgain({ExitCode::Line, QStringLiteral("%1 went away").arg(session.common.port.label())})
+                                        : std::optional<Refusal>(Refusal{});
+                if (!gaveUp)
+                    continue;
+                if (session.retriesLine())
+                    session.warn(gaveUp->message);
                 portLost = true;
                 break;
             }

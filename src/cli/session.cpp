@@ -1,6 +1,7 @@
 #include "session.h"
 
 #include "json_output.h"
+#include "line_retry.h"
 #include "archive_feed/keeper.h"
 #include "platform/clock.h"
 #include "traffic/entry.h"
@@ -27,17 +28,50 @@ std::optional<Refusal> Session::openLine()
     if (link_)
         return std::nullopt;
     line_ = std::make_unique<Line>(common.programFolder, clock);
-    if (auto refused = line_->open(common.port, common.baud))
-        return refused;
+    if (auto refused = line_->open(common.port, common.baud, common.connectPauseMs)) {
+        if (!retriesLine()) {
+            if (common.port.network())
+                refused->message += QStringLiteral(". Nothing was sent.");
+            return refused;
+        }
+        if (auto gaveUp = connectAgain(*refused))
+            return gaveUp;
+    }
     link_ = &line_->link();
+    link_->setLeastReplyWaitMs(common.replyWaitMs);
     showTraffic();
     keepTrail();
     return std::nullopt;
 }
 
+std::optional<Refusal> Session::connectAgain(const Refusal& why)
+{
+    Refusal last = why;
+    qint64 waited = 0;
+    for (int attempt = 0;; ++attempt) {
+        const int ms = RetryWaitMs(attempt);
+        if (waited + ms > kRetryGiveUpMs)
+            return Refusal{ExitCode::Line, QStringLiteral("%1; gave up after trying for %2 minutes")
+                                               .arg(last.message)
+                                               .arg(kRetryGiveUpMs / 60000)};
+        warn(QStringLiteral("%1; trying again in %2 s").arg(last.message).arg(ms / 1000));
+        clock.waitFor(ms, [this] { return stop.requested(); });
+        waited += ms;
+        if (stop.requested())
+            return Refusal{ExitCode::Line, QStringLiteral("stopped while %1 was away").arg(common.port.label())};
+        const auto refused = line_->connectAgain(common.port);
+        if (!refused) {
+            warn(QStringLiteral("%1 connected again").arg(common.port.label()));
+            return std::nullopt;
+        }
+        last = *refused;
+    }
+}
+
 void Session::useLink(bus::Link& link)
 {
     link_ = &link;
+    link_->setLeastReplyWaitMs(common.replyWaitMs);
     trail_.reset();
     showTraffic();
     keepTrail();

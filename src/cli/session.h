@@ -34,8 +34,17 @@ public:
     StopRequest stop;
     ProgressPrinter progress;
 
-    // Opens --port at --baud; the refusal names the device.
+    // Opens --port at --baud; the refusal names the device. An unattended
+    // command tries a network line again as connectAgain does.
     std::optional<Refusal> openLine();
+    // The line of an unattended command is a network line: a drop is tried again.
+    bool retriesLine() const { return common.unattended && common.port.network() && line_ != nullptr; }
+    // Connects the network line again after the waits of RetryWaitMs, each
+    // told on stderr; nothing once connected, else why it gave up (or was stopped).
+    std::optional<Refusal> connectAgain(const Refusal& why);
+    // The station under way is run again, its line back after a drop: what
+    // its first attempt left for the summary gives way to the new one.
+    bool stationAgain = false;
     bus::Link& link() { return *link_; }
     bool hasLink() const { return link_ != nullptr; }
     // The commands run on this link instead of opening --port: a simulated
