@@ -61,6 +61,8 @@ std::optional<Refusal> RefuseKeptOutputs(const Session& session, const archive::
 
 ReadArchive OpenForReading(const archive::ArchiveChoice& choice, bool untouched)
 {
+    if (!choice.refused.isEmpty())
+        return {nullptr, Refusal{ExitCode::File, choice.refused}};
     const archive::Address where = archive::ParseAddress(choice.address, QDir::currentPath());
     if (where.engine == archive::Address::Engine::Sqlite && !QFileInfo::exists(where.location))
         return {nullptr, Refusal{ExitCode::File, QStringLiteral("there is no records archive at %1").arg(where.location)}};

@@ -81,6 +81,10 @@ FormLogic::FormLogic(const Services& services, QObject* parent)
     // Only whole records of blocks read right are merged: what the archive
     // keeps it keeps for good. The box and the files show the decoding whole.
     exporting.onDecoded = [this](const records::RecordSet& set, const QString& command) {
+        if (!archiveChoice.refused.isEmpty()) {  // told at the start; the records stay where they are
+            ctx.tell(QStringLiteral("记录未存入存档：%1").arg(archiveChoice.refused));
+            return;
+        }
         const records::WholeRecords whole = records.wholeRecords(set);
         archive.merge(whole.kept, command);
         if (whole.leftOut.isEmpty())
@@ -98,8 +102,10 @@ void FormLogic::load()
     lineSetup.load();  // before the port is opened: its pause after connecting
     panel::RunStartup(ctx, ports, grid);
     publishing.load();  // a problem is shown on the status line, not in a box
-    for (const QString& warning : archiveChoice.warnings)  // an archive.set that cannot be used
+    for (const QString& warning : archiveChoice.warnings)
         ctx.tell(warning);
+    if (!archiveChoice.refused.isEmpty())  // an archive.set that cannot be used: no archive until it is mended
+        ctx.tell(QStringLiteral("存档设置无法使用，记录不会存入存档：%1").arg(archiveChoice.refused));
 }
 
 }  // namespace ui

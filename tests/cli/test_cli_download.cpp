@@ -353,6 +353,35 @@ private slots:
         QCOMPARE(c.archived(), 100);
     }
 
+    // An archive.set that names a server and cannot be used is an error
+    // (exit 3): nothing is merged into the file archive in its place and the
+    // logger is neither read nor cleared.
+    void anArchiveSetThatCannotBeUsedStopsTheDownload_data()
+    {
+        QTest::addColumn<QByteArray>("set");
+        QTest::newRow("a password in the address") << QByteArray("postgresql://u:pw@127.0.0.1/records\r\n");
+        QTest::newRow("an options= query") << QByteArray("postgresql://u@127.0.0.1/records?options=-c%20x\r\n");
+        QTest::newRow("a host= query") << QByteArray("postgresql://u@127.0.0.1/records?host=/tmp\r\n");
+        QTest::newRow("a host with a space") << QByteArray("postgresql://u@db host/records\r\n");
+        QTest::newRow("a site with a tab") << QByteArray("postgresql://u@127.0.0.1/records\r\nhall\t3\r\n");
+    }
+    void anArchiveSetThatCannotBeUsedStopsTheDownload()
+    {
+        QFETCH(QByteArray, set);
+        DownloadRig c(2, 25);
+        c.rig.writeFile(QStringLiteral("archive.set"), set);
+        c.rig.sent();
+        const CommandRun run = c.run({"download", "--clear-after"});
+        QCOMPARE(run.exitCode, 3);
+        QVERIFY2(run.err.contains(c.file(QStringLiteral("archive.set"))) && run.err.contains(QStringLiteral("cannot be used")),
+                 qPrintable(run.err));
+        QVERIFY(!QFile::exists(c.archivePath()));
+        QCOMPARE(c.rig.sent(), QStringList());
+        QCOMPARE(c.rig.model.reg(138), 25);
+        QCOMPARE(c.run({"archive", "stats", "--last", "7d"}).exitCode, 3);
+        QVERIFY(!QFile::exists(c.archivePath()));
+    }
+
     // Ctrl-C during block 3 of 9: that block is read to its end, nothing is
     // sent after it, and what was read is committed.
     void ctrlCKeepsWhatWasRead()
