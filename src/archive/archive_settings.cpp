@@ -75,6 +75,7 @@ Options ArchiveChoice::options() const
 {
     Options o;
     o.site = site;
+    o.setAsideOnly = outboxPath;  // the program folder's archive.sqlite
     return o;
 }
 

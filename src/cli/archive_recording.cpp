@@ -66,8 +66,10 @@ ReadArchive OpenForReading(const archive::ArchiveChoice& choice, bool untouched)
     const archive::Address where = archive::ParseAddress(choice.address, QDir::currentPath());
     if (where.engine == archive::Address::Engine::Sqlite && !QFileInfo::exists(where.location))
         return {nullptr, Refusal{ExitCode::File, QStringLiteral("there is no records archive at %1").arg(where.location)}};
-    archive::Opening opening = untouched ? archive::Archive::openSource(choice.address, choice.options())
-                                         : archive::Archive::open(choice.address, choice.options());
+    archive::Options options = choice.options();
+    options.setAside = false;  // a command that reads never sets the archive aside
+    archive::Opening opening = untouched ? archive::Archive::openSource(choice.address, options)
+                                         : archive::Archive::open(choice.address, options);
     if (!opening.archive || !opening.setAside.isEmpty())  // an unreadable archive set aside holds nothing now
         return {nullptr, Refusal{ExitCode::File, opening.problem.message()}};
     return {std::move(opening.archive), std::nullopt};

@@ -430,6 +430,33 @@ private slots:
         QCOMPARE(silent.exitCode, 2);
     }
 
+    // Commands that only read never set the archive aside nor make one; a
+    // file --archive names that is no archive of ours is refused and left as
+    // it is: only the program folder's own archive.sqlite is set aside.
+    void readersAndForeignFilesLeaveTheFileAsItIs()
+    {
+        DownloadRig c(2, 5);
+        const QByteArray junk("these are not the records");
+        c.rig.writeFile(QStringLiteral("archive.sqlite"), junk);
+        const QDir folder(c.rig.folder.path());
+        const QList<QStringList> readers{{"archive", "export", "--last", "7d", "--csv", c.file("r.csv")},
+                                         {"archive", "stats", "--last", "7d"},
+                                         {"archive", "sensors"},
+                                         {"report", "--last", "7d", "--pdf", c.file("r.pdf")}};
+        for (const QStringList& args : readers) {
+            const CommandRun run = c.run(args);
+            QCOMPARE(run.exitCode, 3);
+            QCOMPARE(Read(c.archivePath()), junk);
+            QVERIFY2(folder.entryList({QStringLiteral("*.bad-*")}).isEmpty(), qPrintable(args.join(u' ')));
+        }
+        c.rig.writeFile(QStringLiteral("notes.txt"), junk);
+        const CommandRun run = c.run({"download", "--archive", c.file("notes.txt")});
+        QCOMPARE(run.exitCode, 3);
+        QVERIFY2(run.err.contains(QStringLiteral("left as it is")), qPrintable(run.err));
+        QCOMPARE(Read(c.file("notes.txt")), junk);
+        QVERIFY(folder.entryList({QStringLiteral("*.bad-*")}).isEmpty());
+    }
+
     void unreadableArchiveIsSetAside()
     {
         DownloadRig c(2, 5);
