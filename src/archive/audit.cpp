@@ -37,6 +37,10 @@ constexpr std::array kKindWords{
     std::pair{AuditKind::OutboxSend, "outbox-send"},
     std::pair{AuditKind::Import, "import"},
     std::pair{AuditKind::SignOff, "sign-off"},
+    std::pair{AuditKind::Calibration, "calibration"},
+    std::pair{AuditKind::Alarm, "alarm"},
+    std::pair{AuditKind::AlarmAck, "alarm-ack"},
+    std::pair{AuditKind::PointAlarm, "point-alarm"},
 };
 
 constexpr std::array kOutcomeWords{

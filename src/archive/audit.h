@@ -29,6 +29,10 @@ enum class AuditKind {
     OutboxSend,         // merges sent on to the central archive
     Import,             // records imported into the archive
     SignOff,            // the names on a report's sign-off block
+    Calibration,        // a sensor's calibration record entered (calibrations.h)
+    Alarm,              // an alarm of the monitor changed its state
+    AlarmAck,           // an alarm acknowledged, with its comment
+    PointAlarm,         // a point's limits, delay, hysteresis or warning band set
 };
 
 // How the entry's action ended.

@@ -126,9 +126,14 @@ QList<CommandDef> BuildCommands()
     c.append({CommandId::ArchiveStats, QStringLiteral("archive stats"), {},
               QStringLiteral("the analysis page's statistics table for the station and range"),
               QStringLiteral("Prints the statistics table of the analysis page for the station between --from\n"
-                             "and --to (or of --last), as a table or JSON. Places without a sensor are no\n"
-                             "readings and count in none of the figures."),
-              {kTimeFrom, kTimeTo, kLast, kArchive}, false, true});
+                             "and --to (or of --last), as a table or JSON, with the coverage of the range:\n"
+                             "the share covered by records at the logger's interval, the stretch missing at\n"
+                             "its start and end and every gap inside. Places without a sensor are no\n"
+                             "readings and count in none of the figures. A range without records is printed\n"
+                             "as such, exit 4."),
+              {kTimeFrom, kTimeTo, kLast, kArchive,
+               Flag("corrected", "values corrected by each sensor's calibration (default: as recorded)")},
+              false, true});
     c.append({CommandId::ArchiveVerify, QStringLiteral("archive verify"), {},
               QStringLiteral("recompute the archive's hash chain"),
               QStringLiteral("Recomputes the archive's hash chain and names the first entry whose content or\n"
@@ -169,6 +174,65 @@ QList<CommandDef> BuildCommands()
                              "archive cannot be written, 4 when some loggers failed (they are listed). While\n"
                              "a logger comes in, other writers of an archive file wait for it."),
               {kArchive}, false, false});
+    c.append({CommandId::Monitor, QStringLiteral("monitor"), {},
+              QStringLiteral("watch every logger around the clock: live alarms, records kept, notifications"),
+              QStringLiteral("Runs until it is stopped (SIGTERM, Ctrl-C): polls every station of each line of\n"
+                             "the configuration at its interval, reads the records each logger took since the\n"
+                             "last download by their numbers and merges them into the archive as the window's\n"
+                             "downloads are (same table, same chain, none twice), and raises the alarms of the\n"
+                             "points' limits, delays, hysteresis and warning bands kept in the archive (points\n"
+                             "set), and of a station that falls silent, a clock that drifts, an archive that\n"
+                             "cannot be written, a chain that does not hold and records its memory lost. Each\n"
+                             "change of an alarm is an audit entry. SIGHUP reads the configuration again; a\n"
+                             "bad one is refused and the one in use kept. A bad configuration at the start is\n"
+                             "refused with each fault named (exit 1)."),
+              {Value("config", "FILE", "the monitor's INI file (default: monitor.ini in the program folder)")}, false,
+              false});
+    c.append({CommandId::MonitorPause, QStringLiteral("monitor pause"), {QStringLiteral("LINE")},
+              QStringLiteral("let go of a line's port, so the window or another command may use it"),
+              QStringLiteral("Tells the monitor of --config, through its control socket (only the monitor's own\n"
+                             "user may open it), to let go of the port of [line.LINE] after the exchange in\n"
+                             "progress. The line is polled again, and its records caught up, after\n"
+                             "monitor resume LINE."),
+              {Value("config", "FILE", "the monitor's INI file (default: monitor.ini in the program folder)")}, false,
+              false});
+    c.append({CommandId::MonitorResume, QStringLiteral("monitor resume"), {QStringLiteral("LINE")},
+              QStringLiteral("take a paused line's port again"),
+              QStringLiteral("Tells the monitor of --config to open the port of [line.LINE] again, poll its\n"
+                             "stations and fill the gap of the pause from the loggers' memory."),
+              {Value("config", "FILE", "the monitor's INI file (default: monitor.ini in the program folder)")}, false,
+              false});
+    c.append({CommandId::PointsSet, QStringLiteral("points set"), {},
+              QStringLiteral("set a point's limits, alarm delay, hysteresis and warning band"),
+              QStringLiteral("Sets what the archive keeps for point --point of --station: the limits, the alarm\n"
+                             "delay (whole minutes), the hysteresis an alarm must come back by before it\n"
+                             "clears and the warning band inside each limit, all in the point's unit with one\n"
+                             "decimal. What is not given stays as it is; \"none\" clears a value. The\n"
+                             "analysis page, the report and the monitor use the same settings. The change is\n"
+                             "an audit entry with the settings before and after."),
+              {Value("point", "K", "the point, 1..64"), Value("low", "L", "the lower limit"),
+               Value("high", "H", "the upper limit"), Value("delay-min", "D", "the alarm delay in minutes"),
+               Value("hysteresis", "X", "how far back inside the limit an alarm clears"),
+               Value("warning-band", "W", "a warning this far inside each limit"), kArchive},
+              false, true});
+    c.append({CommandId::PointsList, QStringLiteral("points list"), {},
+              QStringLiteral("the points' limits, alarm delays, hysteresis and warning bands of a station"),
+              QStringLiteral("Lists every point of --station the archive has a setting for: caption, unit,\n"
+                             "limits, alarm delay, hysteresis and warning band."),
+              {kArchive}, false, true});
+    c.append({CommandId::AlarmList, QStringLiteral("alarm list"), {},
+              QStringLiteral("the monitor's alarms: id, station, point, kind, state, since, value"),
+              QStringLiteral("Lists the monitor's alarms from the archive, oldest first: id, station, point,\n"
+                             "kind, state (pending, active, acknowledged, cleared, normal), since when, the\n"
+                             "value at the last change and who acknowledged it. --active lists only those\n"
+                             "whose condition holds now (active or acknowledged)."),
+              {Flag("active", "only the alarms whose condition holds now"), kArchive}, false, false});
+    c.append({CommandId::AlarmAck, QStringLiteral("alarm ack"), {QStringLiteral("ID")},
+              QStringLiteral("acknowledge an alarm with a comment"),
+              QStringLiteral("Acknowledges alarm ID (alarm list shows it), active or cleared, with the\n"
+                             "computer's user, the time and --comment: what was found and done. The\n"
+                             "monitor stops repeating its notifications. An alarm is acknowledged once."),
+              {Value("comment", "TEXT", "what was found and done"), kArchive}, false, false});
     c.append({CommandId::Report, QStringLiteral("report"), {},
               QStringLiteral("the analysis page's PDF report for the station and range"),
               QStringLiteral("Writes the analysis page's PDF report for the station between --from and --to\n"
@@ -178,11 +242,46 @@ QList<CommandDef> BuildCommands()
                              "which logger-tool archive verify checks later. The last page carries a printed\n"
                              "sign-off block with the names of --prepared-by and --reviewed-by (left out or\n"
                              "empty: a blank line); the signatures are handwritten on paper. Each report\n"
-                             "written is audited with the names, in the archive it was made from."),
+                             "written is audited with the names, in the archive it was made from. The first\n"
+                             "page tells the coverage of the range and warns below --min-coverage; a range\n"
+                             "without records is written marked \"no records in this range\", exit 4."),
               {kTimeFrom, kTimeTo, kLast, Value("pdf", "FILE", "the PDF file to write (- for standard output)"), kArchive,
                Value("prepared-by", "NAME", "the name printed as who prepared the report (default: a blank line)"),
-               Value("reviewed-by", "NAME", "the name printed as who reviewed the report (default: a blank line)")},
+               Value("reviewed-by", "NAME", "the name printed as who reviewed the report (default: a blank line)"),
+               Value("min-coverage", "PERCENT", "warn on the first page below this coverage, 0..100 (default 95)"),
+               Flag("corrected", "values corrected by each sensor's calibration (default: as recorded)")},
               false, true});
+    c.append({CommandId::CalibrationAdd, QStringLiteral("calibration add"), {},
+              QStringLiteral("keep a sensor's calibration record in the archive"),
+              QStringLiteral("Keeps one calibration of the sensor with the serial --sensor (16 hex digits): the\n"
+                             "day it was calibrated, the day the next one is due, the certificate's number,\n"
+                             "the points checked as reference/reading pairs and the correction they imply\n"
+                             "(none, offset: the mean of reference - reading, two-point: the line through\n"
+                             "two points). The record is an audit entry of the hash chain; nothing changes\n"
+                             "or removes it, and a later calibration of the sensor takes over from its day.\n"
+                             "Recorded values are never changed: reports show corrected values only when\n"
+                             "asked with --corrected. A bad field stores nothing (exit 1)."),
+              {Value("sensor", "SERIAL", "the sensor's serial, e.g. 28FF4C1D9316047B"),
+               Value("date", "YYYY-MM-DD", "the day it was calibrated"),
+               Value("due", "YYYY-MM-DD", "the day the next calibration is due"),
+               Value("certificate", "NUMBER", "the calibration certificate's number"),
+               Value("correction", "KIND", "none, offset or two-point (default none)"),
+               Value("points", "REF/READING;...", "the points checked, in the point's unit"), kArchive},
+              false, false});
+    c.append({CommandId::CalibrationList, QStringLiteral("calibration list"), {},
+              QStringLiteral("the calibration records the archive keeps"),
+              QStringLiteral("Lists the calibration records, of --sensor or of every sensor, by sensor and\n"
+                             "day: the dates, the certificate, the correction and the points, who entered\n"
+                             "each and whether its row still says what its audit entry says."),
+              {Value("sensor", "SERIAL", "only this sensor's"), kArchive}, false, false});
+    c.append({CommandId::CalibrationImport, QStringLiteral("calibration import"), {QStringLiteral("FILE")},
+              QStringLiteral("calibration records from a CSV file"),
+              QStringLiteral("Reads calibration records from a CSV file (UTF-8) whose header names the columns\n"
+                             "sensor, calibrated_on, due_on, certificate, correction and points, checks every\n"
+                             "line first and keeps none when one is refused (exit 1, each named). A record\n"
+                             "the archive holds already (same sensor, day and certificate) is not kept again,\n"
+                             "so a second import adds nothing."),
+              {kArchive}, false, false});
     return c;
 }
 
@@ -214,7 +313,11 @@ const QList<CommandDef>& Commands()
     return commands;
 }
 
-QStringList CommandGroups() { return {QStringLiteral("param"), QStringLiteral("archive")}; }
+QStringList CommandGroups()
+{
+    return {QStringLiteral("param"), QStringLiteral("archive"), QStringLiteral("calibration"), QStringLiteral("monitor"),
+            QStringLiteral("points"), QStringLiteral("alarm")};
+}
 
 const CommandDef* FindCommand(const QString& name)
 {

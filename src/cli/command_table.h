@@ -15,6 +15,8 @@ struct OptionDef {
 enum class CommandId {
     Ports, Scan, Info, Poll, Download, Clock, ParamGet, ParamSet,
     ArchiveExport, ArchiveStats, ArchiveVerify, ArchiveSensors, ArchiveSync, ArchiveImport, Report,
+    CalibrationAdd, CalibrationList, CalibrationImport,
+    Monitor, MonitorPause, MonitorResume, PointsSet, PointsList, AlarmList, AlarmAck,
 };
 
 struct CommandDef {
@@ -31,7 +33,7 @@ struct CommandDef {
 // The options every command takes, then --help and --version.
 const QList<OptionDef>& CommonOptions();
 const QList<CommandDef>& Commands();
-// Words that only lead to a subcommand: "param", "archive".
+// Words that lead to a subcommand: "param", "archive"; "monitor" is also a command of its own.
 QStringList CommandGroups();
 
 const CommandDef* FindCommand(const QString& name);

@@ -12,7 +12,8 @@ QString ExitCodeHelp()
         "     missing or without permission); the device is named, and the\n"
         "     dialout group when permission is the cause\n"
         "  3  a file or the archive could not be written; the path is named\n"
-        "  4  done in part: some blocks or stations failed; they are listed\n"
+        "  4  done in part: some blocks or stations failed; they are listed; archive\n"
+        "     stats and report: a range without records\n"
         "  5  archive verify, or the source of archive import: an entry's content or\n"
         "     link does not match\n");
 }

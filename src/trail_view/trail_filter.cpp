@@ -56,6 +56,10 @@ const QVector<KindChoice>& KindChoices()
         {AuditKind::OutboxSend, QStringLiteral("发送到服务器")},
         {AuditKind::Import, QStringLiteral("导入")},
         {AuditKind::SignOff, QStringLiteral("报告签署")},
+        {AuditKind::Calibration, QStringLiteral("传感器校准")},
+        {AuditKind::Alarm, QStringLiteral("报警状态")},
+        {AuditKind::AlarmAck, QStringLiteral("报警确认")},
+        {AuditKind::PointAlarm, QStringLiteral("测点报警设置")},
     };
     return choices;
 }

@@ -1,6 +1,8 @@
 #include "form_logic.h"
 
 #include "lines/addressed_port.h"
+#include "monitor/port_hold.h"
+#include "platform/serial_port.h"
 #include "panel/startup.h"
 #include "archive/address.h"
 
@@ -94,6 +96,17 @@ FormLogic::FormLogic(const Services& services, QObject* parent)
         if (kept.tell)
             archive.tell(*kept.tell);
         ctx.tell(LeftOutText(whole));
+    };
+    // A port the monitor holds: say so on the status line, and how to pause it.
+    ports.busyNote = [this](int portNumber) {
+        const std::optional<monitor::MonitorHold> hold = monitor::HoldOf(ctx.port.deviceFor(portNumber));
+        if (!hold)
+            return QString();
+        return QStringLiteral("COM%1 由监控服务占用（进程 %2，配置 %3）：暂停其线路请运行 logger-tool monitor pause %4 "
+                              "--config %3，用完后以 logger-tool monitor resume %4 --config %3 恢复")
+            .arg(portNumber)
+            .arg(hold->pid)
+            .arg(hold->config, hold->line);
     };
 }
 

@@ -238,6 +238,17 @@ private slots:
         json("archive export", QStringList{"archive", "export", "--csv", files.filePath("e.csv"), "--station", "7"} + range);
         json("archive stats", QStringList{"archive", "stats"} + range);
         json("archive stats", QStringList{"archive", "stats", "--station", "7"} + range);
+        json("archive stats", QStringList{"archive", "stats", "--corrected"} + range);
+        json("calibration add", {"calibration", "add", "--sensor", "280A000000000001", "--date", "2015-01-01", "--due",
+                                 "2016-01-01", "--certificate", "K-1", "--correction", "offset", "--points", "0/0.1"});
+        {
+            QFile csv(files.filePath(QStringLiteral("c.csv")));
+            QVERIFY(csv.open(QIODevice::WriteOnly));
+            csv.write("sensor,calibrated_on,due_on,certificate,correction,points\n28 0A 00 00 00 00 00 02,2015-01-01,"
+                      "2016-01-01,K-2,none,\n");
+        }
+        json("calibration import", {"calibration", "import", files.filePath(QStringLiteral("c.csv"))});
+        json("calibration list", {"calibration", "list"});
         json("archive sensors", {"archive", "sensors"});
         json("archive verify", {"archive", "verify", "--link", "1", "--digest", QString(64, u'0')});
         json("archive verify", {"archive", "verify", "--archive", TamperedArchive(files)});
@@ -256,6 +267,33 @@ private slots:
             QVERIFY(raw.refuseInserts(QStringLiteral("records")));
             json("archive import", {"archive", "import", source, "--archive", refusing});
         }
+
+        // A point's alarm settings, and the monitor's alarms: one acknowledged, one of the monitor itself.
+        json("points set", {"points", "set", "--station", "2", "--point", "1", "--high", "8", "--delay-min", "5",
+                            "--hysteresis", "0.5"});
+        json("points list", {"points", "list", "--station", "2"});
+        {
+            archive::Opening opening = archive::Archive::open(archivePath);
+            QVERIFY(opening.archive);
+            archive::AlarmRow high;
+            high.station = 2;
+            high.point = 1;
+            high.kind = QStringLiteral("high");
+            high.state = QStringLiteral("active");
+            high.since = QDateTime(QDate(2025, 3, 1), QTime(8, 0));
+            high.valueTenths = 85;
+            archive::AlarmRow chain = high;
+            chain.station.reset();
+            chain.point = 0;
+            chain.kind = QStringLiteral("chain-broken");
+            chain.valueTenths.reset();
+            archive::AuditEntry entry;
+            entry.kind = archive::AuditKind::Alarm;
+            QVERIFY(opening.archive->keepAlarm(high, entry).ok());
+            QVERIFY(opening.archive->keepAlarm(chain, entry).ok());
+        }
+        json("alarm ack", {"alarm", "ack", "1", "--comment", "door closed"});
+        json("alarm list", {"alarm", "list"});
 
         check.problems.removeDuplicates();
         QVERIFY2(check.problems.isEmpty(), qPrintable(check.problems.join(u'\n')));
