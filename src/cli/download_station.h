@@ -45,6 +45,7 @@ struct StationDownload {
     std::optional<int> fellBackAt; // the block at which the paced download fell back to the window's pace
     qint64 unreachable = 0;        // records beyond the last block a read can address
     int records = 0;               // decoded
+    int leftOut = 0;               // decoded, but not whole or of a block read wrong: not merged
     std::optional<int> added;      // merged into the archive: new, already there, skipped
     int present = 0;
     int skipped = 0;
