@@ -13,6 +13,12 @@
 #include <QStringList>
 #include <array>
 #include <utility>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
 namespace archive {
 namespace {
@@ -89,10 +95,20 @@ std::optional<AuditOutcome> OutcomeOfWord(const QString& word) { return ValueOf<
 
 QString ComputerUser()
 {
-    for (const char* name : {"USER", "USERNAME", "LOGNAME"})
-        if (const QString user = qEnvironmentVariable(name); !user.isEmpty())
-            return user;
+    // The account the process runs as, from the system's user database: the
+    // environment is whatever the caller set, so it names no one.
+#ifdef Q_OS_UNIX
+    const uid_t uid = geteuid();
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_name &&
+        *found->pw_name)
+        return QString::fromLocal8Bit(found->pw_name);
+    return QStringLiteral("uid %1").arg(uid);  // an account the user database does not name
+#else
     return QStringLiteral("unknown");
+#endif
 }
 
 QString ComputerHost()

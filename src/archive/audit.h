@@ -95,7 +95,8 @@ struct SignOff {
 AuditEntry SignOffEntry(int station, const QDateTime& from, const QDateTime& to, const QString& file,
                         const SignOff& signOff);
 
-// The user logged on to this computer and its host name.
+// The account this process runs as (its effective user id, from the
+// system's user database, never the environment) and the host name.
 QString ComputerUser();
 QString ComputerHost();
 

@@ -7,6 +7,7 @@
 #include "config/clock_core.h"
 #include "platform/clock.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace cli {
@@ -81,11 +82,18 @@ ExitCode RunClock(Session& session, const ClockOptions& options)
                         return step == 0 ? QStringLiteral("read") : step == 6 ? QStringLiteral("read-back")
                                                                               : QStringLiteral("write %1").arg(step);
                     }));
-                rows.append({QString::number(station), LoggerTimeText(s.before),
+                // A set whose read before failed went out all the same.
+                const bool beforeRead = std::none_of(sync.faults.cbegin(), sync.faults.cend(),
+                                                     [](const bus::StepFault& f) { return f.step == 0; });
+                if (!beforeRead && !s.after) {  // nothing came back, before or after
+                    end = {ExitCode::Line, QStringLiteral("clock: %1; the time was sent all the same")
+                                               .arg(FaultsText(sync.faults.mid(0, 1)))};
+                }
+                rows.append({QString::number(station), beforeRead ? LoggerTimeText(s.before) : QStringLiteral("unknown"),
                              s.computerBefore.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
                              DriftText(s.driftSeconds), written ? QStringLiteral("yes") : QStringLiteral("no"),
                              written ? DriftText(s.driftAfter) : QStringLiteral("-")});
-                o.insert(QStringLiteral("logger"), LoggerTimeJson(s.before));
+                o.insert(QStringLiteral("logger"), beforeRead ? LoggerTimeJson(s.before) : QJsonValue());
                 o.insert(QStringLiteral("computer"), JsonTime(s.computerBefore));
                 o.insert(QStringLiteral("drift_s"), DriftJson(s.driftSeconds));
                 o.insert(QStringLiteral("set"), written);

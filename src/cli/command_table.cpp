@@ -81,7 +81,8 @@ QList<CommandDef> BuildCommands()
               QStringLiteral("the logger's clock against the computer's; --sync sets it"),
               QStringLiteral("Reads the logger's clock and prints it, the computer's time and the drift in\n"
                              "seconds. --sync writes the computer's time into the logger; with --max-drift,\n"
-                             "only when the drift is over that many seconds."),
+                             "only when the drift is over that many seconds. A --sync without --max-drift\n"
+                             "sets the clock even when the read before it fails (the old time is unknown)."),
               {Flag("sync", "write the computer's time"),
                Value("max-drift", "SECONDS", "with --sync: only when the drift is over this")}});
     c.append({CommandId::ParamGet, QStringLiteral("param get"), {QStringLiteral("N")},
@@ -92,10 +93,11 @@ QList<CommandDef> BuildCommands()
               {}});
     c.append({CommandId::ParamSet, QStringLiteral("param set"), {QStringLiteral("N"), QStringLiteral("VALUE")},
               QStringLiteral("write working parameter N and read it back"),
-              QStringLiteral("Writes VALUE (%1..%2, rounded to the nearest whole number as page 3 does)\n"
-                             "into working parameter N, 0..%3 but not %4 (the point count, which page 3\n"
-                             "only reads), then reads it back and prints both. Done (0) only when the\n"
-                             "logger holds the value written.")
+              QStringLiteral("Reads working parameter N, 0..%3 but not %4 (the point count, which page 3\n"
+                             "only reads), writes VALUE (%1..%2, rounded to the nearest whole number as\n"
+                             "page 3 does) there, reads it back and prints all three; the audit entry keeps\n"
+                             "the value before. A read before that fails does not hold the write back.\n"
+                             "Done (0) only when the logger holds the value written.")
                   .arg(device::kLowestRegisterValue)
                   .arg(device::kHighestRegisterValue)
                   .arg(device::kParameterCount - 1)

@@ -61,16 +61,21 @@ ExitCode RunParam(Session& session, const ParamOptions& options)
         std::optional<quint16> held;
         if (options.value) {
             const quint16 value = quint16(*options.value);
+            // The value held before the write, for the audit entry and the
+            // operator; a failed read does not hold the write back.
+            const auto before = config::ReadParameter(session.link(), station, index);
             const auto write = config::WriteParameter(session.link(), station, index, value);
             const auto read = write.portLost || write.refused != bus::Refusal::None
                                   ? bus::Outcome<quint16>{}
                                   : config::ReadParameter(session.link(), station, index);
             held = read.value;
             end = EndOfSet(write, read, index, value);
+            o.insert(QStringLiteral("before"), before.value ? QJsonValue(*before.value) : QJsonValue());
             o.insert(QStringLiteral("written"), value);
             o.insert(QStringLiteral("write"), VerdictKey(bus::VerdictOf(write)));
             o.insert(QStringLiteral("read_back"), held ? QJsonValue(*held) : QJsonValue());
-            rows.append({QString::number(station), QString::number(index), name, QString::number(value),
+            rows.append({QString::number(station), QString::number(index), name,
+                         before.value ? QString::number(*before.value) : QStringLiteral("-"), QString::number(value),
                          held ? QString::number(*held) : QStringLiteral("-")});
         } else {
             const auto read = config::ReadParameter(session.link(), station, index);
@@ -90,7 +95,8 @@ ExitCode RunParam(Session& session, const ParamOptions& options)
         session.printStations(objects);
     } else if (!rows.isEmpty()) {
         QStringList header{QStringLiteral("STATION"), QStringLiteral("N"), QStringLiteral("NAME")};
-        header << (options.value ? QStringList{QStringLiteral("WRITTEN"), QStringLiteral("READ BACK")}
+        header << (options.value ? QStringList{QStringLiteral("BEFORE"), QStringLiteral("WRITTEN"),
+                                               QStringLiteral("READ BACK")}
                                  : QStringList{QStringLiteral("VALUE")});
         session.console.out << TextTable(header, rows);
         session.console.out.flush();

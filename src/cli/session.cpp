@@ -58,6 +58,7 @@ void Session::keepTrail()
         return;
     trail_ = std::make_unique<archive_feed::Keeper>(auditAddress_, auditOptions_, auditOutbox_);
     trail_->setSource(source);
+    trail_->setOldValueReadFirst(true);
     trail_->setLog([this](const QString& message) { warn(message); });
     trail_->watch(*link_);
 }

@@ -36,6 +36,9 @@ public:
 
     // Who asks, for the entries' source: "window", "logger-tool param set".
     void setSource(const QString& source) { source_ = source; }
+    // The command line reads each value before it writes it: a write whose
+    // read failed (or was not made) names its old value "unknown".
+    void setOldValueReadFirst(bool readFirst);
     // Where problems go; qWarning when not set.
     void setLog(std::function<void(const QString&)> log) { log_ = std::move(log); }
     // Audits every write `link` carries from now on.
@@ -73,6 +76,7 @@ private:
     std::unique_ptr<archive::Archive> archive_;
     std::unique_ptr<archive::Destination> server_;
     LastValues last_;
+    bool readFirst_ = false;
     QSet<QString> told_;
 };
 
