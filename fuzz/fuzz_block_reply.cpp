@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)records::DoneData(text, points);
     const decoding::Decoding d = decoding::DecodeRecords(text, points, QStringLiteral("0"));
     for (const records::Record& r : d.set.records)
-        if (r.tenths.size() > points)
+        if (r.words.size() > points)
             __builtin_trap();
     return 0;
 }

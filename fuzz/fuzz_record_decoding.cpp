@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         __builtin_trap();
     int previous = 0;
     for (const records::Record& r : d.set.records) {
-        if (r.number <= previous || r.number > d.RecordTop || r.tenths.size() > points)
+        if (r.number <= previous || r.number > d.RecordTop || r.words.size() > points)
             __builtin_trap();
         // A stamp of six bytes shows as "20" and six two-digit parts with their
         // units; only typed parts that are no bytes keep their text, and have no time.

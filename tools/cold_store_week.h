@@ -70,7 +70,7 @@ inline records::RecordSet ColdStoreWeek()
                 if (t >= doorOpen && t < doorOpen + 40 * kMinuteMs)
                     v += point.number == 3 ? 6.0 : 3.0;
             }
-            set.records[i].tenths.append(WordOfTenths(qint32(std::lround(v * 10))));
+            set.records[i].words.append(WordOfTenths(qint32(std::lround(v * 10))));
         }
     return set;
 }

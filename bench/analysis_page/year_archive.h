@@ -41,7 +41,7 @@ inline bool MakeYearArchive(const QString& path, QString* problem)
             t = t.addSecs(3 * 3600);
         records::Record record;
         record.time = t;
-        record.tenths.resize(kYearPoints);
+        record.words.resize(kYearPoints);
         const double swing = std::sin(double(k % 1440) / 1440.0 * 2 * M_PI);
         for (int p = 0; p < kYearPoints; ++p) {
             if (door[p] == 0 && random.bounded(5000) == 0)
@@ -52,7 +52,7 @@ inline bool MakeYearArchive(const QString& path, QString* problem)
                 v += 40;
                 --door[p];
             }
-            record.tenths[p] = qint16(std::lround(v));
+            record.words[p] = qint16(std::lround(v));
         }
         day.records.append(std::move(record));
         t = t.addSecs(60);

@@ -34,7 +34,7 @@ double ChainMs(const records::RecordSet& set)
     timer.start();
     archive::Form form = archive::MergeForm({});
     for (const records::Record& record : set.records)
-        archive::AddRecord(form, archive::ClockSeconds(record.time), set.pointCount, archive::PackValues(record.tenths));
+        archive::AddRecord(form, archive::ClockSeconds(record.time), set.pointCount, archive::PackValues(record.words));
     const QByteArray digest = archive::LinkDigest(QByteArray(archive::kDigestBytes, '\0'), form.data());
     return digest.size() == archive::kDigestBytes ? timer.nsecsElapsed() / 1e6 : -1;
 }

@@ -16,9 +16,9 @@ inline records::RecordSet MinuteRecords(quint8 station, int points, int count, c
     for (int r = 0; r < count; ++r) {
         records::Record record;
         record.time = start.addSecs(60LL * r);
-        record.tenths.resize(points);
+        record.words.resize(points);
         for (int p = 0; p < points; ++p)
-            record.tenths[p] = qint16(200 + p + (r / 7 + p) % 50);
+            record.words[p] = qint16(200 + p + (r / 7 + p) % 50);
         record.block = r / 16;
         set.records.append(std::move(record));
     }

@@ -37,14 +37,14 @@ Recording FromRecordSet(const records::RecordSet& set, const QVector<PointInfo>&
         series.point = point;
         const qsizetype at = point.number - 1;
         const bool everyRecord = at >= 0 && std::all_of(order.begin(), order.end(), [&](const Stamped& s) {
-                                     const QVector<qint16>& values = set.records[s.index].tenths;
+                                     const QVector<qint16>& values = set.records[s.index].words;
                                      return at < values.size() && Series::HoldsValue(values[at]);
                                  });
         if (everyRecord)
             series.times = recording.times;
         series.words.reserve(order.size());
         for (const Stamped& s : order) {
-            const QVector<qint16>& values = set.records[s.index].tenths;
+            const QVector<qint16>& values = set.records[s.index].words;
             if (at < 0 || at >= values.size() || !Series::HoldsValue(values[at]))
                 continue;
             if (!everyRecord)

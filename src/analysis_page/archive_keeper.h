@@ -1,37 +1,32 @@
 #pragma once
-#include "told_once.h"
-
 #include "archive/archive.h"
 #include "archive/destination.h"
 
 #include <QObject>
 #include <QString>
 #include <functional>
-#include <memory>
 
 namespace analysis_page {
 
-// The window's records archive: opened at its first use, every decoding
-// merged into it, and its problems told to the operator once per kind and
-// path (ToldOnce). Whatever happens here, the caller's download, decoding,
-// files and export go on as they would without an archive.
+// The window's one handle on its records archive (archive/destination.h):
+// every decoding merged into it, the audit trail kept in it, the analysis
+// page reading from it, and everything the destination says the operator is
+// to hear told in the window's words. Whatever happens here, the caller's
+// download, decoding, files, writes and export go on as they would without
+// an archive.
 class ArchiveKeeper : public QObject {
     Q_OBJECT
 public:
     using Tell = std::function<void(const QString& text)>;
 
-    // address: where the archive lives (archive/address.h), by default
-    // "archive.sqlite" in the program folder.
-    ArchiveKeeper(QString address, Tell tell, QObject* parent = nullptr);
+    // `address`, `outboxPath` and `options` as archive::Destination takes them.
+    ArchiveKeeper(QString address, QString outboxPath, archive::Options options, Tell tell, QObject* parent = nullptr);
     ~ArchiveKeeper() override;
 
-    // How the archive is opened; takes effect at the next opening.
-    archive::Options options;
-    // For a server archive: the local archive file that keeps its outbox,
-    // through which every merge goes (archive/destination.h).
-    QString outboxPath;
-
-    const QString& address() const { return address_; }
+    archive::Destination& destination() { return destination_; }
+    const QString& address() const { return destination_.address(); }
+    const archive::Options& options() const { return destination_.options(); }
+    archive::Options& options() { return destination_.options(); }
 
     // The archive, opened now if it is not open yet; none when it cannot be
     // opened (the operator was told). A later call tries again, so an archive
@@ -44,18 +39,16 @@ public:
     // (once) and answered; nothing else depends on it.
     archive::MergeResult merge(const records::RecordSet& set, const QString& command);
 
+    // Tells the operator what the destination said they are to hear.
+    void tell(const std::optional<archive::Notice>& notice);
+
 signals:
     // After each merge that was stored, also one that added nothing.
     void merged(const archive::MergeResult& result);
 
 private:
-    void tellOnce(const archive::Problem& problem, const QString& setAside = {});
-
-    QString address_;
+    archive::Destination destination_;
     Tell tell_;
-    ToldOnce told_;
-    std::unique_ptr<archive::Archive> archive_;
-    std::unique_ptr<archive::Destination> server_;  // a server archive and its outbox
     archive::Problem openingProblem_;  // why the last opening gave no archive
 };
 

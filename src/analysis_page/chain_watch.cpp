@@ -1,6 +1,6 @@
 #include "chain_watch.h"
 
-#include "told_once.h"
+#include "archive_sentences.h"
 
 #include <QMetaObject>
 #include <QPointer>

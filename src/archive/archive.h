@@ -23,6 +23,7 @@ namespace archive {
 
 class Archive;
 struct Address;
+struct Connection;
 struct MergeInput;
 
 struct Options {
@@ -144,22 +145,24 @@ private:
     friend class Delivery;  // queued downloads and entries sent to this archive
     friend class ImportRun; // the loggers of another archive brought in (import.h)
     QDateTime now() const;
+    // This archive's connection as its statements take it (transaction.h).
+    Connection connection() const;
     // An entry as it will be stored: site, user, host, time and logger filled
     // in. The site is the logger's: this archive's unless `site` is given
     // (a download merged under the site it came from).
-    Answer<AuditEntry> completed(QSqlDatabase& db, const AuditEntry& entry,
+    Answer<AuditEntry> completed(const Connection& c, const AuditEntry& entry,
                                  const std::optional<QString>& site = std::nullopt) const;
     // Inside a write transaction: stores the entry and links it.
-    Answer<AuditEntry> storeAudit(QSqlDatabase& db, const AuditEntry& entry,
+    Answer<AuditEntry> storeAudit(const Connection& c, const AuditEntry& entry,
                                   const std::optional<QString>& site = std::nullopt);
     // Inside a write transaction: a table read, or a serial write with its
     // audit entry, of the logger of `site`; nothing committed.
-    Answer<qint64> serialTableWithin(QSqlDatabase& db, const SerialTableRead& read, const QString& site);
-    Answer<AuditEntry> serialWriteWithin(QSqlDatabase& db, const SerialWriteNote& write, const AuditEntry& entry,
+    Answer<qint64> serialTableWithin(const Connection& c, const SerialTableRead& read, const QString& site);
+    Answer<AuditEntry> serialWriteWithin(const Connection& c, const SerialWriteNote& write, const AuditEntry& entry,
                                          const QString& site);
     // Inside a write transaction: one download merged, logged, linked and
     // audited; nothing committed (merge_core.h).
-    MergeResult mergeWithin(QSqlDatabase& db, const MergeInput& input);
+    MergeResult mergeWithin(const Connection& c, const MergeInput& input);
 
     QString path_;
     QString connection_;

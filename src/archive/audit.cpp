@@ -209,7 +209,7 @@ AuditEntry EntryOf(const AuditRow& r)
     return e;
 }
 
-Answer<AuditEntry> Archive::completed(QSqlDatabase& db, const AuditEntry& given,
+Answer<AuditEntry> Archive::completed(const Connection& c, const AuditEntry& given,
                                      const std::optional<QString>& site) const
 {
     AuditEntry e = given;
@@ -232,7 +232,7 @@ Answer<AuditEntry> Archive::completed(QSqlDatabase& db, const AuditEntry& given,
         return {{}, {Problem::Kind::BadInput, path_, QStringLiteral("an old value longer than %1 characters").arg(kMaxAuditText)}};
     e.logger = 0;
     if (e.station) {
-        const Answer<qint64> logger = LoggerId(db, dialect_, path_, e.site, *e.station);
+        const Answer<qint64> logger = LoggerId(c, e.site, *e.station);
         if (!logger.ok())
             return {{}, logger.problem};
         e.logger = logger.value;
@@ -244,18 +244,17 @@ Answer<AuditEntry> Archive::completed(QSqlDatabase& db, const AuditEntry& given,
     return {e, {}};
 }
 
-Answer<AuditEntry> Archive::storeAudit(QSqlDatabase& db, const AuditEntry& given, const std::optional<QString>& site)
+Answer<AuditEntry> Archive::storeAudit(const Connection& c, const AuditEntry& given, const std::optional<QString>& site)
 {
-    Answer<AuditEntry> entry = completed(db, given, site);
+    Answer<AuditEntry> entry = completed(c, given, site);
     if (!entry.ok())
         return entry;
     AuditRow row = RowOf(entry.value);
-    QSqlQuery insert(db);
-    if (Problem p = Prepare(insert, dialect_,
+    QSqlQuery insert(c.db);
+    if (Problem p = Prepare(insert, c,
                             QStringLiteral("INSERT INTO audit_entries (at_ms, wall_s, user_name, host, site, logger, "
                                            "station, kind, target, old_value, old_read_ms, new_value, outcome, detail, "
-                                           "source) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"),
-                            path_);
+                                           "source) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"));
         !p.ok())
         return {{}, p};
     insert.addBindValue(row.atMs);
@@ -273,13 +272,13 @@ Answer<AuditEntry> Archive::storeAudit(QSqlDatabase& db, const AuditEntry& given
     insert.addBindValue(row.outcome);
     insert.addBindValue(row.detail);
     insert.addBindValue(row.source);
-    if (Problem p = Exec(insert, dialect_, path_); !p.ok())
+    if (Problem p = Exec(insert, c); !p.ok())
         return {{}, p};
     if (!insert.next())
         return {{}, {Problem::Kind::Failed, path_, QStringLiteral("the audit entry got no id")}};
     row.id = insert.value(0).toLongLong();
     insert.finish();
-    const Answer<QString> digest = AppendLink(db, dialect_, path_, ChainKind::Audit, row.id, AuditForm(row).data());
+    const Answer<QString> digest = AppendLink(c, ChainKind::Audit, row.id, AuditForm(row).data());
     if (!digest.ok())
         return {{}, digest.problem};
     entry.value.id = row.id;
@@ -289,11 +288,11 @@ Answer<AuditEntry> Archive::storeAudit(QSqlDatabase& db, const AuditEntry& given
 
 Answer<AuditEntry> Archive::audit(const AuditEntry& entry)
 {
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    WriteTransaction transaction(db, dialect_, path_);
+    const Connection c = connection();
+    WriteTransaction transaction(c);
     if (!transaction.problem().ok())
         return {{}, transaction.problem()};
-    Answer<AuditEntry> stored = storeAudit(db, entry);
+    Answer<AuditEntry> stored = storeAudit(c, entry);
     if (!stored.ok())
         return stored;
     if (Problem p = transaction.commit(); !p.ok())
@@ -328,8 +327,9 @@ Answer<QVector<AuditEntry>> Archive::auditEntries(const AuditQuery& request) con
         sql += QStringLiteral(" AND a.kind IN (%1)").arg(marks.join(QStringLiteral(", ")));
     }
     sql += QStringLiteral(" ORDER BY a.id");
-    QSqlQuery query(QSqlDatabase::database(connection_, false));
-    if (Problem p = Select(query, dialect_, path_, sql, values); !p.ok())
+    const Connection c = connection();
+    QSqlQuery query(c.db);
+    if (Problem p = Select(query, c, sql, values); !p.ok())
         return {{}, p};
     QVector<AuditEntry> entries;
     while (query.next()) {

@@ -71,9 +71,9 @@ Form MergeForm(const MergeContent& m)
     return form;
 }
 
-void AddRecord(Form& form, qint64 stamp, int pointCount, const QByteArray& tenths)
+void AddRecord(Form& form, qint64 stamp, int pointCount, const QByteArray& valueWords)
 {
-    form.whole(stamp).whole(pointCount).bytes(tenths);
+    form.whole(stamp).whole(pointCount).bytes(valueWords);
 }
 
 Form AuditForm(const AuditRow& r)

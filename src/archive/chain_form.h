@@ -54,7 +54,7 @@ struct MergeContent {
     QString command;
 };
 Form MergeForm(const MergeContent& merge);
-void AddRecord(Form& form, qint64 stamp, int pointCount, const QByteArray& tenths);
+void AddRecord(Form& form, qint64 stamp, int pointCount, const QByteArray& valueWords);
 
 // An audit entry as stored.
 Form AuditForm(const AuditRow& row);

@@ -19,37 +19,36 @@ QString ChainKindWord(ChainKind kind)
 
 QString ChainStart() { return QString::fromLatin1(QByteArray(kDigestBytes, '\0').toHex()); }
 
-Problem LockChain(QSqlDatabase& db, const Dialect& dialect, const QString& path)
+Problem LockChain(const Connection& c)
 {
-    const QString lock = dialect.chainLock();
-    return lock.isEmpty() ? Problem{} : Exec(db, dialect, lock, path);
+    const QString lock = c.dialect.chainLock();
+    return lock.isEmpty() ? Problem{} : Exec(c, lock);
 }
 
-Answer<QString> AppendLink(QSqlDatabase& db, const Dialect& dialect, const QString& path, ChainKind kind, qint64 entry,
+Answer<QString> AppendLink(const Connection& c, ChainKind kind, qint64 entry,
                            const QByteArray& form)
 {
-    if (Problem p = LockChain(db, dialect, path); !p.ok())
+    if (Problem p = LockChain(c); !p.ok())
         return {{}, p};
-    QSqlQuery head(db);
+    QSqlQuery head(c.db);
     head.setForwardOnly(true);
     if (!head.exec(QStringLiteral("SELECT digest FROM chain_links ORDER BY seq DESC LIMIT 1")))
-        return {{}, dialect.problem(head.lastError(), path)};
+        return {{}, c.problem(head.lastError())};
     const QString previous = head.next() ? head.value(0).toString() : ChainStart();
     const QString digest =
         QString::fromLatin1(LinkDigest(QByteArray::fromHex(previous.toLatin1()), form).toHex());
 
-    QSqlQuery link(db);
-    if (Problem p = Prepare(link, dialect,
+    QSqlQuery link(c.db);
+    if (Problem p = Prepare(link, c,
                             QStringLiteral("INSERT INTO chain_links (entry_kind, entry_id, previous, digest) "
-                                           "VALUES (?, ?, ?, ?)"),
-                            path);
+                                           "VALUES (?, ?, ?, ?)"));
         !p.ok())
         return {{}, p};
     link.addBindValue(ChainKindWord(kind));
     link.addBindValue(entry);
     link.addBindValue(previous);
     link.addBindValue(digest);
-    if (Problem p = Exec(link, dialect, path); !p.ok())
+    if (Problem p = Exec(link, c); !p.ok())
         return {{}, p};
     return {digest, {}};
 }

@@ -19,21 +19,16 @@ namespace {
 // A read transaction: one state of the database for the whole check.
 class Snapshot {
 public:
-    Snapshot(QSqlDatabase& db, const Dialect& dialect, const QString& path)
-        : db_(db), dialect_(dialect), path_(path), begun_(Exec(db, dialect, dialect.beginSnapshot(), path))
-    {
-    }
+    explicit Snapshot(const Connection& c) : c_(c), begun_(Exec(c, c.dialect.beginSnapshot())) {}
     ~Snapshot()
     {
         if (begun_.ok())
-            Exec(db_, dialect_, QStringLiteral("ROLLBACK"), path_);
+            Exec(c_, QStringLiteral("ROLLBACK"));
     }
     const Problem& problem() const { return begun_; }
 
 private:
-    QSqlDatabase& db_;
-    const Dialect& dialect_;
-    QString path_;
+    Connection c_;
     Problem begun_;
 };
 
@@ -58,18 +53,18 @@ QString EntryName(ChainKind kind, qint64 id)
 // The canonical forms of the entries as their rows hold them now.
 class Forms {
 public:
-    Forms(QSqlDatabase& db, const Dialect& dialect, const QString& path) : dialect_(dialect), path_(path)
+    explicit Forms(const Connection& c) : c_(c)
     {
         const auto prepare = [&](QSqlQuery& query, const QString& sql) {
-            query = QSqlQuery(db);
+            query = QSqlQuery(c.db);
             query.setForwardOnly(true);
             if (problem_.ok())
-                problem_ = Prepare(query, dialect, sql, path);
+                problem_ = Prepare(query, c, sql);
         };
         prepare(merge_, QStringLiteral("SELECT m.id, m.merged_at_ms, m.logger, l.site, l.station, m.station, m.added, "
                                        "m.present, m.skipped, m.first_stamp, m.last_stamp, m.command "
                                        "FROM merges m LEFT JOIN loggers l ON l.id = m.logger WHERE m.id = ?"));
-        prepare(records_, QStringLiteral("SELECT stamp, point_count, tenths FROM records "
+        prepare(records_, QStringLiteral("SELECT stamp, point_count, value_words FROM records "
                                          "WHERE logger = ? AND stamp >= ? AND stamp <= ? AND merge_id = ? ORDER BY stamp"));
         prepare(audit_, QStringLiteral("SELECT %1 FROM audit_entries a WHERE a.id = ?").arg(QLatin1String(kAuditColumns)));
         prepare(serials_, QStringLiteral("SELECT e.id, e.at_ms, e.wall_s, e.logger, l.site, l.station, e.channel, e.how, "
@@ -96,7 +91,7 @@ private:
         int i = 0;
         for (const QVariant& value : values)
             query.bindValue(i++, value);
-        problem = Exec(query, dialect_, path_);
+        problem = Exec(query, c_);
         return problem.ok();
     }
 
@@ -177,18 +172,17 @@ private:
         return {form.data(), {}};
     }
 
-    const Dialect& dialect_;
-    QString path_;
+    Connection c_;
     Problem problem_;
     QSqlQuery merge_, records_, audit_, serials_, positions_;
 };
 
 // Ids of a table that no link holds.
-Answer<QVector<qint64>> Unlinked(QSqlDatabase& db, const Dialect& dialect, const QString& path, const QString& table,
+Answer<QVector<qint64>> Unlinked(const Connection& c, const QString& table,
                                  ChainKind kind, qint64 after)
 {
-    QSqlQuery query(db);
-    if (Problem p = Select(query, dialect, path,
+    QSqlQuery query(c.db);
+    if (Problem p = Select(query, c,
                            QStringLiteral("SELECT id FROM %1 WHERE id > ? AND id NOT IN "
                                           "(SELECT entry_id FROM chain_links WHERE entry_kind = ?) ORDER BY id")
                                .arg(table),
@@ -205,8 +199,8 @@ Answer<QVector<qint64>> Unlinked(QSqlDatabase& db, const Dialect& dialect, const
 
 Answer<ChainCheck> Archive::verifyChain(qint64 askedLink) const
 {
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    const Snapshot snapshot(db, dialect_, path_);
+    const Connection c = connection();
+    const Snapshot snapshot(c);
     if (!snapshot.problem().ok())
         return {{}, snapshot.problem()};
     ChainCheck check;
@@ -216,10 +210,10 @@ Answer<ChainCheck> Archive::verifyChain(qint64 askedLink) const
 
     qint64 mergesBefore = 0;
     {
-        QSqlQuery origin(db);
+        QSqlQuery origin(c.db);
         origin.setForwardOnly(true);
         if (!origin.exec(QStringLiteral("SELECT merges_before, records_before FROM chain_origin")))
-            return {{}, dialect_.problem(origin.lastError(), path_)};
+            return {{}, c.problem(origin.lastError())};
         if (origin.next()) {
             mergesBefore = origin.value(0).toLongLong();
             check.recordsBeforeChain = origin.value(1).toLongLong();
@@ -229,16 +223,16 @@ Answer<ChainCheck> Archive::verifyChain(qint64 askedLink) const
         }
     }
 
-    Forms forms(db, dialect_, path_);
+    Forms forms(c);
     if (!forms.problem().ok())
         return {{}, forms.problem()};
     // Read whole, not row by row: the entries' forms are read while the links
     // are walked, and a server's connection ends a row-by-row result as soon
     // as another statement runs on it.
-    QSqlQuery links(db);
+    QSqlQuery links(c.db);
     links.setForwardOnly(false);
     if (!links.exec(QStringLiteral("SELECT seq, entry_kind, entry_id, previous, digest FROM chain_links ORDER BY seq")))
-        return {{}, dialect_.problem(links.lastError(), path_)};
+        return {{}, c.problem(links.lastError())};
     QString expected = ChainStart();
     qint64 previousSeq = 0;
     QSet<qint64> linkedMerges;
@@ -282,7 +276,7 @@ Answer<ChainCheck> Archive::verifyChain(qint64 askedLink) const
         previousSeq = seq;
     }
     if (links.lastError().isValid())
-        return {{}, dialect_.problem(links.lastError(), path_)};
+        return {{}, c.problem(links.lastError())};
     check.head = check.links > 0 ? expected : QString();
 
     // Entries no link holds.
@@ -294,7 +288,7 @@ Answer<ChainCheck> Archive::verifyChain(qint64 askedLink) const
                   {"audit_entries", ChainKind::Audit, 0},
                   {"serial_events", ChainKind::Serials, 0}};
     for (const auto& t : tables) {
-        const Answer<QVector<qint64>> ids = Unlinked(db, dialect_, path_, QLatin1String(t.table), t.kind, t.after);
+        const Answer<QVector<qint64>> ids = Unlinked(c, QLatin1String(t.table), t.kind, t.after);
         if (!ids.ok())
             return {{}, ids.problem};
         for (qint64 id : ids.value)
@@ -306,10 +300,10 @@ Answer<ChainCheck> Archive::verifyChain(qint64 askedLink) const
     // record names a merge outside it; those from before the chain stay as many.
     QHash<qint64, qint64> addedBy;
     {
-        QSqlQuery merges(db);
+        QSqlQuery merges(c.db);
         merges.setForwardOnly(true);
         if (!merges.exec(QStringLiteral("SELECT id, added FROM merges")))
-            return {{}, dialect_.problem(merges.lastError(), path_)};
+            return {{}, c.problem(merges.lastError())};
         while (merges.next())
             if (linkedMerges.contains(merges.value(0).toLongLong()))
                 addedBy.insert(merges.value(0).toLongLong(), merges.value(1).toLongLong());
@@ -317,10 +311,10 @@ Answer<ChainCheck> Archive::verifyChain(qint64 askedLink) const
     std::map<qint64, qint64> held;  // merge -> records naming it
     qint64 outside = 0;
     {
-        QSqlQuery counts(db);
+        QSqlQuery counts(c.db);
         counts.setForwardOnly(true);
         if (!counts.exec(QStringLiteral("SELECT merge_id, COUNT(*) FROM records GROUP BY merge_id")))
-            return {{}, dialect_.problem(counts.lastError(), path_)};
+            return {{}, c.problem(counts.lastError())};
         while (counts.next()) {
             if (counts.value(0).isNull())
                 outside = counts.value(1).toLongLong();

@@ -34,22 +34,20 @@ QString Marked(const QString& source, bool throughOutbox)
 
 }  // namespace
 
-Answer<bool> Delivery::storeEntry(Archive& target, QSqlDatabase& db, QueuedEntry queued, bool throughOutbox,
+Answer<bool> Delivery::storeEntry(Archive& target, const Connection& c, QueuedEntry queued, bool throughOutbox,
                                   qint64 nowMs)
 {
-    const QString& path = target.path_;
-    const Dialect& dialect = target.dialect_;
-    if (Problem p = CheckQueuedEntry(queued, path); !p.ok())
+    if (Problem p = CheckQueuedEntry(queued, c.path); !p.ok())
         return {false, p};
-    if (Problem p = LockKey(db, dialect, BatchLockKey(queued.key), path); !p.ok())
+    if (Problem p = LockKey(c, BatchLockKey(queued.key)); !p.ok())
         return {false, p};
-    QSqlQuery seen(db);
+    QSqlQuery seen(c.db);
     seen.setForwardOnly(true);
-    if (Problem p = Prepare(seen, dialect, QStringLiteral("SELECT 1 FROM taken_entries WHERE entry_key = ?"), path);
+    if (Problem p = Prepare(seen, c, QStringLiteral("SELECT 1 FROM taken_entries WHERE entry_key = ?"));
         !p.ok())
         return {false, p};
     seen.addBindValue(queued.key);
-    if (Problem p = Exec(seen, dialect, path); !p.ok())
+    if (Problem p = Exec(seen, c); !p.ok())
         return {false, p};
     if (seen.next())
         return {true, {}};
@@ -63,20 +61,20 @@ Answer<bool> Delivery::storeEntry(Archive& target, QSqlDatabase& db, QueuedEntry
     Problem problem;
     switch (queued.what) {
     case QueuedWhat::Audit: {
-        const Answer<AuditEntry> a = target.storeAudit(db, queued.entry, queued.site);
+        const Answer<AuditEntry> a = target.storeAudit(c, queued.entry, queued.site);
         id = a.value.id;
         problem = a.problem;
         break;
     }
     case QueuedWhat::SerialTable: {
-        const Answer<qint64> t = target.serialTableWithin(db, queued.table, queued.site);
+        const Answer<qint64> t = target.serialTableWithin(c, queued.table, queued.site);
         kind = ChainKind::Serials;
         id = t.value;
         problem = t.problem;
         break;
     }
     case QueuedWhat::SerialWrite: {
-        const Answer<AuditEntry> w = target.serialWriteWithin(db, queued.write, queued.entry, queued.site);
+        const Answer<AuditEntry> w = target.serialWriteWithin(c, queued.write, queued.entry, queued.site);
         id = w.value.id;
         problem = w.problem;
         break;
@@ -84,18 +82,17 @@ Answer<bool> Delivery::storeEntry(Archive& target, QSqlDatabase& db, QueuedEntry
     }
     if (!problem.ok())
         return {false, problem};
-    QSqlQuery taken(db);
-    if (Problem p = Prepare(taken, dialect,
+    QSqlQuery taken(c.db);
+    if (Problem p = Prepare(taken, c,
                             QStringLiteral("INSERT INTO taken_entries (entry_key, entry_kind, entry_id, taken_at_ms) "
-                                           "VALUES (?, ?, ?, ?)"),
-                            path);
+                                           "VALUES (?, ?, ?, ?)"));
         !p.ok())
         return {false, p};
     taken.addBindValue(queued.key);
     taken.addBindValue(ChainKindWord(kind));
     taken.addBindValue(id);
     taken.addBindValue(nowMs);
-    if (Problem p = Exec(taken, dialect, path); !p.ok())
+    if (Problem p = Exec(taken, c); !p.ok())
         return {false, p};
     return {false, {}};
 }
@@ -105,23 +102,22 @@ DeliveryResult Delivery::send(Archive& target, const std::function<std::optional
 {
     DeliveryResult result;
     const QString& path = target.path_;
-    const Dialect& dialect = target.dialect_;
     const auto failed = [&result](Problem problem) {
         result.downloads.clear();
         result.entries.clear();
         result.problem = std::move(problem);
         return result;
     };
-    QSqlDatabase db = QSqlDatabase::database(target.connection_, false);
-    QSqlQuery seen(db);
-    WriteTransaction transaction(db, dialect, path);
+    const Connection c = target.connection();
+    QSqlQuery seen(c.db);
+    WriteTransaction transaction(c);
     if (!transaction.problem().ok())
         return failed(transaction.problem());
     // The chain's lock first, as every merge takes it: a sending never holds
     // a download's lock while it waits for the chain.
-    if (Problem p = LockChain(db, dialect, path); !p.ok())
+    if (Problem p = LockChain(c); !p.ok())
         return failed(p);
-    if (Problem p = Prepare(seen, dialect, QStringLiteral("SELECT 1 FROM merges WHERE batch = ?"), path); !p.ok())
+    if (Problem p = Prepare(seen, c, QStringLiteral("SELECT 1 FROM merges WHERE batch = ?")); !p.ok())
         return failed(p);
     const qint64 nowMs = target.now().toMSecsSinceEpoch();
     for (;;) {
@@ -134,16 +130,16 @@ DeliveryResult Delivery::send(Archive& target, const std::function<std::optional
         if (Problem p = CheckSet(queued->set, path); !p.ok())
             return failed(p);
         // Another tool sending the same outbox waits here until this one ends.
-        if (Problem p = LockKey(db, dialect, BatchLockKey(queued->batch), path); !p.ok())
+        if (Problem p = LockKey(c, BatchLockKey(queued->batch)); !p.ok())
             return failed(p);
         seen.bindValue(0, queued->batch);
-        if (Problem p = Exec(seen, dialect, path); !p.ok())
+        if (Problem p = Exec(seen, c); !p.ok())
             return failed(p);
         Delivered delivered{queued->id, {}, seen.next()};
         seen.finish();
         if (!delivered.earlier) {
             delivered.merged =
-                target.mergeWithin(db, {queued->set, queued->site, queued->command, queued->batch, queued->skipped, nowMs});
+                target.mergeWithin(c, {queued->set, queued->site, queued->command, queued->batch, queued->skipped, nowMs});
             if (!delivered.merged.ok())
                 return failed(delivered.merged.problem);
         }
@@ -160,7 +156,7 @@ DeliveryResult Delivery::send(Archive& target, const std::function<std::optional
             return failed(reading);
         if (!queued)
             break;
-        const Answer<bool> earlier = storeEntry(target, db, *queued, true, nowMs);
+        const Answer<bool> earlier = storeEntry(target, c, *queued, true, nowMs);
         if (!earlier.ok())
             return failed(earlier.problem);
         if (!earlier.value) {
@@ -182,7 +178,7 @@ DeliveryResult Delivery::send(Archive& target, const std::function<std::optional
                            .arg(firstQueued.toUTC().toString(Qt::ISODateWithMs),
                                 lastQueued.toUTC().toString(Qt::ISODateWithMs));
         entry.source = QStringLiteral("outbox");
-        if (const Answer<AuditEntry> audited = target.storeAudit(db, entry); !audited.ok())
+        if (const Answer<AuditEntry> audited = target.storeAudit(c, entry); !audited.ok())
             return failed(audited.problem);
     }
     // The sending itself, in the trail of the archive that took it.
@@ -202,7 +198,7 @@ DeliveryResult Delivery::send(Archive& target, const std::function<std::optional
         const QString prefix = QStringLiteral("outbox entries ");
         entry.detail = prefix + IdRanges(sentIds, kMaxAuditText - prefix.size());
         entry.source = QStringLiteral("outbox");
-        if (const Answer<AuditEntry> audited = target.storeAudit(db, entry); !audited.ok())
+        if (const Answer<AuditEntry> audited = target.storeAudit(c, entry); !audited.ok())
             return failed(audited.problem);
     }
     if (Problem p = transaction.commit(); !p.ok())
@@ -213,15 +209,13 @@ DeliveryResult Delivery::send(Archive& target, const std::function<std::optional
 
 Problem Delivery::keep(Archive& target, const QueuedEntry& entry)
 {
-    const QString& path = target.path_;
-    const Dialect& dialect = target.dialect_;
-    QSqlDatabase db = QSqlDatabase::database(target.connection_, false);
-    WriteTransaction transaction(db, dialect, path);
+    const Connection c = target.connection();
+    WriteTransaction transaction(c);
     if (!transaction.problem().ok())
         return transaction.problem();
-    if (Problem p = LockChain(db, dialect, path); !p.ok())
+    if (Problem p = LockChain(c); !p.ok())
         return p;
-    const Answer<bool> stored = storeEntry(target, db, entry, false, target.now().toMSecsSinceEpoch());
+    const Answer<bool> stored = storeEntry(target, c, entry, false, target.now().toMSecsSinceEpoch());
     if (!stored.ok())
         return stored.problem;
     return transaction.commit();

@@ -1,6 +1,7 @@
 #pragma once
 #include "entries.h"
 #include "outbox.h"
+#include "transaction.h"
 
 #include <QSqlDatabase>
 #include <QVector>
@@ -53,7 +54,7 @@ public:
 private:
     // Inside a write transaction holding the chain's lock: one entry stored
     // under its key; true when the archive had taken it before.
-    static Answer<bool> storeEntry(Archive& target, QSqlDatabase& db, QueuedEntry entry, bool throughOutbox,
+    static Answer<bool> storeEntry(Archive& target, const Connection& c, QueuedEntry entry, bool throughOutbox,
                                    qint64 nowMs);
 };
 

@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QUuid>
 
+#include <utility>
+
 namespace archive {
 namespace {
 
@@ -26,6 +28,40 @@ Destination::Destination(QString address, QString localPath, Options options)
 
 Destination::~Destination() = default;
 
+std::optional<Notice> Destination::once(Notice::About about, const Problem& problem)
+{
+    if (problem.ok())
+        return std::nullopt;
+    const QString key = QStringLiteral("%1|%2|%3").arg(int(problem.kind)).arg(int(about)).arg(problem.path);
+    if (told_.contains(key))
+        return std::nullopt;
+    told_.insert(key);
+    Notice notice;
+    notice.about = about;
+    notice.problem = problem;
+    return notice;
+}
+
+std::optional<Notice> Destination::outage(Notice notice)
+{
+    if (outageTold_)
+        return std::nullopt;
+    outageTold_ = true;
+    notice.queued = true;
+    return notice;
+}
+
+std::optional<Notice> Destination::setAside(Notice::About about)
+{
+    if (setAside_.isEmpty())
+        return std::nullopt;
+    Notice notice;
+    notice.about = about;
+    notice.problem = std::exchange(setAsideProblem_, {});
+    notice.setAside = std::exchange(setAside_, {});
+    return notice;
+}
+
 Problem Destination::connect()
 {
     if (target_)
@@ -43,6 +79,10 @@ Problem Destination::connect()
     Opening opening = Archive::open(address_, options_);
     target_ = std::move(opening.archive);
     connectProblem_ = target_ ? Problem{} : opening.problem;
+    if (target_ && !opening.setAside.isEmpty()) {
+        setAsideProblem_ = opening.problem;
+        setAside_ = opening.setAside;
+    }
     if (connectProblem_.kind == Problem::Kind::Unreachable)
         unreachableSinceMs_ = steadyNow();
     else
@@ -54,6 +94,9 @@ Problem Destination::openOutbox()
 {
     if (outbox_)
         return {};
+    // No file named: none is made in the working folder either.
+    if (localPath_.isEmpty())
+        return {Problem::Kind::CannotOpen, localPath_, QStringLiteral("no local file for the outbox")};
     Opening opening = Archive::open(localPath_, options_);
     if (!opening.archive)
         return opening.problem;
@@ -62,10 +105,13 @@ Problem Destination::openOutbox()
     return {};
 }
 
-Archive* Destination::archive()
+Destination::Reached Destination::reach()
 {
-    connect();
-    return target_.get();
+    Reached reached;
+    reached.problem = connect();
+    reached.archive = target_.get();
+    reached.tell = reached.archive ? setAside(Notice::About::Records) : once(Notice::About::Records, reached.problem);
+    return reached;
 }
 
 SyncResult Destination::sendOutbox(qint64 mine, MergeResult* mineResult)
@@ -160,10 +206,17 @@ Destination::Merged Destination::merge(const records::RecordSet& set, const QStr
             merged.result.problem = p;
         else
             merged.result = target_->merge(set, command);
+        // A file that turned unreadable under the connection is set aside at the next opening.
+        if (merged.result.problem.kind == Problem::Kind::Unreadable)
+            target_.reset();
+        merged.tell = once(Notice::About::Records, merged.result.problem);
+        if (!merged.tell)
+            merged.tell = setAside(Notice::About::Records);
         return merged;
     }
     if (Problem p = CheckSet(set, address_); !p.ok()) {
         merged.result.problem = p;
+        merged.tell = once(Notice::About::Records, p);
         return merged;
     }
     const QString site = options_.site.trimmed().isNull() ? QStringLiteral("") : options_.site.trimmed();
@@ -186,6 +239,7 @@ Destination::Merged Destination::merge(const records::RecordSet& set, const QStr
             merged.result.problem.detail += QStringLiteral("; the outbox could not keep the download either: %1")
                                                 .arg(queued.problem.message());
         merged.outbox = localPath_;
+        merged.tell = once(Notice::About::Records, merged.result.problem);
         return merged;
     }
     merged.outbox = outbox_->path();
@@ -195,12 +249,12 @@ Destination::Merged Destination::merge(const records::RecordSet& set, const QStr
         merged.queued = true;
         merged.result = MergeResult{};
         merged.result.problem = merged.sync.problem;
-        merged.tell = !outageTold_;
-        outageTold_ = true;
+        merged.tell = outage({Notice::About::Records, merged.sync.problem, {}, true, merged.outbox, merged.sync.waiting});
     } else {
         outageTold_ = false;
         if (!merged.sync.ok())
             merged.result.problem = merged.sync.problem;  // sent, but the outbox kept its copy
+        merged.tell = once(Notice::About::Records, merged.result.problem);
     }
     return merged;
 }
@@ -264,6 +318,16 @@ Destination::Kept Destination::noteSerialWrite(const SerialWriteNote& write, con
 
 Destination::Kept Destination::keep(QueuedEntry queued)
 {
+    Kept kept = keepWithin(std::move(queued));
+    if (!kept.queued)  // a queued one is told as its outage is
+        kept.tell = once(Notice::About::Trail, kept.problem);
+    if (!kept.tell)
+        kept.tell = setAside(Notice::About::Trail);
+    return kept;
+}
+
+Destination::Kept Destination::keepWithin(QueuedEntry queued)
+{
     Kept kept;
     if (!server_) {
         if (Problem p = connect(); !p.ok()) {
@@ -275,6 +339,8 @@ Destination::Kept Destination::keep(QueuedEntry queued)
         case QueuedWhat::SerialTable: kept.problem = target_->noteSerialTable(queued.table).problem; break;
         case QueuedWhat::SerialWrite: kept.problem = target_->noteSerialWrite(queued.write, queued.entry).problem; break;
         }
+        if (kept.problem.kind == Problem::Kind::Unreadable)
+            target_.reset();
         return kept;
     }
     // What the archive would fill in at the store, filled in now: an entry
@@ -360,37 +426,36 @@ Destination::Kept Destination::keep(QueuedEntry queued)
     }
     kept.queued = true;
     kept.problem = serverProblem;
-    kept.tell = !outageTold_;
-    outageTold_ = true;
+    kept.tell = outage({Notice::About::Trail, serverProblem, {}, true, kept.outbox, kept.sync.entriesWaiting});
     return kept;
 }
 
-QString Destination::Kept::message() const
+QString Notice::message() const
 {
     if (problem.ok())
         return {};
     QString text = problem.message();
-    if (queued) {
-        const int entries = sync.entriesWaiting;
-        text += QStringLiteral(" The audit trail waits in the outbox of %1 with %2 in all, and goes to the server "
-                               "with the next merge, `logger-tool archive sync` or the next entry that reaches it.")
-                    .arg(outbox)
-                    .arg(entries == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(entries));
-    }
-    return text;
+    if (!queued)
+        return text;
+    if (about == About::Trail)
+        return text + QStringLiteral(" The audit trail waits in the outbox of %1 with %2 in all, and goes to the server "
+                                     "with the next merge, `logger-tool archive sync` or the next entry that reaches it.")
+                          .arg(outbox)
+                          .arg(waiting == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(waiting));
+    return text + QStringLiteral(" The download waits in the outbox of %1 with %2 in all, and goes to the server with the "
+                                 "next merge or `logger-tool archive sync`.")
+                      .arg(outbox)
+                      .arg(waiting == 1 ? QStringLiteral("1 download") : QStringLiteral("%1 downloads").arg(waiting));
+}
+
+QString Destination::Kept::message() const
+{
+    return Notice{Notice::About::Trail, problem, {}, queued, outbox, sync.entriesWaiting}.message();
 }
 
 QString Destination::Merged::message() const
 {
-    if (result.ok())
-        return {};
-    QString text = result.problem.message();
-    if (queued)
-        text += QStringLiteral(" The download waits in the outbox of %1 with %2 in all, and goes to the server with the "
-                               "next merge or `logger-tool archive sync`.")
-                    .arg(outbox)
-                    .arg(sync.waiting == 1 ? QStringLiteral("1 download") : QStringLiteral("%1 downloads").arg(sync.waiting));
-    return text;
+    return Notice{Notice::About::Records, result.problem, {}, queued, outbox, sync.waiting}.message();
 }
 
 }  // namespace archive

@@ -17,8 +17,9 @@ struct Dialect {
     QString idColumn;          // {id}: a generated whole-number key
     QString bytesType;         // {bytes}: a binary column
     QString keyedTable;        // {keyed}: after a table whose primary key is its order
-    // {word}: the 16-bit word of point p.point in the values r.tenths (two
-    // bytes a point, high byte first), as a whole number 0..65535.
+    // {word:COLUMN}: the 16-bit word of point p.point in the value words of
+    // COLUMN (two bytes a point, high byte first), as a whole number
+    // 0..65535; %1 stands for the column.
     QString pointWord;
     // {clock}: the logger clock reading v.stamp (seconds, logger_clock.h) as
     // a date and time without zone, as dashboards chart it.
@@ -39,12 +40,12 @@ struct Dialect {
     QString integrityCheck;    // rows of findings, the first "ok" when sound; empty: none
     Problem::Kind (*classify)(const QSqlError&) = nullptr;
 
-    // The statement with {id}, {bytes} and {keyed} filled in.
+    // The statement with its placeholders filled in.
     QString sql(QString statement) const;
     // A problem of this engine's error, for the archive at `path`.
     Problem problem(const QSqlError& error, const QString& path) const;
     // The statements that make the database refuse any change or removal of
-    // a table's rows: the tool only ever adds to it (trail_dialect.cpp).
+    // a table's rows: the tool only ever adds to it.
     QStringList appendOnly(const QString& table) const;
     // Run in a write transaction before the hash chain's head is read, so
     // that no two writers extend the same head; empty where the transaction

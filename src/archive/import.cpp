@@ -97,14 +97,13 @@ public:
     ImportedLogger logger(const Logger& from);
 
 private:
-    Problem name(QSqlDatabase& db, ImportedLogger& done);
+    Problem name(const Connection& c, ImportedLogger& done);
     Problem settings(ImportedLogger& done);
-    Problem records(QSqlDatabase& db, ImportedLogger& done, qint64 nowMs);
-    Problem serials(QSqlDatabase& db, ImportedLogger& done);
-    Answer<bool> allThere(QSqlDatabase& db, qint64 logger, const records::RecordSet& chunk) const;
+    Problem records(const Connection& c, ImportedLogger& done, qint64 nowMs);
+    Problem serials(const Connection& c, ImportedLogger& done);
+    Answer<bool> allThere(const Connection& c, qint64 logger, const records::RecordSet& chunk) const;
     void auditFailure(ImportedLogger& done, qint64 nowMs);
     const QString& path() const { return target_.path_; }
-    const Dialect& dialect() const { return target_.dialect_; }
 
     Archive& target_;
     const Archive& source_;
@@ -118,24 +117,24 @@ ImportedLogger ImportRun::logger(const Logger& from)
     ImportedLogger done;
     done.source = from;
     const qint64 nowMs = target_.now().toMSecsSinceEpoch();
-    QSqlDatabase db = QSqlDatabase::database(target_.connection_, false);
+    const Connection c = target_.connection();
     const Problem stored = [&]() -> Problem {
-        WriteTransaction transaction(db, dialect(), path());
+        WriteTransaction transaction(c);
         if (!transaction.problem().ok())
             return transaction.problem();
-        if (Problem p = LockChain(db, dialect(), path()); !p.ok())
+        if (Problem p = LockChain(c); !p.ok())
             return p;
-        const Answer<qint64> id = LoggerId(db, dialect(), path(), from.site, from.station);
+        const Answer<qint64> id = LoggerId(c, from.site, from.station);
         if (!id.ok())
             return id.problem;
         done.logger = id.value;
-        if (Problem p = name(db, done); !p.ok())
+        if (Problem p = name(c, done); !p.ok())
             return p;
         if (Problem p = settings(done); !p.ok())
             return p;
-        if (Problem p = records(db, done, nowMs); !p.ok())
+        if (Problem p = records(c, done, nowMs); !p.ok())
             return p;
-        if (Problem p = serials(db, done); !p.ok())
+        if (Problem p = serials(c, done); !p.ok())
             return p;
 
         AuditEntry entry;
@@ -153,7 +152,7 @@ ImportedLogger ImportRun::logger(const Logger& from)
                << QStringLiteral("%1 serial events taken, %2 already there").arg(done.serialEvents).arg(done.serialsThere);
         entry.detail = detail.join(QStringLiteral("; "));
         entry.source = command_;
-        if (const Answer<AuditEntry> audited = target_.storeAudit(db, entry, from.site); !audited.ok())
+        if (const Answer<AuditEntry> audited = target_.storeAudit(c, entry, from.site); !audited.ok())
             return audited.problem;
         return transaction.commit();
     }();
@@ -169,20 +168,19 @@ ImportedLogger ImportRun::logger(const Logger& from)
     return done;
 }
 
-Problem ImportRun::name(QSqlDatabase& db, ImportedLogger& done)
+Problem ImportRun::name(const Connection& c, ImportedLogger& done)
 {
     const QString name = done.source.name.trimmed();
     if (name.isEmpty())
         return {};
-    QSqlQuery update(db);
-    if (Problem p = Prepare(update, dialect(),
-                            QStringLiteral("UPDATE loggers SET name = ? WHERE id = ? AND (name IS NULL OR name = '')"),
-                            path());
+    QSqlQuery update(c.db);
+    if (Problem p = Prepare(update, c,
+                            QStringLiteral("UPDATE loggers SET name = ? WHERE id = ? AND (name IS NULL OR name = '')"));
         !p.ok())
         return p;
     update.addBindValue(name);
     update.addBindValue(done.logger);
-    if (Problem p = Exec(update, dialect(), path()); !p.ok())
+    if (Problem p = Exec(update, c); !p.ok())
         return p;
     done.named = update.numRowsAffected() == 1;
     return {};
@@ -209,7 +207,7 @@ Problem ImportRun::settings(ImportedLogger& done)
     return {};
 }
 
-Problem ImportRun::records(QSqlDatabase& db, ImportedLogger& done, qint64 nowMs)
+Problem ImportRun::records(const Connection& c, ImportedLogger& done, qint64 nowMs)
 {
     records::RecordSet chunk;
     chunk.station = quint8(done.source.station);
@@ -223,7 +221,7 @@ Problem ImportRun::records(QSqlDatabase& db, ImportedLogger& done, qint64 nowMs)
             return false;
         // Records all there already (a second import) make no merge: the log
         // and the trail keep what came in, the import's entry the counts.
-        const Answer<bool> there = allThere(db, done.logger, chunk);
+        const Answer<bool> there = allThere(c, done.logger, chunk);
         if (!there.ok()) {
             failure = there.problem;
             return false;
@@ -233,7 +231,7 @@ Problem ImportRun::records(QSqlDatabase& db, ImportedLogger& done, qint64 nowMs)
             chunk.records.clear();
             return true;
         }
-        const MergeResult merged = target_.mergeWithin(db, {chunk, done.source.site, command_, {}, 0, nowMs});
+        const MergeResult merged = target_.mergeWithin(c, {chunk, done.source.site, command_, {}, 0, nowMs});
         if (!merged.ok()) {
             failure = merged.problem;
             return false;
@@ -252,7 +250,7 @@ Problem ImportRun::records(QSqlDatabase& db, ImportedLogger& done, qint64 nowMs)
         chunk.pointCount = stored.pointCount;
         records::Record record;
         record.time = ClockTime(stored.stamp);
-        record.tenths = QVector<qint16>(stored.values.begin(), stored.values.end());
+        record.words = QVector<qint16>(stored.values.begin(), stored.values.end());
         chunk.records.append(std::move(record));
         return chunk.records.size() < perMerge_ || merge();
     });
@@ -265,12 +263,12 @@ Problem ImportRun::records(QSqlDatabase& db, ImportedLogger& done, qint64 nowMs)
 }
 
 // Whether the target holds a record of every stamp of the chunk (in time order).
-Answer<bool> ImportRun::allThere(QSqlDatabase& db, qint64 logger, const records::RecordSet& chunk) const
+Answer<bool> ImportRun::allThere(const Connection& c, qint64 logger, const records::RecordSet& chunk) const
 {
-    QSqlQuery query(db);
+    QSqlQuery query(c.db);
     const qint64 first = ClockSeconds(chunk.records.first().time);
     const qint64 last = ClockSeconds(chunk.records.last().time);
-    if (Problem p = Select(query, dialect(), path(),
+    if (Problem p = Select(query, c,
                            QStringLiteral("SELECT stamp FROM records WHERE logger = ? AND stamp >= ? AND stamp <= ?"),
                            {logger, first, last});
         !p.ok())
@@ -284,7 +282,7 @@ Answer<bool> ImportRun::allThere(QSqlDatabase& db, qint64 logger, const records:
     return {true, {}};
 }
 
-Problem ImportRun::serials(QSqlDatabase& db, ImportedLogger& done)
+Problem ImportRun::serials(const Connection& c, ImportedLogger& done)
 {
     const Answer<QVector<SerialSighting>> theirs = source_.serialHistory({done.source.id, 0, 0, {}, {}});
     if (!theirs.ok())
@@ -317,7 +315,7 @@ Problem ImportRun::serials(QSqlDatabase& db, ImportedLogger& done)
         QVector<SerialPlace> places;
         for (const SerialSighting& place : event)
             places.append({place.position, place.serial});
-        if (const Answer<qint64> stored = StoreSerialEvent(db, dialect(), path(), content, places); !stored.ok())
+        if (const Answer<qint64> stored = StoreSerialEvent(c, content, places); !stored.ok())
             return stored.problem;
         there.insert(key);
         ++done.serialEvents;
@@ -329,13 +327,13 @@ Problem ImportRun::serials(QSqlDatabase& db, ImportedLogger& done)
 // when the target knew it already (so that the failure adds no logger).
 void ImportRun::auditFailure(ImportedLogger& done, qint64 nowMs)
 {
-    QSqlDatabase db = QSqlDatabase::database(target_.connection_, false);
+    const Connection c = target_.connection();
     const Problem stored = [&]() -> Problem {
-        WriteTransaction transaction(db, dialect(), path());
+        WriteTransaction transaction(c);
         if (!transaction.problem().ok())
             return transaction.problem();
-        QSqlQuery known(db);
-        if (Problem p = Select(known, dialect(), path(), QStringLiteral("SELECT 1 FROM loggers WHERE site = ? AND station = ?"),
+        QSqlQuery known(c.db);
+        if (Problem p = Select(known, c, QStringLiteral("SELECT 1 FROM loggers WHERE site = ? AND station = ?"),
                                {NotNull(done.source.site), done.source.station});
             !p.ok())
             return p;
@@ -352,7 +350,7 @@ void ImportRun::auditFailure(ImportedLogger& done, qint64 nowMs)
                            .arg(source_.path(), chainText_, done.problem.message(), QString::number(done.read))
                            .left(4000);
         entry.source = command_;
-        if (const Answer<AuditEntry> audited = target_.storeAudit(db, entry, done.source.site); !audited.ok())
+        if (const Answer<AuditEntry> audited = target_.storeAudit(c, entry, done.source.site); !audited.ok())
             return audited.problem;
         return transaction.commit();
     }();

@@ -22,8 +22,8 @@ Problem CheckSet(const records::RecordSet& set, const QString& path)
     if (set.pointCount < 0 || set.pointCount > kMaxPoints)
         return {Problem::Kind::BadInput, path, QStringLiteral("a point count of %1").arg(set.pointCount)};
     for (const records::Record& record : set.records)
-        if (record.tenths.size() > kMaxPoints)
-            return {Problem::Kind::BadInput, path, QStringLiteral("a record of %1 values").arg(record.tenths.size())};
+        if (record.words.size() > kMaxPoints)
+            return {Problem::Kind::BadInput, path, QStringLiteral("a record of %1 values").arg(record.words.size())};
     return {};
 }
 
@@ -32,15 +32,15 @@ namespace {
 // A record the merge adds, as it is stored.
 struct NewRecord {
     qint64 stamp;
-    QByteArray tenths;
+    QByteArray valueWords;  // PackValues of its words
 };
 
 // The stamps the logger already has in [first, last].
-Answer<QSet<qint64>> StampsThere(QSqlDatabase& db, const Dialect& dialect, const QString& path, qint64 logger,
+Answer<QSet<qint64>> StampsThere(const Connection& c, qint64 logger,
                                  qint64 first, qint64 last)
 {
-    QSqlQuery query(db);
-    if (Problem p = Select(query, dialect, path,
+    QSqlQuery query(c.db);
+    if (Problem p = Select(query, c,
                            QStringLiteral("SELECT stamp FROM records WHERE logger = ? AND stamp >= ? AND stamp <= ?"),
                            {logger, first, last});
         !p.ok())
@@ -58,13 +58,13 @@ MergeResult Archive::merge(const records::RecordSet& set, const QString& command
     MergeResult result;
     if (result.problem = CheckSet(set, path_); !result.ok())
         return result;
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    WriteTransaction transaction(db, dialect_, path_);
+    const Connection c = connection();
+    WriteTransaction transaction(c);
     if (!transaction.problem().ok()) {
         result.problem = transaction.problem();
         return result;
     }
-    result = mergeWithin(db, {set, options_.site, command, {}, 0, now().toMSecsSinceEpoch()});
+    result = mergeWithin(c, {set, options_.site, command, {}, 0, now().toMSecsSinceEpoch()});
     if (!result.ok())
         return result;
     if (Problem p = transaction.commit(); !p.ok())
@@ -72,7 +72,7 @@ MergeResult Archive::merge(const records::RecordSet& set, const QString& command
     return result;
 }
 
-MergeResult Archive::mergeWithin(QSqlDatabase& db, const MergeInput& input)
+MergeResult Archive::mergeWithin(const Connection& c, const MergeInput& input)
 {
     const records::RecordSet& set = input.set;
     MergeResult result;
@@ -81,9 +81,9 @@ MergeResult Archive::mergeWithin(QSqlDatabase& db, const MergeInput& input)
         result.problem = std::move(problem);
         return result;
     };
-    if (Problem p = LockChain(db, dialect_, path_); !p.ok())
+    if (Problem p = LockChain(c); !p.ok())
         return failed(p);
-    const Answer<qint64> logger = LoggerId(db, dialect_, path_, input.site, set.station);
+    const Answer<qint64> logger = LoggerId(c, input.site, set.station);
     if (!logger.ok())
         return failed(logger.problem);
     result.logger = logger.value;
@@ -101,7 +101,7 @@ MergeResult Archive::mergeWithin(QSqlDatabase& db, const MergeInput& input)
     }
     QSet<qint64> taken;
     if (first) {
-        Answer<QSet<qint64>> there = StampsThere(db, dialect_, path_, result.logger, *first, *last);
+        Answer<QSet<qint64>> there = StampsThere(c, result.logger, *first, *last);
         if (!there.ok())
             return failed(there.problem);
         taken = std::move(there.value);
@@ -116,7 +116,7 @@ MergeResult Archive::mergeWithin(QSqlDatabase& db, const MergeInput& input)
             ++result.present;
         } else {
             taken.insert(stamps[i]);
-            added.append({stamps[i], PackValues(set.records[i].tenths)});
+            added.append({stamps[i], PackValues(set.records[i].words)});
         }
     }
     result.added = int(added.size());
@@ -134,12 +134,11 @@ MergeResult Archive::mergeWithin(QSqlDatabase& db, const MergeInput& input)
     content.last = last;
     content.command = NotNull(input.command);
 
-    QSqlQuery log(db);
-    if (Problem p = Prepare(log, dialect_,
+    QSqlQuery log(c.db);
+    if (Problem p = Prepare(log, c,
                             QStringLiteral("INSERT INTO merges (merged_at_ms, logger, station, added, present, skipped, "
                                            "first_stamp, last_stamp, command, batch) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                                           "RETURNING id"),
-                            path_);
+                                           "RETURNING id"));
         !p.ok())
         return failed(p);
     log.addBindValue(content.mergedAtMs);
@@ -152,27 +151,26 @@ MergeResult Archive::mergeWithin(QSqlDatabase& db, const MergeInput& input)
     log.addBindValue(NullableWhole(last));
     log.addBindValue(content.command);
     log.addBindValue(input.batch.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(input.batch));
-    if (Problem p = Exec(log, dialect_, path_); !p.ok())
+    if (Problem p = Exec(log, c); !p.ok())
         return failed(p);
     if (!log.next())
         return failed({Problem::Kind::Failed, path_, QStringLiteral("the merge got no id")});
     content.id = log.value(0).toLongLong();
     log.finish();
 
-    QSqlQuery insert(db);
-    if (Problem p = Prepare(insert, dialect_,
-                            QStringLiteral("INSERT INTO records (logger, stamp, point_count, tenths, merge_id) "
-                                           "VALUES (?, ?, ?, ?, ?) ON CONFLICT (logger, stamp) DO NOTHING"),
-                            path_);
+    QSqlQuery insert(c.db);
+    if (Problem p = Prepare(insert, c,
+                            QStringLiteral("INSERT INTO records (logger, stamp, point_count, value_words, merge_id) "
+                                           "VALUES (?, ?, ?, ?, ?) ON CONFLICT (logger, stamp) DO NOTHING"));
         !p.ok())
         return failed(p);
     for (const NewRecord& record : added) {
         insert.bindValue(0, result.logger);
         insert.bindValue(1, record.stamp);
         insert.bindValue(2, set.pointCount);
-        insert.bindValue(3, record.tenths);
+        insert.bindValue(3, record.valueWords);
         insert.bindValue(4, content.id);
-        if (Problem p = Exec(insert, dialect_, path_); !p.ok())
+        if (Problem p = Exec(insert, c); !p.ok())
             return failed(p);
         if (insert.numRowsAffected() != 1)
             return failed({Problem::Kind::Failed, path_,
@@ -185,8 +183,8 @@ MergeResult Archive::mergeWithin(QSqlDatabase& db, const MergeInput& input)
     std::sort(added.begin(), added.end(), [](const NewRecord& a, const NewRecord& b) { return a.stamp < b.stamp; });
     Form form = MergeForm(content);
     for (const NewRecord& record : added)
-        AddRecord(form, record.stamp, set.pointCount, record.tenths);
-    if (const Answer<QString> linked = AppendLink(db, dialect_, path_, ChainKind::Merge, content.id, form.data());
+        AddRecord(form, record.stamp, set.pointCount, record.valueWords);
+    if (const Answer<QString> linked = AppendLink(c, ChainKind::Merge, content.id, form.data());
         !linked.ok())
         return failed(linked.problem);
 
@@ -205,7 +203,7 @@ MergeResult Archive::mergeWithin(QSqlDatabase& db, const MergeInput& input)
     if (!input.batch.isEmpty())
         entry.detail += QStringLiteral(", sent from the outbox (download %1)").arg(input.batch);
     // Under the logger's own site, which a download sent from an outbox keeps.
-    if (const Answer<AuditEntry> audited = storeAudit(db, entry, input.site); !audited.ok())
+    if (const Answer<AuditEntry> audited = storeAudit(c, entry, input.site); !audited.ok())
         return failed(audited.problem);
     return result;
 }

@@ -2,6 +2,7 @@
 // The steps of opening that the embedded file and a server share.
 #include "dialect.h"
 #include "problem.h"
+#include "transaction.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -12,15 +13,15 @@ namespace archive {
 QString NewConnectionName();
 
 // Runs the engine's setup statements, checking each answer it expects.
-Problem RunSetup(QSqlDatabase& db, const Dialect& dialect, const QVector<Dialect::Setup>& steps, const QString& path);
+Problem RunSetup(const Connection& c, const QVector<Dialect::Setup>& steps);
 
 // Once connected: refuses a schema of a later version (left untouched), runs
 // the engine's store setup and the migration steps, and makes sure that this
 // connection may write.
-Problem BringUpToDate(QSqlDatabase& db, const Dialect& dialect, qint64 nowMs, const QString& path);
+Problem BringUpToDate(const Connection& c, qint64 nowMs);
 
 // The engine's integrity check of the whole database (none on a server).
-Problem CheckIntegrity(QSqlDatabase& db, const Dialect& dialect, const QString& path);
+Problem CheckIntegrity(const Connection& c);
 
 // A file that does not begin as an SQLite database is refused before SQLite
 // opens it (Unreadable); an empty or missing file passes.

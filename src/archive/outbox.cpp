@@ -20,7 +20,6 @@ const QString& Outbox::path() const { return local_.path_; }
 Answer<QueuedMerge> Outbox::queue(const records::RecordSet& set, const QString& site, const QString& command)
 {
     const QString& path = local_.path_;
-    const Dialect& dialect = local_.dialect_;
     if (Problem p = CheckSet(set, path); !p.ok())
         return {{}, p};
     QueuedMerge queued;
@@ -37,15 +36,14 @@ Answer<QueuedMerge> Outbox::queue(const records::RecordSet& set, const QString& 
             ++queued.skipped;
     }
 
-    QSqlDatabase db = QSqlDatabase::database(local_.connection_, false);
-    WriteTransaction transaction(db, dialect, path);
+    const Connection c = local_.connection();
+    WriteTransaction transaction(c);
     if (!transaction.problem().ok())
         return {{}, transaction.problem()};
-    QSqlQuery head(db);
-    if (Problem p = Prepare(head, dialect,
+    QSqlQuery head(c.db);
+    if (Problem p = Prepare(head, c,
                             QStringLiteral("INSERT INTO outbox (batch, queued_at_ms, site, station, point_count, skipped, "
-                                           "command) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                            path);
+                                           "command) VALUES (?, ?, ?, ?, ?, ?, ?)"));
         !p.ok())
         return {{}, p};
     head.addBindValue(queued.batch);
@@ -55,29 +53,28 @@ Answer<QueuedMerge> Outbox::queue(const records::RecordSet& set, const QString& 
     head.addBindValue(set.pointCount);
     head.addBindValue(queued.skipped);
     head.addBindValue(queued.command);
-    if (Problem p = Exec(head, dialect, path); !p.ok())
+    if (Problem p = Exec(head, c); !p.ok())
         return {{}, p};
-    QSqlQuery find(db);
+    QSqlQuery find(c.db);
     find.prepare(QStringLiteral("SELECT id FROM outbox WHERE batch = ?"));
     find.addBindValue(queued.batch);
-    if (Problem p = Exec(find, dialect, path); !p.ok())
+    if (Problem p = Exec(find, c); !p.ok())
         return {{}, p};
     if (!find.next())
         return {{}, {Problem::Kind::Failed, path, QStringLiteral("the outbox row is missing after its insert")}};
     queued.id = find.value(0).toLongLong();
 
-    QSqlQuery insert(db);
-    if (Problem p = Prepare(insert, dialect,
-                            QStringLiteral("INSERT INTO outbox_records (outbox, seq, stamp, tenths) VALUES (?, ?, ?, ?)"),
-                            path);
+    QSqlQuery insert(c.db);
+    if (Problem p = Prepare(insert, c,
+                            QStringLiteral("INSERT INTO outbox_records (outbox, seq, stamp, value_words) VALUES (?, ?, ?, ?)"));
         !p.ok())
         return {{}, p};
     for (qsizetype i = 0; i < queued.set.records.size(); ++i) {
         insert.bindValue(0, queued.id);
         insert.bindValue(1, int(i));
         insert.bindValue(2, ClockSeconds(queued.set.records[i].time));
-        insert.bindValue(3, PackValues(queued.set.records[i].tenths));
-        if (Problem p = Exec(insert, dialect, path); !p.ok())
+        insert.bindValue(3, PackValues(queued.set.records[i].words));
+        if (Problem p = Exec(insert, c); !p.ok())
             return {{}, p};
     }
     if (Problem p = transaction.commit(); !p.ok())
@@ -87,8 +84,8 @@ Answer<QueuedMerge> Outbox::queue(const records::RecordSet& set, const QString& 
 
 Answer<QVector<qint64>> Outbox::ids(const QString& sql) const
 {
-    QSqlDatabase db = QSqlDatabase::database(local_.connection_, false);
-    QSqlQuery query(db);
+    const Connection c = local_.connection();
+    QSqlQuery query(c.db);
     query.setForwardOnly(true);
     if (!query.exec(sql))
         return {{}, local_.dialect_.problem(query.lastError(), local_.path_)};
@@ -104,13 +101,13 @@ Answer<QueuedMerge> Outbox::read(qint64 id) const
 {
     const QString& path = local_.path_;
     const Dialect& dialect = local_.dialect_;
-    QSqlDatabase db = QSqlDatabase::database(local_.connection_, false);
-    QSqlQuery head(db);
+    const Connection c = local_.connection();
+    QSqlQuery head(c.db);
     head.setForwardOnly(true);
     head.prepare(QStringLiteral("SELECT batch, queued_at_ms, site, station, point_count, skipped, command FROM outbox "
                                 "WHERE id = ?"));
     head.addBindValue(id);
-    if (Problem p = Exec(head, dialect, path); !p.ok())
+    if (Problem p = Exec(head, c); !p.ok())
         return {{}, p};
     if (!head.next())
         return {{}, {Problem::Kind::Failed, path, QStringLiteral("no download %1 in the outbox").arg(id)}};
@@ -124,11 +121,11 @@ Answer<QueuedMerge> Outbox::read(qint64 id) const
     queued.skipped = head.value(5).toInt();
     queued.command = head.value(6).toString();
 
-    QSqlQuery records(db);
+    QSqlQuery records(c.db);
     records.setForwardOnly(true);
-    records.prepare(QStringLiteral("SELECT stamp, tenths FROM outbox_records WHERE outbox = ? ORDER BY seq"));
+    records.prepare(QStringLiteral("SELECT stamp, value_words FROM outbox_records WHERE outbox = ? ORDER BY seq"));
     records.addBindValue(id);
-    if (Problem p = Exec(records, dialect, path); !p.ok())
+    if (Problem p = Exec(records, c); !p.ok())
         return {{}, p};
     std::array<qint16, kMaxPoints> values{};
     while (records.next()) {
@@ -136,7 +133,7 @@ Answer<QueuedMerge> Outbox::read(qint64 id) const
         // The stamp back as the logger's reading; ClockSeconds reads its fields.
         record.time = ClockTime(records.value(0).toLongLong());
         const int held = UnpackValues(records.value(1).toByteArray(), values.data(), kMaxPoints);
-        record.tenths = QVector<qint16>(values.begin(), values.begin() + held);
+        record.words = QVector<qint16>(values.begin(), values.begin() + held);
         queued.set.records.append(std::move(record));
     }
     if (records.lastError().isValid())
@@ -146,8 +143,8 @@ Answer<QueuedMerge> Outbox::read(qint64 id) const
 
 Answer<OutboxSize> Outbox::size() const
 {
-    QSqlDatabase db = QSqlDatabase::database(local_.connection_, false);
-    QSqlQuery query(db);
+    const Connection c = local_.connection();
+    QSqlQuery query(c.db);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM outbox), (SELECT COUNT(*) FROM outbox_records), "
                                    "(SELECT COUNT(*) FROM outbox_entries)"))
@@ -158,23 +155,21 @@ Answer<OutboxSize> Outbox::size() const
 
 Problem Outbox::removeEach(const QStringList& statements, const QVector<qint64>& ids)
 {
-    const QString& path = local_.path_;
-    const Dialect& dialect = local_.dialect_;
     if (ids.isEmpty())
         return {};
-    QSqlDatabase db = QSqlDatabase::database(local_.connection_, false);
-    WriteTransaction transaction(db, dialect, path);
+    const Connection c = local_.connection();
+    WriteTransaction transaction(c);
     if (!transaction.problem().ok())
         return transaction.problem();
     std::vector<QSqlQuery> deletes;
     for (const QString& statement : statements) {
-        deletes.emplace_back(db);
+        deletes.emplace_back(c.db);
         deletes.back().prepare(statement);
     }
     for (qint64 id : ids)
         for (QSqlQuery& remove : deletes) {
             remove.bindValue(0, id);
-            if (Problem p = Exec(remove, dialect, path); !p.ok())
+            if (Problem p = Exec(remove, c); !p.ok())
                 return p;
         }
     return transaction.commit();

@@ -226,7 +226,6 @@ Problem CheckQueuedEntry(const QueuedEntry& q, const QString& path)
 Answer<QueuedEntry> Outbox::queueEntry(const QueuedEntry& given)
 {
     const QString& path = local_.path_;
-    const Dialect& dialect = local_.dialect_;
     if (Problem p = CheckQueuedEntry(given, path); !p.ok())
         return {{}, p};
     QueuedEntry queued = given;
@@ -236,15 +235,14 @@ Answer<QueuedEntry> Outbox::queueEntry(const QueuedEntry& given)
     if (queued.site.isNull())
         queued.site = QStringLiteral("");
 
-    QSqlDatabase db = QSqlDatabase::database(local_.connection_, false);
-    WriteTransaction transaction(db, dialect, path);
+    const Connection c = local_.connection();
+    WriteTransaction transaction(c);
     if (!transaction.problem().ok())
         return {{}, transaction.problem()};
-    QSqlQuery insert(db);
-    if (Problem p = Prepare(insert, dialect,
+    QSqlQuery insert(c.db);
+    if (Problem p = Prepare(insert, c,
                             QStringLiteral("INSERT INTO outbox_entries (entry_key, queued_at_ms, site, what, body) "
-                                           "VALUES (?, ?, ?, ?, ?) RETURNING id"),
-                            path);
+                                           "VALUES (?, ?, ?, ?, ?) RETURNING id"));
         !p.ok())
         return {{}, p};
     insert.addBindValue(queued.key);
@@ -252,7 +250,7 @@ Answer<QueuedEntry> Outbox::queueEntry(const QueuedEntry& given)
     insert.addBindValue(queued.site);
     insert.addBindValue(WhatWord(queued.what));
     insert.addBindValue(QString::fromUtf8(BodyOf(queued)));
-    if (Problem p = Exec(insert, dialect, path); !p.ok())
+    if (Problem p = Exec(insert, c); !p.ok())
         return {{}, p};
     if (!insert.next())
         return {{}, {Problem::Kind::Failed, path, QStringLiteral("the outbox entry got no id")}};
@@ -271,12 +269,12 @@ Answer<QVector<qint64>> Outbox::waitingEntries() const
 Answer<QueuedEntry> Outbox::readEntry(qint64 id) const
 {
     const QString& path = local_.path_;
-    QSqlDatabase db = QSqlDatabase::database(local_.connection_, false);
-    QSqlQuery query(db);
+    const Connection c = local_.connection();
+    QSqlQuery query(c.db);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT entry_key, queued_at_ms, site, what, body FROM outbox_entries WHERE id = ?"));
     query.addBindValue(id);
-    if (Problem p = Exec(query, local_.dialect_, path); !p.ok())
+    if (Problem p = Exec(query, c); !p.ok())
         return {{}, p};
     if (!query.next())
         return {{}, {Problem::Kind::Failed, path, QStringLiteral("no entry %1 in the outbox").arg(id)}};

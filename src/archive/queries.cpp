@@ -64,8 +64,8 @@ RangeCondition Range(const RecordQuery& query)
 
 Answer<QVector<Logger>> Archive::loggers() const
 {
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    QSqlQuery query(db);
+    const Connection c = connection();
+    QSqlQuery query(c.db);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT id, site, station, name FROM loggers ORDER BY site, station")))
         return {{}, dialect_.problem(query.lastError(), path_)};
@@ -78,13 +78,13 @@ Answer<QVector<Logger>> Archive::loggers() const
 
 Answer<Logger> Archive::logger(int station) const
 {
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    QSqlQuery query(db);
+    const Connection c = connection();
+    QSqlQuery query(c.db);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT id, site, station, name FROM loggers WHERE site = ? AND station = ?"));
     query.addBindValue(options_.site);
     query.addBindValue(station);
-    if (Problem p = Exec(query, dialect_, path_); !p.ok())
+    if (Problem p = Exec(query, c); !p.ok())
         return {{}, p};
     if (!query.next())
         return {{0, options_.site, station, {}}, {}};
@@ -99,14 +99,14 @@ Answer<qint64> Archive::setLoggerName(int station, const QString& name)
         return {0, p};
     if (station < 0 || station > 255)
         return {0, {Problem::Kind::BadInput, path_, QStringLiteral("station %1").arg(station)}};
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    QSqlQuery query(db);
+    const Connection c = connection();
+    QSqlQuery query(c.db);
     query.prepare(QStringLiteral("INSERT INTO loggers (site, station, name) VALUES (?, ?, ?) "
                                  "ON CONFLICT (site, station) DO UPDATE SET name = excluded.name"));
     query.addBindValue(options_.site);
     query.addBindValue(station);
     query.addBindValue(TextOrNull(trimmed));
-    if (Problem p = Exec(query, dialect_, path_); !p.ok())
+    if (Problem p = Exec(query, c); !p.ok())
         return {0, p};
     const Answer<Logger> named = logger(station);
     return {named.value.id, named.problem};
@@ -114,13 +114,13 @@ Answer<qint64> Archive::setLoggerName(int station, const QString& name)
 
 Answer<QVector<PointSetting>> Archive::pointSettings(qint64 logger) const
 {
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    QSqlQuery query(db);
+    const Connection c = connection();
+    QSqlQuery query(c.db);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT point, caption, unit, upper_tenths, lower_tenths, alarm_delay_s "
                                  "FROM point_settings WHERE logger = ? ORDER BY point"));
     query.addBindValue(logger);
-    if (Problem p = Exec(query, dialect_, path_); !p.ok())
+    if (Problem p = Exec(query, c); !p.ok())
         return {{}, p};
     QVector<PointSetting> settings;
     while (query.next())
@@ -142,8 +142,8 @@ Problem Archive::setPointSetting(qint64 logger, const PointSetting& setting)
     if (setting.alarmDelaySeconds && *setting.alarmDelaySeconds < 0)
         return {Problem::Kind::BadInput, path_, QStringLiteral("a negative alarm delay")};
 
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    QSqlQuery query(db);
+    const Connection c = connection();
+    QSqlQuery query(c.db);
     query.prepare(QStringLiteral(
         "INSERT INTO point_settings (logger, point, caption, unit, upper_tenths, lower_tenths, alarm_delay_s) "
         "VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (logger, point) DO UPDATE SET caption = excluded.caption, "
@@ -156,7 +156,7 @@ Problem Archive::setPointSetting(qint64 logger, const PointSetting& setting)
     query.addBindValue(OptionalInt(setting.upperTenths));
     query.addBindValue(OptionalInt(setting.lowerTenths));
     query.addBindValue(OptionalInt(setting.alarmDelaySeconds));
-    return Exec(query, dialect_, path_);
+    return Exec(query, c);
 }
 
 Answer<QVector<MergeEntry>> Archive::mergeLog(qint64 logger, int limit) const
@@ -168,13 +168,13 @@ Answer<QVector<MergeEntry>> Archive::mergeLog(qint64 logger, int limit) const
     sql += QStringLiteral(" ORDER BY id DESC");
     if (limit > 0)
         sql += QStringLiteral(" LIMIT %1").arg(limit);
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    QSqlQuery query(db);
+    const Connection c = connection();
+    QSqlQuery query(c.db);
     query.setForwardOnly(true);
     query.prepare(sql);
     if (logger != 0)
         query.addBindValue(logger);
-    if (Problem p = Exec(query, dialect_, path_); !p.ok())
+    if (Problem p = Exec(query, c); !p.ok())
         return {{}, p};
     QVector<MergeEntry> entries;
     while (query.next())
@@ -189,14 +189,14 @@ Answer<QVector<MergeEntry>> Archive::mergeLog(qint64 logger, int limit) const
 Answer<Archive::Span> Archive::span(qint64 logger) const
 {
     // Two lookups at the ends of the key, not a pass over the records.
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    QSqlQuery query(db);
+    const Connection c = connection();
+    QSqlQuery query(c.db);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT (SELECT MIN(stamp) FROM records WHERE logger = ?), "
                                  "(SELECT MAX(stamp) FROM records WHERE logger = ?)"));
     query.addBindValue(logger);
     query.addBindValue(logger);
-    if (Problem p = Exec(query, dialect_, path_); !p.ok())
+    if (Problem p = Exec(query, c); !p.ok())
         return {{}, p};
     if (!query.next())
         return {{}, {}};
@@ -206,13 +206,13 @@ Answer<Archive::Span> Archive::span(qint64 logger) const
 Answer<qint64> Archive::count(const RecordQuery& request) const
 {
     const RangeCondition range = Range(request);
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    QSqlQuery query(db);
+    const Connection c = connection();
+    QSqlQuery query(c.db);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT COUNT(*) FROM records WHERE ") + range.sql);
     for (const QVariant& value : range.values)
         query.addBindValue(value);
-    if (Problem p = Exec(query, dialect_, path_); !p.ok())
+    if (Problem p = Exec(query, c); !p.ok())
         return {0, p};
     return {query.next() ? query.value(0).toLongLong() : 0, {}};
 }
@@ -220,14 +220,14 @@ Answer<qint64> Archive::count(const RecordQuery& request) const
 Problem Archive::scan(const RecordQuery& request, const std::function<bool(const StoredRecord&)>& visit) const
 {
     const RangeCondition range = Range(request);
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    QSqlQuery query(db);
+    const Connection c = connection();
+    QSqlQuery query(c.db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT stamp, point_count, tenths FROM records WHERE ") + range.sql
+    query.prepare(QStringLiteral("SELECT stamp, point_count, value_words FROM records WHERE ") + range.sql
                   + QStringLiteral(" ORDER BY stamp"));
     for (const QVariant& value : range.values)
         query.addBindValue(value);
-    if (Problem p = Exec(query, dialect_, path_); !p.ok())
+    if (Problem p = Exec(query, c); !p.ok())
         return p;
     std::array<qint16, kMaxPoints> values{};
     while (query.next()) {

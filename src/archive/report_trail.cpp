@@ -14,11 +14,11 @@ namespace archive {
 namespace {
 
 // The first value of a query's first row as a whole number; 0 when NULL or none.
-Answer<qint64> Whole(QSqlDatabase& db, const Dialect& dialect, const QString& path, const QString& sql,
+Answer<qint64> Whole(const Connection& c, const QString& sql,
                      const QVariantList& values)
 {
-    QSqlQuery query(db);
-    if (Problem p = Select(query, dialect, path, sql, values); !p.ok())
+    QSqlQuery query(c.db);
+    if (Problem p = Select(query, c, sql, values); !p.ok())
         return {0, p};
     return {query.next() ? query.value(0).toLongLong() : 0, {}};
 }
@@ -40,8 +40,8 @@ Answer<ReportTrail> Archive::reportTrail(qint64 logger, const QDateTime& from, c
 
     const qint64 start = from.isValid() ? ClockSeconds(from) : std::numeric_limits<qint64>::min();
     const qint64 end = to.isValid() ? ClockSeconds(to) : std::numeric_limits<qint64>::max();
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    const Answer<qint64> mergeSeq = Whole(db, dialect_, path_,
+    const Connection c = connection();
+    const Answer<qint64> mergeSeq = Whole(c,
                                           QStringLiteral("SELECT MAX(c.seq) FROM chain_links c JOIN merges m "
                                                          "ON c.entry_kind = 'merge' AND c.entry_id = m.id "
                                                          "WHERE m.logger = ? AND m.added > 0 AND m.first_stamp <= ? "
@@ -62,14 +62,14 @@ Answer<ReportTrail> Archive::reportTrail(qint64 logger, const QDateTime& from, c
     for (const auto& [kind, id] : {std::pair{ChainKind::Audit, lastAudit}, std::pair{ChainKind::Serials, lastEvent}}) {
         if (id == 0)
             continue;
-        const Answer<qint64> seq = Whole(db, dialect_, path_, linkOf, {ChainKindWord(kind), id});
+        const Answer<qint64> seq = Whole(c, linkOf, {ChainKindWord(kind), id});
         if (!seq.ok())
             return {{}, seq.problem};
         head = std::max(head, seq.value);
     }
     if (head > 0) {
-        QSqlQuery digest(db);
-        if (Problem p = Select(digest, dialect_, path_, QStringLiteral("SELECT digest FROM chain_links WHERE seq = ?"), {head});
+        QSqlQuery digest(c.db);
+        if (Problem p = Select(digest, c, QStringLiteral("SELECT digest FROM chain_links WHERE seq = ?"), {head});
             !p.ok())
             return {{}, p};
         if (digest.next()) {
@@ -77,7 +77,7 @@ Answer<ReportTrail> Archive::reportTrail(qint64 logger, const QDateTime& from, c
             trail.headDigest = digest.value(0).toString();
         }
     }
-    const Answer<qint64> before = Whole(db, dialect_, path_,
+    const Answer<qint64> before = Whole(c,
                                         QStringLiteral("SELECT COUNT(*) FROM records WHERE logger = ? AND stamp >= ? "
                                                        "AND stamp <= ? AND merge_id IS NULL"),
                                         {logger, start, end});

@@ -6,40 +6,39 @@
 
 namespace archive {
 
-Answer<qint64> LoggerId(QSqlDatabase& db, const Dialect& dialect, const QString& path, const QString& site, int station)
+Answer<qint64> LoggerId(const Connection& c, const QString& site, int station)
 {
-    QSqlQuery add(db);
-    if (Problem p = Prepare(add, dialect,
+    QSqlQuery add(c.db);
+    if (Problem p = Prepare(add, c,
                             QStringLiteral("INSERT INTO loggers (site, station) VALUES (?, ?) "
-                                           "ON CONFLICT (site, station) DO NOTHING"),
-                            path);
+                                           "ON CONFLICT (site, station) DO NOTHING"));
         !p.ok())
         return {0, p};
     add.addBindValue(site);
     add.addBindValue(station);
-    if (Problem p = Exec(add, dialect, path); !p.ok())
+    if (Problem p = Exec(add, c); !p.ok())
         return {0, p};
-    QSqlQuery find(db);
+    QSqlQuery find(c.db);
     find.setForwardOnly(true);
     find.prepare(QStringLiteral("SELECT id FROM loggers WHERE site = ? AND station = ?"));
     find.addBindValue(site);
     find.addBindValue(station);
-    if (Problem p = Exec(find, dialect, path); !p.ok())
+    if (Problem p = Exec(find, c); !p.ok())
         return {0, p};
     if (!find.next())
-        return {0, {Problem::Kind::Failed, path, QStringLiteral("the logger row is missing after its insert")}};
+        return {0, {Problem::Kind::Failed, c.path, QStringLiteral("the logger row is missing after its insert")}};
     return {find.value(0).toLongLong(), {}};
 }
 
-Problem Select(QSqlQuery& query, const Dialect& dialect, const QString& path, const QString& sql,
+Problem Select(QSqlQuery& query, const Connection& c, const QString& sql,
                const QVariantList& values)
 {
     query.setForwardOnly(true);
-    if (Problem p = Prepare(query, dialect, sql, path); !p.ok())
+    if (Problem p = Prepare(query, c, sql); !p.ok())
         return p;
     for (const QVariant& value : values)
         query.addBindValue(value);
-    return Exec(query, dialect, path);
+    return Exec(query, c);
 }
 
 QVariant NullableWhole(const std::optional<qint64>& value)

@@ -2,6 +2,7 @@
 // Small pieces the archive's statements share.
 #include "dialect.h"
 #include "problem.h"
+#include "transaction.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -12,11 +13,11 @@ namespace archive {
 
 // The logger of (site, station), added when new; answers its id. Inside the
 // caller's write transaction.
-Answer<qint64> LoggerId(QSqlDatabase& db, const Dialect& dialect, const QString& path, const QString& site, int station);
+Answer<qint64> LoggerId(const Connection& c, const QString& site, int station);
 
 // Prepares a reading statement on `query` (forward only), binds `values`
 // in order and runs it.
-Problem Select(QSqlQuery& query, const Dialect& dialect, const QString& path, const QString& sql,
+Problem Select(QSqlQuery& query, const Connection& c, const QString& sql,
                const QVariantList& values);
 
 // Values to bind: a typed NULL for an empty optional, and "" for a null text

@@ -1,37 +1,51 @@
+// The archive's whole schema as this build makes it, top to bottom. A new
+// archive is made from it in one step; an older one is brought up to it by
+// the steps of schema_history.cpp, and a test holds the two alike. A change
+// here is a new version: its step goes into the history, the version below
+// goes up by one.
 #include "schema.h"
 
-#include "schema_steps.h"
-#include "trail_schema.h"
-#include "transaction.h"
+#include "entries.h"
 
-#include <QSqlQuery>
+#include "device/value_word.h"
 
 namespace archive {
 namespace {
 
-const QString kSchemaTable = QStringLiteral("archive_schema");
+constexpr int kVersion = 6;
 
-// Version 1. Times of records are the logger clock's reading in seconds
-// (see logger_clock.h); merged_at_ms is the computer's UTC time. A record's
-// values are its points' 16-bit words, two bytes each, high byte first, as
-// the logger sent them; point_count is the logger's point count at the
-// download, which a short record may not fill.
-const QStringList kVersion1 = {
+// Times of records are the logger clock's reading in seconds (see
+// logger_clock.h); *_at_ms are the computer's UTC time in milliseconds;
+// wall_s is the computer's wall clock at that moment in seconds, on the
+// scale of the records' stamps, so that the entries of a record range are
+// found by the same numbers.
+const QStringList kTables = {
     QStringLiteral("CREATE TABLE archive_schema ("
                    " version INTEGER PRIMARY KEY,"
                    " applied_at_ms BIGINT NOT NULL)"),
+
+    // The loggers: one station at one site.
     QStringLiteral("CREATE TABLE loggers ("
                    " id {id},"
                    " site TEXT NOT NULL DEFAULT '',"
                    " station SMALLINT NOT NULL,"
                    " name TEXT,"
                    " UNIQUE (site, station))"),
+
+    // A record's value_words are its points' raw 16-bit words, two bytes
+    // each, high byte first, as the logger sent them (the view below reads
+    // them as values); point_count is the logger's point count at the
+    // download, which a short record may not fill; merge_id the merge that
+    // added it, NULL for records from before the hash chain.
     QStringLiteral("CREATE TABLE records ("
                    " logger BIGINT NOT NULL REFERENCES loggers (id),"
                    " stamp BIGINT NOT NULL,"
                    " point_count SMALLINT NOT NULL,"
-                   " tenths {bytes} NOT NULL,"
+                   " value_words {bytes} NOT NULL,"
+                   " merge_id BIGINT,"
                    " PRIMARY KEY (logger, stamp)){keyed}"),
+
+    // What the operator set for a point; limits in tenths of its unit.
     QStringLiteral("CREATE TABLE point_settings ("
                    " logger BIGINT NOT NULL REFERENCES loggers (id),"
                    " point SMALLINT NOT NULL,"
@@ -41,6 +55,9 @@ const QStringList kVersion1 = {
                    " lower_tenths INTEGER,"
                    " alarm_delay_s INTEGER,"
                    " PRIMARY KEY (logger, point)){keyed}"),
+
+    // The log of merges; batch is the key a download queued for a server
+    // was delivered under, NULL for one merged straight.
     QStringLiteral("CREATE TABLE merges ("
                    " id {id},"
                    " merged_at_ms BIGINT NOT NULL,"
@@ -51,123 +68,159 @@ const QStringList kVersion1 = {
                    " skipped INTEGER NOT NULL,"
                    " first_stamp BIGINT,"
                    " last_stamp BIGINT,"
-                   " command TEXT NOT NULL)"),
+                   " command TEXT NOT NULL,"
+                   " batch TEXT)"),
     QStringLiteral("CREATE INDEX merges_by_logger ON merges (logger, id)"),
+    QStringLiteral("CREATE UNIQUE INDEX merges_by_batch ON merges (batch)"),
+
+    // One row per audited action. old_value is the value the tool last read
+    // at the place written, read at old_read_ms; NULL when it knew none.
+    QStringLiteral("CREATE TABLE audit_entries ("
+                   " id {id},"
+                   " at_ms BIGINT NOT NULL,"
+                   " wall_s BIGINT NOT NULL,"
+                   " user_name TEXT NOT NULL,"
+                   " host TEXT NOT NULL,"
+                   " site TEXT NOT NULL,"
+                   " logger BIGINT REFERENCES loggers (id),"
+                   " station SMALLINT,"
+                   " kind TEXT NOT NULL,"
+                   " target TEXT NOT NULL,"
+                   " old_value TEXT,"
+                   " old_read_ms BIGINT,"
+                   " new_value TEXT NOT NULL,"
+                   " outcome TEXT NOT NULL,"
+                   " detail TEXT NOT NULL,"
+                   " source TEXT NOT NULL)"),
+    QStringLiteral("CREATE INDEX audit_by_wall ON audit_entries (wall_s)"),
+    QStringLiteral("CREATE INDEX audit_by_logger ON audit_entries (logger, wall_s)"),
+
+    // The sensor serial history: one row per table read or serial write, its serials by position.
+    QStringLiteral("CREATE TABLE serial_events ("
+                   " id {id},"
+                   " at_ms BIGINT NOT NULL,"
+                   " wall_s BIGINT NOT NULL,"
+                   " logger BIGINT NOT NULL REFERENCES loggers (id),"
+                   " channel SMALLINT NOT NULL,"
+                   " how TEXT NOT NULL,"
+                   " echoed SMALLINT NOT NULL,"
+                   " audit BIGINT REFERENCES audit_entries (id),"
+                   " source TEXT NOT NULL)"),
+    QStringLiteral("CREATE INDEX serial_events_by_logger ON serial_events (logger, wall_s)"),
+    QStringLiteral("CREATE TABLE serial_positions ("
+                   " event BIGINT NOT NULL REFERENCES serial_events (id),"
+                   " position SMALLINT NOT NULL,"
+                   " serial TEXT NOT NULL,"
+                   " PRIMARY KEY (event, position)){keyed}"),
+
+    // The hash chain (chain.h): one link per merge, audit entry and serial
+    // event, in the order they were stored; digests in lower-case hex.
+    QStringLiteral("CREATE TABLE chain_links ("
+                   " seq {id},"
+                   " entry_kind TEXT NOT NULL,"
+                   " entry_id BIGINT NOT NULL,"
+                   " previous TEXT NOT NULL,"
+                   " digest TEXT NOT NULL,"
+                   " UNIQUE (entry_kind, entry_id))"),
+    // What the archive held when the chain began: those merges and records
+    // are not in it, and verification says so. A new archive begins with it.
+    QStringLiteral("CREATE TABLE chain_origin ("
+                   " merges_before BIGINT NOT NULL,"
+                   " records_before BIGINT NOT NULL)"),
+    QStringLiteral("INSERT INTO chain_origin (merges_before, records_before) VALUES (0, 0)"),
+
+    // The outbox of downloads waiting for a server (outbox.h): a download's
+    // key there (a random UUID, so that one sent twice is taken once), its
+    // logger and point count, the records with a date in the order they
+    // came (value_words as in records), and how many had none.
+    QStringLiteral("CREATE TABLE outbox ("
+                   " id {id},"
+                   " batch TEXT NOT NULL UNIQUE,"
+                   " queued_at_ms BIGINT NOT NULL,"
+                   " site TEXT NOT NULL,"
+                   " station SMALLINT NOT NULL,"
+                   " point_count SMALLINT NOT NULL,"
+                   " skipped INTEGER NOT NULL,"
+                   " command TEXT NOT NULL)"),
+    QStringLiteral("CREATE TABLE outbox_records ("
+                   " outbox BIGINT NOT NULL REFERENCES outbox (id),"
+                   " seq INTEGER NOT NULL,"
+                   " stamp BIGINT NOT NULL,"
+                   " value_words {bytes} NOT NULL,"
+                   " PRIMARY KEY (outbox, seq)){keyed}"),
+    // Audit entries and serial events waiting for a server, each under a key
+    // of its own (a random UUID) and kept whole as one JSON object; and, in
+    // every archive, the keys of the entries it took, so that one sent twice
+    // is taken once.
+    QStringLiteral("CREATE TABLE outbox_entries ("
+                   " id {id},"
+                   " entry_key TEXT NOT NULL UNIQUE,"
+                   " queued_at_ms BIGINT NOT NULL,"
+                   " site TEXT NOT NULL,"
+                   " what TEXT NOT NULL,"
+                   " body TEXT NOT NULL)"),
+    QStringLiteral("CREATE TABLE taken_entries ("
+                   " entry_key TEXT PRIMARY KEY,"
+                   " entry_kind TEXT NOT NULL,"
+                   " entry_id BIGINT NOT NULL,"
+                   " taken_at_ms BIGINT NOT NULL)"),
 };
 
-Answer<bool> HasRow(QSqlDatabase& db, const Dialect& dialect, const QString& statement, const QString& bound,
-                    const QString& path)
-{
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (Problem p = Prepare(query, dialect, statement, path); !p.ok())
-        return {false, p};
-    if (!bound.isNull())
-        query.addBindValue(bound);
-    if (Problem p = Exec(query, dialect, path); !p.ok())
-        return {false, p};
-    return {query.next(), {}};
-}
+// What the tool only ever adds to; the database refuses any change or removal.
+const QStringList kAppendOnly = {
+    QStringLiteral("records"),          QStringLiteral("merges"),      QStringLiteral("audit_entries"),
+    QStringLiteral("serial_events"),    QStringLiteral("serial_positions"), QStringLiteral("chain_links"),
+    QStringLiteral("chain_origin"),     QStringLiteral("taken_entries"),
+};
 
 }  // namespace
 
-const QVector<MigrationStep>& Migrations()
+QString RecordValuesView(const QString& wordsColumn)
 {
-    static const QVector<MigrationStep> steps = {
-        {1, kVersion1, {}}, TrailStep(2), {3, OutboxStep(), {}}, {4, ValueViewStep(), {}},
-        {5, OutboxEntriesStep(), {QStringLiteral("taken_entries")}}};
-    return steps;
+    // Columns: site, station, name (the logger's, or NULL), point (1..64),
+    // caption (the point's, else its number, as the live grid captions it),
+    // unit (the point's, or NULL), stamp (logger clock seconds, the key:
+    // filter on it for speed), time (the logger clock's reading, no zone)
+    // and value (in the point's unit: the word by the record memory's sign
+    // rule, device/value_word.h, divided by 10). A record holds the points of its
+    // download: a short one has no rows for the points it lacks, and a point
+    // without a sensor has none either. The dialect spells how a word is
+    // read out of a record and how a clock reading becomes a time.
+    QStringList points;
+    for (int point = 1; point <= kMaxPoints; ++point)
+        points << QStringLiteral("(%1)").arg(point);
+    return QStringLiteral(
+               "CREATE VIEW record_values AS "
+               "WITH points (point) AS (VALUES %1) "
+               "SELECT v.site, v.station, v.name, v.point, v.caption, v.unit, v.stamp, {clock} AS time, "
+               "(CASE WHEN v.word >= %2 THEN v.word - 65536 ELSE v.word END) / 10.0 AS value "
+               "FROM (SELECT l.site, l.station, l.name, p.point, "
+               "COALESCE(s.caption, CAST(p.point AS TEXT)) AS caption, s.unit, r.stamp, {word:r.%3} AS word "
+               "FROM records r "
+               "JOIN loggers l ON l.id = r.logger "
+               "JOIN points p ON p.point <= length(r.%3) / 2 "
+               "LEFT JOIN point_settings s ON s.logger = r.logger AND s.point = p.point) v "
+               "WHERE v.word <> %4")
+        .arg(points.join(QStringLiteral(", ")))
+        .arg(device::kFirstNegativeStoredWord)
+        .arg(wordsColumn)
+        .arg(device::kNoSensorWord);
 }
 
-int CurrentSchemaVersion() { return Migrations().constLast().version; }
-
-Answer<int> SchemaVersion(QSqlDatabase& db, const Dialect& dialect, const QString& path)
+const Schema& CurrentSchema()
 {
-    const Answer<bool> versioned = HasRow(db, dialect, dialect.tableExists, kSchemaTable, path);
-    if (!versioned.ok())
-        return {0, versioned.problem};
-    if (!versioned.value) {
-        const Answer<bool> tables = HasRow(db, dialect, dialect.anyTable, QString(), path);
-        if (!tables.ok())
-            return {0, tables.problem};
-        if (!tables.value)
-            return {0, {}};
-        // Tables may have come between the two looks, committed by another
-        // tool's first step, which makes the schema table with them.
-        const Answer<bool> now = HasRow(db, dialect, dialect.tableExists, kSchemaTable, path);
-        if (!now.ok())
-            return {0, now.problem};
-        if (!now.value)
-            return {0, {Problem::Kind::Unreadable, path, QStringLiteral("a database of another kind, not an archive")}};
-    }
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT MAX(version) FROM archive_schema")) || !query.next())
-        return {0, dialect.problem(query.lastError(), path)};
-    return {query.value(0).toInt(), {}};
+    static const Schema schema = [] {
+        Schema s;
+        s.version = kVersion;
+        s.statements = kTables;
+        s.statements << RecordValuesView(QStringLiteral("value_words"));
+        s.appendOnly = kAppendOnly;
+        s.steps = History();
+        return s;
+    }();
+    return schema;
 }
 
-Problem LockKey(QSqlDatabase& db, const Dialect& dialect, qint64 key, const QString& path)
-{
-    if (dialect.lockKey.isEmpty())
-        return {};
-    QSqlQuery lock(db);
-    if (Problem p = Prepare(lock, dialect, dialect.lockKey, path); !p.ok())
-        return p;
-    lock.addBindValue(key);
-    return Exec(lock, dialect, path);
-}
-
-Answer<int> Migrate(QSqlDatabase& db, const Dialect& dialect, const QVector<MigrationStep>& steps, qint64 nowMs,
-                    const QString& path)
-{
-    Answer<int> version = SchemaVersion(db, dialect, path);
-    if (!version.ok())
-        return version;
-    const int last = steps.isEmpty() ? 0 : steps.constLast().version;
-    const auto newer = [&](int found) -> Answer<int> {
-        return {found,
-                {Problem::Kind::Newer, path,
-                 QStringLiteral("schema version %1, this tool knows up to %2").arg(found).arg(last)}};
-    };
-    if (version.value > last)
-        return newer(version.value);
-    for (const MigrationStep& step : steps) {
-        if (step.version <= version.value)
-            continue;
-        WriteTransaction transaction(db, dialect, path);
-        if (!transaction.problem().ok())
-            return {version.value, transaction.problem()};
-        // Another tool may have opened the archive at the same moment: in turn,
-        // and each looks again what is there before it adds a step.
-        if (Problem p = LockKey(db, dialect, kMigrationLockKey, path); !p.ok())
-            return {version.value, p};
-        const Answer<int> now = SchemaVersion(db, dialect, path);
-        if (!now.ok())
-            return {version.value, now.problem};
-        if (now.value > last)
-            return newer(now.value);
-        if (now.value >= step.version) {
-            version.value = now.value;
-            continue;
-        }
-        QStringList statements = step.statements;
-        for (const QString& table : step.appendOnly)
-            statements += dialect.appendOnly(table);
-        for (const QString& statement : statements)
-            if (Problem p = Exec(db, dialect, statement, path); !p.ok())
-                return {version.value, p};
-        QSqlQuery mark(db);
-        mark.prepare(QStringLiteral("INSERT INTO archive_schema (version, applied_at_ms) VALUES (?, ?)"));
-        mark.addBindValue(step.version);
-        mark.addBindValue(nowMs);
-        if (Problem p = Exec(mark, dialect, path); !p.ok())
-            return {version.value, p};
-        if (Problem p = transaction.commit(); !p.ok())
-            return {version.value, p};
-        version.value = step.version;
-    }
-    return version;
-}
+int CurrentSchemaVersion() { return kVersion; }
 
 }  // namespace archive

@@ -4,6 +4,7 @@
 #include "chain_form.h"
 #include "dialect.h"
 #include "problem.h"
+#include "transaction.h"
 #include "sensor_history.h"
 
 #include <QSqlDatabase>
@@ -19,7 +20,7 @@ struct SerialPlace {
 
 // Inside a write transaction: one event with its serials, linked into the
 // hash chain. Answers its id.
-Answer<qint64> StoreSerialEvent(QSqlDatabase& db, const Dialect& dialect, const QString& path, SerialsContent event,
+Answer<qint64> StoreSerialEvent(const Connection& c, SerialsContent event,
                                 const QVector<SerialPlace>& places);
 
 }  // namespace archive

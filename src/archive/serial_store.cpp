@@ -25,14 +25,13 @@ Problem CheckPlace(int station, int channel, const QString& path)
 
 }  // namespace
 
-Answer<qint64> StoreSerialEvent(QSqlDatabase& db, const Dialect& dialect, const QString& path,
+Answer<qint64> StoreSerialEvent(const Connection& c,
                                 SerialsContent event, const QVector<SerialPlace>& places)
 {
-    QSqlQuery insert(db);
-    if (Problem p = Prepare(insert, dialect,
+    QSqlQuery insert(c.db);
+    if (Problem p = Prepare(insert, c,
                             QStringLiteral("INSERT INTO serial_events (at_ms, wall_s, logger, channel, how, echoed, audit, "
-                                           "source) VALUES (?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"),
-                            path);
+                                           "source) VALUES (?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"));
         !p.ok())
         return {0, p};
     insert.addBindValue(event.atMs);
@@ -43,16 +42,16 @@ Answer<qint64> StoreSerialEvent(QSqlDatabase& db, const Dialect& dialect, const 
     insert.addBindValue(event.echoed ? 1 : 0);
     insert.addBindValue(NullableWhole(event.audit));
     insert.addBindValue(event.source);
-    if (Problem p = Exec(insert, dialect, path); !p.ok())
+    if (Problem p = Exec(insert, c); !p.ok())
         return {0, p};
     if (!insert.next())
-        return {0, {Problem::Kind::Failed, path, QStringLiteral("the serial event got no id")}};
+        return {0, {Problem::Kind::Failed, c.path, QStringLiteral("the serial event got no id")}};
     event.id = insert.value(0).toLongLong();
     insert.finish();
 
-    QSqlQuery position(db);
-    if (Problem p = Prepare(position, dialect,
-                            QStringLiteral("INSERT INTO serial_positions (event, position, serial) VALUES (?, ?, ?)"), path);
+    QSqlQuery position(c.db);
+    if (Problem p = Prepare(position, c,
+                            QStringLiteral("INSERT INTO serial_positions (event, position, serial) VALUES (?, ?, ?)"));
         !p.ok())
         return {0, p};
     event.count = int(places.size());
@@ -62,11 +61,11 @@ Answer<qint64> StoreSerialEvent(QSqlDatabase& db, const Dialect& dialect, const 
         position.bindValue(0, event.id);
         position.bindValue(1, place.position);
         position.bindValue(2, text);
-        if (Problem p = Exec(position, dialect, path); !p.ok())
+        if (Problem p = Exec(position, c); !p.ok())
             return {0, p};
         AddSerial(form, place.position, text);
     }
-    if (const Answer<QString> linked = AppendLink(db, dialect, path, ChainKind::Serials, event.id, form.data());
+    if (const Answer<QString> linked = AppendLink(c, ChainKind::Serials, event.id, form.data());
         !linked.ok())
         return {0, linked.problem};
     return {event.id, {}};
@@ -74,11 +73,11 @@ Answer<qint64> StoreSerialEvent(QSqlDatabase& db, const Dialect& dialect, const 
 
 Answer<qint64> Archive::noteSerialTable(const SerialTableRead& read)
 {
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    WriteTransaction transaction(db, dialect_, path_);
+    const Connection c = connection();
+    WriteTransaction transaction(c);
     if (!transaction.problem().ok())
         return {0, transaction.problem()};
-    const Answer<qint64> stored = serialTableWithin(db, read, options_.site);
+    const Answer<qint64> stored = serialTableWithin(c, read, options_.site);
     if (!stored.ok())
         return stored;
     if (Problem p = transaction.commit(); !p.ok())
@@ -86,13 +85,13 @@ Answer<qint64> Archive::noteSerialTable(const SerialTableRead& read)
     return stored;
 }
 
-Answer<qint64> Archive::serialTableWithin(QSqlDatabase& db, const SerialTableRead& read, const QString& site)
+Answer<qint64> Archive::serialTableWithin(const Connection& c, const SerialTableRead& read, const QString& site)
 {
     if (Problem p = CheckPlace(read.station, read.channel, path_); !p.ok())
         return {0, p};
     if (read.serials.size() > 255)
         return {0, {Problem::Kind::BadInput, path_, QStringLiteral("a table of %1 serials").arg(read.serials.size())}};
-    const Answer<qint64> logger = LoggerId(db, dialect_, path_, site, read.station);
+    const Answer<qint64> logger = LoggerId(c, site, read.station);
     if (!logger.ok())
         return {0, logger.problem};
     const QDateTime at = read.at.isValid() ? read.at : now();
@@ -108,16 +107,16 @@ Answer<qint64> Archive::serialTableWithin(QSqlDatabase& db, const SerialTableRea
     QVector<SerialPlace> places;
     for (qsizetype i = 0; i < read.serials.size(); ++i)
         places.append({int(i) + 1, read.serials[i]});
-    return StoreSerialEvent(db, dialect_, path_, event, places);
+    return StoreSerialEvent(c, event, places);
 }
 
 Answer<AuditEntry> Archive::noteSerialWrite(const SerialWriteNote& write, const AuditEntry& entry)
 {
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    WriteTransaction transaction(db, dialect_, path_);
+    const Connection c = connection();
+    WriteTransaction transaction(c);
     if (!transaction.problem().ok())
         return {{}, transaction.problem()};
-    const Answer<AuditEntry> stored = serialWriteWithin(db, write, entry, options_.site);
+    const Answer<AuditEntry> stored = serialWriteWithin(c, write, entry, options_.site);
     if (!stored.ok())
         return stored;
     if (Problem p = transaction.commit(); !p.ok())
@@ -125,7 +124,7 @@ Answer<AuditEntry> Archive::noteSerialWrite(const SerialWriteNote& write, const 
     return stored;
 }
 
-Answer<AuditEntry> Archive::serialWriteWithin(QSqlDatabase& db, const SerialWriteNote& write, const AuditEntry& entry,
+Answer<AuditEntry> Archive::serialWriteWithin(const Connection& c, const SerialWriteNote& write, const AuditEntry& entry,
                                               const QString& site)
 {
     if (Problem p = CheckPlace(write.station, write.channel, path_); !p.ok())
@@ -136,7 +135,7 @@ Answer<AuditEntry> Archive::serialWriteWithin(QSqlDatabase& db, const SerialWrit
     audited.station = write.station;
     if (!audited.at.isValid())
         audited.at = write.at;
-    const Answer<AuditEntry> stored = storeAudit(db, audited, site);
+    const Answer<AuditEntry> stored = storeAudit(c, audited, site);
     if (!stored.ok())
         return stored;
     SerialsContent event;
@@ -150,7 +149,7 @@ Answer<AuditEntry> Archive::serialWriteWithin(QSqlDatabase& db, const SerialWrit
     event.echoed = write.echoed;
     event.audit = stored.value.id;
     event.source = NotNull(write.source.isEmpty() ? stored.value.source : write.source);
-    if (const Answer<qint64> kept = StoreSerialEvent(db, dialect_, path_, event, {{write.position, write.serial}});
+    if (const Answer<qint64> kept = StoreSerialEvent(c, event, {{write.position, write.serial}});
         !kept.ok())
         return {{}, kept.problem};
     return stored;
@@ -183,8 +182,9 @@ Answer<QVector<SerialSighting>> Archive::serialHistory(const SerialHistoryQuery&
         values << ClockSeconds(request.to);
     }
     sql += QStringLiteral(" ORDER BY e.id, p.position");
-    QSqlQuery query(QSqlDatabase::database(connection_, false));
-    if (Problem p = Select(query, dialect_, path_, sql, values); !p.ok())
+    const Connection c = connection();
+    QSqlQuery query(c.db);
+    if (Problem p = Select(query, c, sql, values); !p.ok())
         return {{}, p};
     QVector<SerialSighting> sightings;
     while (query.next()) {

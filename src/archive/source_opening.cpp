@@ -17,18 +17,18 @@ namespace {
 
 // The schema must be the one this tool reads: an older one would have to be
 // migrated, which is a change the source must not see.
-Problem CheckSourceSchema(QSqlDatabase& db, const Dialect& dialect, const QString& path)
+Problem CheckSourceSchema(const Connection& c)
 {
-    const Answer<int> version = SchemaVersion(db, dialect, path);
+    const Answer<int> version = SchemaVersion(c);
     if (!version.ok())
         return version.problem;
     if (version.value == 0)
-        return {Problem::Kind::Unreadable, path, QStringLiteral("an empty database, not an archive")};
+        return {Problem::Kind::Unreadable, c.path, QStringLiteral("an empty database, not an archive")};
     if (version.value > CurrentSchemaVersion())
-        return {Problem::Kind::Newer, path,
+        return {Problem::Kind::Newer, c.path,
                 QStringLiteral("schema version %1, this tool knows up to %2").arg(version.value).arg(CurrentSchemaVersion())};
     if (version.value < CurrentSchemaVersion())
-        return {Problem::Kind::Unreadable, path,
+        return {Problem::Kind::Unreadable, c.path,
                 QStringLiteral("schema version %1 of an earlier version of the tool; open it once with this version "
                                "where it is kept, then import it")
                     .arg(version.value)};
@@ -82,16 +82,17 @@ Opening Archive::openSource(const QString& address, const Options& options)
     }
     if (!db.open())
         return fail(dialect.problem(db.lastError(), path));
+    const Connection c = archive->connection();
     if (where.engine == Address::Engine::Postgres) {
-        if (Problem p = RunSetup(db, dialect, dialect.sessionSetup, path); !p.ok())
+        if (Problem p = RunSetup(c, dialect.sessionSetup); !p.ok())
             return fail(p);
-        if (Problem p = Exec(db, dialect, QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"), path);
+        if (Problem p = Exec(c, QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
             !p.ok())
             return fail(p);
     }
-    if (Problem p = CheckIntegrity(db, dialect, path); !p.ok())
+    if (Problem p = CheckIntegrity(c); !p.ok())
         return fail(p);
-    if (Problem p = CheckSourceSchema(db, dialect, path); !p.ok())
+    if (Problem p = CheckSourceSchema(c); !p.ok())
         return fail(p);
     return {std::move(archive), {}, {}};
 }

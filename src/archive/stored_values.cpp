@@ -4,11 +4,11 @@
 
 namespace archive {
 
-QByteArray PackValues(const QVector<qint16>& tenths)
+QByteArray PackValues(const QVector<qint16>& words)
 {
-    QByteArray bytes(tenths.size() * 2, Qt::Uninitialized);
+    QByteArray bytes(words.size() * 2, Qt::Uninitialized);
     char* out = bytes.data();
-    for (qint16 value : tenths) {
+    for (qint16 value : words) {
         const auto word = quint16(value);
         *out++ = char(word >> 8);
         *out++ = char(word & 0xff);

@@ -2,46 +2,45 @@
 
 namespace archive {
 
-Problem Exec(QSqlDatabase& db, const Dialect& dialect, const QString& statement, const QString& path)
+Problem Exec(const Connection& c, const QString& statement)
 {
-    QSqlQuery query(db);
-    if (!query.exec(dialect.sql(statement)))
-        return dialect.problem(query.lastError(), path);
+    QSqlQuery query(c.db);
+    if (!query.exec(c.dialect.sql(statement)))
+        return c.problem(query.lastError());
     return {};
 }
 
-Problem Exec(QSqlQuery& query, const Dialect& dialect, const QString& path)
+Problem Exec(QSqlQuery& query, const Connection& c)
 {
     if (!query.exec())
-        return dialect.problem(query.lastError(), path);
+        return c.problem(query.lastError());
     return {};
 }
 
-Problem Prepare(QSqlQuery& query, const Dialect& dialect, const QString& statement, const QString& path)
+Problem Prepare(QSqlQuery& query, const Connection& c, const QString& statement)
 {
-    if (!query.prepare(dialect.sql(statement)))
-        return dialect.problem(query.lastError(), path);
+    if (!query.prepare(c.dialect.sql(statement)))
+        return c.problem(query.lastError());
     return {};
 }
 
-WriteTransaction::WriteTransaction(QSqlDatabase& db, const Dialect& dialect, const QString& path)
-    : db_(db), dialect_(dialect), path_(path)
+WriteTransaction::WriteTransaction(const Connection& c) : c_(c)
 {
-    begun_ = Exec(db_, dialect_, dialect_.beginWrite, path_);
+    begun_ = Exec(c_, c_.dialect.beginWrite);
     open_ = begun_.ok();
 }
 
 WriteTransaction::~WriteTransaction()
 {
     if (open_)
-        Exec(db_, dialect_, QStringLiteral("ROLLBACK"), path_);
+        Exec(c_, QStringLiteral("ROLLBACK"));
 }
 
 Problem WriteTransaction::commit()
 {
     if (!open_)
         return begun_;
-    Problem problem = Exec(db_, dialect_, QStringLiteral("COMMIT"), path_);
+    Problem problem = Exec(c_, QStringLiteral("COMMIT"));
     // A commit that failed leaves the transaction open on some engines; the
     // destructor's rollback closes it.
     open_ = !problem.ok();

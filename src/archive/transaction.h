@@ -7,18 +7,29 @@
 
 namespace archive {
 
+// An open archive as its statements run on it: the connection, how its
+// engine spells things, and its file or address, which names its problems.
+// Lives no longer than the dialect and path it refers to (an Archive's).
+struct Connection {
+    QSqlDatabase db;
+    const Dialect& dialect;
+    const QString& path;
+    // A problem of this engine's error, for this archive.
+    Problem problem(const QSqlError& error) const { return dialect.problem(error, path); }
+};
+
 // Runs one statement; a failure becomes the engine's problem.
-Problem Exec(QSqlDatabase& db, const Dialect& dialect, const QString& statement, const QString& path);
+Problem Exec(const Connection& c, const QString& statement);
 // Runs a prepared query with its bound values.
-Problem Exec(QSqlQuery& query, const Dialect& dialect, const QString& path);
+Problem Exec(QSqlQuery& query, const Connection& c);
 // Prepares a statement (placeholders filled) on `query`.
-Problem Prepare(QSqlQuery& query, const Dialect& dialect, const QString& statement, const QString& path);
+Problem Prepare(QSqlQuery& query, const Connection& c, const QString& statement);
 
 // A write transaction that holds the lock from its start and is rolled back
 // unless committed, so any way out of a write leaves nothing of it.
 class WriteTransaction {
 public:
-    WriteTransaction(QSqlDatabase& db, const Dialect& dialect, const QString& path);
+    explicit WriteTransaction(const Connection& c);
     ~WriteTransaction();
     WriteTransaction(const WriteTransaction&) = delete;
     WriteTransaction& operator=(const WriteTransaction&) = delete;
@@ -28,9 +39,7 @@ public:
     Problem commit();
 
 private:
-    QSqlDatabase& db_;
-    const Dialect& dialect_;
-    QString path_;
+    Connection c_;
     Problem begun_;
     bool open_ = false;
 };

@@ -3,7 +3,6 @@
 #include "commands.h"
 #include "json_output.h"
 
-#include "archive/address.h"
 #include "archive/archive_settings.h"
 #include "archive/destination.h"
 
@@ -52,14 +51,14 @@ ExitCode RunArchiveSync(Session& session, const ArchiveOptions& options)
         }
         out.flush();
     };
-    if (!archive::IsServerAddress(choice.address)) {
+    archive::Destination destination(choice.address, choice.outboxPath, choice.options());
+    if (!destination.isServer()) {
         if (session.common.json)
             report({});
         else
             out << "The archive is the file " << choice.address << "; it has no outbox, nothing is sent.\n";
         return ExitCode::Done;
     }
-    archive::Destination destination(choice.address, choice.outboxPath, choice.options());
     const archive::SyncResult sync = destination.sync();
     if (!sync.ok() && sync.sent == 0 && sync.earlier == 0 && sync.entries == 0 && sync.entriesEarlier == 0) {
         QString message = sync.problem.message();

@@ -8,7 +8,6 @@
 #include "json_output.h"
 #include "station_run.h"
 #include "text_table.h"
-#include "archive/address.h"
 #include "archive/archive.h"
 #include "archive/destination.h"
 #include "platform/clock.h"
@@ -80,26 +79,17 @@ ExitCode RunDownload(Session& session, const DownloadOptions& options)
     if (!pageLimit.problem.isEmpty())
         session.warn(pageLimit.problem);
 
-    archive::Opening opening;
-    std::unique_ptr<archive::Destination> server;
-    const archive::ArchiveChoice choice = options.noArchive ? archive::ArchiveChoice{} : ArchiveOf(session, options.archive);
-    if (!options.noArchive) {
-        if (archive::IsServerAddress(choice.address)) {
-            // Through the outbox: a server that is away costs no record.
-            server = std::make_unique<archive::Destination>(choice.address, choice.outboxPath, choice.options());
-            plan.destination = server.get();
-            plan.archive = server->archive();  // to name the CSV's points; none while the server is away
-        } else {
-            opening = archive::Archive::open(choice.address, choice.options());
-            plan.archive = opening.archive.get();
-            if (!opening.problem.ok() && plan.archive)
-                session.warn(opening.problem.message());  // an unreadable archive set aside, a new one begun
-            else if (!plan.archive)
-                plan.archiveProblem = opening.problem.message();
-        }
+    // The records and the clearing's audit entry go to one destination; a
+    // server that is away costs no record, the records wait in its outbox.
+    plan.destination =
+        session.keepIn(options.noArchive ? archive::ArchiveChoice{} : ArchiveOf(session, options.archive));
+    if (plan.destination) {
+        // To name the CSV's points; none while the archive cannot be reached.
+        const archive::Destination::Reached reached = plan.destination->reach();
+        plan.archive = reached.archive;
+        if (reached.archive && reached.tell)
+            session.warn(reached.tell->message());  // an unreadable archive set aside, a new one begun
     }
-    // The clearing is audited in the archive the records go to.
-    session.auditInto(options.noArchive ? QString() : choice.address, choice.options(), choice.outboxPath);
     if (const auto refused = session.openLine())
         return session.fail(*refused);
 

@@ -202,34 +202,18 @@ StationDownload DownloadStation(bus::Link& link, platform::Files& files, quint8 
         fileFailed = true;
     }
     bool committed = false;
-    if (!plan.options.noArchive) {
-        if (plan.destination) {
-            const archive::Destination::Merged merged = plan.destination->merge(dl.records, kMergeCommand);
-            if (merged.result.ok()) {
-                committed = true;
-                d.added = merged.result.added;
-                d.present = merged.result.present;
-                d.skipped = merged.result.skipped;
-            } else {
-                // Told once for the outage: the stations after the first only say where their records wait.
-                d.problems << (merged.queued && !merged.tell
-                                   ? QStringLiteral("the records wait in the outbox of %1 as well").arg(merged.outbox)
-                                   : merged.message());
-                fileFailed = true;
-            }
-        } else if (plan.archive) {
-            const archive::MergeResult merged = plan.archive->merge(dl.records, kMergeCommand);
-            if (merged.ok()) {
-                committed = true;
-                d.added = merged.added;
-                d.present = merged.present;
-                d.skipped = merged.skipped;
-            } else {
-                d.problems << merged.problem.message();
-                fileFailed = true;
-            }
+    if (plan.destination) {
+        const archive::Destination::Merged merged = plan.destination->merge(dl.records, kMergeCommand);
+        if (merged.result.ok()) {
+            committed = true;
+            d.added = merged.result.added;
+            d.present = merged.result.present;
+            d.skipped = merged.result.skipped;
         } else {
-            d.problems << plan.archiveProblem;
+            // Told once for the outage: the stations after the first only say where their records wait.
+            d.problems << (merged.queued && !merged.tell
+                               ? QStringLiteral("the records wait in the outbox of %1 as well").arg(merged.outbox)
+                               : merged.message());
             fileFailed = true;
         }
     }

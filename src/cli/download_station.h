@@ -25,9 +25,8 @@ struct DownloadPlan {
     DownloadOptions options;
     QString programFolder;
     QDateTime started;                 // {date} and {time} of the file names
-    archive::Archive* archive = nullptr;  // none: --no-archive, or it could not be opened
-    archive::Destination* destination = nullptr;  // a server archive: the merges go through its outbox
-    QString archiveProblem;            // why there is none although one was wanted
+    archive::Destination* destination = nullptr;  // where the records go; none: --no-archive
+    archive::Archive* archive = nullptr;  // to read the points' names from; none while it cannot be reached
     QVector<int> kinds;                // ModSet.set's kinds, for the CSV's point names
     qint64 pageLimit = records::kDefaultPageLimit;  // files.set's: page.txt is kept aside above it
     std::function<bool()> stop;                           // Ctrl-C, asked before every block

@@ -1,8 +1,6 @@
 #include "session.h"
 
 #include "json_output.h"
-#include "archive/address.h"
-#include "archive/archive_settings.h"
 #include "archive_feed/keeper.h"
 #include "platform/clock.h"
 
@@ -12,10 +10,7 @@ Session::Session(Console& console_, const CommonSettings& common_, platform::Clo
     : console(console_), common(common_), clock(clock_), progress(console_.err, console_.errIsTerminal, clock_)
 {
     // The installation's archive (archive.set) and site, as the window's.
-    const archive::ArchiveChoice choice = archive::ChooseArchive(common_.programFolder);
-    auditAddress_ = choice.address;
-    auditOptions_ = choice.options();
-    auditOutbox_ = choice.outboxPath;
+    archiveChoice_ = archive::ChooseArchive(common_.programFolder);
     // A wait between polls ends at once on Ctrl-C; an exchange under way
     // runs to its end, since its wait is not for the stop.
     QObject::connect(&stop, &StopRequest::raised, &stop, [this] { clock.notify(); });
@@ -42,24 +37,35 @@ void Session::useLink(bus::Link& link)
     keepTrail();
 }
 
-void Session::auditInto(const QString& address, const archive::Options& options, const QString& outboxPath)
+archive::Destination* Session::keepIn(const archive::ArchiveChoice& choice)
 {
-    auditAddress_ = address;
-    auditOptions_ = options;
-    auditOutbox_ = outboxPath;
     trail_.reset();
+    archive_.reset();
+    archiveChoice_ = choice;
     if (link_)
         keepTrail();
+    return destination();
+}
+
+archive::Destination* Session::destination()
+{
+    if (!archive_ && !archiveChoice_.address.isEmpty())
+        archive_ = std::make_unique<archive::Destination>(archiveChoice_.address, archiveChoice_.outboxPath,
+                                                          archiveChoice_.options());
+    return archive_.get();
 }
 
 void Session::keepTrail()
 {
-    if (auditAddress_.isEmpty() || trail_)
+    if (trail_)
         return;
-    trail_ = std::make_unique<archive_feed::Keeper>(auditAddress_, auditOptions_, auditOutbox_);
+    archive::Destination* into = destination();
+    if (!into)
+        return;
+    trail_ = std::make_unique<archive_feed::Keeper>(*into);
     trail_->setSource(source);
     trail_->setOldValueReadFirst(true);
-    trail_->setLog([this](const QString& message) { warn(message); });
+    trail_->setTell([this](const archive::Notice& notice) { warn(notice.message()); });
     trail_->watch(*link_);
 }
 

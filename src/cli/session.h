@@ -4,7 +4,8 @@
 #include "line.h"
 #include "progress.h"
 #include "stop_request.h"
-#include "archive/archive.h"
+#include "archive/archive_settings.h"
+#include "archive/destination.h"
 
 #include <QJsonArray>
 
@@ -41,11 +42,13 @@ public:
     // logger on virtual time.
     void useLink(bus::Link& link);
 
-    // Every write on the link is audited in the installation's archive
-    // (archive.set's, else the program folder's archive.sqlite), or in the
-    // one a command names here; none with an empty address (download
-    // --no-archive). A read opens no archive.
-    void auditInto(const QString& address, const archive::Options& options = {}, const QString& outboxPath = {});
+    // Where the run keeps its records and its audit trail: the
+    // installation's archive (archive.set's, else the program folder's
+    // archive.sqlite), or the one a command names here; none with an empty
+    // address (download --no-archive). Every write on the link is audited
+    // there; a read opens no archive. Answers the run's one destination,
+    // null for none.
+    archive::Destination* keepIn(const archive::ArchiveChoice& choice);
     QString source = QStringLiteral("logger-tool");  // the command line, as the audit entries name it
 
     // Prints "logger-tool: <message>" on stderr and returns the code.
@@ -58,13 +61,14 @@ public:
 
 private:
     void keepTrail();
+    // The destination of the choice, made at its first use; null for none.
+    archive::Destination* destination();
 
     std::unique_ptr<Line> line_;
     bus::Link* link_ = nullptr;
-    QString auditAddress_;
-    archive::Options auditOptions_;
-    QString auditOutbox_;  // the local file keeping a server's outbox
-    std::unique_ptr<archive_feed::Keeper> trail_;
+    archive::ArchiveChoice archiveChoice_;
+    std::unique_ptr<archive::Destination> archive_;
+    std::unique_ptr<archive_feed::Keeper> trail_;  // audits into archive_
 };
 
 // A checked command, ready to run. Everything it was given has been checked

@@ -26,8 +26,8 @@ Decoding Decode(const records::FoundRecords& found, const QString& recordLimit,
     result.set = records::TakeRecords(found, limit, progress, [&](const records::Record& record) {
         const qint64 n = record.number;
         result.RecordTimes[n] = records::StampText(record);
-        for (int j = 0; j < record.tenths.size(); ++j)
-            result.RecordValues[n - 1][j] = float(device::StoredSignedTenths(quint16(record.tenths[j])) / 10.0);
+        for (int j = 0; j < record.words.size(); ++j)
+            result.RecordValues[n - 1][j] = float(device::StoredSignedTenths(quint16(record.words[j])) / 10.0);
         if (decoded)
             decoded(record);
     });
@@ -44,7 +44,7 @@ QString DecodedLine(const records::Record& record)
 {
     QString line = records::StampText(record) + u' ';
     // Every word by the sign rule, FF FF too: the decoded line shows it as -00.1.
-    for (qint16 word : record.tenths)
+    for (qint16 word : record.words)
         line += device::FormatTenths(device::StoredSignedTenths(quint16(word))) + u' ';
     return line + u'@' + QString::number(record.number) + QStringLiteral("\r\n");
 }

@@ -26,8 +26,8 @@ int WriteRecordSheet(platform::Workbook& book, const records::RecordSet& set, in
         // A double from the tenths, so 25.3 is stored as 25.3 and not as the
         // single-precision 25.2999992. The workbook holds every word by the
         // sign rule, FF FF as -0.1, as the decoding lists it.
-        for (int j = 0; j < record.tenths.size(); ++j)
-            book.setNumber(int(row), j + 2, device::StoredSignedTenths(quint16(record.tenths[j])) / 10.0);
+        for (int j = 0; j < record.words.size(); ++j)
+            book.setNumber(int(row), j + 2, device::StoredSignedTenths(quint16(record.words[j])) / 10.0);
     }
     return notWritten;
 }

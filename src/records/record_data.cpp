@@ -31,7 +31,7 @@ Record RecordOf(const char* bytes, qsizetype size, int pointCount)
         const qsizetype hi = kStampBytes + device::kValueWordBytes * j;
         if (hi + 1 >= size)
             break;  // no whole pair left
-        out.tenths.append(qint16(quint16(quint8(bytes[hi]) << 8 | quint8(bytes[hi + 1]))));
+        out.words.append(qint16(quint16(quint8(bytes[hi]) << 8 | quint8(bytes[hi + 1]))));
     }
     return out;
 }

@@ -13,7 +13,7 @@ struct Record {
     QDateTime time;  // local time of the stamp; invalid when the stamp is not a date
     // One 16-bit word a point, high byte first, as sent: a value word of the
     // record memory (device/value_word.h).
-    QVector<qint16> tenths;
+    QVector<qint16> words;
     int block = -1;  // the block (0-based) its marker was read in, or -1
     // Its number: in a decoding the place of its marker in the raw record
     // text (from 1, the "@n" of its line); for a record read alone, the

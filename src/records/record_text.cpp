@@ -123,7 +123,7 @@ std::optional<Record> RecordOf(QStringView text, int pointCount)
         const auto word = device::StoredWordOf(tenths);
         if (!word)
             break;
-        out.tenths.append(qint16(*word));
+        out.words.append(qint16(*word));
     }
     return out;
 }

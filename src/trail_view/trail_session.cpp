@@ -1,6 +1,6 @@
 #include "trail_session.h"
 
-#include "analysis_page/told_once.h"
+#include "analysis_page/archive_sentences.h"
 
 #include <QDir>
 

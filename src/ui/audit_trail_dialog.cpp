@@ -48,7 +48,7 @@ QCheckBox* EndBox(const QString& name, const QString& caption, QWidget* parent)
 }  // namespace
 
 AuditTrailDialog::AuditTrailDialog(FormLogic& form, QWidget* parent)
-    : QDialog(parent), form_(form), session_(form.archive.address(), form.archive.options)
+    : QDialog(parent), form_(form), session_(form.archive.address(), form.archive.options())
 {
     setObjectName(QStringLiteral("dlgAuditTrail"));
     setWindowTitle(QStringLiteral("审计记录"));

@@ -1,6 +1,5 @@
 #include "form_logic.h"
 
-#include "archive/address.h"
 #include "panel/startup.h"
 
 namespace ui {
@@ -33,12 +32,13 @@ FormLogic::FormLogic(const Services& services, QObject* parent)
       exporting(ctx, records),
       sensors(ctx, grid),
       archiveChoice(archive::ChooseArchive(services.programFolder)),
-      trail(archiveChoice.address, WindowArchiveOptions(archiveChoice, services.clock), archiveChoice.outboxPath),
-      archive(archiveChoice.address, [this](const QString& text) { ctx.tell(text); })
+      archive(archiveChoice.address, archiveChoice.outboxPath, WindowArchiveOptions(archiveChoice, services.clock),
+              [this](const QString& text) { ctx.tell(text); }),
+      trail(archive.destination())
 {
-    archive.options = WindowArchiveOptions(archiveChoice, services.clock);
-    archive.outboxPath = archiveChoice.outboxPath;
     traffic.attach(link);
+    // An audit problem reaches the operator as a merge problem does.
+    trail.setTell([this](const archive::Notice& notice) { archive.tell(notice); });
     trail.watch(link);
     connect(&sensors, &sensors::Sensors::tableRead, &trail, &archive_feed::Keeper::tableRead);
     connect(&sensors, &sensors::Sensors::serialWriteTried, &trail, &archive_feed::Keeper::serialWriteTried);

@@ -48,11 +48,12 @@ public:
     // The installation's archive and site: archive.set, else the program
     // folder's archive.sqlite and the host name.
     archive::ArchiveChoice archiveChoice;
-    // Every write to a logger and every serial read and write, kept in the
-    // program folder's records archive; the window works on without it.
-    archive_feed::Keeper trail;
-    // The records archive: every decoding merged into it, for the analysis page.
+    // The window's one handle on the records archive: every decoding merged
+    // into it, for the analysis page; its problems told as the operator's boxes.
     analysis_page::ArchiveKeeper archive;
+    // Every write to a logger and every serial read and write, kept in the
+    // same archive; the window works on without it.
+    archive_feed::Keeper trail;
 
     // Loading of frmMain: the start-up sequence, then publishing as mqtt.set says.
     void load();

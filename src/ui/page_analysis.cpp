@@ -13,7 +13,7 @@
 #include "analysis_page/point_infos.h"
 #include "analysis_page/setting_entry.h"
 #include "analysis_page/statistics_rows.h"
-#include "analysis_page/told_once.h"
+#include "analysis_page/archive_sentences.h"
 #include "writers/report_tables.h"
 
 #include <QComboBox>
@@ -282,7 +282,7 @@ void AnalysisPage::checkChain()
         setStatus(analysis_page::ArchiveProblemText(form_.archive.openingProblem()));
         return;
     }
-    chain_.check(form_.archive.address(), form_.archive.options);
+    chain_.check(form_.archive.address(), form_.archive.options());
 }
 
 void AnalysisPage::showChainState(const analysis_page::ChainState& state)

@@ -8,7 +8,7 @@
 #include "form_logic.h"
 
 #include "analysis_page/columns_recording.h"
-#include "analysis_page/told_once.h"
+#include "analysis_page/archive_sentences.h"
 #include "platform/dialogs.h"
 #include "writers/csv_writer.h"
 #include "writers/pdf_report.h"

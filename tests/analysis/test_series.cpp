@@ -15,7 +15,7 @@ records::Record R(const QString& time, QVector<qint16> tenths)
 {
     records::Record r;
     r.time = QDateTime::fromString(time, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    r.tenths = std::move(tenths);
+    r.words = std::move(tenths);
     return r;
 }
 
@@ -95,7 +95,7 @@ private slots:
         for (int m = 0; m < 10; ++m)
             set.records.append(R(QStringLiteral("2024-03-01 08:%1:00").arg(m, 2, 10, QLatin1Char('0')),
                                  {qint16(m), qint16(10 * m)}));
-        set.records[4].tenths.resize(1);  // minute 4 lacks point 2
+        set.records[4].words.resize(1);  // minute 4 lacks point 2
         const Recording r = FromRecordSet(set, {{1, {}, kCelsiusUnit, {}}, {2, {}, kCelsiusUnit, {}}});
         const Recording part = Restrict(r, {T("2024-03-01 08:03:00"), T("2024-03-01 08:06:00")});
         QCOMPARE(part.records(), 4);

@@ -1,7 +1,7 @@
 // The archive behind the window: every decoding merged once, and each
-// problem told to the operator once per kind and archive.
+// problem told to the operator once per kind, archive and what it stopped.
 #include "analysis_page/archive_keeper.h"
-#include "analysis_page/told_once.h"
+#include "analysis_page/archive_sentences.h"
 
 #include "archive_files.h"
 #include "archive_fixture.h"
@@ -22,8 +22,19 @@ namespace {
 struct Kept {
     ArchiveFolder folder;
     QStringList told;
-    ArchiveKeeper keeper{folder.path(), [this](const QString& text) { told << text; }};
-    Kept() { keeper.options = folder.options(); }
+    ArchiveKeeper keeper{folder.path(), {}, folder.options(), [this](const QString& text) { told << text; }};
+    // An audit entry kept through the keeper's destination, as the window's trail keeps one.
+    archive::Destination::Kept audit()
+    {
+        archive::AuditEntry entry;
+        entry.kind = archive::AuditKind::Parameter;
+        entry.target = QStringLiteral("parameter 3");
+        entry.newValue = QStringLiteral("300");
+        entry.source = QStringLiteral("window");
+        archive::Destination::Kept kept = keeper.destination().audit(entry);
+        keeper.tell(kept.tell);
+        return kept;
+    }
 };
 
 }  // namespace
@@ -31,16 +42,67 @@ struct Kept {
 class TestArchiveKeeper : public QObject {
     Q_OBJECT
 private slots:
-    void eachKindAndPathIsToldOnce()
+    // A problem that stops the records and the audit trail is told for
+    // each, once; another kind of problem at the same archive is told again.
+    void eachKindIsToldOncePerArchiveAndWhatItStopped()
     {
-        analysis_page::ToldOnce once;
-        const Problem full{Problem::Kind::Full, QStringLiteral("/a/archive.sqlite"), QStringLiteral("disk full")};
-        QVERIFY(!once.first({}));
-        QVERIFY(once.first(full));
-        QVERIFY(!once.first(full));
-        QVERIFY(!once.first({Problem::Kind::Full, full.path, QStringLiteral("other words")}));
-        QVERIFY(once.first({Problem::Kind::Locked, full.path, {}}));
-        QVERIFY(once.first({Problem::Kind::Full, QStringLiteral("/b/archive.sqlite"), {}}));
+        Kept k;
+        QVERIFY(QDir().mkdir(k.folder.path()));
+        for (int again = 0; again < 2; ++again) {
+            QCOMPARE(k.keeper.merge(Minutes(1, 2, 5), QStringLiteral("处理数据")).problem.kind, Problem::Kind::CannotOpen);
+            QCOMPARE(k.audit().problem.kind, Problem::Kind::CannotOpen);
+            QVERIFY(!k.keeper.archive());
+        }
+        QCOMPARE(k.told.size(), 2);
+        QVERIFY2(k.told[0].contains(QStringLiteral("记录未存入存档")), qPrintable(k.told[0]));
+        QVERIFY2(k.told[1].contains(QStringLiteral("审计记录未存入存档")), qPrintable(k.told[1]));
+        for (const QString& text : k.told)
+            QVERIFY2(text.contains(QDir::toNativeSeparators(k.folder.path())) && text.contains(QStringLiteral("无法打开")),
+                     qPrintable(text));
+
+        QVERIFY(QDir().rmdir(k.folder.path()));
+        QVERIFY(k.audit().ok());
+        testing::RawConnection other(k.folder.path());
+        QVERIFY(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        QCOMPARE(k.audit().problem.kind, Problem::Kind::Locked);
+        QCOMPARE(k.audit().problem.kind, Problem::Kind::Locked);
+        QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
+        QCOMPARE(k.told.size(), 3);
+        QVERIFY2(k.told[2].contains(QStringLiteral("锁定")) && k.told[2].contains(QStringLiteral("审计记录")),
+                 qPrintable(k.told[2]));
+    }
+
+    // The sentence of each notice says what waits or was not kept, and where.
+    void noticesAreToldInTheirSentence_data()
+    {
+        QTest::addColumn<bool>("trail");
+        QTest::addColumn<bool>("queued");
+        QTest::addColumn<QString>("setAside");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("records") << false << false << QString() << QStringLiteral("记录未存入存档");
+        QTest::newRow("records wait") << false << true << QString() << QStringLiteral("/p/archive.sqlite 的待发送区（共 3 次下载）");
+        QTest::newRow("entry") << true << false << QString() << QStringLiteral("审计记录未存入存档");
+        QTest::newRow("entries wait") << true << true << QString() << QStringLiteral("/p/archive.sqlite 的待发送区（共 3 条）");
+        QTest::newRow("set aside") << true << false << QStringLiteral("/p/archive.sqlite.bad-1")
+                                   << QStringLiteral("已改名保留为 /p/archive.sqlite.bad-1");
+    }
+    void noticesAreToldInTheirSentence()
+    {
+        QFETCH(bool, trail);
+        QFETCH(bool, queued);
+        QFETCH(QString, setAside);
+        QFETCH(QString, says);
+        const Problem problem{queued ? Problem::Kind::Unreachable : Problem::Kind::Unreadable,
+                              QStringLiteral("postgresql://h/db"), QStringLiteral("server words")};
+        archive::Notice notice{trail ? archive::Notice::About::Trail : archive::Notice::About::Records, problem,
+                               setAside, queued, QStringLiteral("/p/archive.sqlite"), 3};
+        const QString text = analysis_page::NoticeText(notice);
+        QVERIFY2(text.startsWith(QStringLiteral("记录存档 postgresql://h/db")), qPrintable(text));
+        QVERIFY2(text.contains(says), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("server words")), qPrintable(text));
+        // The command line's sentence names the same archive, and the outbox where something waits.
+        QVERIFY(notice.message().contains(QStringLiteral("postgresql://h/db")));
+        QCOMPARE(notice.message().contains(QStringLiteral("/p/archive.sqlite")), queued);
     }
 
     void problemTextsNameThePathAndTheReason_data()

@@ -45,7 +45,7 @@ void ChangeOneStoredValue(const QString& address)
     QVERIFY(raw.dropGuards());
     const qint64 stamp5 = QDateTime(kStart.date(), kStart.time(), QTimeZone::utc()).addSecs(300).toSecsSinceEpoch();
     QSqlQuery query(raw.db());
-    const QString sql = QStringLiteral("UPDATE records SET tenths = %1 WHERE logger = 1 AND stamp = %2")
+    const QString sql = QStringLiteral("UPDATE records SET value_words = %1 WHERE logger = 1 AND stamp = %2")
                             .arg(testing::BytesLiteral(QStringLiteral("00320034")))
                             .arg(stamp5);
     QVERIFY2(query.exec(sql), qPrintable(query.lastError().text()));

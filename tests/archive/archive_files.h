@@ -5,6 +5,7 @@
 #include "server_database.h"
 
 #include "archive/archive.h"
+#include "archive/schema.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -148,5 +149,16 @@ private:
     QString name_;
     bool server_ = false;
 };
+
+// Brings an empty database to an older version of the schema, step by step
+// as the builds of that time made it.
+inline archive::Answer<int> MakeOldSchema(const RawConnection& raw, const QString& path, int version)
+{
+    archive::Schema old;
+    old.version = version;
+    old.steps = archive::History().mid(0, version);
+    const archive::Dialect dialect = EngineDialect();
+    return archive::Migrate({raw.db(), dialect, path}, old, 0);
+}
 
 }  // namespace testing

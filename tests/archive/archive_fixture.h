@@ -19,7 +19,7 @@ inline records::RecordSet Minutes(quint8 station, int points, int count, const Q
         records::Record record;
         record.time = start.addSecs(60LL * r);
         for (int p = 0; p < points; ++p)
-            record.tenths.append(qint16(seed + 10 * r + p));
+            record.words.append(qint16(seed + 10 * r + p));
         record.block = r;
         set.records.append(record);
     }

@@ -257,7 +257,7 @@ int MergeThrough(const QString& address, const QString& local, int points, int c
                 .arg(merged.result.added)
                 .arg(merged.result.present)
                 .arg(int(merged.queued))
-                .arg(int(merged.tell))
+                .arg(int(bool(merged.tell)))
                 .arg(Kind(merged.result.problem), merged.message()));
     }
     return 0;

@@ -392,8 +392,6 @@ void TestArchiveFeed::noArchiveStopsNothing()
 {
     Tool t;
     QVERIFY(QDir(t.rig.folder.path()).mkdir(QStringLiteral("archive.sqlite")));  // a folder where the file should be
-    QStringList logged;
-    t.form.trail.setLog([&](const QString& message) { logged << message; });
     const QSignalSpy kept(&t.form.trail, &archive_feed::Keeper::kept);
     t.rig.sent();
     t.form.device.txtSetValues(3).setText("300");
@@ -410,10 +408,20 @@ void TestArchiveFeed::noArchiveStopsNothing()
     QCOMPARE(sent.size(), 6);  // four, then the record count and one block
     QCOMPARE(t.rig.model.reg(153), 300);
     QCOMPARE(t.tables().serial(1, 1), QByteArray::fromHex("2822222222222222"));
-    // Told once, with the archive's path and the reason.
-    QCOMPARE(logged.size(), 1);
-    QVERIFY2(logged[0].contains(t.archivePath()) && logged[0].contains(QStringLiteral("a folder has this name")),
-             qPrintable(logged[0]));
+    // Told in the window once for the audit trail, once for the records,
+    // with the archive's path and the reason.
+    QStringList told;
+    for (const QString& message : t.rig.dialogs.messages())
+        if (message.startsWith(QStringLiteral("记录存档 ")))
+            told << message;
+    QCOMPARE(told.size(), 2);
+    QVERIFY2(told[0].contains(QStringLiteral("审计记录未存入存档")), qPrintable(told[0]));
+    QVERIFY2(told[1].contains(QStringLiteral("记录未存入存档")) && !told[1].contains(QStringLiteral("审计")),
+             qPrintable(told[1]));
+    for (const QString& text : told)
+        QVERIFY2(text.contains(QDir::toNativeSeparators(t.archivePath()))
+                     && text.contains(QStringLiteral("a folder has this name")),
+                 qPrintable(text));
     QCOMPARE(kept.size(), 0);
 }
 

@@ -432,7 +432,7 @@ void TestArchiveImport::aSourceWhoseChainBrokeIsNotImportedFrom()
     {
         testing::RawConnection raw(laptop.path());
         QVERIFY(raw.dropGuards());
-        QVERIFY(raw.exec(QStringLiteral("UPDATE records SET tenths = %1 WHERE stamp = %2")
+        QVERIFY(raw.exec(QStringLiteral("UPDATE records SET value_words = %1 WHERE stamp = %2")
                              .arg(testing::BytesLiteral(QStringLiteral("00070008")))
                              .arg(archive::ClockSeconds(testing::kStart.addSecs(60 * 101)))));
     }

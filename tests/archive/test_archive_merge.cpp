@@ -148,10 +148,10 @@ void TestArchiveMerge::valuesAndPointCountsComeBackAsSent()
     records::RecordSet set = Minutes(7, 5, 4);
     // The 16-bit words as the logger sent them, whatever their sign rule:
     // 0xFF38 (-20.0), 0x3039, 0x3100, the extremes.
-    set.records[0].tenths = {qint16(0xFF38), qint16(0x3039), qint16(0x3100), qint16(0x7FFF), qint16(-32768)};
-    set.records[1].tenths = {250, 0};          // a short record: two of five points
-    set.records[2].tenths = {};                // a stamp and no whole value
-    set.records[3].tenths = {1, 2, 3, 4, 5};
+    set.records[0].words = {qint16(0xFF38), qint16(0x3039), qint16(0x3100), qint16(0x7FFF), qint16(-32768)};
+    set.records[1].words = {250, 0};          // a short record: two of five points
+    set.records[2].words = {};                // a stamp and no whole value
+    set.records[3].words = {1, 2, 3, 4, 5};
     {
         auto opening = folder.open();
         QVERIFY(opening.archive);
@@ -166,7 +166,7 @@ void TestArchiveMerge::valuesAndPointCountsComeBackAsSent()
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(rows[i].stamp, archive::ClockSeconds(set.records[i].time));
         QCOMPARE(rows[i].pointCount, 5);
-        QCOMPARE(rows[i].values, set.records[i].tenths);
+        QCOMPARE(rows[i].values, set.records[i].words);
     }
 }
 
@@ -310,7 +310,7 @@ void TestArchiveMerge::refusedSetsStoreNothing()
     records::RecordSet tooMany = Minutes(1, 2, 3);
     tooMany.pointCount = 65;
     records::RecordSet longRecord = Minutes(1, 2, 3);
-    longRecord.records[2].tenths = QVector<qint16>(65, 1);
+    longRecord.records[2].words = QVector<qint16>(65, 1);
     for (const records::RecordSet& set : {tooMany, longRecord}) {
         const auto result = opening.archive->merge(set, QStringLiteral("download"));
         QCOMPARE(result.problem.kind, archive::Problem::Kind::BadInput);

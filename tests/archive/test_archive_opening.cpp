@@ -6,10 +6,12 @@
 #include "archive_fixture.h"
 #include "probe_process.h"
 
+#include "archive/destination.h"
 #include "archive/schema.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using archive::Problem;
@@ -69,6 +71,7 @@ private slots:
     void readOnlyFoldersAndFiles();
     void lockedByAnotherProcess();
     void aFullDiskCostsNoEarlierMerge();
+    void aServerDestinationWithoutALocalFileMakesNone();
 };
 
 void TestArchiveOpening::aNewArchiveIsWal()
@@ -313,6 +316,24 @@ void TestArchiveOpening::aFullDiskCostsNoEarlierMerge()
     QCOMPARE(opening.archive->count({logger, {}, {}, {}}).value, 50);
     QCOMPARE(opening.archive->mergeLog().value.size(), 1);
     QCOMPARE(opening.archive->merge(Minutes(1, 64, 100, testing::kStart.addDays(30)), QStringLiteral("later")).added, 100);
+}
+
+// A server that cannot be reached, and no local file named for the outbox:
+// the download is refused with the server's reason, and no outbox appears
+// in the working folder (an empty path is that folder's archive.sqlite).
+void TestArchiveOpening::aServerDestinationWithoutALocalFileMakesNone()
+{
+    QTemporaryDir work;
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(work.path()));
+    archive::Destination destination(QStringLiteral("postgresql://logger@127.0.0.1:1/records"), QString());
+    const archive::Destination::Merged merged = destination.merge(Minutes(1, 2, 3), QStringLiteral("away"));
+    QVERIFY(QDir::setCurrent(before));
+    QVERIFY(!merged.result.ok());
+    QVERIFY(!merged.queued);
+    QVERIFY2(merged.message().contains(QStringLiteral("127.0.0.1:1")), qPrintable(merged.message()));
+    QVERIFY(merged.tell);
+    QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestArchiveOpening)

@@ -171,7 +171,7 @@ void TestArchiveOutbox::aQueuedDownloadComesBackAsSent()
     QVERIFY(box.outbox);
     records::RecordSet set = MinuteSet(7, 3, 6, 100);
     set.records[2].time = QDateTime();                                       // unwritten memory
-    set.records[4].tenths = {qint16(0xFF38), qint16(0x3100)};                // a short record, words as sent
+    set.records[4].words = {qint16(0xFF38), qint16(0x3100)};                // a short record, words as sent
     std::swap(set.records[0], set.records[5]);                               // memory order, not time order
     const auto queued = box.outbox->queue(set, QStringLiteral("冷库-2"), QStringLiteral("download --station 7"));
     QVERIFY2(queued.ok(), qPrintable(queued.problem.message()));
@@ -199,7 +199,7 @@ void TestArchiveOutbox::aQueuedDownloadComesBackAsSent()
     for (int i = 0; i < kept.size(); ++i) {
         const records::Record& sent = set.records[kept[i]];
         QCOMPARE(archive::ClockSeconds(got.set.records[i].time), archive::ClockSeconds(sent.time));
-        QCOMPARE(got.set.records[i].tenths, sent.tenths);
+        QCOMPARE(got.set.records[i].words, sent.words);
     }
 
     QVERIFY(box.outbox->remove(ids).ok());

@@ -127,7 +127,7 @@ void TestArchiveQueries::allPointsOfRecordsOfDifferentLength()
     // and one record of the second came short.
     records::RecordSet before = Minutes(3, 2, 3);
     records::RecordSet after = Minutes(3, 6, 3, kStart.addSecs(180), 100);
-    after.records[1].tenths.resize(5);
+    after.records[1].words.resize(5);
     const qint64 logger = archive_->merge(before, QStringLiteral("a")).logger;
     QVERIFY(archive_->merge(after, QStringLiteral("b")).ok());
 
@@ -143,7 +143,7 @@ void TestArchiveQueries::allPointsOfRecordsOfDifferentLength()
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 6; ++c) {
             const records::RecordSet& set = r < 3 ? before : after;
-            const QVector<qint16>& sent = set.records[r % 3].tenths;
+            const QVector<qint16>& sent = set.records[r % 3].words;
             QCOMPARE(got.has(c, r), c < sent.size());
             QCOMPARE(got.values[c][r], c < sent.size() ? sent[c] : qint16(0));
         }

@@ -105,9 +105,9 @@ void TestArchiveServer::toolsOpeningANewDatabaseAtOnceTakeTurns()
         probe->finish();
     }
     RawConnection raw(place.path());
-    QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM archive_schema")).toInt(), archive::Migrations().size());
-    QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(DISTINCT version) FROM archive_schema")).toInt(),
-             archive::Migrations().size());
+    // Made once, at the current version, however many tools came at once.
+    QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM archive_schema")).toInt(), 1);
+    QCOMPARE(raw.value(QStringLiteral("SELECT MAX(version) FROM archive_schema")).toInt(), archive::CurrentSchemaVersion());
     QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM records")).toInt(), 10);
     QCOMPARE(raw.value(QStringLiteral("SELECT SUM(added) FROM merges")).toInt(), 10);
     QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM merges")).toInt(), 4);

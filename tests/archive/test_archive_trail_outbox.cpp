@@ -186,7 +186,7 @@ void TestArchiveTrailOutbox::waitingEntriesGoAfterTheDownloads()
     set.pointCount = 1;
     records::Record record;
     record.time = QDateTime(QDate(2025, 3, 31), QTime(8, 0));
-    record.tenths = {215};
+    record.words = {215};
     set.records.append(record);
     const Destination::Merged merged = destination.merge(set, QStringLiteral("download"));
     QVERIFY(merged.queued);
@@ -269,8 +269,14 @@ void TestArchiveTrailOutbox::theWindowsWritesWaitForTheServer()
     rig.writeFile(QString::fromLatin1(archive::kArchiveSetName),
                   archive::ArchiveSetText({server.url(), QStringLiteral("冷库-2")}));
     ui::FormLogic form{{rig.port, rig.clock, rig.dialogs, rig.files, rig.folder.path()}};
-    QStringList told;
-    form.trail.setLog([&told](const QString& message) { told << message; });
+    // What the operator hears of the archive, in the window's boxes.
+    const auto told = [&rig] {
+        QStringList texts;
+        for (const QString& message : rig.dialogs.messages())
+            if (message.startsWith(QStringLiteral("记录存档 ")))
+                texts << message;
+        return texts;
+    };
     rig.openPort();
     const QSignalSpy kept(&form.trail, &archive_feed::Keeper::kept);
     const auto writeParameter = [&](const char* value) {
@@ -285,8 +291,9 @@ void TestArchiveTrailOutbox::theWindowsWritesWaitForTheServer()
     writeParameter("300");
     QCOMPARE(kept.size(), 1);
     QCOMPARE(rig.model.reg(153), quint16(300));  // the writes went on as if the archive were there
-    QCOMPARE(told.size(), 1);
-    QVERIFY2(told[0].contains(archive::DefaultArchivePath(rig.folder.path())), qPrintable(told[0]));
+    QCOMPARE(told().size(), 1);
+    QVERIFY2(told()[0].contains(QStringLiteral("审计记录已存入本机 ") + archive::DefaultArchivePath(rig.folder.path())),
+             qPrintable(told()[0]));
 
     QVERIFY2(server.start(), qPrintable(server.error()));
     writeParameter("400");  // within the pause: not tried, it waits with the others
@@ -294,7 +301,7 @@ void TestArchiveTrailOutbox::theWindowsWritesWaitForTheServer()
     rig.clock.advance(30000);
     writeParameter("500");
     QCOMPARE(kept.size(), 2);
-    QCOMPARE(told.size(), 1);
+    QCOMPARE(told().size(), 1);
     auto opening = archive::Archive::open(server.url(), FieldOptions());
     QVERIFY2(opening.archive, qPrintable(opening.problem.message()));
     QStringList values;

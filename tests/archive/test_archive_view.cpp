@@ -1,6 +1,7 @@
 // record_values, the view dashboards read: one row per value with site,
 // station, the logger's name, point, caption, unit, stamp, time and the value
-// in the point's unit by the logger's sign rule, on both engines.
+// in the point's unit by the logger's sign rule, none for a point without a
+// sensor, on both engines.
 #include "archive_files.h"
 #include "device/value_word.h"
 #include "archive_fixture.h"
@@ -55,6 +56,7 @@ class TestArchiveView : public QObject {
 private slots:
     void initTestCase() { REQUIRE_TEST_ENGINE(); }
     void oneRowPerValueByTheSignRule();
+    void everyWordReadsAsTheRecordsDo();
     void aDashboardRoleReadsTheViewAlone();
 };
 
@@ -65,9 +67,9 @@ void TestArchiveView::oneRowPerValueByTheSignRule()
     const QVector<qint16> words = {qint16(0x3039), qint16(0x30FF), qint16(0x3100), qint16(0xFF38),
                                    0,              qint16(0xFFFF), 253,            qint16(0x8000)};
     records::RecordSet set = testing::Minutes(3, 8, 3);
-    set.records[0].tenths = words;
-    set.records[1].tenths = {qint16(0x0101)};  // a short record: point 1 only
-    set.records[2].tenths = {};                // no whole value: no row
+    set.records[0].words = words;
+    set.records[1].words = {qint16(0x0101)};  // a short record: point 1 only
+    set.records[2].words = {};                // no whole value: no row
     qint64 logger = 0;
     {
         auto opening = folder.open(QStringLiteral("plant-2"));
@@ -84,16 +86,19 @@ void TestArchiveView::oneRowPerValueByTheSignRule()
         QVERIFY(other.archive->merge(testing::Minutes(3, 1, 1, kStart.addDays(1)), QStringLiteral("x")).ok());
     }
 
+    // Point 6 sent 0xFFFF, no sensor: it has no row, rather than a value.
     const QVector<Row> rows = ViewRows(folder.path());
-    QCOMPARE(rows.size(), 1 + 8 + 1);
+    QCOMPARE(rows.size(), 1 + 7 + 1);
     const Row& elsewhere = rows[0];
     QCOMPARE(elsewhere.site, QString());
     QCOMPARE(elsewhere.name, QString());
     QCOMPARE(elsewhere.caption, QStringLiteral("1"));
 
     const QString first = kStart.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    for (int p = 0; p < 8; ++p) {
-        const Row& row = rows[1 + p];
+    for (int p = 0, at = 1; p < 8; ++p) {
+        if (p == 5)
+            continue;
+        const Row& row = rows[at++];
         QCOMPARE(row.site, QStringLiteral("plant-2"));
         QCOMPARE(row.station, 3);
         QCOMPARE(row.name, QStringLiteral("冷库 1"));
@@ -108,7 +113,8 @@ void TestArchiveView::oneRowPerValueByTheSignRule()
     QCOMPARE(rows[2].value, 1254.3);
     QCOMPARE(rows[3].value, -5299.2);
     QCOMPARE(rows[4].value, -20.0);
-    const Row& shortRecord = rows[9];
+    QCOMPARE(rows[6].point, 7);
+    const Row& shortRecord = rows[8];
     QCOMPARE(shortRecord.point, 1);
     QCOMPARE(shortRecord.time, kStart.addSecs(60).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     QCOMPARE(shortRecord.value, 25.7);
@@ -120,6 +126,38 @@ void TestArchiveView::oneRowPerValueByTheSignRule()
                                                          .arg(archive::ClockSeconds(kStart.addSecs(600))));
     QCOMPARE(one.size(), 1);
     QCOMPARE(one[0].value, 25.7);
+}
+
+// All 65536 words, 64 to a record: the view reads each as the decoding's
+// sign rule does, and 0xFFFF (no sensor) not at all.
+void TestArchiveView::everyWordReadsAsTheRecordsDo()
+{
+    ArchiveFolder folder;
+    records::RecordSet set = testing::Minutes(1, 64, 65536 / 64);
+    for (int r = 0; r < set.records.size(); ++r)
+        for (int p = 0; p < 64; ++p)
+            set.records[r].words[p] = qint16(quint16(64 * r + p));
+    {
+        auto opening = folder.open();
+        QVERIFY2(opening.archive, qPrintable(opening.problem.message()));
+        QCOMPARE(opening.archive->merge(set, QStringLiteral("every word")).added, int(set.records.size()));
+    }
+    testing::RawConnection raw(folder.path());
+    QSqlQuery query(raw.db());
+    query.setForwardOnly(true);
+    QVERIFY(query.exec(QStringLiteral("SELECT stamp, point, value FROM record_values ORDER BY stamp, point")));
+    const qint64 first = archive::ClockSeconds(kStart);
+    int expected = 0;  // the word the next row should hold
+    QString wrong;     // the first row that does not read right
+    while (query.next() && wrong.isEmpty()) {
+        const int word = int((query.value(0).toLongLong() - first) / 60) * 64 + query.value(1).toInt() - 1;
+        const double value = query.value(2).toDouble();
+        if (word != expected || qRound(value * 10) != device::StoredSignedTenths(quint16(word)))
+            wrong = QStringLiteral("expected word %1, got word %2 read as %3").arg(expected).arg(word).arg(value);
+        expected = word + 1;
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    QCOMPARE(expected, 0xFFFF);  // the last row is 0xFFFE's
 }
 
 void TestArchiveView::aDashboardRoleReadsTheViewAlone()

@@ -220,7 +220,7 @@ void TestAuditTrail::theDatabaseRefusesChanges_data()
     QTest::newRow("audit entry removed") << "DELETE FROM audit_entries" << "audit_entries";
     QTest::newRow("link changed") << "UPDATE chain_links SET digest = 'x'" << "chain_links";
     QTest::newRow("link removed") << "DELETE FROM chain_links WHERE seq = 1" << "chain_links";
-    QTest::newRow("record changed") << QStringLiteral("UPDATE records SET tenths = %1").arg(testing::BytesLiteral("0000"))
+    QTest::newRow("record changed") << QStringLiteral("UPDATE records SET value_words = %1").arg(testing::BytesLiteral("0000"))
                                     << "records";
     QTest::newRow("record removed") << "DELETE FROM records" << "records";
     QTest::newRow("merge log changed") << "UPDATE merges SET added = 0" << "merges";

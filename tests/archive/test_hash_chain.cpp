@@ -152,7 +152,7 @@ void TestHashChain::tamperingIsCaught_data()
     const qint64 stamp5 = QDateTime(kStart.date(), kStart.time(), QTimeZone::utc()).addSecs(300).toSecsSinceEpoch();
     // Record 5 of station 1 holds 50 and 51 (0032 0033); the second becomes 52.
     QTest::newRow("one stored value changed")
-        << QStringList{QStringLiteral("UPDATE records SET tenths = %1 WHERE logger = 1 AND stamp = %2")
+        << QStringList{QStringLiteral("UPDATE records SET value_words = %1 WHERE logger = 1 AND stamp = %2")
                            .arg(testing::BytesLiteral(QStringLiteral("00320034")))
                            .arg(stamp5)}
         << W::Content << qint64(1) << ChainKind::Merge << qint64(1)
@@ -200,12 +200,12 @@ void TestHashChain::tamperingIsCaught_data()
         << QStringList{QStringLiteral("UPDATE serial_events SET echoed = 0 WHERE id = 2")}
         << W::Content << qint64(9) << ChainKind::Serials << qint64(2) << "link 9 (serial event 2)";
     QTest::newRow("a record slipped in")
-        << QStringList{QStringLiteral("INSERT INTO records (logger, stamp, point_count, tenths) VALUES (1, 1, 2, %1)")
+        << QStringList{QStringLiteral("INSERT INTO records (logger, stamp, point_count, value_words) VALUES (1, 1, 2, %1)")
                            .arg(testing::BytesLiteral(QStringLiteral("00010002")))}
         << W::Records << qint64(0) << ChainKind::Merge << qint64(0)
         << "1 records belong to no merge; the archive held 0 such records when the chain began";
     QTest::newRow("a record slipped into a merge")
-        << QStringList{QStringLiteral("INSERT INTO records (logger, stamp, point_count, tenths, merge_id) "
+        << QStringList{QStringLiteral("INSERT INTO records (logger, stamp, point_count, value_words, merge_id) "
                                       "VALUES (1, 1, 2, %1, 1)")
                            .arg(testing::BytesLiteral(QStringLiteral("00010002")))}
         << W::Records << qint64(0) << ChainKind::Merge << qint64(1)
@@ -261,9 +261,7 @@ void TestHashChain::anArchiveFromBeforeTheChain()
     testing::ArchiveFolder folder;
     {
         testing::RawConnection raw(folder.path());
-        QSqlDatabase db = raw.db();
-        const archive::Dialect dialect = testing::EngineDialect();
-        QVERIFY(archive::Migrate(db, dialect, {archive::Migrations().first()}, 0, folder.path()).ok());
+        QVERIFY(testing::MakeOldSchema(raw, folder.path(), 1).ok());
         QVERIFY(raw.exec(QStringLiteral("INSERT INTO loggers (site, station) VALUES ('', 1)")));
         QVERIFY(raw.exec(QStringLiteral("INSERT INTO merges (merged_at_ms, logger, station, added, present, skipped, "
                                         "command) VALUES (0, 1, 1, 5, 0, 0, 'old')")));

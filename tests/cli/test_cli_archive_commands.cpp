@@ -27,7 +27,7 @@ records::RecordSet Records(quint8 station, int count, int points, const std::fun
         records::Record record;
         record.time = QDateTime(QDate(2015, 12, 25), QTime(18, 30)).addSecs(600LL * r);
         for (int j = 0; j < points; ++j)
-            record.tenths.append(qint16(tenths(r, j)));
+            record.words.append(qint16(tenths(r, j)));
         set.records.append(record);
     }
     return set;

@@ -27,7 +27,7 @@ inline records::Record Record(qint64 number, const QDateTime& time, const QVecto
     record.stamp = {Bcd(d.year() % 100), Bcd(d.month()), Bcd(d.day()), Bcd(t.hour()), Bcd(t.minute()), Bcd(t.second())};
     record.time = records::StampTime(record.stamp);
     for (int value : tenths)
-        record.tenths.append(qint16(*device::StoredWordOf(value)));
+        record.words.append(qint16(*device::StoredWordOf(value)));
     return record;
 }
 

@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(decoding.RecordValues[0], (QVector<float>{25.0f, -20.0f, 0.0f}));
         const records::Record& record = decoding.set.records[0];
         QCOMPARE(testing::Values(record), (QVector<int>{250, -200}));
-        QCOMPARE(record.tenths, (QVector<qint16>{0x00FA, qint16(0xFF38)}));  // the words as sent
+        QCOMPARE(record.words, (QVector<qint16>{0x00FA, qint16(0xFF38)}));  // the words as sent
         QCOMPARE(record.stamp, (std::array<quint8, 6>{0x15, 0x12, 0x25, 0x18, 0x30, 0x00}));
         QCOMPARE(record.time, QDateTime(QDate(2015, 12, 25), QTime(18, 30)));
         QCOMPARE(record.number, 1);

@@ -72,7 +72,7 @@ inline QString CountFailure(const sim::Faults& f)
 inline QVector<int> Values(const records::Record& record)
 {
     QVector<int> values;
-    for (qint16 word : record.tenths)
+    for (qint16 word : record.words)
         values << device::StoredSignedTenths(quint16(word));
     return values;
 }

@@ -77,7 +77,7 @@ private slots:
         QTEST(found.top, "top");
         QTEST(int(found.set.records.size()), "records");
         for (const records::Record& record : found.set.records)
-            QVERIFY(record.tenths.size() <= points);
+            QVERIFY(record.words.size() <= points);
     }
 
     // What a record holds, from its bytes: the stamp as sent, its time, the
@@ -95,12 +95,12 @@ private slots:
         QCOMPARE(first.block, 0);
         QCOMPARE(first.stamp, (std::array<quint8, 6>{0x15, 0x12, 0x25, 0x18, 0x30, 0x00}));
         QCOMPARE(first.time, QDateTime(QDate(2015, 12, 25), QTime(18, 30)));
-        QCOMPARE(first.tenths, (QVector<qint16>{qint16(0x00FA), qint16(0xFF38)}));
-        QCOMPARE(device::StoredSignedTenths(quint16(first.tenths[1])), -200);
+        QCOMPARE(first.words, (QVector<qint16>{qint16(0x00FA), qint16(0xFF38)}));
+        QCOMPARE(device::StoredSignedTenths(quint16(first.words[1])), -200);
         const records::Record& second = found.set.records[1];
         QCOMPARE(second.number, 2);
         QCOMPARE(second.block, 1);
-        QCOMPARE(second.tenths, (QVector<qint16>{qint16(0x3100), qint16(0x0000)}));
+        QCOMPARE(second.words, (QVector<qint16>{qint16(0x3100), qint16(0x0000)}));
         QVERIFY(second.typedStamp.isEmpty());
     }
 };

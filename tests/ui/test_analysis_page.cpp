@@ -238,7 +238,7 @@ private slots:
         QFETCH(QString, reason);
         Window w;
         Prepare(w);
-        w.form.archive.options.busyTimeoutMs = 50;
+        w.form.archive.options().busyTimeoutMs = 50;
         std::unique_ptr<testing::RawConnection> other;
         if (locked) {
             QVERIFY(archive::Archive::open(ArchivePath(w)).archive);

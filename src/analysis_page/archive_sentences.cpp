@@ -1,4 +1,4 @@
-#include "told_once.h"
+#include "archive_sentences.h"
 
 #include <QDir>
 
@@ -68,15 +68,35 @@ QString ArchiveRefusalText(const archive::Problem& problem, const QString& notDo
                       problem);
 }
 
-bool ToldOnce::first(const archive::Problem& problem)
+QString AuditProblemText(const archive::Problem& problem)
 {
     if (problem.ok())
-        return false;
-    const std::pair<int, QString> key{int(problem.kind), problem.path};
-    if (told_.contains(key))
-        return false;
-    told_.insert(key);
-    return true;
+        return {};
+    return WithDetail(QStringLiteral("记录存档 %1 %2。审计记录未存入存档；对记录仪的写入和读取照常进行。")
+                          .arg(QDir::toNativeSeparators(problem.path), Reason(problem.kind)),
+                      problem);
+}
+
+QString AuditQueuedText(const archive::Problem& problem, const QString& outbox, int waiting)
+{
+    return WithDetail(QStringLiteral("记录存档 %1 %2。审计记录已存入本机 %3 的待发送区（共 %4 条），"
+                                     "下次合并、执行 logger-tool archive sync 或下一条审计记录送达服务器时发送；"
+                                     "对记录仪的写入和读取照常进行。")
+                          .arg(QDir::toNativeSeparators(problem.path), Reason(problem.kind),
+                               QDir::toNativeSeparators(outbox))
+                          .arg(waiting),
+                      problem);
+}
+
+QString NoticeText(const archive::Notice& notice)
+{
+    if (!notice.setAside.isEmpty())
+        return ArchiveProblemText(notice.problem, notice.setAside);
+    if (notice.about == archive::Notice::About::Trail)
+        return notice.queued ? AuditQueuedText(notice.problem, notice.outbox, notice.waiting)
+                             : AuditProblemText(notice.problem);
+    return notice.queued ? ArchiveQueuedText(notice.problem, notice.outbox, notice.waiting)
+                         : ArchiveProblemText(notice.problem);
 }
 
 }  // namespace analysis_page

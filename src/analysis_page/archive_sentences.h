@@ -1,9 +1,8 @@
 #pragma once
+#include "archive/destination.h"
 #include "archive/problem.h"
 
-#include <QSet>
 #include <QString>
-#include <utility>
 
 namespace analysis_page {
 
@@ -22,15 +21,16 @@ QString ArchiveQueuedText(const archive::Problem& problem, const QString& outbox
 // path and the reason. Told every time, since the operator just asked.
 QString ArchiveRefusalText(const archive::Problem& problem, const QString& notDone);
 
-// Each problem is told once per kind and archive: a full disk is not told
-// again on every decoding, a locked archive that is later full is.
-class ToldOnce {
-public:
-    // True the first time a problem of this kind and path comes; never for no problem.
-    bool first(const archive::Problem& problem);
+// An audit entry or serial event the archive could not keep: the archive's
+// path, the reason, and that the writes and reads of the loggers go on.
+QString AuditProblemText(const archive::Problem& problem);
 
-private:
-    QSet<std::pair<int, QString>> told_;
-};
+// A server archive that could not take an audit entry: it waits in the
+// outbox (the local archive file) with `waiting` entries in all.
+QString AuditQueuedText(const archive::Problem& problem, const QString& outbox, int waiting);
+
+// What the archive's destination says the operator is to hear, in one of the
+// sentences above.
+QString NoticeText(const archive::Notice& notice);
 
 }  // namespace analysis_page
