@@ -1,4 +1,5 @@
 #pragma once
+#include "account_rows.h"
 #include "audit.h"
 #include "chain.h"
 #include "dialect.h"
@@ -42,6 +43,7 @@ struct Options {
     std::function<QDateTime()> now;  // the merge log's clock; the computer's when empty
     QString user;                    // who is logged on, for the audit trail; the computer's when empty
     QString host;                    // this computer's name; the computer's when empty
+    QString account;                 // the tool's account logged in, for the audit trail; none when empty
 };
 
 // What opening found. With an archive and an Unreadable problem, the file
@@ -110,6 +112,21 @@ public:
     // What a report of the range prints from the archive (report_trail.h).
     Answer<ReportTrail> reportTrail(qint64 logger, const QDateTime& from, const QDateTime& to,
                                     const QVector<int>& points = {}) const;
+
+    // The tool's accounts and the electronic signatures (account_rows.h).
+    // An account's row changes with its audit entries in one transaction; a
+    // signature takes the chain's head and is stored with its audit entry, a
+    // link of the chain, in one. Nothing removes an account or a signature.
+    Answer<qint64> accountCount() const;
+    Answer<std::optional<AccountRow>> account(const QString& name) const;
+    Answer<QVector<AccountRow>> accounts() const;
+    Answer<QVector<AuditEntry>> keepAccount(const AccountRow& row, bool added, const QVector<AuditEntry>& entries);
+    Answer<SignatureRow> sign(const SignatureRow& row, const QString& source);
+    // The signatures of a document's digest (empty: all), oldest first.
+    Answer<QVector<SignatureRow>> signatures(const QString& documentDigest = {}) const;
+    // Each signature (of one digest, or all) against its entry in the chain,
+    // the head it names and its document's own entry.
+    Answer<QVector<SignatureFinding>> verifySignatures(const QString& documentDigest = {}) const;
 
     Answer<QVector<Logger>> loggers() const;
     // The logger of `station` at this site; id 0 when the archive has none.

@@ -43,6 +43,12 @@ constexpr std::array kKindWords{
     std::pair{AuditKind::OutboxSend, "outbox-send"},
     std::pair{AuditKind::Import, "import"},
     std::pair{AuditKind::SignOff, "sign-off"},
+    std::pair{AuditKind::AccountAdd, "account-add"},
+    std::pair{AuditKind::AccountDisable, "account-disable"},
+    std::pair{AuditKind::AccountPassword, "account-password"},
+    std::pair{AuditKind::Login, "login"},
+    std::pair{AuditKind::AccountLock, "account-lock"},
+    std::pair{AuditKind::Signature, "signature"},
 };
 
 constexpr std::array kOutcomeWords{
@@ -137,7 +143,7 @@ AuditEntry SignOffEntry(int station, const QDateTime& from, const QDateTime& to,
 }
 
 const char kAuditColumns[] = "a.id, a.at_ms, a.wall_s, a.user_name, a.host, a.site, a.logger, a.station, a.kind, "
-                             "a.target, a.old_value, a.old_read_ms, a.new_value, a.outcome, a.detail, a.source";
+                             "a.target, a.old_value, a.old_read_ms, a.new_value, a.outcome, a.detail, a.source, a.account";
 
 AuditRow RowOf(const AuditEntry& e)
 {
@@ -162,6 +168,8 @@ AuditRow RowOf(const AuditEntry& e)
     r.outcome = OutcomeWord(e.outcome);
     r.detail = NotNull(e.detail);
     r.source = NotNull(e.source);
+    if (!e.account.isEmpty())
+        r.account = e.account;
     return r;
 }
 
@@ -184,6 +192,7 @@ AuditRow RowFromQuery(const QSqlQuery& q, int c)
     r.outcome = q.value(c + 13).toString();
     r.detail = q.value(c + 14).toString();
     r.source = q.value(c + 15).toString();
+    r.account = OptionalText(q.value(c + 16));
     return r;
 }
 
@@ -206,6 +215,7 @@ AuditEntry EntryOf(const AuditRow& r)
     e.outcome = OutcomeOfWord(r.outcome).value_or(AuditOutcome::Unconfirmed);
     e.detail = r.detail;
     e.source = r.source;
+    e.account = r.account.value_or(QString());
     return e;
 }
 
@@ -220,6 +230,8 @@ Answer<AuditEntry> Archive::completed(const Connection& c, const AuditEntry& giv
         e.user = options_.user.isEmpty() ? ComputerUser() : options_.user;
     if (e.host.isEmpty())
         e.host = options_.host.isEmpty() ? ComputerHost() : options_.host;
+    if (e.account.isEmpty())
+        e.account = options_.account;
     if (!e.at.isValid())
         e.at = now();
     if (e.station && (*e.station < 0 || *e.station > 255))
@@ -254,7 +266,8 @@ Answer<AuditEntry> Archive::storeAudit(const Connection& c, const AuditEntry& gi
     if (Problem p = Prepare(insert, c,
                             QStringLiteral("INSERT INTO audit_entries (at_ms, wall_s, user_name, host, site, logger, "
                                            "station, kind, target, old_value, old_read_ms, new_value, outcome, detail, "
-                                           "source) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"));
+                                           "source, account) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                                           "RETURNING id"));
         !p.ok())
         return {{}, p};
     insert.addBindValue(row.atMs);
@@ -272,6 +285,7 @@ Answer<AuditEntry> Archive::storeAudit(const Connection& c, const AuditEntry& gi
     insert.addBindValue(row.outcome);
     insert.addBindValue(row.detail);
     insert.addBindValue(row.source);
+    insert.addBindValue(NullableText(row.account));
     if (Problem p = Exec(insert, c); !p.ok())
         return {{}, p};
     if (!insert.next())
@@ -334,7 +348,7 @@ Answer<QVector<AuditEntry>> Archive::auditEntries(const AuditQuery& request) con
     QVector<AuditEntry> entries;
     while (query.next()) {
         AuditEntry entry = EntryOf(RowFromQuery(query));
-        entry.digest = query.value(16).toString();
+        entry.digest = query.value(17).toString();
         entries.append(entry);
     }
     return {entries, {}};

@@ -29,6 +29,12 @@ enum class AuditKind {
     OutboxSend,         // merges sent on to the central archive
     Import,             // records imported into the archive
     SignOff,            // the names on a report's sign-off block
+    AccountAdd,         // a tool account made
+    AccountDisable,     // a tool account disabled (never deleted)
+    AccountPassword,    // a tool account's password set anew
+    Login,              // a login to a tool account, refused or accepted
+    AccountLock,        // a tool account locked after failed logins in a row
+    Signature,          // an electronic signature of a report or an alarm acknowledgement
 };
 
 // How the entry's action ended.
@@ -66,6 +72,7 @@ struct AuditEntry {
     AuditOutcome outcome = AuditOutcome::Done;
     QString detail;                 // the exception code, the frame, the counts of a merge
     QString source;                 // who asked: "window", "logger-tool param set 3 10"
+    QString account;                // the tool's account logged in; empty while there are no accounts
     QString digest;                 // its link in the hash chain (hex), given by the archive
     bool operator==(const AuditEntry&) const = default;
 };

@@ -358,6 +358,8 @@ Destination::Kept Destination::keepWithin(QueuedEntry queued)
             queued.entry.user = options_.user.isEmpty() ? ComputerUser() : options_.user;
         if (queued.entry.host.isEmpty())
             queued.entry.host = options_.host.isEmpty() ? ComputerHost() : options_.host;
+        if (queued.entry.account.isEmpty())
+            queued.entry.account = options_.account;
     }
     if (Problem p = CheckQueuedEntry(queued, address_); !p.ok()) {
         kept.problem = p;

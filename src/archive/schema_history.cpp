@@ -161,6 +161,12 @@ const QVector<MigrationStep>& History()
           QStringLiteral("ALTER TABLE outbox_records RENAME COLUMN tenths TO value_words"),
           RecordValuesView(QStringLiteral("value_words"))},
          {}},
+        // Version 7: who acted, beside the computer's user: the tool's
+        // accounts, the account of each entry, the electronic signatures.
+        {7,
+         {QStringLiteral("ALTER TABLE audit_entries ADD COLUMN account TEXT"), AccountsTable(), SignaturesTable()},
+         {QStringLiteral("signatures")},
+         {QStringLiteral("accounts")}},
     };
     return steps;
 }
