@@ -77,6 +77,8 @@ public:
 
     const QString& path() const { return path_; }
     const QString& site() const { return options_.site; }
+    // The tool's account logged in: the account of every entry from now on.
+    void setAccount(const QString& name) { options_.account = name; }
 
     // Merges a download in one transaction: logger = the set's station at
     // this site, key = (logger, record time); a record already there is not

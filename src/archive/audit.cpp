@@ -124,7 +124,7 @@ QString ComputerHost()
 }
 
 AuditEntry SignOffEntry(int station, const QDateTime& from, const QDateTime& to, const QString& file,
-                        const SignOff& signOff)
+                        const SignOff& signOff, const QString& digest)
 {
     AuditEntry entry;
     entry.at = signOff.signedAt;
@@ -137,7 +137,7 @@ AuditEntry SignOffEntry(int station, const QDateTime& from, const QDateTime& to,
     entry.newValue = QStringLiteral("prepared by: %1 (%2); reviewed by: %3 (%4)")
                          .arg(signOff.preparedBy, signOff.preparedMeaning, signOff.reviewedBy, signOff.reviewedMeaning);
     entry.outcome = AuditOutcome::Done;
-    entry.detail = file;
+    entry.detail = digest.isEmpty() ? file : QStringLiteral("%1; sha256 %2").arg(file, digest);
     entry.source = QStringLiteral("report export");
     return entry;
 }

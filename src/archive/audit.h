@@ -91,6 +91,16 @@ struct AuditQuery {
 // the export and what each signature means. There are no user accounts: the
 // names are what was typed, and the entry records who was logged on.
 struct SignOff {
+    // An electronic signature printed on the report: who (the account's full
+    // name), when and what it means. Its record in the archive holds the
+    // digest of the file's bytes.
+    struct Electronic {
+        QString fullName;
+        QString account;
+        QDateTime at;
+        QString meaning;  // "reviewed", "approved", "responsible for the action"
+    };
+    QVector<Electronic> electronic;
     QString preparedBy;
     QString preparedMeaning = QStringLiteral("prepared the report and checked it against the archive");
     QString reviewedBy;
@@ -99,8 +109,9 @@ struct SignOff {
 };
 
 // The audit entry of a report's sign-off: station, range, file and names.
+// `digest`: the SHA-256 of the file's bytes (hex), when known.
 AuditEntry SignOffEntry(int station, const QDateTime& from, const QDateTime& to, const QString& file,
-                        const SignOff& signOff);
+                        const SignOff& signOff, const QString& digest = {});
 
 // The account this process runs as (its effective user id, from the
 // system's user database, never the environment) and the host name.

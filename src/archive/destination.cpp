@@ -90,6 +90,14 @@ Problem Destination::connect()
     return connectProblem_;
 }
 
+void Destination::setAccount(const QString& name)
+{
+    options_.account = name;
+    for (Archive* archive : {target_.get(), local_.get()})
+        if (archive)
+            archive->setAccount(name);
+}
+
 Problem Destination::openOutbox()
 {
     if (outbox_)

@@ -70,6 +70,8 @@ Checked<Invocation> ParseArguments(const QStringList& arguments)
             return inv;
         }
         name += u' ' + words.takeFirst();
+    } else if (!words.isEmpty() && FindCommand(name + u' ' + words.first())) {
+        name += u' ' + words.takeFirst();  // "report verify", beside "report"
     }
     inv.command = FindCommand(name);
     if (!inv.command)

@@ -45,6 +45,9 @@ std::optional<qint64> Drift(const config::DeviceTime& logger, const QDateTime& c
 
 ExitCode RunClock(Session& session, const ClockOptions& options)
 {
+    if (options.sync)
+        if (const auto refused = session.logIn(accounts::Action::WriteLogger))
+            return session.fail(*refused);
     if (const auto refused = session.openLine())
         return session.fail(*refused);
     QList<QStringList> rows;

@@ -165,8 +165,46 @@ QList<CommandDef> BuildCommands()
                              "written is audited with the names, in the archive it was made from."),
               {kTimeFrom, kTimeTo, Value("pdf", "FILE", "the PDF file to write"), kArchive,
                Value("prepared-by", "NAME", "the name printed as who prepared the report (default: a blank line)"),
-               Value("reviewed-by", "NAME", "the name printed as who reviewed the report (default: a blank line)")},
+               Value("reviewed-by", "NAME", "the name printed as who reviewed the report (default: a blank line)"),
+               Value("sign", "MEANING",
+                     "sign the report electronically as the account of --user: reviewed, approved or responsible")},
               false, true});
+    c.append({CommandId::ReportVerify, QStringLiteral("report verify"), {QStringLiteral("FILE")},
+              QStringLiteral("whether a report file is still the one that was signed"),
+              QStringLiteral("Computes the SHA-256 digest of FILE and looks for the electronic signatures of that\n"
+                             "digest in the archive: each is printed with its full name, time and meaning, and\n"
+                             "checked against its entry in the hash chain. Exit 0 when FILE is signed and every\n"
+                             "signature holds; 5 when no signature names these bytes (the file was changed\n"
+                             "after signing, or never signed here) or a signature does not match its entry."),
+              {kArchive}, false, false});
+    const OptionDef newPassword = Value("new-password-file", "FILE",
+                                        "the new password on the first line of FILE, its owner's alone (default: asked twice)");
+    c.append({CommandId::UserAdd, QStringLiteral("user add"), {QStringLiteral("NAME")},
+              QStringLiteral("add a tool account: name, full name, role and password"),
+              QStringLiteral("Adds the account NAME with --full-name and --role (operator, reviewer or\n"
+                             "administrator) to the archive. Accounts are off until the first is added, which\n"
+                             "must be an administrator's; from then on every command the archive records needs\n"
+                             "--user, and only an administrator adds accounts. The password is kept only as an\n"
+                             "Argon2id hash. Audited."),
+              {Value("full-name", "TEXT", "the name printed with the account's signatures"),
+               Value("role", "ROLE", "operator, reviewer or administrator"), newPassword, kArchive},
+              false, false});
+    c.append({CommandId::UserDisable, QStringLiteral("user disable"), {QStringLiteral("NAME")},
+              QStringLiteral("disable an account; it is kept, never deleted"),
+              QStringLiteral("Disables the account NAME: it cannot log in any more, and keeps its name and\n"
+                             "full name in the entries and signatures it made. An administrator's; the last\n"
+                             "administrator is not disabled. Audited."),
+              {kArchive}, false, false});
+    c.append({CommandId::UserPasswd, QStringLiteral("user passwd"), {QStringLiteral("NAME")},
+              QStringLiteral("set an account's password"),
+              QStringLiteral("Sets a new password for NAME: your own, or as an administrator anyone's (which\n"
+                             "also ends a lock). Audited; the password is kept only as an Argon2id hash."),
+              {newPassword, kArchive}, false, false});
+    c.append({CommandId::UserList, QStringLiteral("user list"), {},
+              QStringLiteral("the accounts: name, full name, role, disabled or locked"),
+              QStringLiteral("Lists the archive's accounts with their full names and roles, and whether each\n"
+                             "is disabled or locked. Never a password or its hash."),
+              {kArchive}, false, false});
     return c;
 }
 
@@ -180,6 +218,9 @@ const QList<OptionDef>& CommonOptions()
         Value("station", "N", "1..255, a list 1,2,5 or a range 1-8 (default: ModSet.set)"),
         Value("program-folder", "DIR", "settings, text files and the default archive (default: see the end of --help)"),
         Flag("json", "machine output on stdout"),
+        Value("user", "NAME", "the tool account to log in as, once the archive has accounts"),
+        Value("password-file", "FILE",
+              "with --user: the password on the first line of FILE, readable by its owner alone (default: asked)"),
         Flag("help", "this text; after a command, that command's"),
         Flag("version", "the program's version"),
     };
@@ -192,7 +233,7 @@ const QList<CommandDef>& Commands()
     return commands;
 }
 
-QStringList CommandGroups() { return {QStringLiteral("param"), QStringLiteral("archive")}; }
+QStringList CommandGroups() { return {QStringLiteral("param"), QStringLiteral("archive"), QStringLiteral("user")}; }
 
 const CommandDef* FindCommand(const QString& name)
 {

@@ -14,7 +14,8 @@ struct OptionDef {
 
 enum class CommandId {
     Ports, Scan, Info, Poll, Download, Clock, ParamGet, ParamSet,
-    ArchiveExport, ArchiveStats, ArchiveVerify, ArchiveSensors, ArchiveSync, ArchiveImport, Report,
+    ArchiveExport, ArchiveStats, ArchiveVerify, ArchiveSensors, ArchiveSync, ArchiveImport, Report, ReportVerify,
+    UserAdd, UserDisable, UserPasswd, UserList,
 };
 
 struct CommandDef {
@@ -31,7 +32,8 @@ struct CommandDef {
 // The options every command takes, then --help and --version.
 const QList<OptionDef>& CommonOptions();
 const QList<CommandDef>& Commands();
-// Words that only lead to a subcommand: "param", "archive".
+// Words that only lead to a subcommand: "param", "archive", "user". ("report"
+// is a command of its own and leads to "report verify".)
 QStringList CommandGroups();
 
 const CommandDef* FindCommand(const QString& name);

@@ -45,6 +45,13 @@ Checked<Job> PrepareJob(const Invocation& inv, const CommonSettings& common, con
         return Bind(ParseArchiveOptions(inv, common, now, {}), RunArchiveImport);
     case CommandId::Report:
         return Bind(ParseArchiveOptions(inv, common, now, QStringLiteral("pdf")), RunReport);
+    case CommandId::ReportVerify:
+        return Bind(ParseArchiveOptions(inv, common, now, {}), RunReportVerify);
+    case CommandId::UserAdd:
+    case CommandId::UserDisable:
+    case CommandId::UserPasswd:
+    case CommandId::UserList:
+        return Bind(ParseUserOptions(inv), RunUser);
     }
     return UsageError(QStringLiteral("unknown command"));
 }

@@ -30,5 +30,19 @@ ExitCode RunArchiveSensors(Session& session, const ArchiveOptions& options);
 ExitCode RunArchiveSync(Session& session, const ArchiveOptions& options);
 // archive import: another archive's loggers brought in (archive_import_command.cpp).
 ExitCode RunArchiveImport(Session& session, const ArchiveOptions& options);
+// report verify FILE: the signatures of a report file (report_command.cpp).
+ExitCode RunReportVerify(Session& session, const ArchiveOptions& options);
+
+// user add|disable|passwd|list: the tool's accounts in the archive (user_commands.cpp).
+struct UserOptions {
+    CommandId id = CommandId::UserList;
+    QString name;
+    QString fullName;
+    QString role;
+    QString newPasswordFile;  // empty: asked twice on the terminal
+    QString archive;          // empty: the installation's
+};
+Checked<UserOptions> ParseUserOptions(const Invocation& inv);
+ExitCode RunUser(Session& session, const UserOptions& options);
 
 }  // namespace cli

@@ -17,6 +17,8 @@ struct CommonSettings {
     QVector<int> stations;
     bool stationsGiven = false;  // --station was given
     bool json = false;
+    QString user;          // --user: the tool account to log in as (empty: none given)
+    QString passwordFile;  // --password-file: where its password is; empty: asked on the terminal
     QStringList warnings;        // settings files that could not be used, for stderr
 };
 

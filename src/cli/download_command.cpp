@@ -83,6 +83,8 @@ ExitCode RunDownload(Session& session, const DownloadOptions& options)
     // server that is away costs no record, the records wait in its outbox.
     plan.destination =
         session.keepIn(options.noArchive ? archive::ArchiveChoice{} : ArchiveOf(session, options.archive));
+    if (const auto refused = session.logIn(accounts::Action::Download))
+        return session.fail(*refused);
     if (plan.destination) {
         // To name the CSV's points; none while the archive cannot be reached.
         const archive::Destination::Reached reached = plan.destination->reach();

@@ -46,6 +46,9 @@ StationEnd EndOfSet(const bus::Outcome<bus::SingleWrite>& write, const bus::Outc
 
 ExitCode RunParam(Session& session, const ParamOptions& options)
 {
+    if (options.value)
+        if (const auto refused = session.logIn(accounts::Action::WriteLogger))
+            return session.fail(*refused);
     if (const auto refused = session.openLine())
         return session.fail(*refused);
     const int index = options.index;

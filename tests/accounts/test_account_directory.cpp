@@ -59,6 +59,7 @@ struct Fixture {
 class TestAccountDirectory : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { REQUIRE_TEST_ENGINE(); }
     void offUntilTheFirstAccount();
     void whoMayChangeAccounts_data();
     void whoMayChangeAccounts();
