@@ -23,7 +23,8 @@ struct Recording {
 // The records of a download as a recording of the given points. Records whose
 // stamp is not a date are left out; records are put in time order and a time
 // that comes twice keeps its first record (the one read first). A record too
-// short to hold a point is missing from that point's series.
+// short to hold a point, or holding the no-sensor word for it, is missing
+// from that point's series.
 Recording FromRecordSet(const records::RecordSet& set, const QVector<PointInfo>& points,
                         const QString& logger = {});
 

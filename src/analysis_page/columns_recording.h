@@ -12,8 +12,9 @@ namespace analysis_page {
 // The records the archive answered by column as a recording of the given
 // points, in their order. Times are the stamps as wall-clock milliseconds
 // (stamp seconds x 1000). A point's series shares the columns' data when
-// every record holds the point; a record too short for it is missing from
-// its series, and a point with no column has an empty series.
+// every record holds the point; a record too short for it, or holding the
+// no-sensor word for it, is missing from its series, and a point with no
+// column has an empty series.
 analysis::Recording RecordingOfColumns(const archive::RecordColumns& columns, const QVector<analysis::PointInfo>& points,
                                        const archive::Logger& logger);
 

@@ -2,7 +2,7 @@
 #include "cli/run.h"
 #include "platform/disk_files.h"
 #include "platform/program_folder.h"
-#include "platform/qt_serial_port.h"
+#include "lines/addressed_port.h"
 #include "platform/system_clock.h"
 #include "ui/form_logic.h"
 #include "ui/main_window.h"
@@ -78,8 +78,8 @@ int main(int argc, char** argv)
             return 1;  // a folder the operator named and that is not there: nothing to open on
     }
     const QString programFolder = chosen.path;
-    platform::QtSerialPort port(programFolder);
     platform::SystemClock clock;
+    lines::AddressedPort port(programFolder, clock);
     ui::QtDialogs dialogs;
     platform::DiskFiles files;
     ui::FormLogic form({port, clock, dialogs, files, programFolder});

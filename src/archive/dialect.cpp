@@ -78,7 +78,9 @@ QString Dialect::sql(QString statement) const
     return statement.replace(QLatin1String("{id}"), idColumn)
         .replace(QLatin1String("{bytes}"), bytesType)
         .replace(QLatin1String("{keyed}"), keyedTable)
-        .replace(QLatin1String("{clock}"), clockTime);
+        .replace(QLatin1String("{clock}"), clockTime)
+        .replace(QLatin1String("{replace_view}"), replaceView)
+        .replace(QLatin1String("{drop_replaced_view}"), dropReplacedView);
 }
 
 Problem Dialect::problem(const QSqlError& error, const QString& path) const
@@ -101,6 +103,8 @@ Dialect Dialect::Sqlite()
     d.keyedTable = QStringLiteral(" WITHOUT ROWID");
     d.pointWord = SqlitePointWord();
     d.clockTime = QStringLiteral("datetime(v.stamp, 'unixepoch')");
+    d.replaceView = QStringLiteral("CREATE VIEW");
+    d.dropReplacedView = QStringLiteral("DROP VIEW IF EXISTS record_values");
     d.beginWrite = QStringLiteral("BEGIN IMMEDIATE");
     d.sessionSetup = {{QStringLiteral("PRAGMA synchronous = FULL"), {}}, {QStringLiteral("PRAGMA foreign_keys = ON"), {}}};
     d.storeSetup = {{QStringLiteral("PRAGMA journal_mode = WAL"), QStringLiteral("wal")}};
@@ -119,6 +123,7 @@ Dialect Dialect::Postgres()
     d.bytesType = QStringLiteral("BYTEA");
     d.pointWord = QStringLiteral("(get_byte(%1, 2 * p.point - 2) * 256 + get_byte(%1, 2 * p.point - 1))");
     d.clockTime = QStringLiteral("(TIMESTAMP '1970-01-01 00:00:00' + v.stamp * INTERVAL '1 second')");
+    d.replaceView = QStringLiteral("CREATE OR REPLACE VIEW");
     // Read committed: an insert of a key another writer holds waits for that
     // writer's end and then finds the key there (or not), so overlapping
     // merges end with the union.

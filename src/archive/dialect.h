@@ -24,6 +24,12 @@ struct Dialect {
     // {clock}: the logger clock reading v.stamp (seconds, logger_clock.h) as
     // a date and time without zone, as dashboards chart it.
     QString clockTime;
+    // {replace_view}: how record_values is made anew. PostgreSQL replaces it
+    // in place, so that the roles granted it keep their grant; SQLite knows
+    // no grants and drops it first ({drop_replaced_view}, a statement of its
+    // own; empty on PostgreSQL, so the migration skips it there).
+    QString replaceView;
+    QString dropReplacedView;
     QString beginWrite;        // opens a transaction that holds the write lock from its start
     // Inside a write transaction: waits for the transaction lock of one bound
     // 64-bit key, so that writers of the same thing (a migration, one queued

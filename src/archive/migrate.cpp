@@ -105,9 +105,12 @@ Answer<int> Migrate(const Connection& c, const Schema& schema, qint64 nowMs)
             statements += c.dialect.appendOnly(table);
         for (const QString& table : step.neverDeleted)
             statements += c.dialect.neverDeleted(table);
-        for (const QString& statement : statements)
+        for (const QString& statement : statements) {
+            if (c.dialect.sql(statement).trimmed().isEmpty())
+                continue;  // a step this engine has no need of
             if (Problem p = Exec(c, statement); !p.ok())
                 return {version.value, p};
+        }
         QSqlQuery mark(c.db);
         mark.prepare(QStringLiteral("INSERT INTO archive_schema (version, applied_at_ms) VALUES (?, ?)"));
         mark.addBindValue(step.version);

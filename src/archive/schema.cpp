@@ -216,36 +216,37 @@ QString SignaturesTable()
                           " chain_head TEXT NOT NULL)");
 }
 
-QString RecordValuesView(const QString& wordsColumn)
+QString RecordValuesView(const QString& wordsColumn, const QString& make)
 {
     // Columns: site, station, name (the logger's, or NULL), point (1..64),
     // caption (the point's, else its number, as the live grid captions it),
     // unit (the point's, or NULL), stamp (logger clock seconds, the key:
     // filter on it for speed), time (the logger clock's reading, no zone)
     // and value (in the point's unit: the word by the record memory's sign
-    // rule, device/value_word.h, divided by 10). A record holds the points of its
-    // download: a short one has no rows for the points it lacks, and a point
-    // without a sensor has none either. The dialect spells how a word is
-    // read out of a record and how a clock reading becomes a time.
+    // rule, device/value_word.h, divided by 10; NULL for the no-sensor word,
+    // which is no value). A record holds the points of its download: a short
+    // one has no rows for the points it lacks. The dialect spells how a word
+    // is read out of a record and how a clock reading becomes a time.
     QStringList points;
     for (int point = 1; point <= kMaxPoints; ++point)
         points << QStringLiteral("(%1)").arg(point);
     return QStringLiteral(
-               "CREATE VIEW record_values AS "
+               "%5 record_values AS "
                "WITH points (point) AS (VALUES %1) "
                "SELECT v.site, v.station, v.name, v.point, v.caption, v.unit, v.stamp, {clock} AS time, "
-               "(CASE WHEN v.word >= %2 THEN v.word - 65536 ELSE v.word END) / 10.0 AS value "
+               "CASE WHEN v.word = %4 THEN NULL "
+               "ELSE (CASE WHEN v.word >= %2 THEN v.word - 65536 ELSE v.word END) / 10.0 END AS value "
                "FROM (SELECT l.site, l.station, l.name, p.point, "
                "COALESCE(s.caption, CAST(p.point AS TEXT)) AS caption, s.unit, r.stamp, {word:r.%3} AS word "
                "FROM records r "
                "JOIN loggers l ON l.id = r.logger "
                "JOIN points p ON p.point <= length(r.%3) / 2 "
-               "LEFT JOIN point_settings s ON s.logger = r.logger AND s.point = p.point) v "
-               "WHERE v.word <> %4")
+               "LEFT JOIN point_settings s ON s.logger = r.logger AND s.point = p.point) v")
         .arg(points.join(QStringLiteral(", ")))
         .arg(device::kFirstNegativeStoredWord)
         .arg(wordsColumn)
-        .arg(device::kNoSensorWord);
+        .arg(device::kNoSensorWord)
+        .arg(make);
 }
 
 const Schema& CurrentSchema()

@@ -44,7 +44,9 @@ QString SignaturesTable();
 
 // The view record_values (schema.cpp) over the records' column of value
 // words; the steps that make the view again name the column of their time.
-QString RecordValuesView(const QString& wordsColumn);
+// `make` is how the view is made: "CREATE VIEW", or "{replace_view}" where
+// a step replaces it in place (PostgreSQL keeps the roles granted it).
+QString RecordValuesView(const QString& wordsColumn, const QString& make = QStringLiteral("CREATE VIEW"));
 
 // The version recorded in the database: 0 for an empty database. A database
 // that holds tables but no schema table is not an archive (Unreadable).

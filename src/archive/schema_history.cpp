@@ -153,13 +153,15 @@ const QVector<MigrationStep>& History()
         {4, {RecordValuesView(QStringLiteral("tenths"))}, {}},
         {5, kVersion5, {QStringLiteral("taken_entries")}},
         // Version 6: the records' words named for what they are, raw value
-        // words, not tenths; the view made again over them, without the
-        // points that have no sensor.
+        // words, not tenths; the view made again over them, NULL where a
+        // point has no sensor. PostgreSQL keeps the view through the rename
+        // and replaces it in place, so the roles granted it keep their grant;
+        // SQLite knows no grants and drops it first.
         {6,
-         {QStringLiteral("DROP VIEW record_values"),
+         {QStringLiteral("{drop_replaced_view}"),
           QStringLiteral("ALTER TABLE records RENAME COLUMN tenths TO value_words"),
           QStringLiteral("ALTER TABLE outbox_records RENAME COLUMN tenths TO value_words"),
-          RecordValuesView(QStringLiteral("value_words"))},
+          RecordValuesView(QStringLiteral("value_words"), QStringLiteral("{replace_view}"))},
          {}},
         // Version 7: who acted, beside the computer's user: the tool's
         // accounts, the account of each entry, the electronic signatures.

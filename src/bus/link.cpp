@@ -58,7 +58,10 @@ CycleResult Link::run(const Cycle& cycle)
     exchange.purpose = cycle.purpose;
     exchange.cyclic = cycle.cyclic;
     emit cycleStarted(cycle);
-    if (!port_.isOpen()) {
+    const QString cannot = port_.isOpen() ? port_.cannotCarry(cycle.request) : QString();
+    if (!cannot.isEmpty())
+        emit lineRefused(cannot);
+    if (!port_.isOpen() || !cannot.isEmpty()) {
         emit exchanged(exchange);
         CycleResult none;
         none.exchange = exchange;
@@ -96,7 +99,7 @@ QByteArray Link::waitForReply(const Cycle& cycle)
     });
     // The port wakes the wait only once the bytes received could be a whole reply.
     port_.setReceiveThreshold(reply.wanted);
-    clock_.waitFor(cycle.waitMs, [&] {
+    clock_.waitFor(qMax(cycle.waitMs, leastReplyWaitMs_), [&] {
         if (!port_.isOpen())
             return true;
         const QByteArray fresh = port_.readAll();

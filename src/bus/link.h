@@ -69,6 +69,10 @@ public:
     void OpenOnComm();
 
     platform::Clock& clock() { return clock_; }
+    // Every reply is waited for at least this long (a slow gateway), the
+    // command's own wait when that is longer. 0: the commands' own waits.
+    void setLeastReplyWaitMs(int ms) { leastReplyWaitMs_ = qMax(0, ms); }
+    int leastReplyWaitMs() const { return leastReplyWaitMs_; }
 
 signals:
     void busyChanged(bool busy);
@@ -84,6 +88,9 @@ signals:
     void exchanged(const bus::Exchange& exchange);
     // The wait mode has begun (portOpen) or found the port closed.
     void waitModeEntered(bool portOpen);
+    // The line cannot carry the cycle's request (a Modbus TCP gateway and
+    // the logger's own functions): nothing was sent, and why.
+    void lineRefused(const QString& why);
 
 private:
     // Waits for the reply and takes what arrived.
@@ -92,6 +99,7 @@ private:
     platform::SerialPort& port_;
     platform::Clock& clock_;
     bool busy_ = false;
+    int leastReplyWaitMs_ = 0;
 };
 
 }  // namespace bus

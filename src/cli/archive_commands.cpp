@@ -4,6 +4,7 @@
 #include "commands.h"
 #include "json_output.h"
 #include "option_values.h"
+#include "standard_output.h"
 #include "station_run.h"
 #include "text_table.h"
 #include "analysis/format.h"
@@ -44,7 +45,11 @@ ExitCode ForEachRecording(Session& session, const ArchiveOptions& options, QJson
             archive::Logger logger;
             if (const auto missing = LoggerOf(*opened.archive, station, &logger))
                 return *missing;
-            const auto recording = LoadRecording(*opened.archive, logger, options.range, kinds);
+            const auto range =
+                StationRange(*opened.archive, logger, options.range, options.lastSeconds, session.clock.localNow());
+            if (!range.ok())
+                return StationEnd{ExitCode::File, range.problem.message()};
+            const auto recording = LoadRecording(*opened.archive, logger, range.value, kinds);
             if (!recording.ok())
                 return StationEnd{ExitCode::File, recording.problem.message()};
             return use(recording.value);
@@ -58,7 +63,7 @@ ExitCode ForEachRecording(Session& session, const ArchiveOptions& options, QJson
 
 QString WallText(qint64 ms) { return analysis::FormatWallTime(ms); }
 // A reading of the logger's clock for machines: "2015-12-25T18:30:00", no zone.
-QJsonValue WallJson(qint64 ms) { return analysis::WallDateTime(ms).toString(Qt::ISODate); }
+QJsonValue WallJson(qint64 ms) { return LoggerTimeJson(analysis::WallDateTime(ms)); }
 QJsonValue Optional(const std::optional<double>& v) { return v ? QJsonValue(*v) : QJsonValue(); }
 
 QString OrDash(const std::optional<double>& v, int decimals)
@@ -96,12 +101,12 @@ QJsonObject StatisticsJson(const analysis::PointStatistics& s)
                   {QStringLiteral("records"), qint64(s.records)}};
     if (s.records == 0)
         return o;
-    o.insert(QStringLiteral("first"), WallJson(s.firstTime));
-    o.insert(QStringLiteral("last"), WallJson(s.lastTime));
+    o.insert(QStringLiteral("first_logger_time"), WallJson(s.firstTime));
+    o.insert(QStringLiteral("last_logger_time"), WallJson(s.lastTime));
     o.insert(QStringLiteral("min"), s.minimum / 10.0);
-    o.insert(QStringLiteral("min_time"), WallJson(s.minimumTime));
+    o.insert(QStringLiteral("min_logger_time"), WallJson(s.minimumTime));
     o.insert(QStringLiteral("max"), s.maximum / 10.0);
-    o.insert(QStringLiteral("max_time"), WallJson(s.maximumTime));
+    o.insert(QStringLiteral("max_logger_time"), WallJson(s.maximumTime));
     o.insert(QStringLiteral("mean"), s.mean);
     o.insert(QStringLiteral("standard_deviation"), Optional(s.standardDeviation));
     o.insert(QStringLiteral("mean_kinetic"), Optional(s.meanKinetic));
@@ -124,21 +129,31 @@ ExitCode RunArchiveExport(Session& session, const ArchiveOptions& options)
     QJsonArray objects;
     const ExitCode code = ForEachRecording(session, options, objects, [&](const analysis::Recording& recording) {
         const QString path = ExpandFileName(options.file, recording.station, started);
-        QString error;
-        if (!writers::WriteCsvFile(path, recording, TemperatureScale::Celsius, &error))
-            return StationEnd{ExitCode::File, QStringLiteral("cannot write %1: %2").arg(path, error)};
+        const QString name = IsStandardOutput(path) ? kStandardOutputName : path;
+        const QString error = WriteOutputFile(path, SinkOf(session.console), [&](const QString& file) {
+            QString why;
+            if (!writers::WriteCsvFile(file, recording, TemperatureScale::Celsius, &why))
+                return QStringLiteral("cannot write %1: %2").arg(name, why);
+            return QString();
+        });
+        if (!error.isEmpty())
+            return StationEnd{ExitCode::File, error};
         rows.append({QString::number(recording.station), QString::number(recording.records()), path});
         objects.append(QJsonObject{{QStringLiteral("station"), recording.station},
                                    {QStringLiteral("records"), qint64(recording.records())},
                                    {QStringLiteral("file"), path}});
         return StationEnd{};
     });
+    const QString table =
+        rows.isEmpty() ? QString() : TextTable({QStringLiteral("STATION"), QStringLiteral("RECORDS"), QStringLiteral("FILE")}, rows);
     if (session.common.json)
         session.printStations(objects);
-    else if (!rows.isEmpty())
-        session.console.out << TextTable({QStringLiteral("STATION"), QStringLiteral("RECORDS"), QStringLiteral("FILE")},
-                                         rows);
+    else if (IsStandardOutput(options.file) && !session.common.quiet)
+        session.console.err << table;  // standard output holds the CSV
+    else if (!IsStandardOutput(options.file))
+        session.console.out << table;
     session.console.out.flush();
+    session.console.err.flush();
     return code;
 }
 
@@ -156,18 +171,18 @@ ExitCode RunArchiveStats(Session& session, const ArchiveOptions& options)
         }
         QJsonArray gaps;
         for (const analysis::Gap& g : a.gaps)
-            gaps.append(QJsonObject{{QStringLiteral("from"), WallJson(g.from)},
-                                    {QStringLiteral("to"), WallJson(g.to)},
+            gaps.append(QJsonObject{{QStringLiteral("from_logger_time"), WallJson(g.from)},
+                                    {QStringLiteral("to_logger_time"), WallJson(g.to)},
                                     {QStringLiteral("duration_s"), g.duration() / analysis::kSecondMs}});
         QJsonObject o{{QStringLiteral("station"), recording.station},
-                      {QStringLiteral("logger"), recording.logger},
+                      {QStringLiteral("name"), recording.logger},
                       {QStringLiteral("records"), qint64(a.records)},
                       {QStringLiteral("interval_s"), a.interval / analysis::kSecondMs},
                       {QStringLiteral("points"), points},
                       {QStringLiteral("gaps"), gaps}};
         if (a.records > 0) {
-            o.insert(QStringLiteral("first"), WallJson(a.firstTime));
-            o.insert(QStringLiteral("last"), WallJson(a.lastTime));
+            o.insert(QStringLiteral("first_logger_time"), WallJson(a.firstTime));
+            o.insert(QStringLiteral("last_logger_time"), WallJson(a.lastTime));
         }
         objects.append(o);
 

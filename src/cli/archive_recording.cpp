@@ -27,7 +27,7 @@ archive::ArchiveChoice ArchiveOf(Session& session, const QString& option)
 {
     archive::ArchiveChoice choice = archive::ChooseArchive(session.common.programFolder, option);
     for (const QString& warning : choice.warnings)
-        session.warn(warning);
+        session.note(warning);
     return choice;
 }
 
@@ -124,6 +124,19 @@ archive::Answer<analysis::Recording> LoadRecording(const archive::Archive& archi
         r.series.append(series);
     }
     return answer;
+}
+
+archive::Answer<TimeRange> StationRange(const archive::Archive& archive, const archive::Logger& logger,
+                                        const TimeRange& given, std::optional<qint64> lastSeconds, const QDateTime& now)
+{
+    if (!lastSeconds)
+        return {given, {}};
+    const archive::Answer<archive::Archive::Span> span = archive.span(logger.id);
+    if (!span.ok())
+        return {{}, span.problem};
+    if (const auto range = LastRange(*lastSeconds, span.value.first, span.value.last))
+        return {*range, {}};
+    return {TimeRange{now.addSecs(-*lastSeconds), now}, {}};
 }
 
 analysis::TimeWindow WindowOf(const TimeRange& range)

@@ -43,6 +43,12 @@ QVector<analysis::PointInfo> PointInfos(const QVector<int>& points, const QVecto
 archive::Answer<analysis::Recording> LoadRecording(const archive::Archive& archive, const archive::Logger& logger,
                                                     const TimeRange& range, const QVector<int>& kinds);
 
+// A station's range: the one given, or with --last (`lastSeconds`) the span
+// up to the logger's last record. A logger without records gets the span up
+// to `now`, which holds none either.
+archive::Answer<TimeRange> StationRange(const archive::Archive& archive, const archive::Logger& logger,
+                                        const TimeRange& given, std::optional<qint64> lastSeconds, const QDateTime& now);
+
 // The range as the analysis counts time: the readings of the logger's clock.
 analysis::TimeWindow WindowOf(const TimeRange& range);
 

@@ -32,8 +32,8 @@ ExitCode RunArchiveSync(Session& session, const ArchiveOptions& options)
                                        {QStringLiteral("skipped"), r.skipped},
                                        {QStringLiteral("waiting"), r.waiting},
                                        {QStringLiteral("entries"), r.entries},
-                                       {QStringLiteral("entriesEarlier"), r.entriesEarlier},
-                                       {QStringLiteral("entriesWaiting"), r.entriesWaiting}});
+                                       {QStringLiteral("entries_earlier"), r.entriesEarlier},
+                                       {QStringLiteral("entries_waiting"), r.entriesWaiting}});
             return;
         }
         if (r.sent == 0 && r.earlier == 0 && r.entries == 0 && r.entriesEarlier == 0) {

@@ -76,7 +76,7 @@ ExitCode RunArchiveVerify(Session& session, const ArchiveOptions& options)
                               return texts;
                           }()}};
         if (options.link > 0) {
-            QJsonObject link{{QStringLiteral("seq"), options.link},
+            QJsonObject link{{QStringLiteral("link"), options.link},
                              {QStringLiteral("digest"), c.askedDigest.isEmpty() ? QJsonValue() : QJsonValue(c.askedDigest)}};
             if (!options.digest.isEmpty())
                 link.insert(QStringLiteral("matches"), linkMismatch.isEmpty());
@@ -139,7 +139,7 @@ ExitCode RunArchiveSensors(Session& session, const ArchiveOptions& options)
                 how += s.echoed ? QStringLiteral(", confirmed") : QStringLiteral(", not confirmed");
             rows.append({TextTime(s.at), QString::number(station), QString::number(s.channel),
                          QString::number(s.position), archive::SerialText(s.serial), how});
-            json.append(QJsonObject{{QStringLiteral("time"), JsonTime(s.at)},
+            json.append(QJsonObject{{QStringLiteral("computer_time"), ComputerTimeJson(s.at)},
                                     {QStringLiteral("station"), station},
                                     {QStringLiteral("channel"), s.channel},
                                     {QStringLiteral("position"), s.position},

@@ -25,9 +25,9 @@ QString LoggerTimeText(const config::DeviceTime& t)
     return QStringLiteral("no date (%1)").arg(words.join(u' '));
 }
 
-QJsonValue LoggerTimeJson(const config::DeviceTime& t)
+QJsonValue LoggerTimeValue(const config::DeviceTime& t)
 {
-    return t.time.isValid() ? QJsonValue(JsonTime(t.time)) : QJsonValue();
+    return t.time.isValid() ? QJsonValue(LoggerTimeJson(t.time)) : QJsonValue();
 }
 
 QString DriftText(std::optional<qint64> drift) { return drift ? QString::number(*drift) : QStringLiteral("-"); }
@@ -39,6 +39,43 @@ std::optional<qint64> Drift(const config::DeviceTime& logger, const QDateTime& c
     if (!logger.time.isValid())
         return std::nullopt;
     return computer.addMSecs(-computer.time().msec()).secsTo(logger.time);
+}
+
+// A sync is set when its read-back shows the clock within the drift that
+// asked for it, and never closer than the second the write is rounded to and
+// the second the logger may tick between its read and the computer's.
+constexpr qint64 kSetToleranceSeconds = 2;
+
+qint64 AllowedDrift(std::optional<int> maxDrift)
+{
+    return std::max<qint64>(maxDrift.value_or(0), kSetToleranceSeconds);
+}
+
+QString StepName(int step)
+{
+    return step == 0 ? QStringLiteral("read") : step == 6 ? QStringLiteral("read-back") : QStringLiteral("write %1").arg(step);
+}
+
+// Why a sync that was written is not set, or nothing when it is.
+QString NotSetBecause(const bus::Outcome<config::ClockSync>& sync, qint64 allowed)
+{
+    const config::ClockSync& s = *sync.value;
+    QStringList why;
+    if (!sync.faults.isEmpty())
+        why << FaultsText(sync.faults, StepName);
+    if (sync.portLost)
+        why << QStringLiteral("the port went away");
+    if (!s.driftAfter) {
+        if (s.after && !s.after->time.isValid())
+            why << QStringLiteral("the read-back holds no date");
+        else if (!sync.portLost && sync.faults.isEmpty())
+            why << QStringLiteral("no read-back");
+    } else if (qAbs(*s.driftAfter) > allowed) {
+        why << QStringLiteral("the read-back shows it %1 s off, more than the %2 s allowed").arg(*s.driftAfter).arg(allowed);
+    }
+    if (s.driftAfter && qAbs(*s.driftAfter) <= allowed)
+        return {};  // the logger holds the time: an echo lost on the way does not undo it
+    return why.join(QStringLiteral("; "));
 }
 
 }  // namespace
@@ -56,6 +93,7 @@ ExitCode RunClock(Session& session, const ClockOptions& options)
     const std::optional<int> maxDrift =
         options.maxDriftSeconds ? std::optional<int>(int(std::min(std::floor(*options.maxDriftSeconds), 2.0e9)))
                                 : std::nullopt;
+    const qint64 allowed = AllowedDrift(maxDrift);
     const StationTally tally = RunStations(session, [&](quint8 station) {
         QJsonObject o{{QStringLiteral("station"), station}};
         StationEnd end;
@@ -67,8 +105,8 @@ ExitCode RunClock(Session& session, const ClockOptions& options)
                 const auto drift = Drift(*read.value, computer);
                 rows.append({QString::number(station), LoggerTimeText(*read.value),
                              computer.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), DriftText(drift)});
-                o.insert(QStringLiteral("logger"), LoggerTimeJson(*read.value));
-                o.insert(QStringLiteral("computer"), JsonTime(computer));
+                o.insert(QStringLiteral("logger_time"), LoggerTimeValue(*read.value));
+                o.insert(QStringLiteral("computer_time"), ComputerTimeJson(computer));
                 o.insert(QStringLiteral("drift_s"), DriftJson(drift));
             }
         } else {
@@ -78,32 +116,32 @@ ExitCode RunClock(Session& session, const ClockOptions& options)
                 end.fault = QStringLiteral("clock: the computer's date is past 2099; nothing was written");
             if (sync.value) {
                 const config::ClockSync& s = *sync.value;
-                const bool written = s.written.has_value();
-                const bool clean = sync.faults.isEmpty() && !sync.portLost;
-                if (written && !clean && end.code == ExitCode::Partial)
-                    end.fault = QStringLiteral("clock set, but: %1").arg(FaultsText(sync.faults, [](int step) {
-                        return step == 0 ? QStringLiteral("read") : step == 6 ? QStringLiteral("read-back")
-                                                                              : QStringLiteral("write %1").arg(step);
-                    }));
+                const bool attempted = s.written.has_value();
+                const QString notSet = attempted ? NotSetBecause(sync, allowed) : QString();
+                const bool set = attempted && notSet.isEmpty();
+                if (attempted && !set)
+                    end = {ExitCode::Partial, QStringLiteral("clock not set: %1").arg(notSet), end.portLost};
+                else if (set)
+                    end = {};
                 // A set whose read before failed went out all the same.
                 const bool beforeRead = std::none_of(sync.faults.cbegin(), sync.faults.cend(),
                                                      [](const bus::StepFault& f) { return f.step == 0; });
-                if (!beforeRead && !s.after) {  // nothing came back, before or after
+                if (!beforeRead && !s.after && !sync.portLost)  // nothing came back, before or after
                     end = {ExitCode::Line, QStringLiteral("clock: %1; the time was sent all the same")
                                                .arg(FaultsText(sync.faults.mid(0, 1)))};
-                }
                 rows.append({QString::number(station), beforeRead ? LoggerTimeText(s.before) : QStringLiteral("unknown"),
                              s.computerBefore.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                             DriftText(s.driftSeconds), written ? QStringLiteral("yes") : QStringLiteral("no"),
-                             written ? DriftText(s.driftAfter) : QStringLiteral("-")});
-                o.insert(QStringLiteral("logger"), beforeRead ? LoggerTimeJson(s.before) : QJsonValue());
-                o.insert(QStringLiteral("computer"), JsonTime(s.computerBefore));
+                             DriftText(s.driftSeconds), set ? QStringLiteral("yes") : QStringLiteral("no"),
+                             attempted ? DriftText(s.driftAfter) : QStringLiteral("-")});
+                o.insert(QStringLiteral("logger_time"), beforeRead ? LoggerTimeValue(s.before) : QJsonValue());
+                o.insert(QStringLiteral("computer_time"), ComputerTimeJson(s.computerBefore));
                 o.insert(QStringLiteral("drift_s"), DriftJson(s.driftSeconds));
-                o.insert(QStringLiteral("set"), written);
-                if (written) {
-                    o.insert(QStringLiteral("logger_after"),
-                             s.after ? LoggerTimeJson(*s.after) : QJsonValue());
-                    o.insert(QStringLiteral("computer_after"), JsonTime(s.computerAfter));
+                o.insert(QStringLiteral("attempted"), attempted);
+                o.insert(QStringLiteral("set"), set);
+                if (attempted) {
+                    o.insert(QStringLiteral("after_logger_time"), s.after ? LoggerTimeValue(*s.after) : QJsonValue());
+                    o.insert(QStringLiteral("after_computer_time"),
+                             s.computerAfter.isValid() ? QJsonValue(ComputerTimeJson(s.computerAfter)) : QJsonValue());
                     o.insert(QStringLiteral("drift_after_s"), DriftJson(s.driftAfter));
                 }
             }

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "option_values.h"
+#include "standard_output.h"
 #include "scan.h"
 #include "station_list.h"
 #include "device/geometry.h"
@@ -81,7 +82,10 @@ Checked<ScanOptions> ParseScanOptions(const Invocation& inv, const CommonSetting
         for (int s = from; s <= to; ++s)
             o.stations.append(s);
     }
-    o.waitMs = ScanWaitMs(common.baud);
+    // A gateway adds its own time to every reply: a round trip over the
+    // network and its turnaround, which the line time does not hold.
+    constexpr int kGatewayAllowanceMs = 100;
+    o.waitMs = ScanWaitMs(common.baud) + (common.port.network() ? kGatewayAllowanceMs : 0);
     if (inv.has(QStringLiteral("wait-ms"))) {
         const Checked<int> wait = ParseWhole(QStringLiteral("--wait-ms"), inv.value(QStringLiteral("wait-ms")), 1, 65535);
         if (!wait)
@@ -180,6 +184,9 @@ Checked<DownloadOptions> ParseDownloadOptions(const Invocation& inv, const Commo
     }
     if (!o.xls.isEmpty() && o.xls == o.csv)
         return UsageError(QStringLiteral("--xls and --csv name the same file %1").arg(o.xls));
+    for (const auto& [option, file] : {std::pair{QStringLiteral("--xls"), o.xls}, std::pair{QStringLiteral("--csv"), o.csv}})
+        if (common.json && IsStandardOutput(file))
+            return UsageError(QStringLiteral("%1 - and --json both write to standard output; give %1 a file name").arg(option));
     return o;
 }
 
@@ -266,16 +273,26 @@ Checked<ArchiveOptions> ParseArchiveOptions(const Invocation& inv, const CommonS
                                   .arg(inv.value(QStringLiteral("from")), inv.value(QStringLiteral("to"))));
         return o;
     }
-    const Checked<QString> from = Required(inv, QStringLiteral("from"));
-    if (!from)
-        return from.refusal();
-    const Checked<QString> to = Required(inv, QStringLiteral("to"));
-    if (!to)
-        return to.refusal();
-    const Checked<TimeRange> range = ParseTimeRange(*from, *to, now);
-    if (!range)
-        return range.refusal();
-    o.range = *range;
+    if (inv.has(QStringLiteral("last"))) {
+        // Back from the logger's last record, not from now: each station's own range.
+        if (inv.has(QStringLiteral("from")) || inv.has(QStringLiteral("to")))
+            return UsageError(QStringLiteral("--last gives the whole range; it goes without --from and --to"));
+        const Checked<qint64> last = ParseLast(inv.value(QStringLiteral("last")));
+        if (!last)
+            return last.refusal();
+        o.lastSeconds = *last;
+    } else {
+        const Checked<QString> from = Required(inv, QStringLiteral("from"));
+        if (!from)
+            return from.refusal();
+        const Checked<QString> to = Required(inv, QStringLiteral("to"));
+        if (!to)
+            return to.refusal();
+        const Checked<TimeRange> range = ParseTimeRange(*from, *to, now);
+        if (!range)
+            return range.refusal();
+        o.range = *range;
+    }
     if (!fileOption.isEmpty()) {
         const Checked<QString> name = Required(inv, fileOption);
         if (!name)
@@ -283,6 +300,9 @@ Checked<ArchiveOptions> ParseArchiveOptions(const Invocation& inv, const CommonS
         const Checked<QString> file = CheckOutputFile(QStringLiteral("--") + fileOption, *name, common.stations, now);
         if (!file)
             return file.refusal();
+        if (common.json && IsStandardOutput(*file))
+            return UsageError(QStringLiteral("--%1 - and --json both write to standard output; give --%1 a file name")
+                                  .arg(fileOption));
         o.file = *file;
     }
     o.preparedBy = inv.value(QStringLiteral("prepared-by")).trimmed();

@@ -45,6 +45,7 @@ struct ParamOptions {
 
 struct ArchiveOptions {
     TimeRange range;  // archive export, stats and report
+    std::optional<qint64> lastSeconds;  // --last: the range is this long and ends at each logger's last record
     QString archive;  // empty: the program folder's default archive
     QString file;     // export: the CSV; report: the PDF
     QString preparedBy;  // report: the names printed on its sign-off block (empty: a blank line)

@@ -14,6 +14,8 @@ OptionDef Value(const char* name, const char* valueName, const char* help)
 
 const OptionDef kTimeFrom = Value("from", "T", "first moment of the range");
 const OptionDef kTimeTo = Value("to", "T", "last moment of the range");
+const OptionDef kLast = Value("last", "SPAN",
+                              "instead of --from/--to: the 24h or 7d up to the logger's last record in the archive");
 const OptionDef kArchive =
     Value("archive", "FILE", "the archive file or a postgresql:// URL (default: archive.sqlite in the program folder)");
 
@@ -24,7 +26,7 @@ QList<CommandDef> BuildCommands()
               QStringLiteral("the COMn list with the device behind each and whether it is present"),
               QStringLiteral("Lists COM1..COM25 as the window does, and any further ports/COM<n> links of the\n"
                              "program folder: the device behind each and whether it is there. Nothing is sent.\n"
-                             "--json prints a JSON array of {\"port\", \"device\", \"present\", \"linked\"}."),
+                             "--json prints a JSON array of {\"port\", \"device\", \"exists\", \"linked\"}."),
               {}, false, false});
     c.append({CommandId::Scan, QStringLiteral("scan"), {},
               QStringLiteral("which stations answer a read of register 161, with their point count"),
@@ -33,9 +35,9 @@ QList<CommandDef> BuildCommands()
                              "shortest wait that the line time at the baud rate allows. Prints the station,\n"
                              "point count and reply time of each station that answers, and lists stations\n"
                              "whose reply was garbled. Exit 2 when none answered, 4 when a reply was garbled\n"
-                             "or the scan was interrupted."),
-              {Value("from", "A", "first station (default 1)"), Value("to", "B", "last station (default 247)"),
-               Value("wait-ms", "MS", "wait this long for each station instead")},
+                             "or the scan was interrupted. --wait-ms is the wait for each station instead;\n"
+                             "on a network line the shortest wait has 100 ms more for the gateway."),
+              {Value("from", "A", "first station (default 1)"), Value("to", "B", "last station (default 247)")},
               true, false});
     c.append({CommandId::Info, QStringLiteral("info"), {},
               QStringLiteral("point count, clock, record count, pointer and working parameters"),
@@ -46,12 +48,14 @@ QList<CommandDef> BuildCommands()
               QStringLiteral("live values, as the window's poll"),
               QStringLiteral("Polls the live values as the window's poll does (function 3 from register 1),\n"
                              "until --count polls are done or Ctrl-C. Each poll prints the time\n"
-                             "YYYY-MM-DD HH:MM:SS.mmm, then the values with one decimal, separated by tabs;\n"
-                             "with --json one object {\"time\", \"station\", \"values\"} per line. Several\n"
+                             "YYYY-MM-DD HH:MM:SS.mmm, then the values with one decimal, separated by tabs,\n"
+                             "— where no sensor is; with --json one object {\"computer_time\", \"station\",\n"
+                             "\"values\"} per line, null where no sensor is. Several\n"
                              "stations are polled in turn in each interval. With --mqtt each value of a poll\n"
                              "that passed the reply rule also goes to <prefix>/<site>/<station>/<point> as\n"
                              "{\"time\", \"value\", \"unit\"}; a broker that is away never holds the poll, and\n"
-                             "what was sent and dropped is told on stderr at the end."),
+                             "what was sent and dropped is told on stderr at the end. On a network line that\n"
+                             "drops, it tries again as download does and polls on once the line is back."),
               {{QStringLiteral("points"), QStringLiteral("N"),
                 QStringLiteral("values to read, 1..%1 (default: the logger's point count)").arg(device::kMaxPoints)},
                Value("count", "K", "stop after K polls (default: until Ctrl-C)"),
@@ -73,16 +77,26 @@ QList<CommandDef> BuildCommands()
                              "--clear-after clears the logger's record memory only once every block was read\n"
                              "without a fault, the archive commit succeeded and the logger took no record\n"
                              "meanwhile; otherwise it clears nothing and says why. It is never asked about:\n"
-                             "the flag is the answer."),
-              {Value("xls", "FILE", "write the workbook"), Value("csv", "FILE", "write the records as CSV"),
+                             "the flag is the answer. CLEARED is yes only when the count read back is 0,\n"
+                             "unknown when the clear went out but no count came back.\n"
+                             "With FILE - the file goes to standard output (one station) and the summary\n"
+                             "to stderr.\n"
+                             "On a network line (--port tcp://, rfc2217://, modbus-tcp://) that drops or does\n"
+                             "not connect, it tries again after 1, 2, 4, 8, 16 s, then every 30 s, for up to\n"
+                             "ten minutes, and reads a station that was cut again from its start."),
+              {Value("xls", "FILE", "write the workbook (- for standard output)"),
+               Value("csv", "FILE", "write the records as CSV (- for standard output)"),
                kArchive, Flag("no-archive", "do not merge into the archive"),
                Flag("clear-after", "clear the logger's records after a faultless download and commit")}});
     c.append({CommandId::Clock, QStringLiteral("clock"), {},
               QStringLiteral("the logger's clock against the computer's; --sync sets it"),
               QStringLiteral("Reads the logger's clock and prints it, the computer's time and the drift in\n"
                              "seconds. --sync writes the computer's time into the logger; with --max-drift,\n"
-                             "only when the drift is over that many seconds. A --sync without --max-drift\n"
-                             "sets the clock even when the read before it fails (the old time is unknown)."),
+                             "only when the drift is over that many seconds. The clock is SET only when it is\n"
+                             "read back within the allowed drift (--max-drift, and never less than 2 s);\n"
+                             "a sync whose writes went out but whose read-back does not show that is not\n"
+                             "set, says why and exits 4. A --sync without --max-drift writes the time even\n"
+                             "when the read before it fails (the old time is then unknown)."),
               {Flag("sync", "write the computer's time"),
                Value("max-drift", "SECONDS", "with --sync: only when the drift is over this")}});
     c.append({CommandId::ParamGet, QStringLiteral("param get"), {QStringLiteral("N")},
@@ -95,9 +109,9 @@ QList<CommandDef> BuildCommands()
               QStringLiteral("write working parameter N and read it back"),
               QStringLiteral("Reads working parameter N, 0..%3 but not %4 (the point count, which page 3\n"
                              "only reads), writes VALUE (%1..%2, rounded to the nearest whole number as\n"
-                             "page 3 does) there, reads it back and prints all three; the audit entry keeps\n"
-                             "the value before. A read before that fails does not hold the write back.\n"
-                             "Done (0) only when the logger holds the value written.")
+                             "page 3 does) there and reads it back; prints all three, and the audit entry\n"
+                             "keeps the value before (a read before that fails does not hold the write\n"
+                             "back). SET, and done (0), only when the logger holds the value written.")
                   .arg(device::kLowestRegisterValue)
                   .arg(device::kHighestRegisterValue)
                   .arg(device::kParameterCount - 1)
@@ -105,14 +119,18 @@ QList<CommandDef> BuildCommands()
               {}});
     c.append({CommandId::ArchiveExport, QStringLiteral("archive export"), {},
               QStringLiteral("the archive's records of the station and range, as CSV"),
-              QStringLiteral("Writes the archive's records of the station between --from and --to into the\n"
-                             "CSV file and prints the number of records written."),
-              {kTimeFrom, kTimeTo, Value("csv", "FILE", "the CSV file to write"), kArchive}, false, true});
+              QStringLiteral("Writes the archive's records of the station between --from and --to (or\n"
+                             "of --last) into the CSV file and prints the number of records written. A\n"
+                             "place without a sensor is an empty cell. With --csv - the CSV goes to\n"
+                             "standard output and the summary to stderr."),
+              {kTimeFrom, kTimeTo, kLast, Value("csv", "FILE", "the CSV file to write (- for standard output)"), kArchive},
+              false, true});
     c.append({CommandId::ArchiveStats, QStringLiteral("archive stats"), {},
               QStringLiteral("the analysis page's statistics table for the station and range"),
               QStringLiteral("Prints the statistics table of the analysis page for the station between --from\n"
-                             "and --to, as a table or JSON."),
-              {kTimeFrom, kTimeTo, kArchive}, false, true});
+                             "and --to (or of --last), as a table or JSON. Places without a sensor are no\n"
+                             "readings and count in none of the figures."),
+              {kTimeFrom, kTimeTo, kLast, kArchive}, false, true});
     c.append({CommandId::ArchiveVerify, QStringLiteral("archive verify"), {},
               QStringLiteral("recompute the archive's hash chain"),
               QStringLiteral("Recomputes the archive's hash chain and names the first entry whose content or\n"
@@ -163,7 +181,7 @@ QList<CommandDef> BuildCommands()
                              "sign-off block with the names of --prepared-by and --reviewed-by (left out or\n"
                              "empty: a blank line); the signatures are handwritten on paper. Each report\n"
                              "written is audited with the names, in the archive it was made from."),
-              {kTimeFrom, kTimeTo, Value("pdf", "FILE", "the PDF file to write"), kArchive,
+              {kTimeFrom, kTimeTo, kLast, Value("pdf", "FILE", "the PDF file to write (- for standard output)"), kArchive,
                Value("prepared-by", "NAME", "the name printed as who prepared the report (default: a blank line)"),
                Value("reviewed-by", "NAME", "the name printed as who reviewed the report (default: a blank line)"),
                Value("sign", "MEANING",
@@ -213,11 +231,17 @@ QList<CommandDef> BuildCommands()
 const QList<OptionDef>& CommonOptions()
 {
     static const QList<OptionDef> options{
-        Value("port", "COMn|DEVICE", "COMn as the window maps it, or a device path (default: comm.set)"),
+        Value("port", "COMn|DEVICE|ADDRESS",
+              "COMn as the window maps it (ports/COM<n>: a link to a device or a file with an address), a device "
+              "path, or tcp://HOST:PORT, rfc2217://HOST:PORT, modbus-tcp://HOST:PORT[?unit=N] (default: comm.set)"),
         Value("baud", "RATE", "9600, 19200 or 38400 (default: comm.set)"),
+        Value("wait-ms", "MS", "wait at least MS for each reply, for a slow gateway (default: each command's own wait)"),
+        Value("connect-pause-ms", "MS", "pause after the line is opened, before the first frame (default 0)"),
         Value("station", "N", "1..255, a list 1,2,5 or a range 1-8 (default: ModSet.set)"),
         Value("program-folder", "DIR", "settings, text files and the default archive (default: see the end of --help)"),
-        Flag("json", "machine output on stdout"),
+        Flag("json", "machine output on stdout (docs/json.md lists each command's)"),
+        Flag("quiet", "nothing on stderr but errors: no progress, notes or warnings"),
+        Flag("verbose", "every exchange with the logger on stderr as hex with its outcome, as the traffic window lists it"),
         Value("user", "NAME", "the tool account to log in as, once the archive has accounts"),
         Value("password-file", "FILE",
               "with --user: the password on the first line of FILE, readable by its owner alone (default: asked)"),

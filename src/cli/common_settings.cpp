@@ -1,6 +1,8 @@
 #include "common_settings.h"
 
+#include "option_values.h"
 #include "station_list.h"
+#include "lines/line_settings.h"
 #include "bus/settings_files.h"
 
 #include <QDir>
@@ -34,6 +36,10 @@ Checked<CommonSettings> ResolveCommon(const Invocation& inv, const QString& defa
 {
     CommonSettings s;
     s.json = inv.has(QStringLiteral("json"));
+    s.quiet = inv.has(QStringLiteral("quiet"));
+    s.verbose = inv.has(QStringLiteral("verbose"));
+    if (s.quiet && s.verbose)
+        return UsageError(QStringLiteral("--quiet and --verbose contradict each other"));
     s.user = inv.value(QStringLiteral("user"));
     if (inv.has(QStringLiteral("user")) && s.user.isEmpty())
         return UsageError(QStringLiteral("--user needs an account name"));
@@ -56,6 +62,16 @@ Checked<CommonSettings> ResolveCommon(const Invocation& inv, const QString& defa
             return baud.refusal();
         s.baud = *baud;
     }
+    for (const auto& [name, into] : {std::pair{QStringLiteral("wait-ms"), &s.replyWaitMs},
+                                     std::pair{QStringLiteral("connect-pause-ms"), &s.connectPauseMs}}) {
+        if (!inv.has(name))
+            continue;
+        const Checked<int> ms = ParseWhole(QStringLiteral("--") + name, inv.value(name), 0, lines::kLongestLineWaitMs);
+        if (!ms)
+            return ms.refusal();
+        *into = *ms;
+    }
+    s.unattended = inv.command && (inv.command->id == CommandId::Download || inv.command->id == CommandId::Poll);
     if (inv.has(QStringLiteral("port"))) {
         const Checked<PortChoice> port = ParsePort(inv.value(QStringLiteral("port")), s.programFolder);
         if (!port)
@@ -91,6 +107,9 @@ Checked<CommonSettings> ResolveCommon(const Invocation& inv, const QString& defa
             s.baud = settings.BaudRate;
         }
     }
+
+    if (usesLine && !s.port.problem.isEmpty())
+        return UsageError(QStringLiteral("%1; nothing was sent").arg(s.port.problem));
 
     if (inv.has(QStringLiteral("station"))) {
         const Checked<QVector<int>> stations = ParseStationList(inv.value(QStringLiteral("station")), QStringLiteral("--station"));

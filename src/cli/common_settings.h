@@ -17,6 +17,11 @@ struct CommonSettings {
     QVector<int> stations;
     bool stationsGiven = false;  // --station was given
     bool json = false;
+    int replyWaitMs = 0;         // --wait-ms: every reply waited for at least this long (0: the commands' own)
+    int connectPauseMs = 0;      // --connect-pause-ms: after the line is opened, before the first frame
+    bool unattended = false;     // download and poll: a network line that drops is tried again
+    bool quiet = false;    // only errors on stderr
+    bool verbose = false;  // every exchange on stderr, as the traffic window lists it
     QString user;          // --user: the tool account to log in as (empty: none given)
     QString passwordFile;  // --password-file: where its password is; empty: asked on the terminal
     QStringList warnings;        // settings files that could not be used, for stderr

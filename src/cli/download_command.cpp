@@ -6,6 +6,7 @@
 #include "commands.h"
 #include "download_station.h"
 #include "json_output.h"
+#include "standard_output.h"
 #include "station_run.h"
 #include "text_table.h"
 #include "archive/archive.h"
@@ -32,7 +33,7 @@ QStringList Row(const StationDownload& d, bool clearAfter)
                     d.added ? QString::number(d.skipped) : QStringLiteral("-"),
                     failed.isEmpty() ? QStringLiteral("-") : failed.join(u',')};
     if (clearAfter)
-        row << (d.cleared ? QStringLiteral("yes") : QStringLiteral("no"));
+        row << (d.cleared ? QStringLiteral("yes") : d.clearUnknown ? QStringLiteral("unknown") : QStringLiteral("no"));
     return row;
 }
 
@@ -47,7 +48,7 @@ QJsonObject Json(const StationDownload& d, bool clearAfter)
         o.insert(QStringLiteral("blocks"), d.info->blocks);
         o.insert(QStringLiteral("blocks_read"), d.blocksRead);
         o.insert(QStringLiteral("records"), d.records);
-        o.insert(QStringLiteral("new"), CountJson(d.added));
+        o.insert(QStringLiteral("added"), CountJson(d.added));
         o.insert(QStringLiteral("present"), d.added ? QJsonValue(d.present) : QJsonValue());
         o.insert(QStringLiteral("skipped"), d.added ? QJsonValue(d.skipped) : QJsonValue());
         o.insert(QStringLiteral("failed_blocks"), failed);
@@ -56,7 +57,7 @@ QJsonObject Json(const StationDownload& d, bool clearAfter)
         o.insert(QStringLiteral("xls"), d.xls.isEmpty() ? QJsonValue() : QJsonValue(d.xls));
         o.insert(QStringLiteral("csv"), d.csv.isEmpty() ? QJsonValue() : QJsonValue(d.csv));
         if (clearAfter)
-            o.insert(QStringLiteral("cleared"), d.cleared);
+            o.insert(QStringLiteral("cleared"), d.clearUnknown ? QJsonValue() : QJsonValue(d.cleared));
     }
     if (!d.end.done())
         o.insert(QStringLiteral("error"), d.end.fault);
@@ -73,6 +74,7 @@ ExitCode RunDownload(Session& session, const DownloadOptions& options)
     plan.started = session.clock.localNow();
     plan.kinds = SensorKinds(session.common.programFolder);
     plan.stop = [&] { return session.stop.requested(); };
+    plan.toStdout = SinkOf(session.console);
     platform::DiskFiles files;
     const records::PageLimit pageLimit = records::ReadPageLimit(files, session.common.programFolder);
     plan.pageLimit = pageLimit.bytes;
@@ -97,7 +99,15 @@ ExitCode RunDownload(Session& session, const DownloadOptions& options)
 
     QList<QStringList> rows;
     QJsonArray objects;
+    qsizetype rowsBefore = 0, objectsBefore = 0;
     const StationTally tally = RunStations(session, [&](quint8 station) {
+        if (session.stationAgain) {  // the attempt the line dropped under is not summed up
+            rows.resize(rowsBefore);
+            while (objects.size() > objectsBefore)
+                objects.removeLast();
+        }
+        rowsBefore = rows.size();
+        objectsBefore = objects.size();
         bool started = false;
         plan.progress = [&](int block, int blocks) {
             if (!started)
@@ -120,8 +130,13 @@ ExitCode RunDownload(Session& session, const DownloadOptions& options)
                            QStringLiteral("PRESENT"), QStringLiteral("SKIPPED"), QStringLiteral("FAILED BLOCKS")};
         if (options.clearAfter)
             header << QStringLiteral("CLEARED");
-        session.console.out << TextTable(header, rows);
+        // With a file on standard output the summary goes beside it, on stderr.
+        if (!IsStandardOutput(options.xls) && !IsStandardOutput(options.csv))
+            session.console.out << TextTable(header, rows);
+        else if (!session.common.quiet)
+            session.console.err << TextTable(header, rows);
         session.console.out.flush();
+        session.console.err.flush();
     }
     return Conclude(session, tally);
 }

@@ -2,6 +2,7 @@
 
 #include "archive_recording.h"
 #include "option_values.h"
+#include "standard_output.h"
 #include "analysis/recording.h"
 #include "archive/archive.h"
 #include "archive/destination.h"
@@ -135,10 +136,16 @@ void Clear(bus::Link& link, quint8 station, int pointCount, StationDownload& d)
         d.cleared = true;
         return;
     }
-    d.notCleared = after.value ? QStringLiteral("the logger still holds %1 records after the clear").arg(after.value->count)
-                               : QStringLiteral("the clear was %1 and the count could not be read back (%2)")
-                                     .arg(clear.ok() ? QStringLiteral("echoed") : FaultsText(clear.faults),
-                                          FaultsText(after.faults));
+    if (after.value) {
+        d.notCleared = QStringLiteral("the logger still holds %1 records after the clear").arg(after.value->count);
+        return;
+    }
+    // The clear may well have been taken: that is not known, so it is told
+    // neither as done nor as not done.
+    d.clearUnknown = clear.value.has_value() || !clear.faults.isEmpty();
+    d.notCleared = QStringLiteral("the clear was %1, and the count could not be read back (%2): whether the memory "
+                                  "is empty is not known; its records are in the archive")
+                       .arg(clear.ok() ? QStringLiteral("echoed") : FaultsText(clear.faults), FaultsText(after.faults));
 }
 
 }  // namespace
@@ -217,10 +224,31 @@ StationDownload DownloadStation(bus::Link& link, platform::Files& files, quint8 
             fileFailed = true;
         }
     }
+    // The workbook or the CSV; one named "-" is written aside, then goes to
+    // standard output whole.
+    const auto write = [&](const QString& pattern, QString& written, const std::function<void(const QString&)>& writer) {
+        const QString path = ExpandFileName(pattern, station, plan.started);
+        if (!IsStandardOutput(path)) {
+            writer(path);
+            return;
+        }
+        const QString sent = WriteOutputFile(path, plan.toStdout, [&](const QString& file) {
+            writer(file);
+            return written.isEmpty() ? QStringLiteral("not written") : QString();
+        });
+        if (written.isEmpty())
+            return;  // the writer said why
+        written = path;
+        if (!sent.isEmpty()) {
+            written.clear();
+            d.problems << sent;
+            fileFailed = true;
+        }
+    };
     if (!plan.options.xls.isEmpty())
-        WriteWorkbook(files, dl, ExpandFileName(plan.options.xls, station, plan.started), d, fileFailed);
+        write(plan.options.xls, d.xls, [&](const QString& file) { WriteWorkbook(files, dl, file, d, fileFailed); });
     if (!plan.options.csv.isEmpty())
-        WriteCsv(dl.records, plan, ExpandFileName(plan.options.csv, station, plan.started), d, fileFailed);
+        write(plan.options.csv, d.csv, [&](const QString& file) { WriteCsv(dl.records, plan, file, d, fileFailed); });
 
     if (plan.options.clearAfter) {
         const QStringList risks = ClearingRisks(outcome, d, portLost, committed);
@@ -228,7 +256,9 @@ StationDownload DownloadStation(bus::Link& link, platform::Files& files, quint8 
             Clear(link, station, pointCount, d);
         else
             d.notCleared = risks.join(QStringLiteral("; "));
-        if (!d.cleared)
+        if (d.clearUnknown)
+            d.problems << QStringLiteral("the record memory may or may not be cleared: %1").arg(d.notCleared);
+        else if (!d.cleared)
             d.problems << QStringLiteral("the record memory was not cleared: %1").arg(d.notCleared);
     }
 

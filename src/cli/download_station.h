@@ -31,6 +31,7 @@ struct DownloadPlan {
     qint64 pageLimit = records::kDefaultPageLimit;  // files.set's: page.txt is kept aside above it
     std::function<bool()> stop;                           // Ctrl-C, asked before every block
     std::function<void(int block, int blocks)> progress;  // before block `block` (from 0) of `blocks`
+    std::function<QString(const QByteArray&)> toStdout;   // where a file named "-" goes; empty when it went
 };
 
 // How one station's download ended.
@@ -47,8 +48,9 @@ struct StationDownload {
     int skipped = 0;
     QString xls;                   // written
     QString csv;
-    bool cleared = false;
-    QString notCleared;            // with --clear-after: why the memory was left as it was
+    bool cleared = false;          // the count read back after the clear is 0
+    bool clearUnknown = false;     // the clear went out, but no count came back to show what it did
+    QString notCleared;            // with --clear-after: why the memory was left as it was, or may have been
     QStringList problems;          // one sentence each, for stderr
     StationEnd end;
 };

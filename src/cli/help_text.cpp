@@ -34,11 +34,19 @@ QString CommandLine(const CommandDef& c)
 
 const QString kTimes = QStringLiteral(
     "Times T are YYYY-MM-DD[ HH:MM[:SS]] in local time, now, or back from now in hours\n"
-    "or days: -24h, -7d. A date alone is its first moment in --from and its last in --to.\n");
+    "or days: -24h, -7d. A date alone is its first moment in --from and its last in --to.\n"
+    "-7d counts back from the computer's clock now. --last 7d (or 24h) instead counts\n"
+    "back from the logger's last record in the archive, as the analysis page's 最近7天\n"
+    "does: an archive brought home a week later still shows its week.\n");
 
 const QString kJson = QStringLiteral(
     "--json prints one JSON document on stdout: for one station an object, for a list\n"
-    "or range of stations an array of them; poll prints one object per line.\n");
+    "or range of stations an array of them; poll prints one object per line. Keys are\n"
+    "snake_case; a reading of the logger's clock is under a key ending in logger_time,\n"
+    "without zone (2024-05-05T09:03:07), an instant of the computer's clock under one\n"
+    "ending in computer_time, in UTC (2024-05-05T07:03:07.250Z). A place without a\n"
+    "sensor is null (empty in a CSV, — in a table). docs/json.md lists every key.\n"
+    "A FILE given as - is standard output.\n");
 
 }  // namespace
 

@@ -60,12 +60,12 @@ ExitCode RunInfo(Session& session)
             rows.append({QStringLiteral("clock"), QStringLiteral("%1 (computer %2, drift %3 s)")
                                                       .arg(TimeText(clock.value->time), TimeText(computer))
                                                       .arg(drift)});
-            o.insert(QStringLiteral("clock"), JsonTime(clock.value->time));
-            o.insert(QStringLiteral("computer"), JsonTime(computer));
+            o.insert(QStringLiteral("logger_time"), LoggerTimeJson(clock.value->time));
+            o.insert(QStringLiteral("computer_time"), ComputerTimeJson(computer));
             o.insert(QStringLiteral("drift_s"), drift);
         } else if (clock.value) {
             rows.append({QStringLiteral("clock"), QStringLiteral("no date")});
-            o.insert(QStringLiteral("clock"), QJsonValue());
+            o.insert(QStringLiteral("logger_time"), QJsonValue());
         }
 
         if (!end.portLost) {
@@ -75,7 +75,7 @@ ExitCode RunInfo(Session& session)
                 rows.append({QStringLiteral("records"), QString::number(info.value->count)});
                 rows.append({QStringLiteral("pointer"), QString::number(info.value->pointer)});
                 rows.append({QStringLiteral("blocks"), QString::number(info.value->blocks)});
-                o.insert(QStringLiteral("records"), info.value->count);
+                o.insert(QStringLiteral("records_held"), info.value->count);
                 o.insert(QStringLiteral("pointer"), info.value->pointer);
                 o.insert(QStringLiteral("blocks"), info.value->blocks);
             }
@@ -91,7 +91,7 @@ ExitCode RunInfo(Session& session)
                 const int v = came ? int((*all.value)[i].value()) : 0;
                 parameterRows.append({QString::number(i), QString::number(device::ParameterRegister(i)),
                                       device::ParameterName(i), came ? QString::number(v) : QStringLiteral("-")});
-                parameters.append(QJsonObject{{QStringLiteral("n"), i},
+                parameters.append(QJsonObject{{QStringLiteral("parameter"), i},
                                               {QStringLiteral("register"), device::ParameterRegister(i)},
                                               {QStringLiteral("name"), device::ParameterName(i)},
                                               {QStringLiteral("value"), came ? QJsonValue(v) : QJsonValue()}});

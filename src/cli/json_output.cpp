@@ -17,7 +17,13 @@ void PrintJson(QTextStream& out, const QJsonObject& object) { PrintDocument(out,
 
 void PrintJson(QTextStream& out, const QJsonArray& array) { PrintDocument(out, QJsonDocument(array)); }
 
-QString JsonTime(const QDateTime& time) { return time.toOffsetFromUtc(time.offsetFromUtc()).toString(Qt::ISODateWithMs); }
+QString ComputerTimeJson(const QDateTime& time) { return time.toUTC().toString(Qt::ISODateWithMs); }
+
+QString LoggerTimeJson(const QDateTime& reading)
+{
+    // The fields as read: taken as they stand, whatever zone the QDateTime carries.
+    return QDateTime(reading.date(), reading.time()).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+}
 
 QString TextTime(const QDateTime& time) { return time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")); }
 

@@ -6,20 +6,34 @@
 namespace cli {
 
 Line::Line(const QString& programFolder, platform::Clock& clock)
-    : programFolder_(programFolder), port_(programFolder), link_(port_, clock)
+    : programFolder_(programFolder), port_(programFolder, clock), link_(port_, clock)
 {
 }
 
-std::optional<Refusal> Line::open(const PortChoice& port, int baud)
+std::optional<Refusal> Line::open(const PortChoice& port, int baud, int pauseAfterConnectMs)
 {
     if (!port_.applySettings(platform::SettingsText(baud)))
         return Refusal{ExitCode::Line, QStringLiteral("%1 does not take %2 baud").arg(port.label()).arg(baud)};
-    const platform::OpenResult result = port.number > 0 ? port_.open(port.number) : port_.openDevice(port.device);
+    port_.setPauseAfterConnect(pauseAfterConnectMs);
+    const platform::OpenResult result = port.address          ? port_.openAddress(*port.address)
+                                        : port.number > 0     ? port_.open(port.number)
+                                                              : port_.openDevice(port.device);
     if (result == platform::OpenResult::Opened) {
         link_.OpenOnComm();
         return std::nullopt;
     }
+    if (port.address || result == platform::OpenResult::BadAddress)
+        return Refusal{ExitCode::Line, QStringLiteral("cannot reach %1: %2").arg(port.label(), port_.openProblem())};
     return Refusal{ExitCode::Line, OpenFailureText(result, port, programFolder_, AccessOf(port.device))};
+}
+
+std::optional<Refusal> Line::connectAgain(const PortChoice& port)
+{
+    if (port_.resume()) {
+        link_.OpenOnComm();
+        return std::nullopt;
+    }
+    return Refusal{ExitCode::Line, QStringLiteral("cannot reach %1: %2").arg(port.label(), port_.openProblem())};
 }
 
 DeviceAccess AccessOf(const QString& device)
@@ -60,6 +74,7 @@ QString OpenFailureText(platform::OpenResult result, const PortChoice& port, con
                 .arg(name, QDir(programFolder).filePath(QStringLiteral("ports/COM%1").arg(port.number)));
         return QStringLiteral("cannot open %1: there is no such device").arg(name);
     case platform::OpenResult::Failed:
+    case platform::OpenResult::BadAddress:
         break;
     }
     return QStringLiteral("cannot open %1 as a serial port").arg(name);

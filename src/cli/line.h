@@ -2,7 +2,7 @@
 #include "port_choice.h"
 #include "refusal.h"
 #include "bus/link.h"
-#include "platform/qt_serial_port.h"
+#include "lines/addressed_port.h"
 
 #include <optional>
 
@@ -12,20 +12,22 @@ class Clock;
 
 namespace cli {
 
-// The serial line of one run: the port, opened at the baud rate, and the
-// link every exchange goes through.
+// The line of one run: the port (a serial device or a network line),
+// opened at the baud rate, and the link every exchange goes through.
 class Line {
 public:
     Line(const QString& programFolder, platform::Clock& clock);
 
-    // Nothing on success; otherwise why, naming the device (exit 2).
-    std::optional<Refusal> open(const PortChoice& port, int baud);
+    // Nothing on success; otherwise why, naming the device or address (exit 2).
+    std::optional<Refusal> open(const PortChoice& port, int baud, int pauseAfterConnectMs = 0);
+    // A network line connects again; nothing when it is open, else why not.
+    std::optional<Refusal> connectAgain(const PortChoice& port);
     bus::Link& link() { return link_; }
     bool isOpen() const { return port_.isOpen(); }
 
 private:
     QString programFolder_;
-    platform::QtSerialPort port_;
+    lines::AddressedPort port_;
     bus::Link link_;
 };
 

@@ -1,5 +1,7 @@
 #include "option_values.h"
 
+#include "standard_output.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -38,6 +40,14 @@ Checked<QString> CheckOutputFile(const QString& option, const QString& pattern, 
 {
     if (pattern.isEmpty())
         return UsageError(QStringLiteral("%1 needs a file name").arg(option));
+    if (IsStandardOutput(pattern)) {
+        if (stations.size() > 1)
+            return UsageError(QStringLiteral("%1 - writes to standard output, which takes the file of one station; "
+                                             "give a file name with {station} for %2 stations")
+                                  .arg(option)
+                                  .arg(stations.size()));
+        return pattern;
+    }
     static const QRegularExpression field(QStringLiteral("\\{([^}]*)\\}"));
     for (auto it = field.globalMatch(pattern); it.hasNext();) {
         const QString name = it.next().captured(1);

@@ -15,6 +15,8 @@ Checked<double> ParseSeconds(const QString& option, const QString& text);
 // An output file: {station}, {date} (YYYY-MM-DD) and {time} (HHMM) in its
 // name are replaced. With several stations it must hold {station}, so that
 // no station overwrites another's file. Its folder must exist (exit 3).
+// "-" is standard output: for one station, and not beside --json, which
+// has standard output already.
 Checked<QString> CheckOutputFile(const QString& option, const QString& pattern, const QVector<int>& stations,
                                  const QDateTime& now);
 QString ExpandFileName(const QString& pattern, int station, const QDateTime& time);

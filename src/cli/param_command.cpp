@@ -73,13 +73,17 @@ ExitCode RunParam(Session& session, const ParamOptions& options)
                                   : config::ReadParameter(session.link(), station, index);
             held = read.value;
             end = EndOfSet(write, read, index, value);
+            // Set only when the logger holds it: the table and the JSON say the same.
+            const bool set = held && *held == value;
             o.insert(QStringLiteral("before"), before.value ? QJsonValue(*before.value) : QJsonValue());
             o.insert(QStringLiteral("written"), value);
             o.insert(QStringLiteral("write"), VerdictKey(bus::VerdictOf(write)));
             o.insert(QStringLiteral("read_back"), held ? QJsonValue(*held) : QJsonValue());
+            o.insert(QStringLiteral("set"), set);
             rows.append({QString::number(station), QString::number(index), name,
                          before.value ? QString::number(*before.value) : QStringLiteral("-"), QString::number(value),
-                         held ? QString::number(*held) : QStringLiteral("-")});
+                         held ? QString::number(*held) : QStringLiteral("-"),
+                         set ? QStringLiteral("yes") : QStringLiteral("no")});
         } else {
             const auto read = config::ReadParameter(session.link(), station, index);
             held = read.value;
@@ -99,7 +103,7 @@ ExitCode RunParam(Session& session, const ParamOptions& options)
     } else if (!rows.isEmpty()) {
         QStringList header{QStringLiteral("STATION"), QStringLiteral("N"), QStringLiteral("NAME")};
         header << (options.value ? QStringList{QStringLiteral("BEFORE"), QStringLiteral("WRITTEN"),
-                                               QStringLiteral("READ BACK")}
+                                               QStringLiteral("READ BACK"), QStringLiteral("SET")}
                                  : QStringList{QStringLiteral("VALUE")});
         session.console.out << TextTable(header, rows);
         session.console.out.flush();

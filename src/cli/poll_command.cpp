@@ -126,6 +126,14 @@ ExitCode RunPoll(Session& session, const PollOptions& options)
                 break;
             const live::PollOutcome poll = live::Poll(session.link(), {s.station, 3, 0, s.registers});
             if (poll.portLost || poll.refused == bus::Refusal::PortClosed) {
+                // An unattended poll on a network line goes on once the line is back.
+                const auto gaveUp = session.retriesLine()
+                                        ? session.connectAgain({ExitCode::Line, QStringLiteral("%1 went away").arg(session.common.port.label())})
+                                        : std::optional<Refusal>(Refusal{});
+                if (!gaveUp)
+                    continue;
+                if (session.retriesLine())
+                    session.warn(gaveUp->message);
                 portLost = true;
                 break;
             }
@@ -168,13 +176,19 @@ ExitCode RunPoll(Session& session, const PollOptions& options)
             },
             5000);
         const publish::Counters c = publisher->counters();
-        session.console.err << QStringLiteral("MQTT %1:%2: %3 values sent, %4 dropped%5\n")
-                                   .arg(options.mqtt->host)
-                                   .arg(options.mqtt->port)
-                                   .arg(c.sent)
-                                   .arg(c.dropped + c.waiting)
-                                   .arg(c.connected || c.problem.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(c.problem));
-        session.console.err.flush();
+        const QString summary = QStringLiteral("MQTT %1:%2: %3 values sent, %4 dropped%5")
+                                    .arg(options.mqtt->host)
+                                    .arg(options.mqtt->port)
+                                    .arg(c.sent)
+                                    .arg(c.dropped + c.waiting)
+                                    .arg(c.connected || c.problem.isEmpty() ? QString()
+                                                                            : QStringLiteral(" (%1)").arg(c.problem));
+        // Values that did not go out are an error; a clean count is a note.
+        const bool lost = c.dropped + c.waiting > 0 || (!c.connected && !c.problem.isEmpty());
+        if (lost || !session.common.quiet) {
+            session.console.err << summary << '\n';
+            session.console.err.flush();
+        }
     }
     if (portLost)
         tally.markPortLost();

@@ -7,7 +7,8 @@
 
 namespace cli {
 
-const QString kNoSensorText = QStringLiteral("-");
+// The no-sensor mark of the text outputs, as the tables show it.
+const QString kNoSensorText = QStringLiteral("—");
 
 QString PollLine(quint8 station, const live::PollValues& values, bool withStation)
 {
@@ -26,7 +27,7 @@ QJsonObject PollJson(quint8 station, const live::PollValues& values)
     for (const live::PointReading& p : values.points)
         if (p.came)
             numbers.append(p.tenths ? QJsonValue(*p.tenths / 10.0) : QJsonValue(QJsonValue::Null));
-    return {{QStringLiteral("time"), JsonTime(values.time)},
+    return {{QStringLiteral("computer_time"), ComputerTimeJson(values.time)},
             {QStringLiteral("station"), station},
             {QStringLiteral("values"), numbers}};
 }

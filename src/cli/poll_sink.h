@@ -12,12 +12,11 @@ namespace cli {
 // only the points that came.
 using PollSink = std::function<void(quint8 station, const live::PollValues& values)>;
 
-// "2024-05-05 09:03:07.250<TAB>25.3<TAB>-0.1", with the station after the
-// time when several stations are polled. A place without a sensor is "-".
+// "2024-05-05 09:03:07.250<TAB>25.3<TAB>—<TAB>-0.1", with the station after
+// the time when several stations are polled; "—" where no sensor is.
 extern const QString kNoSensorText;
 QString PollLine(quint8 station, const live::PollValues& values, bool withStation);
-// {"time": "2024-05-05T09:03:07.250+02:00", "station": 2, "values": [25.3, -0.1]};
-// a place without a sensor is null.
+// {"computer_time": "2024-05-05T07:03:07.250Z", "station": 2, "values": [25.3, null, -0.1]}
 QJsonObject PollJson(quint8 station, const live::PollValues& values);
 
 }  // namespace cli

@@ -1,5 +1,6 @@
 #include "port_choice.h"
 
+#include "lines/port_file.h"
 #include "platform/qt_serial_port.h"
 
 #include <QDir>
@@ -16,6 +17,8 @@ constexpr int kListedPorts = 25;  // the window's COM1..COM25
 
 QString PortChoice::label() const
 {
+    if (address)
+        return number == 0 ? address->text() : QStringLiteral("COM%1 (%2)").arg(number).arg(address->text());
     if (number == 0) {
         const QString real = QFileInfo(device).canonicalFilePath();
         return real.isEmpty() || real == device ? device : QStringLiteral("%1 (%2)").arg(device, real);
@@ -25,7 +28,21 @@ QString PortChoice::label() const
 
 PortChoice PortNumbered(int number, const QString& programFolder)
 {
-    return {number, platform::ResolvePortDevice(programFolder, number)};
+    const lines::PortFile file = lines::ReadPortFile(programFolder, number);
+    PortChoice choice(number, {});
+    switch (file.kind) {
+    case lines::PortFile::Kind::Address:
+        choice.address = file.address;
+        return choice;
+    case lines::PortFile::Kind::Wrong:
+        choice.problem = QStringLiteral("%1: %2").arg(file.path, file.problem);
+        return choice;
+    case lines::PortFile::Kind::None:
+    case lines::PortFile::Kind::Link:
+        break;
+    }
+    choice.device = platform::ResolvePortDevice(programFolder, number);
+    return choice;
 }
 
 Checked<PortChoice> ParsePort(const QString& text, const QString& programFolder)
@@ -33,7 +50,16 @@ Checked<PortChoice> ParsePort(const QString& text, const QString& programFolder)
     static const QRegularExpression com(QStringLiteral("^COM([0-9]{1,5})$"),
                                         QRegularExpression::CaseInsensitiveOption);
     if (text.isEmpty())
-        return UsageError(QStringLiteral("--port needs COMn or a device such as /dev/ttyUSB0"));
+        return UsageError(QStringLiteral("--port needs COMn, a device such as /dev/ttyUSB0 or an address such as "
+                                         "tcp://10.0.0.7:4001"));
+    if (lines::LooksLikeNetworkAddress(text)) {
+        const lines::AddressParse parsed = lines::ParseLineAddress(text);
+        if (!parsed.address)
+            return UsageError(QStringLiteral("--port: %1; nothing was sent").arg(parsed.problem));
+        PortChoice choice;
+        choice.address = parsed.address;
+        return choice;
+    }
     if (const auto m = com.match(text); m.hasMatch()) {
         const int n = m.captured(1).toInt();
         if (n < 1 || n > 32767)
@@ -58,7 +84,7 @@ QVector<PortEntry> ListPorts(const QString& programFolder)
     for (const QFileInfo& info : ports.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
         const auto m = linkName.match(info.fileName());
         const int n = m.hasMatch() ? m.captured(1).toInt() : 0;
-        if (info.isSymLink() && n > kListedPorts)
+        if ((info.isSymLink() || info.isFile()) && n > kListedPorts)
             further.append(n);
     }
     std::sort(further.begin(), further.end());
@@ -68,9 +94,17 @@ QVector<PortEntry> ListPorts(const QString& programFolder)
     for (int n : numbers) {
         PortEntry entry;
         entry.name = QStringLiteral("COM%1").arg(n);
-        entry.device = platform::ResolvePortDevice(programFolder, n);
-        entry.linked = QFileInfo(ports.filePath(entry.name)).isSymLink();
-        entry.present = !entry.device.isEmpty() && QFileInfo::exists(entry.device);
+        const lines::PortFile file = lines::ReadPortFile(programFolder, n);
+        entry.linked = file.kind != lines::PortFile::Kind::None;
+        if (file.kind == lines::PortFile::Kind::Address) {
+            entry.device = file.address.text();
+            entry.present = true;  // an address is there to be tried; only a connection tells more
+        } else if (file.kind == lines::PortFile::Kind::Wrong) {
+            entry.device = file.problem;
+        } else {
+            entry.device = platform::ResolvePortDevice(programFolder, n);
+            entry.present = !entry.device.isEmpty() && QFileInfo::exists(entry.device);
+        }
         entries.append(entry);
     }
     return entries;

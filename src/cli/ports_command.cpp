@@ -13,7 +13,7 @@ ExitCode RunPorts(Session& session)
         for (const PortEntry& e : entries)
             array.append(QJsonObject{{QStringLiteral("port"), e.name},
                                      {QStringLiteral("device"), e.device.isEmpty() ? QJsonValue() : QJsonValue(e.device)},
-                                     {QStringLiteral("present"), e.present},
+                                     {QStringLiteral("exists"), e.present},
                                      {QStringLiteral("linked"), e.linked}});
         PrintJson(session.console.out, array);
         return ExitCode::Done;

@@ -40,7 +40,7 @@ void ProgressPrinter::start(const QString& label, int total, const QString& unit
 
 void ProgressPrinter::update(int done)
 {
-    if (total_ <= 0)
+    if (total_ <= 0 || silent_)
         return;
     done = qBound(0, done, total_);
     if (terminal_) {

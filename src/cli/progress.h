@@ -20,6 +20,8 @@ public:
     void update(int done);
     // Ends the bar's line on a terminal; nothing otherwise.
     void finish();
+    // --quiet: nothing at all.
+    void silence() { silent_ = true; }
 
 private:
     QString bar(int done) const;
@@ -33,6 +35,7 @@ private:
     int tenths_ = 0;       // tenths of the total told so far, plain lines
     qint64 startMs_ = 0;
     bool drawn_ = false;
+    bool silent_ = false;
 };
 
 // "0:42", "1:02:03".

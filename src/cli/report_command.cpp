@@ -6,6 +6,7 @@
 #include "commands.h"
 #include "json_output.h"
 #include "option_values.h"
+#include "standard_output.h"
 #include "station_run.h"
 #include "platform/clock.h"
 #include "writers/pdf_report.h"
@@ -61,29 +62,42 @@ ExitCode RunReport(Session& session, const ArchiveOptions& options)
             return StationEnd{ExitCode::Usage, QStringLiteral("the archive %1 holds no logger at station %2")
                                                    .arg(opened.archive->path())
                                                    .arg(station)};
-        const auto recording = LoadRecording(*opened.archive, logger.value, options.range, kinds);
+        const auto range =
+            StationRange(*opened.archive, logger.value, options.range, options.lastSeconds, session.clock.localNow());
+        if (!range.ok())
+            return StationEnd{ExitCode::File, range.problem.message()};
+        const auto recording = LoadRecording(*opened.archive, logger.value, range.value, kinds);
         if (!recording.ok())
             return StationEnd{ExitCode::File, recording.problem.message()};
         const QString path = ExpandFileName(options.file, station, started);
-        writers::ReportInput input = writers::PrepareReport(recording.value, WindowOf(options.range),
+        const QString name = IsStandardOutput(path) ? kStandardOutputName : path;
+        writers::ReportInput input = writers::PrepareReport(recording.value, WindowOf(range.value),
                                                           analysis::TemperatureScale::Celsius, started);
         if (const archive::Problem p = writers::AddTrail(input, *opened.archive, logger.value.id); !p.ok())
             return StationEnd{ExitCode::File, p.message()};
         input.signOff = writers::ReportSignOff(options.preparedBy, options.reviewedBy, started);
         const QDateTime signedAt = session.clock.localNow();
+        if (signing && IsStandardOutput(path))
+            return StationEnd{ExitCode::Usage, QStringLiteral("--sign: a signed report goes into a file, whose bytes "
+                                                              "the signature covers, not to standard output")};
         if (signing)
             input.signOff.electronic = {{session.account()->fullName, session.account()->name,
                                          QDateTime::fromMSecsSinceEpoch(signedAt.toMSecsSinceEpoch()),
                                          accounts::MeaningTextOfWord(options.meaning)}};
-        QString error;
-        if (!writers::WritePdfReport(path, input, &error))
-            return StationEnd{ExitCode::File, QStringLiteral("cannot write %1: %2").arg(path, error)};
-        const QString digest = FileDigest(path);
+        const QString error = WriteOutputFile(path, SinkOf(session.console), [&](const QString& file) {
+            QString why;
+            if (!writers::WritePdfReport(file, input, &why))
+                return QStringLiteral("cannot write %1: %2").arg(name, why);
+            return QString();
+        });
+        if (!error.isEmpty())
+            return StationEnd{ExitCode::File, error};
+        const QString digest = IsStandardOutput(path) ? QString() : FileDigest(path);
         if (signing && digest.isEmpty()) {
             QFile::remove(path);
             return StationEnd{ExitCode::File, QStringLiteral("cannot read %1 back to sign it; it was removed").arg(path)};
         }
-        const auto audited = writers::AuditSignOff(*opened.archive, input, path, digest);
+        const auto audited = writers::AuditSignOff(*opened.archive, input, name, digest);
         if (!audited.ok()) {
             if (signing) {  // a file that shows a signature the archive does not hold is not left behind
                 QFile::remove(path);
@@ -91,10 +105,11 @@ ExitCode RunReport(Session& session, const ArchiveOptions& options)
                                                                  "signed and was removed: %1")
                                                       .arg(audited.problem.message())};
             }
-            written << path;
+            if (!IsStandardOutput(path))
+                written << path;
             return StationEnd{ExitCode::File,
                               QStringLiteral("wrote %1, but its sign-off could not be audited: %2")
-                                  .arg(path, audited.problem.message())};
+                                  .arg(name, audited.problem.message())};
         }
         if (signing) {
             archive::SignatureRow row;
@@ -113,7 +128,8 @@ ExitCode RunReport(Session& session, const ArchiveOptions& options)
                                                       .arg(signature.problem.message())};
             }
         }
-        written << path;
+        if (!IsStandardOutput(path))
+            written << path;
         objects.append(QJsonObject{{QStringLiteral("station"), station},
                                    {QStringLiteral("records"), qint64(recording.value.records())},
                                    {QStringLiteral("file"), path}});

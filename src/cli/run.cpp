@@ -8,6 +8,7 @@
 #include "platform/system_clock.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <memory>
 #include <cstdio>
@@ -78,8 +79,9 @@ int Run(const QStringList& arguments, Console& console, const platform::ProgramF
     const Checked<Job> job = PrepareJob(inv, settings, clock.localNow());
     if (!job)
         return Refuse(console, job.refusal());
-    for (const QString& warning : settings.warnings)
-        console.err << "logger-tool: " << warning << '\n';
+    if (!settings.quiet)
+        for (const QString& warning : settings.warnings)
+            console.err << "logger-tool: " << warning << '\n';
     console.err.flush();
 
     Session session(console, settings, clock);
@@ -128,7 +130,11 @@ int Main(int argc, char** argv)
     const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("logger-tool"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LOGGER_VERSION));
-    QTextStream out(stdout);
+    // Standard output as a device of its own: a file named "-" goes there as
+    // bytes, after the text, and a write that fails is seen.
+    QFile standardOutput;
+    standardOutput.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    QTextStream out(&standardOutput);
     QTextStream err(stderr);
     Console console{out, err, ::isatty(STDERR_FILENO) == 1};
     return Run(QCoreApplication::arguments().mid(1), console, platform::ChooseProgramFolder(platform::ProcessClues()));

@@ -1,10 +1,13 @@
 #include "session.h"
 
 #include "json_output.h"
+#include "line_retry.h"
 #include "password_input.h"
 #include "accounts/directory.h"
 #include "archive_feed/keeper.h"
 #include "platform/clock.h"
+#include "traffic/entry.h"
+#include "traffic/row_text.h"
 
 namespace cli {
 
@@ -16,6 +19,8 @@ Session::Session(Console& console_, const CommonSettings& common_, platform::Clo
     // A wait between polls ends at once on Ctrl-C; an exchange under way
     // runs to its end, since its wait is not for the stop.
     QObject::connect(&stop, &StopRequest::raised, &stop, [this] { clock.notify(); });
+    if (common_.quiet)
+        progress.silence();
 }
 
 Session::~Session() = default;
@@ -25,18 +30,65 @@ std::optional<Refusal> Session::openLine()
     if (link_)
         return std::nullopt;
     line_ = std::make_unique<Line>(common.programFolder, clock);
-    if (auto refused = line_->open(common.port, common.baud))
-        return refused;
+    if (auto refused = line_->open(common.port, common.baud, common.connectPauseMs)) {
+        if (!retriesLine()) {
+            if (common.port.network())
+                refused->message += QStringLiteral(". Nothing was sent.");
+            return refused;
+        }
+        if (auto gaveUp = connectAgain(*refused))
+            return gaveUp;
+    }
     link_ = &line_->link();
+    link_->setLeastReplyWaitMs(common.replyWaitMs);
+    showTraffic();
     keepTrail();
     return std::nullopt;
+}
+
+std::optional<Refusal> Session::connectAgain(const Refusal& why)
+{
+    Refusal last = why;
+    qint64 waited = 0;
+    for (int attempt = 0;; ++attempt) {
+        const int ms = RetryWaitMs(attempt);
+        if (waited + ms > kRetryGiveUpMs)
+            return Refusal{ExitCode::Line, QStringLiteral("%1; gave up after trying for %2 minutes")
+                                               .arg(last.message)
+                                               .arg(kRetryGiveUpMs / 60000)};
+        warn(QStringLiteral("%1; trying again in %2 s").arg(last.message).arg(ms / 1000));
+        clock.waitFor(ms, [this] { return stop.requested(); });
+        waited += ms;
+        if (stop.requested())
+            return Refusal{ExitCode::Line, QStringLiteral("stopped while %1 was away").arg(common.port.label())};
+        const auto refused = line_->connectAgain(common.port);
+        if (!refused) {
+            warn(QStringLiteral("%1 connected again").arg(common.port.label()));
+            return std::nullopt;
+        }
+        last = *refused;
+    }
 }
 
 void Session::useLink(bus::Link& link)
 {
     link_ = &link;
+    link_->setLeastReplyWaitMs(common.replyWaitMs);
     trail_.reset();
+    showTraffic();
     keepTrail();
+}
+
+void Session::showTraffic()
+{
+    if (!common.verbose)
+        return;
+    // The cells of the traffic window's row (time, station, function,
+    // request, reply, outcome, ms), tab-separated as it copies them.
+    QObject::connect(link_, &bus::Link::exchanged, &stop, [this](const bus::Exchange& exchange) {
+        console.err << traffic::RowTexts(traffic::Entry::From(exchange)).join(u'\t') << '\n';
+        console.err.flush();
+    });
 }
 
 archive::Destination* Session::keepIn(const archive::ArchiveChoice& choice)
@@ -153,6 +205,12 @@ ExitCode Session::fail(const Refusal& refusal)
 {
     warn(refusal.message);
     return refusal.code;
+}
+
+void Session::note(const QString& message)
+{
+    if (!common.quiet)
+        warn(message);
 }
 
 void Session::warn(const QString& message)

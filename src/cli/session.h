@@ -37,8 +37,17 @@ public:
     StopRequest stop;
     ProgressPrinter progress;
 
-    // Opens --port at --baud; the refusal names the device.
+    // Opens --port at --baud; the refusal names the device. An unattended
+    // command tries a network line again as connectAgain does.
     std::optional<Refusal> openLine();
+    // The line of an unattended command is a network line: a drop is tried again.
+    bool retriesLine() const { return common.unattended && common.port.network() && line_ != nullptr; }
+    // Connects the network line again after the waits of RetryWaitMs, each
+    // told on stderr; nothing once connected, else why it gave up (or was stopped).
+    std::optional<Refusal> connectAgain(const Refusal& why);
+    // The station under way is run again, its line back after a drop: what
+    // its first attempt left for the summary gives way to the new one.
+    bool stationAgain = false;
     bus::Link& link() { return *link_; }
     bool hasLink() const { return link_ != nullptr; }
     // The commands run on this link instead of opening --port: a simulated
@@ -73,8 +82,10 @@ public:
 
     // Prints "logger-tool: <message>" on stderr and returns the code.
     ExitCode fail(const Refusal& refusal);
-    // "logger-tool: <message>" on stderr, nothing else.
+    // An error: "logger-tool: <message>" on stderr, --quiet or not.
     void warn(const QString& message);
+    // A note or warning that is no error: the same, but not with --quiet.
+    void note(const QString& message);
     // The --json result of a command run per station: the one object for a
     // single station, an array of them, in the order asked, for several.
     void printStations(const QJsonArray& objects);
@@ -83,6 +94,8 @@ private:
     void keepTrail();
     // The destination of the choice, made at its first use; null for none.
     archive::Destination* destination();
+    // --verbose: each exchange of the link on stderr.
+    void showTraffic();
 
     std::unique_ptr<Line> line_;
     bus::Link* link_ = nullptr;

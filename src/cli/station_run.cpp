@@ -11,7 +11,20 @@ StationTally RunStations(Session& session, const std::function<StationEnd(quint8
             tally.markStopped();
             break;
         }
-        const StationEnd end = one(quint8(station));
+        StationEnd end = one(quint8(station));
+        // A network line that dropped under an unattended command: once it
+        // is back, the station is run again from its start.
+        while (end.portLost && session.retriesLine() && !session.stop.requested()) {
+            const auto gaveUp = session.connectAgain(
+                {ExitCode::Line, QStringLiteral("station %1: %2 went away").arg(station).arg(session.common.port.label())});
+            if (gaveUp) {
+                session.warn(gaveUp->message);
+                break;
+            }
+            session.stationAgain = true;
+            end = one(quint8(station));
+            session.stationAgain = false;
+        }
         tally.add(station, end.code, end.fault);
         if (end.portLost) {
             tally.markPortLost();

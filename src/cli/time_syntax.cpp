@@ -1,6 +1,7 @@
 #include "time_syntax.h"
 
 #include <QRegularExpression>
+#include <optional>
 
 namespace cli {
 namespace {
@@ -59,6 +60,27 @@ Checked<TimeRange> ParseTimeRange(const QString& from, const QString& to, const 
     if (*start >= *end)
         return UsageError(QStringLiteral("--from \"%1\" is not before --to \"%2\"").arg(from, to));
     return TimeRange{*start, *end};
+}
+
+Checked<qint64> ParseLast(const QString& text)
+{
+    static const QRegularExpression span(QStringLiteral("^([1-9][0-9]{0,5})([hd])$"));
+    const auto m = span.match(text.trimmed());
+    if (!m.hasMatch())
+        return UsageError(QStringLiteral("--last \"%1\": expected hours or days before the logger's last record, "
+                                         "24h or 7d").arg(text));
+    return m.captured(1).toLongLong() * (m.captured(2) == u"h" ? 3600 : 86400);
+}
+
+std::optional<TimeRange> LastRange(qint64 seconds, const QDateTime& firstRecord, const QDateTime& lastRecord)
+{
+    if (!lastRecord.isValid())
+        return std::nullopt;
+    // Records carry whole seconds: the one exactly the span before the last is out.
+    QDateTime from = lastRecord.addSecs(1 - seconds);
+    if (firstRecord.isValid() && firstRecord > from)
+        from = firstRecord;
+    return TimeRange{from, lastRecord};
 }
 
 }  // namespace cli

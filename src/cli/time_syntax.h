@@ -22,4 +22,11 @@ struct TimeRange {
 // --from and --to together; from must come before to.
 Checked<TimeRange> ParseTimeRange(const QString& from, const QString& to, const QDateTime& now);
 
+// --last: hours or days, "24h" or "7d", as seconds.
+Checked<qint64> ParseLast(const QString& text);
+// The range of that length that ends at the logger's last record, its start
+// excluded and not before the first record, as the analysis page's 最近7天
+// counts it; none when the logger holds no record.
+std::optional<TimeRange> LastRange(qint64 seconds, const QDateTime& firstRecord, const QDateTime& lastRecord);
+
 }  // namespace cli

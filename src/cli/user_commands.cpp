@@ -33,13 +33,17 @@ Checked<QByteArray> NewPassword(const UserOptions& options)
     return first;
 }
 
-ExitCode Ended(Session& session, const accounts::Directory::Change& change, const QString& done)
+ExitCode Ended(Session& session, const accounts::Directory::Change& change, const QString& done,
+               const QString& account, const QString& what)
 {
     if (!change.refused.isEmpty())
         return session.fail({ExitCode::Denied, change.refused});
     if (!change.problem.ok())
         return session.fail({ExitCode::File, change.problem.message()});
-    session.console.out << done << '\n';
+    if (session.common.json)
+        PrintJson(session.console.out, QJsonObject{{QStringLiteral("account"), account}, {QStringLiteral("change"), what}});
+    else
+        session.console.out << done << '\n';
     session.console.out.flush();
     return ExitCode::Done;
 }
@@ -125,7 +129,7 @@ ExitCode RunUser(Session& session, const UserOptions& options)
         return session.fail({ExitCode::Usage, QStringLiteral("the archive %1 has no accounts").arg(archive.path())});
     if (options.id == CommandId::UserDisable)
         return Ended(session, directory.disable(*session.account(), options.name),
-                     QStringLiteral("account %1 disabled").arg(options.name));
+                     QStringLiteral("account %1 disabled").arg(options.name), options.name, QStringLiteral("disabled"));
 
     Checked<QByteArray> password = NewPassword(options);
     if (!password)
@@ -144,7 +148,8 @@ ExitCode RunUser(Session& session, const UserOptions& options)
         done = QStringLiteral("the password of %1 is set").arg(options.name);
     }
     accounts::Wipe(*password);
-    return Ended(session, change, done);
+    return Ended(session, change, done, options.name,
+                 options.id == CommandId::UserAdd ? QStringLiteral("added") : QStringLiteral("password"));
 }
 
 }  // namespace cli

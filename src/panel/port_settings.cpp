@@ -65,9 +65,20 @@ bool PortSettings::reopen()
                 .arg(ctx_.port.deviceFor(CommPort)),
             QStringLiteral("System Information"), platform::Buttons::Ok, platform::Icon::Exclamation);
         return false;
+    case platform::OpenResult::BadAddress:
+        // ports/COMn is a file, but the address in it cannot be used: say
+        // which file and what is wrong; nothing is sent.
+        ctx_.dialogs.message(QStringLiteral("COM%1 的线路地址不能使用，未发送任何数据。\n%2").arg(CommPort).arg(ctx_.port.openProblem()),
+                             QStringLiteral("System Information"), platform::Buttons::Ok, platform::Icon::Exclamation);
+        return false;
     case platform::OpenResult::NotFound:
     case platform::OpenResult::Failed:
-        return true;  // not reported: every command then finds the port closed
+        // A network line that did not connect says why on the status line;
+        // the next command tries it again. A serial port is not reported:
+        // every command then finds the port closed.
+        if (const QString problem = ctx_.port.openProblem(); !problem.isEmpty())
+            ctx_.echo.notice.setText(QStringLiteral("无法连接 COM%1 的网络线路：%2。下一次操作时将重新连接。").arg(CommPort).arg(problem));
+        return true;
     }
     return true;
 }

@@ -5,7 +5,8 @@
 
 namespace platform {
 
-enum class OpenResult { Opened, InUse, NoPermission, NotFound, Failed };
+// BadAddress: ports/COMn holds no address that can be used (openProblem() says why).
+enum class OpenResult { Opened, InUse, NoPermission, NotFound, Failed, BadAddress };
 
 // The serial line to the logger, as the operations need it. Port numbers are
 // the operator's COMn numbers; the implementation maps them to a device.
@@ -34,6 +35,16 @@ public:
     // The device a port number stands for, for the port list's tooltips.
     virtual QString deviceFor(int portNumber) const = 0;
     virtual bool deviceExists(int portNumber) const = 0;
+    // Why the last open failed, where the line can tell more than the
+    // result does (a network line, a wrong address); empty otherwise.
+    virtual QString openProblem() const { return {}; }
+    // Why the line cannot carry this request at all; empty when it can. A
+    // request refused so is not sent.
+    virtual QString cannotCarry(const QByteArray& request) const
+    {
+        Q_UNUSED(request);
+        return {};
+    }
 
 signals:
     void bytesArrived();

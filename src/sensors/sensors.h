@@ -79,7 +79,8 @@ public slots:
     void cmdAutoSearch();    // "自动搜索"
 
 private:
-    enum class Written { Sent, BadEntry, PortClosed };
+    // Sent: its answer passed the reply rule (Confirmed) or not (Unconfirmed).
+    enum class Written { Confirmed, Unconfirmed, BadEntry, PortClosed };
     // The write serial request from the boxes; error says which box is wrong.
     Written WriteSensorSerial(QString& error);
     // Boxes 0..7 from ImportedSerials entry; false (boxes untouched) when it has fewer than eight pieces.
@@ -96,7 +97,8 @@ private:
     panel::PointGrid& grid_;
     std::array<panel::Field, 8> txtSenseSn_;
     std::unique_ptr<platform::Timer> timer5_;
-    QVector<int> runWritten_;  // positions the current run has written
+    QVector<int> runWritten_;      // positions the current run has written, the logger confirming
+    QVector<int> runUnconfirmed_;  // positions it sent whose answer did not confirm them
     std::optional<SerialTable> lastTable_;  // the last table a read brought back
     QString failureShown_;                  // the status line this page set last
 };

@@ -113,7 +113,9 @@ Sensors::Written Sensors::WriteSensorSerial(QString& error)
     }
     emit serialWriteTried(tried);
     // A port that went away during the wait may have taken the request with it.
-    return tried.write.refused == bus::Refusal::None && !tried.write.portLost ? Written::Sent : Written::PortClosed;
+    if (tried.write.refused != bus::Refusal::None || tried.write.portLost)
+        return Written::PortClosed;
+    return tried.write.ok() ? Written::Confirmed : Written::Unconfirmed;
 }
 
 void Sensors::cmdFirst()
@@ -170,6 +172,7 @@ void Sensors::cmdWriteAllSn()
     txtObjSensorid.setText(QStringLiteral("0"));
     txtSn.clear();
     runWritten_.clear();
+    runUnconfirmed_.clear();
     if (ImportedCount <= 0)
         ctx_.tell(kImportFirst);
     timer5_->setInterval(*interval);
@@ -225,8 +228,11 @@ void Sensors::Timer5()
         return;
     }
     switch (WriteSensorSerial(error)) {
-    case Written::Sent:
+    case Written::Confirmed:
         runWritten_ << position;
+        break;
+    case Written::Unconfirmed:
+        runUnconfirmed_ << position;
         break;
     case Written::BadEntry:
         ctx_.echo.notice.setText(error);
@@ -234,12 +240,21 @@ void Sensors::Timer5()
         break;
     case Written::PortClosed: {
         timer5_->setInterval(0);
-        QStringList written;
-        for (int p : runWritten_)
-            written << QString::number(p);
-        ctx_.tell(QStringLiteral("串口未打开或已断开，自动导入已停止。")
-                  + (written.isEmpty() ? QStringLiteral("没有写入任何位置。")
-                                       : QStringLiteral("已写入的位置：%1。").arg(written.join(u'、'))));
+        const auto list = [](const QVector<int>& positions) {
+            QStringList names;
+            for (int p : positions)
+                names << QString::number(p);
+            return names.join(u'、');
+        };
+        // A position whose answer did not confirm it is not told as written.
+        QString told = QStringLiteral("串口未打开或已断开，自动导入已停止。");
+        if (runWritten_.isEmpty() && runUnconfirmed_.isEmpty())
+            told += QStringLiteral("没有写入任何位置。");
+        if (!runWritten_.isEmpty())
+            told += QStringLiteral("已写入的位置：%1。").arg(list(runWritten_));
+        if (!runUnconfirmed_.isEmpty())
+            told += QStringLiteral("已发送但未得到确认的位置：%1。").arg(list(runUnconfirmed_));
+        ctx_.tell(told);
         break;
     }
     }

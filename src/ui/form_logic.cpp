@@ -1,5 +1,6 @@
 #include "form_logic.h"
 
+#include "lines/addressed_port.h"
 #include "panel/startup.h"
 
 namespace ui {
@@ -25,6 +26,7 @@ FormLogic::FormLogic(const Services& services, QObject* parent)
       echo(link),
       ctx{services.port, services.clock, services.dialogs, services.files, services.programFolder, link, echo, shared},
       ports(ctx),
+      lineSetup(ctx, qobject_cast<lines::AddressedPort*>(&services.port)),
       polling(ctx, grid),
       publishing(services.programFolder, polling, grid),
       device(ctx, grid),
@@ -50,6 +52,7 @@ FormLogic::FormLogic(const Services& services, QObject* parent)
 
 void FormLogic::load()
 {
+    lineSetup.load();  // before the port is opened: its pause after connecting
     panel::RunStartup(ctx, ports, grid);
     publishing.load();  // a problem is shown on the status line, not in a box
     for (const QString& warning : archiveChoice.warnings)  // an archive.set that cannot be used

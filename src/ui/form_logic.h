@@ -5,6 +5,7 @@
 #include "config/device_config.h"
 #include "decoding/exporting.h"
 #include "panel/context.h"
+#include "panel/line_setup.h"
 #include "panel/port_settings.h"
 #include "live/grid.h"
 #include "live/polling.h"
@@ -38,6 +39,7 @@ public:
     traffic::History traffic;  // every exchange of the link, for the traffic window
     panel::Context ctx;
     panel::PortSettings ports;
+    panel::LineSetup lineSetup;  // line.set: the least reply wait, the pause after connecting; network lines
     live::Grid grid;
     live::Polling polling;
     publish::PollPublishing publishing;  // the cyclic poll's live values over MQTT, as mqtt.set says

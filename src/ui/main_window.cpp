@@ -4,6 +4,7 @@
 #include "bind.h"
 #include "form_logic.h"
 #include "pages.h"
+#include "line_dialog.h"
 #include "publish_dialog.h"
 #include "widgets.h"
 
@@ -65,6 +66,16 @@ MainWindow::MainWindow(FormLogic& form, QWidget* parent) : QMainWindow(parent)
         dialog.exec();
     });
     statusBar()->addPermanentWidget(settings);
+    auto* line = new QToolButton(this);
+    line->setObjectName(QStringLiteral("cmdLineSettings"));
+    line->setText(QStringLiteral("线路…"));
+    line->setToolTip(QStringLiteral("经网络网关的线路：应答等待和连接后暂停（line.set）"));
+    line->setAutoRaise(true);
+    connect(line, &QToolButton::clicked, this, [this, &form] {
+        LineDialog dialog(form.lineSetup, this);
+        dialog.exec();
+    });
+    statusBar()->addPermanentWidget(line);
     auto* trail = new QToolButton(this);
     trail->setObjectName(QStringLiteral("cmdAuditTrail"));
     trail->setText(QStringLiteral("审计记录…"));

@@ -222,13 +222,12 @@ void TestArchiveSchema::anArchiveOfTheFirstVersionKeepsEveryValue()
     QCOMPARE(StoredWords(a), expected);
 
     RawConnection raw(folder.path());
-    QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM record_values")).toInt(), 4 + 3 + 1);
+    QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM record_values")).toInt(), 4 + 4 + 1);
     QCOMPARE(raw.value(QStringLiteral("SELECT value FROM record_values WHERE point = 4 AND stamp = %1").arg(stamp0))
                  .toDouble(),
              -5299.2);
-    QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM record_values WHERE point = 4 AND stamp = %1").arg(stamp0 + 60))
-                 .toInt(),
-             0);  // 0xFFFF: no sensor, no row
+    QVERIFY(raw.value(QStringLiteral("SELECT value FROM record_values WHERE point = 4 AND stamp = %1").arg(stamp0 + 60))
+                .isNull());  // 0xFFFF: no sensor, no value
 
     const auto check = a.verifyChain();
     QVERIFY(check.value.intact());

@@ -7,6 +7,7 @@
 #include "archive_fixture.h"
 
 #include "archive/logger_clock.h"
+#include "archive/schema.h"
 
 #include <QTest>
 
@@ -25,6 +26,7 @@ struct Row {
     qint64 stamp = 0;
     QString time;  // the logger clock's reading, "yyyy-MM-dd HH:mm:ss"
     double value = 0;
+    bool null = false;  // no value: the no-sensor word
 };
 
 // What a dashboard gets, in its order.
@@ -44,7 +46,7 @@ QVector<Row> ViewRows(const QString& address, const QString& where = {})
                      query.value(4).toString(), query.value(5).toString(), query.value(6).toLongLong(),
                      time.typeId() == QMetaType::QDateTime ? time.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
                                                            : time.toString(),
-                     query.value(8).toDouble()});
+                     query.value(8).toDouble(), query.value(8).isNull()});
     }
     return rows;
 }
@@ -86,9 +88,9 @@ void TestArchiveView::oneRowPerValueByTheSignRule()
         QVERIFY(other.archive->merge(testing::Minutes(3, 1, 1, kStart.addDays(1)), QStringLiteral("x")).ok());
     }
 
-    // Point 6 sent 0xFFFF, no sensor: it has no row, rather than a value.
+    // Point 6 sent 0xFFFF, no sensor: its row holds no value, rather than a number.
     const QVector<Row> rows = ViewRows(folder.path());
-    QCOMPARE(rows.size(), 1 + 7 + 1);
+    QCOMPARE(rows.size(), 1 + 8 + 1);
     const Row& elsewhere = rows[0];
     QCOMPARE(elsewhere.site, QString());
     QCOMPARE(elsewhere.name, QString());
@@ -96,8 +98,6 @@ void TestArchiveView::oneRowPerValueByTheSignRule()
 
     const QString first = kStart.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     for (int p = 0, at = 1; p < 8; ++p) {
-        if (p == 5)
-            continue;
         const Row& row = rows[at++];
         QCOMPARE(row.site, QStringLiteral("plant-2"));
         QCOMPARE(row.station, 3);
@@ -107,14 +107,19 @@ void TestArchiveView::oneRowPerValueByTheSignRule()
         QCOMPARE(row.unit, p == 0 ? QStringLiteral("℃") : p == 6 ? QStringLiteral("%RH") : QString());
         QCOMPARE(row.stamp, archive::ClockSeconds(kStart));
         QCOMPARE(row.time, first);
-        QCOMPARE(row.value, device::StoredSignedTenths(quint16(words[p])) / 10.0);
+        // The no-sensor word is no value, as in every other output; the rest by the sign rule.
+        QCOMPARE(row.null, p == 5);
+        if (p != 5)
+            QCOMPARE(row.value, device::StoredSignedTenths(quint16(words[p])) / 10.0);
     }
     // The edge of the rule, spelled out: 0x30FF is 1254.3, 0x3100 is -5299.2.
     QCOMPARE(rows[2].value, 1254.3);
     QCOMPARE(rows[3].value, -5299.2);
     QCOMPARE(rows[4].value, -20.0);
-    QCOMPARE(rows[6].point, 7);
-    const Row& shortRecord = rows[8];
+    QCOMPARE(rows[6].point, 6);
+    QVERIFY(rows[6].null);
+    QCOMPARE(rows[7].point, 7);
+    const Row& shortRecord = rows[9];
     QCOMPARE(shortRecord.point, 1);
     QCOMPARE(shortRecord.time, kStart.addSecs(60).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     QCOMPARE(shortRecord.value, 25.7);
@@ -129,7 +134,7 @@ void TestArchiveView::oneRowPerValueByTheSignRule()
 }
 
 // All 65536 words, 64 to a record: the view reads each as the decoding's
-// sign rule does, and 0xFFFF (no sensor) not at all.
+// sign rule does, and 0xFFFF (no sensor) as no value.
 void TestArchiveView::everyWordReadsAsTheRecordsDo()
 {
     ArchiveFolder folder;
@@ -152,12 +157,16 @@ void TestArchiveView::everyWordReadsAsTheRecordsDo()
     while (query.next() && wrong.isEmpty()) {
         const int word = int((query.value(0).toLongLong() - first) / 60) * 64 + query.value(1).toInt() - 1;
         const double value = query.value(2).toDouble();
-        if (word != expected || qRound(value * 10) != device::StoredSignedTenths(quint16(word)))
-            wrong = QStringLiteral("expected word %1, got word %2 read as %3").arg(expected).arg(word).arg(value);
+        const bool noValue = query.value(2).isNull();
+        const bool right = device::IsNoSensor(quint16(word)) ? noValue
+                                                              : !noValue && qRound(value * 10) == device::StoredSignedTenths(quint16(word));
+        if (word != expected || !right)
+            wrong = QStringLiteral("expected word %1, got word %2 read as %3").arg(expected).arg(word).arg(
+                noValue ? QStringLiteral("NULL") : QString::number(value));
         expected = word + 1;
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    QCOMPARE(expected, 0xFFFF);  // the last row is 0xFFFE's
+    QCOMPARE(expected, 0x10000);  // the last row is 0xFFFF's, with no value
 }
 
 void TestArchiveView::aDashboardRoleReadsTheViewAlone()
@@ -166,14 +175,23 @@ void TestArchiveView::aDashboardRoleReadsTheViewAlone()
         QSKIP("roles are the server's");
     ArchiveFolder folder;
     {
-        auto opening = folder.open(QStringLiteral("plant-2"));
-        QVERIFY(opening.archive);
-        QVERIFY(opening.archive->merge(testing::Minutes(1, 2, 3), QStringLiteral("download")).ok());
+        // An archive of version 5, made before the view gave the no-sensor word as NULL.
+        testing::RawConnection raw(folder.path());
+        const auto made = testing::MakeOldSchema(raw, folder.path(), 5);
+        QVERIFY2(made.ok(), qPrintable(made.problem.message()));
     }
     // As the README sets one up: a role that may read the view and nothing else.
     const QString role = QStringLiteral("dashboard_%1").arg(QCoreApplication::applicationPid());
     testing::RunOnServer(folder.path(), {QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD 'pw'").arg(role),
                                          QStringLiteral("GRANT SELECT ON record_values TO %1").arg(role)});
+    {
+        // The tool of this version brings the view up to date: the grant stays.
+        auto opening = folder.open(QStringLiteral("plant-2"));
+        QVERIFY(opening.archive);
+        records::RecordSet set = testing::Minutes(1, 2, 3);
+        set.records[0].words[1] = qint16(device::kNoSensorWord);
+        QVERIFY(opening.archive->merge(set, QStringLiteral("download")).ok());
+    }
     archive::ServerAddress parts = archive::ParseAddress(folder.path(), {}).server;
     parts.user = role;
     qputenv("PGPASSWORD", "pw");
@@ -184,6 +202,7 @@ void TestArchiveView::aDashboardRoleReadsTheViewAlone()
     testing::RunOnServer(folder.path(), {QStringLiteral("DROP OWNED BY %1").arg(role), QStringLiteral("DROP ROLE %1").arg(role)});
     QCOMPARE(rows.size(), 6);
     QCOMPARE(rows[5].value, 2.1);
+    QVERIFY(rows[1].null);
     QVERIFY(!tables);
 }
 

@@ -9,6 +9,7 @@
 #include "cli/common_settings.h"
 #include "cli/session.h"
 
+#include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,6 +22,7 @@ struct CommandRun {
     int exitCode = -1;
     QString out;
     QString err;
+    QByteArray outBytes;  // stdout as bytes: a file written to "-" lands here
 
     QStringList lines() const { return out.split(u'\n', Qt::SkipEmptyParts); }
     // The rows of a text table, each split at its blanks; header first.
@@ -49,7 +51,9 @@ public:
     CommandRun run(const QStringList& args, const std::function<void(cli::Session&)>& during = {})
     {
         CommandRun result;
-        QTextStream out(&result.out);
+        QBuffer stdoutBuffer(&result.outBytes);
+        stdoutBuffer.open(QIODevice::WriteOnly);
+        QTextStream out(&stdoutBuffer);
         QTextStream err(&result.err);
         cli::Console console{out, err, false};
         const cli::Checked<cli::Invocation> inv = cli::ParseArguments(args);
@@ -77,6 +81,7 @@ public:
         result.exitCode = int((*job)(session));
         out.flush();
         err.flush();
+        result.out = QString::fromUtf8(result.outBytes);
         return result;
     }
 

@@ -3,6 +3,7 @@
 // range, the points as the analysis shows them, the report's trail and
 // sign-off, and the refusals.
 #include "command_rig.h"
+#include "device/value_word.h"
 #include "pdf_text.h"
 
 #include "archive/archive.h"
@@ -107,6 +108,81 @@ private slots:
                  QStringLiteral("时间,1 温度 (℃),2 环境湿度 (%RH),3 (℃),\"4 门口, 外 (℃)\""));
     }
 
+    // A place without a sensor (its word 0xFFFF) is an empty cell, and no
+    // reading in the statistics: neither 0 nor the -0.1 the sign rule makes of it.
+    void noSensorIsAnEmptyCellAndNoReading()
+    {
+        ArchiveRig c;
+        c.merge(Records(2, 3, 2, [](int r, int j) { return j == 1 && r == 1 ? qint16(device::kNoSensorWord) : 100 + r; }));
+        const QStringList day{"--from", "2015-12-25", "--to", "2015-12-25"};
+        const CommandRun run = c.run(QStringList{"archive", "export", "--csv", c.file("n.csv")} + day);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(ReadText(c.file("n.csv")), QStringLiteral("时间,1 温度 (℃),2 温度 (℃)\r\n"
+                                                          "2015-12-25 18:30:00,10.0,10.0\r\n"
+                                                          "2015-12-25 18:40:00,10.1,\r\n"
+                                                          "2015-12-25 18:50:00,10.2,10.2\r\n"));
+        const QJsonArray points = c.run(QStringList{"archive", "stats", "--json"} + day).json().object().value("points").toArray();
+        const QJsonObject p2 = points[1].toObject();
+        QCOMPARE(p2.value("records").toInt(), 2);
+        QCOMPARE(p2.value("min").toDouble(), 10.0);
+        QCOMPARE(p2.value("mean").toDouble(), 10.1);
+    }
+
+    // "-" is standard output: the CSV or the PDF goes there, whole, and no
+    // file named "-" is made; the summary goes to stderr beside it.
+    void aFileNamedDashIsStandardOutput()
+    {
+        ArchiveRig c;
+        c.merge(Records(2, 3, 2, [](int r, int) { return 100 + r; }));
+        const QStringList day{"--from", "2015-12-25", "--to", "2015-12-25"};
+        QVERIFY(!QFile::exists(QStringLiteral("-")));
+        const CommandRun file = c.run(QStringList{"archive", "export", "--csv", c.file("e.csv")} + day);
+        const CommandRun dash = c.run(QStringList{"archive", "export", "--csv", "-"} + day);
+        QCOMPARE(dash.exitCode, 0);
+        QVERIFY(!QFile::exists(QStringLiteral("-")));
+        QFile written(c.file("e.csv"));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(dash.outBytes, written.readAll());
+        QVERIFY2(dash.err.contains(QStringLiteral("2        3        -")), qPrintable(dash.err));
+
+        const CommandRun pdf = c.run(QStringList{"report", "--pdf", "-"} + day);
+        QCOMPARE(pdf.exitCode, 0);
+        QVERIFY(pdf.outBytes.startsWith("%PDF-"));
+        QVERIFY(!QFile::exists(QStringLiteral("-")));
+
+        // One stream takes one station's file, and not beside the JSON.
+        const CommandRun several = c.run(QStringList{"archive", "export", "--csv", "-", "--station", "2,3"} + day);
+        QCOMPARE(several.exitCode, 1);
+        QVERIFY2(several.err.contains(QStringLiteral("--csv - writes to standard output")), qPrintable(several.err));
+        const CommandRun json = c.run(QStringList{"report", "--pdf", "-", "--json"} + day);
+        QCOMPARE(json.exitCode, 1);
+        QVERIFY2(json.err.contains(QStringLiteral("--pdf - and --json both write to standard output")), qPrintable(json.err));
+    }
+
+    // --last counts back from the logger's last record, as the analysis
+    // page's 最近7天; -7d counts back from now, where an archive brought
+    // home later holds nothing.
+    void lastCountsBackFromTheLastRecord()
+    {
+        ArchiveRig c;
+        c.merge(Records(2, 20, 1, [](int r, int) { return r; }));  // 18:30 .. 21:40, the computer's clock in 2024
+        const QJsonObject lastHour = c.run({"archive", "stats", "--last", "1h", "--json"}).json().object();
+        QCOMPARE(lastHour.value("records").toInt(), 6);  // 20:50 .. 21:40: the one at 20:40 is an hour before, out
+        QCOMPARE(lastHour.value("first_logger_time").toString(), QStringLiteral("2015-12-25T20:50:00"));
+        QCOMPARE(lastHour.value("last_logger_time").toString(), QStringLiteral("2015-12-25T21:40:00"));
+        QCOMPARE(c.run({"archive", "stats", "--last", "7d", "--json"}).json().object().value("records").toInt(), 20);
+        QCOMPARE(c.run({"archive", "stats", "--from", "-7d", "--to", "now", "--json"}).json().object().value("records").toInt(), 0);
+
+        const CommandRun csv = c.run({"archive", "export", "--last", "24h", "--csv", c.file("l.csv")});
+        QCOMPARE(csv.exitCode, 0);
+        QCOMPARE(csv.table().value(1).value(1), QStringLiteral("20"));
+
+        const CommandRun both = c.run({"archive", "stats", "--last", "7d", "--from", "-7d"});
+        QCOMPARE(both.exitCode, 1);
+        QCOMPARE(c.run({"archive", "stats", "--last", "7w"}).exitCode, 1);
+        QCOMPARE(c.run({"archive", "stats", "--last", "-7d"}).exitCode, 1);
+    }
+
     void exportOfSeveralStations()
     {
         ArchiveRig c;
@@ -162,16 +238,16 @@ private slots:
         const QJsonObject o = json.json().object();
         QCOMPARE(o.value("records").toInt(), 7);
         QCOMPARE(o.value("interval_s").toInt(), 600);
-        QCOMPARE(o.value("first").toString(), QStringLiteral("2015-12-25T18:30:00"));
-        QCOMPARE(o.value("last").toString(), QStringLiteral("2015-12-25T20:00:00"));
+        QCOMPARE(o.value("first_logger_time").toString(), QStringLiteral("2015-12-25T18:30:00"));
+        QCOMPARE(o.value("last_logger_time").toString(), QStringLiteral("2015-12-25T20:00:00"));
         const QJsonArray gaps = o.value("gaps").toArray();
         QCOMPARE(gaps.size(), 1);
-        QCOMPARE(gaps[0].toObject().value("from").toString(), QStringLiteral("2015-12-25T19:00:00"));
+        QCOMPARE(gaps[0].toObject().value("from_logger_time").toString(), QStringLiteral("2015-12-25T19:00:00"));
         QCOMPARE(gaps[0].toObject().value("duration_s").toInt(), 2400);
         const QJsonObject p1 = o.value("points").toArray()[0].toObject();
         QCOMPARE(p1.value("min").toDouble(), 10.0);
         QCOMPARE(p1.value("max").toDouble(), 100.0);
-        QCOMPARE(p1.value("max_time").toString(), QStringLiteral("2015-12-25T20:00:00"));
+        QCOMPARE(p1.value("max_logger_time").toString(), QStringLiteral("2015-12-25T20:00:00"));
         QCOMPARE(p1.value("mean").toDouble(), (10 + 20 + 30 + 40 + 80 + 90 + 100) / 7.0);
         QCOMPARE(p1.value("upper_limit").toDouble(), 65.0);
         QCOMPARE(p1.value("excursions").toInt(), 1);  // 80, 90, 100

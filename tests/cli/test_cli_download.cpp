@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(again.exitCode, 0);
         const QJsonObject o = again.json().object();
         QCOMPARE(o.value("records").toInt(), 25);
-        QCOMPARE(o.value("new").toInt(), 0);
+        QCOMPARE(o.value("added").toInt(), 0);
         QCOMPARE(o.value("present").toInt(), 25);
         QCOMPARE(o.value("blocks").toInt(), 3);
         QCOMPARE(o.value("failed_blocks").toArray().size(), 0);
@@ -194,6 +194,65 @@ private slots:
         QVERIFY(c.rig.model.reg(138) >= 25);
     }
 
+    // The clear went out, but no count came back: the memory may or may not
+    // be empty, and the summary says neither yes nor no.
+    void aClearWithoutACountReadBackIsUnknown()
+    {
+        DownloadRig c(2, 25);
+        bool cleared = false;
+        c.rig.model.faultFor = [&](const QByteArray& request) -> std::optional<sim::Faults> {
+            if (IsRequest(request, 5, 0x03))
+                cleared = true;
+            if (cleared && IsRequest(request, 3, 0x8A))
+                return sim::Faults{.noReply = true};
+            return std::nullopt;
+        };
+        const CommandRun run = c.run({"download", "--clear-after"});
+        QCOMPARE(run.exitCode, 4);
+        QCOMPARE(run.table().value(1), (QStringList{"2", "25", "25", "0", "0", "-", "unknown"}));
+        QVERIFY2(run.err.contains(QStringLiteral("the record memory may or may not be cleared: the clear was echoed, "
+                                                 "and the count could not be read back (no reply)")),
+                 qPrintable(run.err));
+        QCOMPARE(c.rig.model.reg(138), 0);  // it was, in fact
+
+        c.rig.model.setReg(138, 25);
+        cleared = false;
+        const CommandRun json = c.run({"download", "--clear-after", "--json"});
+        QCOMPARE(json.exitCode, 4);
+        QVERIFY(json.json().object().contains(QStringLiteral("cleared")));
+        QVERIFY(json.json().object().value(QStringLiteral("cleared")).isNull());
+    }
+
+    // --csv -: the CSV on standard output, byte for byte the file's, the
+    // summary on stderr beside it, and no file named "-".
+    void csvToStandardOutput()
+    {
+        DownloadRig c(2, 25);
+        const CommandRun run = c.run({"download", "--csv", "-"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.outBytes, LoggersCsv(25, 2));
+        QVERIFY2(run.err.contains(QStringLiteral("STATION")), qPrintable(run.err));
+        QVERIFY(!QFile::exists(QStringLiteral("-")));
+        QVERIFY(!QFile::exists(c.file(QStringLiteral("-"))));
+    }
+
+    // --quiet: no progress and no summary on stderr, but the errors.
+    void quietLeavesOnlyTheErrors()
+    {
+        for (const bool quiet : {false, true}) {
+            DownloadRig c(2, 25);
+            c.rig.model.faultFor = FaultAt(4, 200, {.badCrc = true});
+            const CommandRun run = c.run(quiet ? QStringList{"download", "--csv", "-", "--quiet"}
+                                               : QStringList{"download", "--csv", "-"});
+            QCOMPARE(run.exitCode, 4);
+            QVERIFY2(run.err.contains(QStringLiteral("station 2: 1 of 3 blocks not read right")), qPrintable(run.err));
+            QCOMPARE(run.err.contains(QStringLiteral("blocks (")), !quiet);  // the progress
+            QCOMPARE(run.err.contains(QStringLiteral("STATION")), !quiet);   // the summary beside the CSV
+            for (const QString& line : run.err.split(u'\n', Qt::SkipEmptyParts))
+                QVERIFY2(!quiet || line.startsWith(QStringLiteral("logger-tool: station 2: ")), qPrintable(line));
+        }
+    }
+
     void failedBlocksAreListed()
     {
         DownloadRig c(2, 25);
@@ -248,7 +307,7 @@ private slots:
         const QJsonArray stations = run.json().array();
         QCOMPARE(stations.size(), 2);
         QCOMPARE(stations[0].toObject().value("error").toString(), QStringLiteral("point count: no reply"));
-        QCOMPARE(stations[1].toObject().value("new").toInt(), 10);
+        QCOMPARE(stations[1].toObject().value("added").toInt(), 10);
         QCOMPARE(run.err.count(QStringLiteral("station 3: point count: no reply")), 1);
 
         const CommandRun silent = c.run({"download", "--station", "3"});

@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(ports.size(), 25);
         QCOMPARE(ports[3].toObject().value("port").toString(), QStringLiteral("COM4"));
         QCOMPARE(ports[3].toObject().value("device").toString(), sim.slave);
-        QCOMPARE(ports[3].toObject().value("present").toBool(), true);
+        QCOMPARE(ports[3].toObject().value("exists").toBool(), true);
         QCOMPARE(ports[3].toObject().value("linked").toBool(), true);
         QVERIFY(sim.requests().isEmpty());
     }

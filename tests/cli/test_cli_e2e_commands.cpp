@@ -91,7 +91,7 @@ private slots:
             for (const QJsonValue& v : o.value("values").toArray())
                 values << v.toDouble();
             QCOMPARE(values, replies[i]);
-            const QDateTime time = QDateTime::fromString(o.value("time").toString(), Qt::ISODateWithMs);
+            const QDateTime time = QDateTime::fromString(o.value("computer_time").toString(), Qt::ISODateWithMs);
             QVERIFY(time.isValid());
             if (i > 0) {
                 const qint64 step = previous.msecsTo(time);

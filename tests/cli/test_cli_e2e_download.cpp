@@ -29,7 +29,7 @@ QJsonValue Json(const QString& text) { return QJsonDocument::fromJson(text.toUtf
 int RecordsHeld(const QString& folder, int station = 2)
 {
     const ToolRun info = Tool({"info", "--json", "--station", QString::number(station), "--program-folder", folder});
-    return Json(info.out).toObject().value("records").toInt(-1);
+    return Json(info.out).toObject().value("records_held").toInt(-1);
 }
 
 }  // namespace
@@ -105,9 +105,9 @@ private slots:
         QCOMPARE(run.exitCode, 4);
         const QJsonArray stations = Json(run.out).toArray();
         QCOMPARE(stations.size(), 3);
-        QCOMPARE(stations[0].toObject().value("new").toInt(), 12);
+        QCOMPARE(stations[0].toObject().value("added").toInt(), 12);
         QCOMPARE(stations[1].toObject().value("error").toString(), QStringLiteral("point count: no reply"));
-        QCOMPARE(stations[2].toObject().value("new").toInt(), 12);
+        QCOMPARE(stations[2].toObject().value("added").toInt(), 12);
         QVERIFY2(run.err.contains(QStringLiteral("station 3: point count: no reply")), qPrintable(run.err));
         QCOMPARE(Read(folder.dir.filePath("5.csv")), LoggersCsv(12, 4));
     }

@@ -4,6 +4,7 @@
 #include "manual_clock.h"
 
 #include "cli/json_output.h"
+#include "cli/run.h"
 #include "cli/line.h"
 #include "cli/progress.h"
 #include "cli/station_tally.h"
@@ -22,6 +23,31 @@ Q_DECLARE_METATYPE(cli::DeviceAccess)
 class TestCliOutput : public QObject {
     Q_OBJECT
 private slots:
+    // --quiet: a settings file that cannot be used is a note, not an error;
+    // the port that does not open is.
+    void quietPrintsOnlyErrors()
+    {
+        QTemporaryDir folder;  // no comm.set
+        const auto run = [&](const QStringList& extra) {
+            QString out;
+            QString err;
+            QTextStream o(&out);
+            QTextStream e(&err);
+            Console console{o, e, false};
+            const int code = Run(QStringList{"param", "get", "3", "--station", "2", "--port", folder.filePath("ttyNone")} + extra,
+                                 console, folder.path());
+            e.flush();
+            return std::pair{code, err.split(u'\n', Qt::SkipEmptyParts)};
+        };
+        const auto [code, told] = run({});
+        QCOMPARE(code, 2);
+        QCOMPARE(told.size(), 2);
+        QVERIFY2(told[0].contains(QStringLiteral("comm.set cannot be read")), qPrintable(told[0]));
+        const auto [quietCode, quietTold] = run({QStringLiteral("--quiet")});
+        QCOMPARE(quietCode, 2);
+        QCOMPARE(quietTold, told.mid(1));
+    }
+
     // Not on a terminal: one line per tenth of the blocks, and never twice.
     void plainProgressEveryTenth()
     {
@@ -100,7 +126,12 @@ private slots:
     void times()
     {
         const QDateTime utcPlus2(QDate(2024, 5, 5), QTime(9, 3, 7, 250), Qt::OffsetFromUTC, 7200);
-        QCOMPARE(JsonTime(utcPlus2), QStringLiteral("2024-05-05T09:03:07.250+02:00"));
+        // The computer's instants in UTC with Z, whatever zone they were taken in.
+        QCOMPARE(ComputerTimeJson(utcPlus2), QStringLiteral("2024-05-05T07:03:07.250Z"));
+        // The logger's readings as they read, with no zone, whatever zone the value carries.
+        QCOMPARE(LoggerTimeJson(utcPlus2), QStringLiteral("2024-05-05T09:03:07"));
+        QCOMPARE(LoggerTimeJson(QDateTime(QDate(2024, 1, 1), QTime(0, 9, 30), Qt::UTC)),
+                 QStringLiteral("2024-01-01T00:09:30"));
         QCOMPARE(TextTime(QDateTime(QDate(2024, 5, 5), QTime(9, 3, 7, 5))), QStringLiteral("2024-05-05 09:03:07.005"));
     }
 

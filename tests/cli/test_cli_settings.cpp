@@ -129,6 +129,13 @@ private slots:
         QTest::newRow("station 256") << QStringList{"archive", "verify", "--station", "256"} << "--station 256";
         QTest::newRow("port") << QStringList{"ports", "--port", "COM0"} << "--port COM0";
         QTest::newRow("program folder") << QStringList{"ports", "--program-folder", "/no/such/folder"} << "--program-folder /no/such/folder";
+        // --wait-ms is every command's; scan takes it as its wait for each station.
+        QTest::newRow("scan wait word") << QStringList{"scan", "--wait-ms", "soon"} << "--wait-ms soon";
+        QTest::newRow("reply wait over a minute") << QStringList{"info", "--wait-ms", "60001"} << "--wait-ms 60001";
+        QTest::newRow("connect pause not whole") << QStringList{"poll", "--connect-pause-ms", "1.5"} << "--connect-pause-ms 1.5";
+        QTest::newRow("address with a path") << QStringList{"info", "--port", "tcp://10.0.0.7:4001/x"} << "has a path";
+        QTest::newRow("address without port") << QStringList{"info", "--port", "rfc2217://gw.example"} << "has no port";
+        QTest::newRow("raw address with unit") << QStringList{"info", "--port", "tcp://gw:502?unit=3"} << "takes no options";
     }
     void refusedCommonOptions()
     {
@@ -149,9 +156,10 @@ private slots:
         QVERIFY(QFile::link(folder.filePath(QStringLiteral("gone")), dir.filePath(QStringLiteral("ports/COM6"))));
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("ports/COM40"))));
         Write(dir.filePath(QStringLiteral("ports/COM41")), "not a link");
+        Write(dir.filePath(QStringLiteral("ports/COM42")), "rfc2217://gw-hall3:4001\r\n");
 
         const QVector<PortEntry> ports = ListPorts(folder.path());
-        QCOMPARE(ports.size(), 26);  // COM1..COM25 and the link COM40
+        QCOMPARE(ports.size(), 28);  // COM1..COM25, the link COM40 and the address files COM41, COM42
         QCOMPARE(ports[0].name, QStringLiteral("COM1"));
         QCOMPARE(ports[0].device, QStringLiteral("/dev/ttyS0"));
         QVERIFY(!ports[0].linked);
@@ -163,6 +171,12 @@ private slots:
         QCOMPARE(ports[25].name, QStringLiteral("COM40"));
         QCOMPARE(ports[25].device, QStringLiteral("/dev/zero"));
         QVERIFY(ports[25].present);
+        // A file that holds no address is listed with what is wrong, as absent.
+        QCOMPARE(ports[26].name, QStringLiteral("COM41"));
+        QVERIFY2(ports[26].device.contains(QStringLiteral("is no network address")), qPrintable(ports[26].device));
+        QVERIFY(ports[26].linked && !ports[26].present);
+        QCOMPARE(ports[27].device, QStringLiteral("rfc2217://gw-hall3:4001"));
+        QVERIFY(ports[27].present);
     }
 };
 

@@ -8,6 +8,8 @@
 #include "analysis/format.h"
 #include "cli/poll_sink.h"
 #include "live/do_data.h"
+#include "device/outcome_words.h"
+#include "device/value_word.h"
 
 #include <QtTest>
 
@@ -103,7 +105,7 @@ private slots:
             };
         const CommandRun run = c.run({"param", "set", "3", "200"});
         QCOMPARE(run.exitCode, exitCode);
-        QCOMPARE(run.table().value(1), (QStringList{"2", "3", "工作时间间隔", "180", "200", readBack}));
+        QCOMPARE(run.table().value(1), (QStringList{"2", "3", "工作时间间隔", "180", "200", readBack, exitCode == 0 ? "yes" : "no"}));
         // The value before, the write, its read-back.
         QCOMPARE(c.rig.sent(), (QStringList{"02 03 00 99 00 01 54 16 ", "02 06 00 99 00 C8 58 40 ",
                                             "02 03 00 99 00 01 54 16 "}));
@@ -113,6 +115,7 @@ private slots:
         const CommandRun json = c.run({"param", "set", "3", "200", "--json"});
         QCOMPARE(json.json().object().value("write").toString(), verdict);
         QCOMPARE(json.json().object().value("read_back").toInt(), readBack.toInt());
+        QCOMPARE(json.json().object().value("set").toBool(), exitCode == 0);
         QCOMPARE(json.json().object().value("before").toInt(), 180);
     }
 
@@ -158,8 +161,7 @@ private slots:
 
         const QJsonObject o = c.run({"clock", "--json"}).json().object();
         QCOMPARE(o.value("drift_s").toInt(), -30);
-        QCOMPARE(QDateTime::fromString(o.value("logger").toString(), Qt::ISODateWithMs).toLocalTime().time(),
-                 QTime(0, 0, 0));
+        QCOMPARE(o.value("logger_time").toString(), QStringLiteral("2024-01-01T00:00:00"));
     }
 
     void clockSyncOnlyOverTheMaximumDrift_data()
@@ -195,6 +197,84 @@ private slots:
                      qPrintable(sent[1 + i]));
         QCOMPARE(sent[5], QStringLiteral("02 05 00 08 FF 00 0D CB "));
         QVERIFY(qAbs(o.value("drift_after_s").toInt()) <= 1);
+    }
+
+    // A sync is set only when its read-back shows the logger's clock within
+    // the allowed drift. Writes that went out without that are not set, in
+    // the table and the JSON alike, and the run is done in part.
+    void clockSyncIsJudgedByItsReadBack_data()
+    {
+        QTest::addColumn<QList<sim::Faults>>("faults");  // the read, four register writes, the coil, the read-back
+        QTest::addColumn<bool>("anotherTime");           // the logger takes another time at the coil
+        QTest::addColumn<bool>("set");
+        QTest::addColumn<QString>("told");
+        const sim::Faults crc{.badCrc = true};
+        QTest::newRow("answered") << QList<sim::Faults>{} << false << true << "";
+        QTest::newRow("echoes garbled, time taken")
+            << QList<sim::Faults>{{}, crc, crc, crc, crc, crc} << false << true << "";
+        // What a logger slow to answer does to the exchanges.
+        QTest::newRow("slow logger")
+            << QList<sim::Faults>{{}, crc, {}, {}, {}, {.noReply = true}, {.truncateBy = 3}} << false << false
+            << "station 2: clock not set: write 1: CRC error, write 5: no reply, read-back: short reply";
+        QTest::newRow("another time taken")
+            << QList<sim::Faults>{} << true << false << "station 2: clock not set: the read-back shows it ";
+    }
+    void clockSyncIsJudgedByItsReadBack()
+    {
+        QFETCH(QList<sim::Faults>, faults);
+        QFETCH(bool, anotherTime);
+        QFETCH(bool, set);
+        QFETCH(QString, told);
+        CommandRig c;
+        c.rig.clock.setLocalStart(QDateTime(QDate(2024, 1, 1), QTime(0, 0, 30)));
+        if (anotherTime)  // at the coil the minute:second register holds 30:00, not what was written
+            c.rig.model.faultFor = [&](const QByteArray& request) -> std::optional<sim::Faults> {
+                if (quint8(request[1]) == 5)
+                    c.rig.model.setReg(134, 0x3000);
+                return std::nullopt;
+            };
+        c.rig.model.nextFaults = faults;
+        const CommandRun run = c.run({"clock", "--sync"});
+        QCOMPARE(run.exitCode, set ? 0 : 4);
+        QCOMPARE(c.rig.sent().size(), 7);  // the writes did go out
+        const QStringList row = run.lines().value(1).split(QStringLiteral("  "), Qt::SkipEmptyParts);
+        QCOMPARE(row.value(4), set ? QStringLiteral("yes") : QStringLiteral("no"));
+        QVERIFY2(told.isEmpty() ? run.err.isEmpty() : run.err.startsWith(QStringLiteral("logger-tool: ") + told),
+                 qPrintable(run.err));
+
+        c.rig.model.nextFaults = faults;
+        const QJsonObject o = c.run({"clock", "--sync", "--json"}).json().object();
+        QCOMPARE(o.value("set").toBool(), set);
+        QCOMPARE(o.value("attempted").toBool(), true);
+        QCOMPARE(o.contains("error"), !set);
+    }
+
+    // --verbose: every exchange on stderr as the traffic window lists it,
+    // a row of time, station, function, request, reply, outcome and ms.
+    void verboseShowsEveryExchange()
+    {
+        CommandRig c;
+        const CommandRun run = c.run({"param", "get", "3", "--station", "3,2", "--verbose"});
+        QCOMPARE(run.exitCode, 4);
+        const QStringList sent = c.rig.sent();
+        QCOMPARE(sent.size(), 2);
+        const QStringList err = run.err.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(err.size(), 3);
+        const QStringList silent = err[0].split(u'\t');
+        QCOMPARE(silent.mid(1), (QStringList{"3", "0x03", sent[0].trimmed(), "", device::OutcomeWord(bus::ExchangeOutcome::NoReply),
+                                             silent.value(6)}));
+        const QStringList answered = err[1].split(u'\t');
+        QCOMPARE(answered.size(), 7);
+        QCOMPARE(answered.mid(1, 3), (QStringList{"2", "0x03", sent[1].trimmed()}));
+        QVERIFY(answered[4].startsWith(QStringLiteral("02 03 02 ")));
+        QCOMPARE(answered[5], device::OutcomeWord(bus::ExchangeOutcome::Complete));
+        QCOMPARE(err[2], QStringLiteral("logger-tool: station 3: parameter 3: no reply"));
+
+        QVERIFY(c.run({"param", "get", "3"}).err.isEmpty());
+        c.rig.sent();
+        const CommandRun both = c.run({"param", "get", "3", "--verbose", "--quiet"});
+        QCOMPARE(both.exitCode, 1);
+        QVERIFY(c.rig.sent().isEmpty());
     }
 
     void clockOfASilentLogger()
@@ -235,7 +315,7 @@ private slots:
         }
         QStringList values;
         for (int k = 0; k < 4; ++k)
-            values << (c.rig.model.reg(k) == 0xFFFF ? QStringLiteral("-")  // point 3: no sensor, no number
+            values << (c.rig.model.reg(k) == 0xFFFF ? QStringLiteral("—")  // point 3: no sensor, no number
                                                     : analysis::FormatOneDecimal(qint16(c.rig.model.reg(k))));  // as the last poll read them
         QCOMPARE(lines[2].split(u'\t').mid(1), values);
         QCOMPARE(c.rig.sent(), (QStringList{"02 03 00 A1 00 01 D5 DB ", "02 03 00 00 00 04 44 3A ",
@@ -253,7 +333,7 @@ private slots:
             const QJsonObject o = QJsonDocument::fromJson(line.toUtf8()).object();
             QCOMPARE(o.value("station").toInt(), 2);
             QCOMPARE(o.value("values").toArray().size(), 3);
-            QVERIFY(QDateTime::fromString(o.value("time").toString(), Qt::ISODateWithMs).isValid());
+            QVERIFY(o.value("computer_time").toString().endsWith(u'Z'));
         }
         const QJsonArray last = QJsonDocument::fromJson(lines[1].toUtf8()).object().value("values").toArray();
         for (int k = 0; k < 3; ++k) {
@@ -264,6 +344,26 @@ private slots:
         }
         // --points: no point-count read.
         QCOMPARE(c.rig.sent(), (QStringList{"02 03 00 00 00 03 05 F8 ", "02 03 00 00 00 03 05 F8 "}));
+    }
+
+    // A place without a sensor is no reading: "—" in the line, null in the
+    // JSON; a sensor that reads 0 ℃ stays 0.0.
+    void pollTellsNoSensorFromZero()
+    {
+        CommandRig c;
+        c.rig.model.setReg(161, 0);  // the simulated points keep still: the registers hold what is set here
+        c.rig.model.setReg(0, 0);
+        c.rig.model.setReg(1, device::kNoSensorWord);
+        c.rig.model.setReg(2, 65535 - 9);  // -1.0 ℃
+        const CommandRun run = c.run({"poll", "--count", "1", "--points", "3"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.lines().value(0).split(u'\t').mid(1), (QStringList{"0.0", "—", "-1.0"}));
+        const CommandRun json = c.run({"poll", "--count", "1", "--points", "3", "--json"});
+        const QJsonArray values = json.json().object().value("values").toArray();
+        QCOMPARE(values.size(), 3);
+        QVERIFY(values[0].isDouble() && values[0].toDouble() == 0.0);
+        QVERIFY(values[1].isNull());
+        QCOMPARE(values[2].toDouble(), -1.0);
     }
 
     // A poll whose reply fails the reply rule publishes nothing; it is

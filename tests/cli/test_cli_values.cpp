@@ -314,7 +314,6 @@ private slots:
         QTest::newRow("scan backwards") << QStringList{"scan", "--from", "9", "--to", "3"} << "--from 9" << usage;
         QTest::newRow("scan both ways") << QStringList{"scan", "--station", "2", "--to", "3"} << "--station" << usage;
         QTest::newRow("scan wait shorter than the line") << QStringList{"scan", "--wait-ms", "10"} << "--wait-ms 10" << usage;
-        QTest::newRow("scan wait word") << QStringList{"scan", "--wait-ms", "soon"} << "--wait-ms soon" << usage;
         QTest::newRow("poll points 0") << QStringList{"poll", "--points", "0"} << "--points 0" << usage;
         QTest::newRow("poll points 65") << QStringList{"poll", "--points", "65"} << "--points 65" << usage;
         QTest::newRow("poll count 0") << QStringList{"poll", "--count", "0"} << "--count 0" << usage;

@@ -153,7 +153,7 @@ check "completion lists the commands of --help: $(echo $commands)" test "$(compl
 archive="$(sed -n '/^Commands:/,/^$/p' <<<"$help" | awk '$1 == "archive" {print $2}' | sort -u)"
 check "completion lists archive's subcommands" test "$(complete_words archive "")" = "$archive"
 check "completion lists download's own options" \
-  test "$(complete_words download --c)" = "$(printf -- '--clear-after\n--csv')"
+  test "$(complete_words download --c)" = "$(printf -- '--clear-after\n--connect-pause-ms\n--csv')"
 check "completion offers the baud rates" test "$(complete_words scan --baud "")" = "$(printf '19200\n38400\n9600')"
 check "completion takes an option's value as no command" \
   test "$(complete_words --station 3 "")" = "$commands"

@@ -240,12 +240,16 @@ private slots:
         QTest::addColumn<int>("unplugAtMs");
         QTest::addColumn<QString>("ticks");
         QTest::addColumn<QString>("lostMessage");
-        QTest::newRow("4 points, 6 serials") << 4 << 6 << -1 << "w1 w2 w3 w4 . end" << "";
-        QTest::newRow("8 points, 3 serials") << 8 << 3 << -1 << "w1 w2 w3 end" << "";
-        QTest::newRow("nothing imported") << 4 << 0 << -1 << "end" << "";
-        QTest::newRow("port lost between ticks") << 4 << 6 << 1700 << "w1 w2 lost" << "已写入的位置：1、2。";
-        QTest::newRow("port lost during the third write") << 4 << 6 << 1810 << "w1 w2 w3+lost" << "已写入的位置：1、2。";
-        QTest::newRow("port lost before the first") << 4 << 6 << 100 << "lost" << "没有写入任何位置。";
+        QTest::addColumn<int>("garbled");  // the position whose answer comes back garbled; 0: none
+        QTest::newRow("4 points, 6 serials") << 4 << 6 << -1 << "w1 w2 w3 w4 . end" << "" << 0;
+        QTest::newRow("8 points, 3 serials") << 8 << 3 << -1 << "w1 w2 w3 end" << "" << 0;
+        QTest::newRow("nothing imported") << 4 << 0 << -1 << "end" << "" << 0;
+        QTest::newRow("port lost between ticks") << 4 << 6 << 1700 << "w1 w2 lost" << "已写入的位置：1、2。" << 0;
+        QTest::newRow("port lost during the third write") << 4 << 6 << 1810 << "w1 w2 w3+lost" << "已写入的位置：1、2。" << 0;
+        QTest::newRow("port lost before the first") << 4 << 6 << 100 << "lost" << "没有写入任何位置。" << 0;
+        // A write the logger's answer did not confirm is not told as written.
+        QTest::newRow("port lost after an unconfirmed write")
+            << 4 << 6 << 1700 << "w1 w2 lost" << "已写入的位置：1。已发送但未得到确认的位置：2。" << 2;
     }
     void writeAllRun()
     {
@@ -254,7 +258,14 @@ private slots:
         QFETCH(int, unplugAtMs);
         QFETCH(QString, ticks);
         QFETCH(QString, lostMessage);
+        QFETCH(int, garbled);
         Bench b;
+        if (garbled > 0)
+            b.rig.model.faultFor = [garbled](const QByteArray& request) -> std::optional<sim::Faults> {
+                if (quint8(request[1]) == 0x22 && request.size() > 4 && quint8(request[4]) == garbled)
+                    return sim::Faults{.badCrc = true};
+                return std::nullopt;
+            };
         const QStringList imported = MadeSerials(serials);
         if (serials > 0)
             b.import(sensors::SerialListFile(imported));
