@@ -3,6 +3,7 @@
 // points and one humidity point every five minutes, defrost cycles, a door
 // left open, three hours without records. For the README's pictures of a
 // report page and of the analysis page.
+#include "archive/calibrations.h"
 #include "archive/sensor_history.h"
 #include "analysis/series.h"
 #include "analysis/units.h"
@@ -88,6 +89,26 @@ inline QVector<archive::SerialTableRead> ColdStoreSerialReads()
         reads.append(read);
     }
     return reads;
+}
+
+// The sensors' calibration certificates: points 1, 2 and 4 calibrated half a
+// year before the week, an offset each; the door's first sensor due on the
+// week's third day; its replacement not calibrated yet.
+inline QVector<archive::CalibrationRecord> ColdStoreCalibrations()
+{
+    QVector<archive::CalibrationRecord> records;
+    const QDate week = kColdStoreStart.date();
+    for (quint8 p : {1, 2, 3, 4}) {
+        archive::CalibrationRecord r;
+        r.sensor = archive::SerialText({0x28, 0xFF, quint8(0x40 + p), 0x1D, 0x93, 0x16, 0x04, quint8(0x70 + p)});
+        r.calibratedOn = p == 3 ? week.addYears(-1).addDays(2) : week.addMonths(-6);
+        r.dueOn = r.calibratedOn.addYears(1);
+        r.certificate = QStringLiteral("CAL-%1-%2").arg(r.calibratedOn.year()).arg(100 + p);
+        r.correction = archive::CorrectionKind::Offset;
+        r.points = {{0.0, 0.1 * p}, {25.0, 25.0 + 0.1 * p}};
+        records.append(r);
+    }
+    return records;
 }
 
 }  // namespace tools

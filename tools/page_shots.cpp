@@ -70,6 +70,8 @@ bool ShowColdStore(ui::FormLogic& form, ui::MainWindow& window, platform::Clock&
                                                                                   point.number, form.shared.SensorKind)));
     for (const archive::SerialTableRead& read : tools::ColdStoreSerialReads())
         store->noteSerialTable(read);
+    for (const archive::CalibrationRecord& record : tools::ColdStoreCalibrations())
+        store->noteCalibration(record, {});
     // The page shows the logger of the latest merge when it is shown.
     window.tabs()->setCurrentIndex(kAnalysisPage);
     auto* quick = window.findChild<QComboBox*>(QStringLiteral("cboQuickRange"));

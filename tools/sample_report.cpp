@@ -8,6 +8,7 @@
 
 #include "analysis/recording.h"
 #include "archive/archive.h"
+#include "writers/calibration_input.h"
 #include "writers/pdf_report.h"
 
 #include <QDir>
@@ -62,6 +63,9 @@ bool WriteSample(const QString& path)
     for (const archive::SerialTableRead& read : tools::ColdStoreSerialReads())
         if (!store.noteSerialTable(read).ok())
             return Fail(QStringLiteral("the serial reads were not stored"));
+    for (const archive::CalibrationRecord& record : tools::ColdStoreCalibrations())
+        if (!store.noteCalibration(record, {}).ok())
+            return Fail(QStringLiteral("the calibrations were not stored"));
 
     const Recording week = FromRecordSet(tools::ColdStoreWeek(), tools::ColdStorePoints(), tools::kColdStoreName);
     writers::ReportInput input =
@@ -75,6 +79,8 @@ bool WriteSample(const QString& path)
         return Fail(trail.problem.message());
     input.trail = trail.value;
     input.archivePath = QStringLiteral("D:/logger-tool/archive.sqlite");  // as on the operator's computer
+    input.site = QStringLiteral("hall-3");
+    writers::SetCalibrations(input, tools::ColdStoreCalibrations());
     input.signOff = writers::ReportSignOff(QStringLiteral("王工"), QStringLiteral("李主管"), kGeneratedAt);
     QString error;
     if (!writers::WritePdfReport(path, input, &error))

@@ -58,6 +58,21 @@ int main(int argc, char** argv)
                .arg(bytes / 1e6, 0, 'f', 1)
                .arg(generated, 0, 'f', 0);
 
+    // The gaps as the statistics found them before, by one interval for the
+    // whole range, beside the coverage that judges each step by the interval
+    // around it (part of the statistics below).
+    QVector<Gap> gaps;
+    const double byOneInterval = BestMs(3, [&] { gaps = FindGaps(year.times, RecordingInterval(year.times)); });
+    out << QStringLiteral("gaps by one interval for the year:         %1 ms  (%2 gaps)\n")
+               .arg(byOneInterval, 7, 'f', 1)
+               .arg(gaps.size());
+    Coverage coverage;
+    const double covered = BestMs(3, [&] { coverage = ComputeCoverage(year.times, {year.times.first(), year.times.last()}); });
+    out << QStringLiteral("coverage of the year:                      %1 ms  (%2 %, %3 gaps)\n")
+               .arg(covered, 7, 'f', 1)
+               .arg(coverage.share * 100, 0, 'f', 3)
+               .arg(coverage.gaps.size());
+
     Analysis result;
     const double statistics = BestMs(3, [&] { result = Analyse(year); });
     int excursions = 0;

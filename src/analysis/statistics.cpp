@@ -147,7 +147,12 @@ Analysis Analyse(const Recording& recording, const AnalysisOptions& options)
     }
     a.interval = options.interval > 0 ? options.interval : RecordingInterval(recording.times);
     a.activationKelvin = options.activationKelvin;
-    a.gaps = FindGaps(recording.times, a.interval);
+    // Gaps are judged by the interval around them, so a schedule changed
+    // within the range does not turn all its longer steps into gaps.
+    const TimeWindow range =
+        options.range != TimeWindow{} ? options.range : TimeWindow{a.firstTime, a.lastTime};
+    a.coverage = ComputeCoverage(recording.times, range);
+    a.gaps = a.coverage.gaps;
     for (const Series& series : recording.series)
         a.points.append(ComputeStatistics(series, a.interval, options.activationKelvin));
     return a;

@@ -1,4 +1,5 @@
 #pragma once
+#include "coverage.h"
 #include "excursions.h"
 #include "gaps.h"
 #include "recording.h"
@@ -48,7 +49,8 @@ PointStatistics ComputeStatistics(const Series& series, qint64 interval,
 
 struct AnalysisOptions {
     double activationKelvin = kDefaultActivationKelvin;
-    qint64 interval = 0;  // 0: the interval the records show
+    qint64 interval = 0;  // 0: the interval the records show (the coverage takes each step's own)
+    TimeWindow range;     // the range asked for; {0, 0}: the first to the last record
 };
 
 // Everything the statistics table and the report show for a recording.
@@ -58,7 +60,8 @@ struct Analysis {
     qint64 lastTime = 0;
     qint64 interval = 0;
     double activationKelvin = kDefaultActivationKelvin;
-    QVector<Gap> gaps;                  // of the records, whatever points they hold
+    QVector<Gap> gaps;                  // of the records, whatever points they hold: coverage.gaps
+    Coverage coverage;                  // of the range asked for, at the interval around each step
     QVector<PointStatistics> points;    // in the recording's series order
 };
 

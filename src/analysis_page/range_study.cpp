@@ -27,6 +27,10 @@ archive::Problem RangeStudy::load(const archive::Archive& store, const archive::
     sensorKinds_ = sensorKinds;
     reducers_.clear();
     recording_ = RecordingOfColumns(columns.value, PointInfos(columns.value.points, sensorKinds, settings.value), logger);
+    raw_ = recording_;
+    corrected_ = false;
+    correctedValues_ = 0;
+    valuesAsRead_ = 0;
     interval_ = analysis::RecordingInterval(recording_.times);
     shown_ = columns.value.points;
     return {};
@@ -51,9 +55,26 @@ analysis::PointInfo RangeStudy::defaultPoint(int number) const { return DefaultP
 
 void RangeStudy::setPoint(const analysis::PointInfo& point)
 {
-    for (analysis::Series& series : recording_.series)
-        if (series.point.number == point.number)
-            series.point = point;
+    for (analysis::Recording* r : {&recording_, &raw_})
+        for (analysis::Series& series : r->series)
+            if (series.point.number == point.number)
+                series.point = point;
+}
+
+void RangeStudy::setCorrection(bool corrected, const QVector<archive::CalibrationRecord>& records,
+                               const QVector<archive::PointSensors>& sensors)
+{
+    corrected_ = corrected;
+    reducers_.clear();
+    if (!corrected) {
+        recording_ = raw_;
+        correctedValues_ = valuesAsRead_ = 0;
+        return;
+    }
+    const calibration::CorrectedRecording c = calibration::CorrectRecording(raw_, sensors, records);
+    recording_ = c.recording;
+    correctedValues_ = c.corrected;
+    valuesAsRead_ = c.asRead;
 }
 
 void RangeStudy::setShown(const QVector<int>& points)
@@ -104,6 +125,7 @@ analysis::Analysis RangeStudy::analyse(double activationKelvin) const
     analysis::AnalysisOptions options;
     options.activationKelvin = activationKelvin;
     options.interval = interval_;
+    options.range = window_;
     return analysis::Analyse(shownRecording(), options);
 }
 

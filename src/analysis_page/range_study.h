@@ -3,6 +3,7 @@
 #include "analysis/reduction.h"
 #include "analysis/statistics.h"
 #include "archive/archive.h"
+#include "calibration/point_calibrations.h"
 
 #include <QHash>
 #include <QVector>
@@ -48,11 +49,25 @@ public:
 
     analysis::Analysis analyse(double activationKelvin) const;
 
+    // "校准后": every value corrected by the calibration of the sensor that
+    // measured it (point_calibrations.h), or back to the values as recorded.
+    // The archive's records are never touched; the chart and the figures
+    // take the values chosen.
+    void setCorrection(bool corrected, const QVector<archive::CalibrationRecord>& records,
+                       const QVector<archive::PointSensors>& sensors);
+    bool corrected() const { return corrected_; }
+    qsizetype correctedValues() const { return correctedValues_; }
+    qsizetype valuesAsRead() const { return valuesAsRead_; }
+
 private:
     archive::Logger logger_;
     analysis::TimeWindow window_;
     QVector<int> sensorKinds_;
-    analysis::Recording recording_;
+    analysis::Recording recording_;  // the values shown
+    analysis::Recording raw_;        // as recorded
+    bool corrected_ = false;
+    qsizetype correctedValues_ = 0;
+    qsizetype valuesAsRead_ = 0;
     qint64 interval_ = 0;
     QVector<int> shown_;
     QHash<int, std::shared_ptr<analysis::Reducer>> reducers_;

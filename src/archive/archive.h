@@ -1,6 +1,7 @@
 #pragma once
 #include "account_rows.h"
 #include "audit.h"
+#include "calibrations.h"
 #include "chain.h"
 #include "dialect.h"
 #include "entries.h"
@@ -106,6 +107,13 @@ public:
     // The sensors of a logger's points during a range of its clock.
     Answer<QVector<PointSensors>> sensorsInEffect(qint64 logger, const QDateTime& from, const QDateTime& to,
                                                   const QVector<int>& points = {}) const;
+
+    // Calibration records (calibrations.h). One is kept with its audit entry
+    // (kind calibration, its text in the hash chain) in one transaction;
+    // `entry` gives the time, user, host and source. Answers it as stored.
+    Answer<CalibrationRecord> noteCalibration(const CalibrationRecord& record, const AuditEntry& entry);
+    // Those of a sensor (empty: of all), by sensor, then day calibrated, then entry.
+    Answer<QVector<CalibrationRecord>> calibrations(const QString& sensor = {}) const;
 
     // The hash chain (chain.h): every link recomputed from the rows, every
     // entry and record accounted for.

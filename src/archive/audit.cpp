@@ -43,6 +43,7 @@ constexpr std::array kKindWords{
     std::pair{AuditKind::OutboxSend, "outbox-send"},
     std::pair{AuditKind::Import, "import"},
     std::pair{AuditKind::SignOff, "sign-off"},
+    std::pair{AuditKind::Calibration, "calibration"},
     std::pair{AuditKind::AccountAdd, "account-add"},
     std::pair{AuditKind::AccountDisable, "account-disable"},
     std::pair{AuditKind::AccountPassword, "account-password"},

@@ -29,6 +29,7 @@ enum class AuditKind {
     OutboxSend,         // merges sent on to the central archive
     Import,             // records imported into the archive
     SignOff,            // the names on a report's sign-off block
+    Calibration,        // a sensor's calibration record entered (calibrations.h)
     AccountAdd,         // a tool account made
     AccountDisable,     // a tool account disabled (never deleted)
     AccountPassword,    // a tool account's password set anew

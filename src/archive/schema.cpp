@@ -12,7 +12,7 @@
 namespace archive {
 namespace {
 
-constexpr int kVersion = 7;
+constexpr int kVersion = 8;
 
 // Times of records are the logger clock's reading in seconds (see
 // logger_clock.h); *_at_ms are the computer's UTC time in milliseconds;
@@ -166,6 +166,19 @@ const QStringList kTables = {
                    " entry_id BIGINT NOT NULL,"
                    " taken_at_ms BIGINT NOT NULL)"),
 
+    // Calibration records of sensors by their serial (calibrations.h): days
+    // as ISO dates, points "reference/reading; ..." in the point's unit, and
+    // the audit entry that holds the record's text in the hash chain.
+    QStringLiteral("CREATE TABLE calibrations ("
+                   " id {id},"
+                   " sensor TEXT NOT NULL,"
+                   " calibrated_on TEXT NOT NULL,"
+                   " due_on TEXT NOT NULL,"
+                   " certificate TEXT NOT NULL,"
+                   " correction TEXT NOT NULL,"
+                   " points TEXT NOT NULL,"
+                   " audit BIGINT NOT NULL REFERENCES audit_entries (id))"),
+    QStringLiteral("CREATE INDEX calibrations_by_sensor ON calibrations (sensor, calibrated_on)"),
     // The tool's accounts (src/accounts), and the electronic signatures.
     AccountsTable(),
     SignaturesTable(),
@@ -175,7 +188,8 @@ const QStringList kTables = {
 const QStringList kAppendOnly = {
     QStringLiteral("records"),          QStringLiteral("merges"),      QStringLiteral("audit_entries"),
     QStringLiteral("serial_events"),    QStringLiteral("serial_positions"), QStringLiteral("chain_links"),
-    QStringLiteral("chain_origin"),     QStringLiteral("taken_entries"), QStringLiteral("signatures"),
+    QStringLiteral("chain_origin"),     QStringLiteral("taken_entries"),   QStringLiteral("calibrations"),
+    QStringLiteral("signatures"),
 };
 
 }  // namespace

@@ -138,6 +138,20 @@ const QStringList kVersion5 = {
                    " taken_at_ms BIGINT NOT NULL)"),
 };
 
+// Version 7: calibration records of sensors.
+const QStringList kVersion7 = {
+    QStringLiteral("CREATE TABLE calibrations ("
+                   " id {id},"
+                   " sensor TEXT NOT NULL,"
+                   " calibrated_on TEXT NOT NULL,"
+                   " due_on TEXT NOT NULL,"
+                   " certificate TEXT NOT NULL,"
+                   " correction TEXT NOT NULL,"
+                   " points TEXT NOT NULL,"
+                   " audit BIGINT NOT NULL REFERENCES audit_entries (id))"),
+    QStringLiteral("CREATE INDEX calibrations_by_sensor ON calibrations (sensor, calibrated_on)"),
+};
+
 }  // namespace
 
 const QVector<MigrationStep>& History()
@@ -163,9 +177,10 @@ const QVector<MigrationStep>& History()
           QStringLiteral("ALTER TABLE outbox_records RENAME COLUMN tenths TO value_words"),
           RecordValuesView(QStringLiteral("value_words"), QStringLiteral("{replace_view}"))},
          {}},
-        // Version 7: who acted, beside the computer's user: the tool's
+        {7, kVersion7, {QStringLiteral("calibrations")}},
+        // Version 8: who acted, beside the computer's user: the tool's
         // accounts, the account of each entry, the electronic signatures.
-        {7,
+        {8,
          {QStringLiteral("ALTER TABLE audit_entries ADD COLUMN account TEXT"), AccountsTable(), SignaturesTable()},
          {QStringLiteral("signatures")},
          {QStringLiteral("accounts")}},

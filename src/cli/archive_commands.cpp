@@ -7,6 +7,7 @@
 #include "standard_output.h"
 #include "station_run.h"
 #include "text_table.h"
+#include "analysis/coverage_text.h"
 #include "analysis/format.h"
 #include "analysis/statistics.h"
 #include "platform/clock.h"
@@ -34,13 +35,15 @@ std::optional<StationEnd> LoggerOf(const archive::Archive& archive, int station,
 // The archive and each station's recording of the range; a station that
 // has none gets its error into `objects`.
 ExitCode ForEachRecording(Session& session, const ArchiveOptions& options, QJsonArray& objects,
-                          const std::function<StationEnd(const analysis::Recording&)>& use)
+                          const std::function<StationEnd(const archive::Archive&, const archive::Logger&,
+                                                         const TimeRange&, const analysis::Recording&)>& use)
 {
     const ReadArchive opened = OpenForReading(ArchiveOf(session, options.archive));
     if (opened.refused)
         return session.fail(*opened.refused);
     const QVector<int> kinds = SensorKinds(session.common.programFolder);
     const StationTally tally = RunStations(session, [&](quint8 station) {
+        const qsizetype told = objects.size();
         const StationEnd end = [&] {
             archive::Logger logger;
             if (const auto missing = LoggerOf(*opened.archive, station, &logger))
@@ -52,9 +55,10 @@ ExitCode ForEachRecording(Session& session, const ArchiveOptions& options, QJson
             const auto recording = LoadRecording(*opened.archive, logger, range.value, kinds);
             if (!recording.ok())
                 return StationEnd{ExitCode::File, recording.problem.message()};
-            return use(recording.value);
+            return use(*opened.archive, logger, range.value, recording.value);
         }();
-        if (!end.done())
+        // A station done in part may have told its own object already.
+        if (!end.done() && objects.size() == told)
             objects.append(QJsonObject{{QStringLiteral("station"), station}, {QStringLiteral("error"), end.fault}});
         return end;
     });
@@ -120,6 +124,35 @@ QJsonObject StatisticsJson(const analysis::PointStatistics& s)
     return o;
 }
 
+// The coverage of the range for machines: the share and the missing stretches in seconds.
+QJsonObject CoverageJson(const analysis::Coverage& c)
+{
+    return {{QStringLiteral("from_logger_time"), WallJson(c.range.from)},
+            {QStringLiteral("to_logger_time"), WallJson(c.range.to)},
+            {QStringLiteral("share"), c.share},
+            {QStringLiteral("missing_at_start_s"), c.missingAtStart / analysis::kSecondMs},
+            {QStringLiteral("missing_at_end_s"), c.missingAtEnd / analysis::kSecondMs},
+            {QStringLiteral("missing_s"), c.missing / analysis::kSecondMs},
+            {QStringLiteral("records"), qint64(c.records)}};
+}
+
+// "coverage 97.3 % of 2024-06-01 00:00:00 .. 2024-06-30 23:59:59", then the
+// stretches missing at the start and the end, when there are.
+QString CoverageText(const analysis::Coverage& c)
+{
+    QString text = QStringLiteral("coverage %1 of %2 .. %3\n")
+                       .arg(analysis::FormatShare(c.share), WallText(c.range.from), WallText(c.range.to));
+    if (c.records > 0 && c.missingAtStart > 0)
+        text += QStringLiteral("missing at the start %1 .. %2 (%3)\n")
+                    .arg(WallText(c.range.from), WallText(c.range.from + c.missingAtStart),
+                         analysis::FormatDuration(c.missingAtStart));
+    if (c.missingAtEnd > 0)
+        text += QStringLiteral("missing at the end %1 .. %2 (%3)\n")
+                    .arg(WallText(c.range.to - c.missingAtEnd), WallText(c.range.to),
+                         analysis::FormatDuration(c.missingAtEnd));
+    return text;
+}
+
 }  // namespace
 
 ExitCode RunArchiveExport(Session& session, const ArchiveOptions& options)
@@ -127,7 +160,8 @@ ExitCode RunArchiveExport(Session& session, const ArchiveOptions& options)
     const QDateTime started = session.clock.localNow();
     QList<QStringList> rows;
     QJsonArray objects;
-    const ExitCode code = ForEachRecording(session, options, objects, [&](const analysis::Recording& recording) {
+    const ExitCode code = ForEachRecording(session, options, objects, [&](const archive::Archive&, const archive::Logger&,
+                                                                          const TimeRange&, const analysis::Recording& recording) {
         const QString path = ExpandFileName(options.file, recording.station, started);
         const QString name = IsStandardOutput(path) ? kStandardOutputName : path;
         const QString error = WriteOutputFile(path, SinkOf(session.console), [&](const QString& file) {
@@ -161,8 +195,24 @@ ExitCode RunArchiveStats(Session& session, const ArchiveOptions& options)
 {
     QString text;
     QJsonArray objects;
-    const ExitCode code = ForEachRecording(session, options, objects, [&](const analysis::Recording& recording) {
-        const analysis::Analysis a = analysis::Analyse(recording);
+    const ExitCode code = ForEachRecording(session, options, objects, [&](const archive::Archive& store,
+                                                                          const archive::Logger& logger,
+                                                                          const TimeRange& range,
+                                                                          const analysis::Recording& raw) {
+        analysis::AnalysisOptions asked;
+        asked.range = WindowOf(range);
+        analysis::Recording recording = raw;
+        QJsonObject values{{QStringLiteral("corrected"), options.corrected}};
+        if (options.corrected) {
+            const auto corrected = CorrectedRecording(store, logger, raw, range);
+            if (!corrected.ok())
+                return StationEnd{ExitCode::File, corrected.problem.message()};
+            recording = corrected.value.recording;
+            values.insert(QStringLiteral("corrected_values"), qint64(corrected.value.corrected));
+            values.insert(QStringLiteral("values_as_read"), qint64(corrected.value.asRead));
+        }
+        const analysis::Analysis a = analysis::Analyse(recording, asked);
+        const analysis::Coverage& c = a.coverage;
         QJsonArray points;
         QList<QStringList> rows;
         for (const analysis::PointStatistics& s : a.points) {
@@ -179,7 +229,9 @@ ExitCode RunArchiveStats(Session& session, const ArchiveOptions& options)
                       {QStringLiteral("records"), qint64(a.records)},
                       {QStringLiteral("interval_s"), a.interval / analysis::kSecondMs},
                       {QStringLiteral("points"), points},
-                      {QStringLiteral("gaps"), gaps}};
+                      {QStringLiteral("gaps"), gaps},
+                      {QStringLiteral("coverage"), CoverageJson(c)},
+                      {QStringLiteral("values"), values}};
         if (a.records > 0) {
             o.insert(QStringLiteral("first_logger_time"), WallJson(a.firstTime));
             o.insert(QStringLiteral("last_logger_time"), WallJson(a.lastTime));
@@ -194,7 +246,13 @@ ExitCode RunArchiveStats(Session& session, const ArchiveOptions& options)
             head += QStringLiteral(", %1 .. %2, interval %3, %4 gaps")
                         .arg(WallText(a.firstTime), WallText(a.lastTime), analysis::FormatDuration(a.interval))
                         .arg(a.gaps.size());
-        text += head + u'\n';
+        if (a.records == 0)
+            head += QStringLiteral(": no records in this range");
+        text += head + u'\n' + CoverageText(c);
+        if (options.corrected)
+            text += QStringLiteral("values corrected by the sensors' calibrations: %1, as read (no calibration): %2\n")
+                        .arg(values.value(QStringLiteral("corrected_values")).toInteger())
+                        .arg(values.value(QStringLiteral("values_as_read")).toInteger());
         if (a.records > 0)
             text += TextTable({QStringLiteral("POINT"), QStringLiteral("RECORDS"), QStringLiteral("MIN"),
                                QStringLiteral("AT"), QStringLiteral("MAX"), QStringLiteral("AT"),
@@ -205,6 +263,9 @@ ExitCode RunArchiveStats(Session& session, const ArchiveOptions& options)
         for (const analysis::Gap& g : a.gaps)
             text += QStringLiteral("gap %1 .. %2 (%3)\n")
                         .arg(WallText(g.from), WallText(g.to), analysis::FormatDuration(g.duration()));
+        if (c.noRecords())
+            return StationEnd{ExitCode::Partial,
+                              QStringLiteral("station %1: no records in this range").arg(recording.station)};
         return StationEnd{};
     });
     if (session.common.json)

@@ -144,4 +144,23 @@ analysis::TimeWindow WindowOf(const TimeRange& range)
     return {analysis::WallMs(range.from), analysis::WallMs(range.to)};
 }
 
+archive::Answer<calibration::CorrectedRecording> CorrectedRecording(const archive::Archive& archive,
+                                                                     const archive::Logger& logger,
+                                                                     const analysis::Recording& recording,
+                                                                     const TimeRange& range)
+{
+    QVector<int> points;
+    for (const analysis::Series& s : recording.series)
+        points.append(s.point.number);
+    const analysis::TimeWindow window = WindowOf(range);
+    const auto sensors = archive.sensorsInEffect(logger.id, analysis::WallDateTime(window.from),
+                                                 analysis::WallDateTime(window.to), points);
+    if (!sensors.ok())
+        return {{}, sensors.problem};
+    const auto records = archive.calibrations();
+    if (!records.ok())
+        return {{}, records.problem};
+    return {calibration::CorrectRecording(recording, sensors.value, records.value), {}};
+}
+
 }  // namespace cli

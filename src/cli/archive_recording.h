@@ -4,6 +4,7 @@
 #include "analysis/recording.h"
 #include "archive/archive.h"
 #include "archive/archive_settings.h"
+#include "calibration/point_calibrations.h"
 
 #include <QString>
 #include <QVector>
@@ -42,6 +43,13 @@ QVector<analysis::PointInfo> PointInfos(const QVector<int>& points, const QVecto
 // The logger's records of the range, every point they hold, as a recording.
 archive::Answer<analysis::Recording> LoadRecording(const archive::Archive& archive, const archive::Logger& logger,
                                                     const TimeRange& range, const QVector<int>& kinds);
+
+// The recording with its values corrected by the calibrations of the sensors
+// that measured them (the archive's sensor history of the range).
+archive::Answer<calibration::CorrectedRecording> CorrectedRecording(const archive::Archive& archive,
+                                                                     const archive::Logger& logger,
+                                                                     const analysis::Recording& recording,
+                                                                     const TimeRange& range);
 
 // A station's range: the one given, or with --last (`lastSeconds`) the span
 // up to the logger's last record. A logger without records gets the span up

@@ -1,6 +1,8 @@
 #include "command_options.h"
 #include "accounts/meaning.h"
 
+#include "calibration/calibration_entry.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -307,6 +309,15 @@ Checked<ArchiveOptions> ParseArchiveOptions(const Invocation& inv, const CommonS
     }
     o.preparedBy = inv.value(QStringLiteral("prepared-by")).trimmed();
     o.reviewedBy = inv.value(QStringLiteral("reviewed-by")).trimmed();
+    if (inv.has(QStringLiteral("min-coverage"))) {
+        bool ok = false;
+        const QString text = inv.value(QStringLiteral("min-coverage")).trimmed();
+        const double percent = text.toDouble(&ok);
+        if (!ok || !(percent >= 0 && percent <= 100))
+            return UsageError(QStringLiteral("--min-coverage \"%1\" is not a share from 0 to 100").arg(text));
+        o.minCoverage = percent / 100.0;
+    }
+    o.corrected = inv.has(QStringLiteral("corrected"));
     if (inv.has(QStringLiteral("sign"))) {
         o.meaning = inv.value(QStringLiteral("sign"));
         if (!accounts::MeaningOfWord(o.meaning))
@@ -314,6 +325,45 @@ Checked<ArchiveOptions> ParseArchiveOptions(const Invocation& inv, const CommonS
                                   .arg(o.meaning, accounts::MeaningWords().join(QStringLiteral(", "))));
         if (common.user.isEmpty())
             return UsageError(QStringLiteral("--sign needs the signer's login: --user NAME"));
+    }
+    return o;
+}
+
+Checked<CalibrationOptions> ParseCalibrationOptions(const Invocation& inv)
+{
+    CalibrationOptions o;
+    if (inv.has(QStringLiteral("archive"))) {
+        o.archive = inv.value(QStringLiteral("archive"));
+        if (o.archive.isEmpty())
+            return UsageError(QStringLiteral("--archive needs the archive's file"));
+    }
+    switch (inv.command->id) {
+    case CommandId::CalibrationAdd:
+        for (const char* name : {"sensor", "date", "due", "certificate"})
+            if (!inv.has(QString::fromLatin1(name)))
+                return UsageError(QStringLiteral("calibration add needs --%1").arg(QLatin1String(name)));
+        o.sensor = inv.value(QStringLiteral("sensor"));
+        o.date = inv.value(QStringLiteral("date"));
+        o.due = inv.value(QStringLiteral("due"));
+        o.certificate = inv.value(QStringLiteral("certificate"));
+        if (inv.has(QStringLiteral("correction")))
+            o.correction = inv.value(QStringLiteral("correction"));
+        o.points = inv.value(QStringLiteral("points"));
+        break;
+    case CommandId::CalibrationList:
+        if (inv.has(QStringLiteral("sensor"))) {
+            o.sensor = calibration::SensorOfText(inv.value(QStringLiteral("sensor")));
+            if (o.sensor.isEmpty())
+                return UsageError(QStringLiteral("--sensor \"%1\" is not a serial of 16 hex digits")
+                                      .arg(inv.value(QStringLiteral("sensor"))));
+        }
+        break;
+    case CommandId::CalibrationImport:
+        o.file = inv.positionals.value(0).trimmed();
+        if (o.file.isEmpty())
+            return UsageError(QStringLiteral("calibration import: FILE needs the CSV file to import"));
+        break;
+    default: break;
     }
     return o;
 }

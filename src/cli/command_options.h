@@ -50,11 +50,26 @@ struct ArchiveOptions {
     QString file;     // export: the CSV; report: the PDF
     QString preparedBy;  // report: the names printed on its sign-off block (empty: a blank line)
     QString reviewedBy;
+    std::optional<double> minCoverage;  // report: the share below which its first page warns, 0..1
+    bool corrected = false;             // stats, report: values corrected by the sensors' calibrations
     qint64 link = 0;  // archive verify: the link whose digest is shown (0: none)
     QString digest;   // archive verify: what that link's digest must be (lower-case hex; empty: shown only)
     QString source;   // archive import: the archive to import from, as given; report verify: the file
     QString meaning;  // report --sign: "reviewed", "approved" or "responsible"; empty: not signed
 };
+
+// calibration add, list and import.
+struct CalibrationOptions {
+    QString archive;
+    QString sensor;  // list: only this sensor's (canonical serial text); add: as typed
+    QString date;
+    QString due;
+    QString certificate;
+    QString correction = QStringLiteral("none");
+    QString points;
+    QString file;  // import
+};
+Checked<CalibrationOptions> ParseCalibrationOptions(const Invocation& inv);
 
 Checked<ScanOptions> ParseScanOptions(const Invocation& inv, const CommonSettings& common);
 Checked<PollOptions> ParsePollOptions(const Invocation& inv, const CommonSettings& common);

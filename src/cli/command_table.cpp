@@ -128,9 +128,14 @@ QList<CommandDef> BuildCommands()
     c.append({CommandId::ArchiveStats, QStringLiteral("archive stats"), {},
               QStringLiteral("the analysis page's statistics table for the station and range"),
               QStringLiteral("Prints the statistics table of the analysis page for the station between --from\n"
-                             "and --to (or of --last), as a table or JSON. Places without a sensor are no\n"
-                             "readings and count in none of the figures."),
-              {kTimeFrom, kTimeTo, kLast, kArchive}, false, true});
+                             "and --to (or of --last), as a table or JSON, with the coverage of the range:\n"
+                             "the share covered by records at the logger's interval, the stretch missing at\n"
+                             "its start and end and every gap inside. Places without a sensor are no\n"
+                             "readings and count in none of the figures. A range without records is printed\n"
+                             "as such, exit 4."),
+              {kTimeFrom, kTimeTo, kLast, kArchive,
+               Flag("corrected", "values corrected by each sensor's calibration (default: as recorded)")},
+              false, true});
     c.append({CommandId::ArchiveVerify, QStringLiteral("archive verify"), {},
               QStringLiteral("recompute the archive's hash chain"),
               QStringLiteral("Recomputes the archive's hash chain and names the first entry whose content or\n"
@@ -180,13 +185,48 @@ QList<CommandDef> BuildCommands()
                              "which logger-tool archive verify checks later. The last page carries a printed\n"
                              "sign-off block with the names of --prepared-by and --reviewed-by (left out or\n"
                              "empty: a blank line); the signatures are handwritten on paper. Each report\n"
-                             "written is audited with the names, in the archive it was made from."),
+                             "written is audited with the names, in the archive it was made from. The first\n"
+                             "page tells the coverage of the range and warns below --min-coverage; a range\n"
+                             "without records is written marked \"no records in this range\", exit 4."),
               {kTimeFrom, kTimeTo, kLast, Value("pdf", "FILE", "the PDF file to write (- for standard output)"), kArchive,
                Value("prepared-by", "NAME", "the name printed as who prepared the report (default: a blank line)"),
                Value("reviewed-by", "NAME", "the name printed as who reviewed the report (default: a blank line)"),
+               Value("min-coverage", "PERCENT", "warn on the first page below this coverage, 0..100 (default 95)"),
+               Flag("corrected", "values corrected by each sensor's calibration (default: as recorded)"),
                Value("sign", "MEANING",
                      "sign the report electronically as the account of --user: reviewed, approved or responsible")},
               false, true});
+    c.append({CommandId::CalibrationAdd, QStringLiteral("calibration add"), {},
+              QStringLiteral("keep a sensor's calibration record in the archive"),
+              QStringLiteral("Keeps one calibration of the sensor with the serial --sensor (16 hex digits): the\n"
+                             "day it was calibrated, the day the next one is due, the certificate's number,\n"
+                             "the points checked as reference/reading pairs and the correction they imply\n"
+                             "(none, offset: the mean of reference - reading, two-point: the line through\n"
+                             "two points). The record is an audit entry of the hash chain; nothing changes\n"
+                             "or removes it, and a later calibration of the sensor takes over from its day.\n"
+                             "Recorded values are never changed: reports show corrected values only when\n"
+                             "asked with --corrected. A bad field stores nothing (exit 1)."),
+              {Value("sensor", "SERIAL", "the sensor's serial, e.g. 28FF4C1D9316047B"),
+               Value("date", "YYYY-MM-DD", "the day it was calibrated"),
+               Value("due", "YYYY-MM-DD", "the day the next calibration is due"),
+               Value("certificate", "NUMBER", "the calibration certificate's number"),
+               Value("correction", "KIND", "none, offset or two-point (default none)"),
+               Value("points", "REF/READING;...", "the points checked, in the point's unit"), kArchive},
+              false, false});
+    c.append({CommandId::CalibrationList, QStringLiteral("calibration list"), {},
+              QStringLiteral("the calibration records the archive keeps"),
+              QStringLiteral("Lists the calibration records, of --sensor or of every sensor, by sensor and\n"
+                             "day: the dates, the certificate, the correction and the points, who entered\n"
+                             "each and whether its row still says what its audit entry says."),
+              {Value("sensor", "SERIAL", "only this sensor's"), kArchive}, false, false});
+    c.append({CommandId::CalibrationImport, QStringLiteral("calibration import"), {QStringLiteral("FILE")},
+              QStringLiteral("calibration records from a CSV file"),
+              QStringLiteral("Reads calibration records from a CSV file (UTF-8) whose header names the columns\n"
+                             "sensor, calibrated_on, due_on, certificate, correction and points, checks every\n"
+                             "line first and keeps none when one is refused (exit 1, each named). A record\n"
+                             "the archive holds already (same sensor, day and certificate) is not kept again,\n"
+                             "so a second import adds nothing."),
+              {kArchive}, false, false});
     c.append({CommandId::ReportVerify, QStringLiteral("report verify"), {QStringLiteral("FILE")},
               QStringLiteral("whether a report file is still the one that was signed"),
               QStringLiteral("Computes the SHA-256 digest of FILE and looks for the electronic signatures of that\n"
@@ -257,7 +297,10 @@ const QList<CommandDef>& Commands()
     return commands;
 }
 
-QStringList CommandGroups() { return {QStringLiteral("param"), QStringLiteral("archive"), QStringLiteral("user")}; }
+QStringList CommandGroups()
+{
+    return {QStringLiteral("param"), QStringLiteral("archive"), QStringLiteral("calibration"), QStringLiteral("user")};
+}
 
 const CommandDef* FindCommand(const QString& name)
 {

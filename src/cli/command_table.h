@@ -15,7 +15,7 @@ struct OptionDef {
 enum class CommandId {
     Ports, Scan, Info, Poll, Download, Clock, ParamGet, ParamSet,
     ArchiveExport, ArchiveStats, ArchiveVerify, ArchiveSensors, ArchiveSync, ArchiveImport, Report, ReportVerify,
-    UserAdd, UserDisable, UserPasswd, UserList,
+    CalibrationAdd, CalibrationList, CalibrationImport, UserAdd, UserDisable, UserPasswd, UserList,
 };
 
 struct CommandDef {

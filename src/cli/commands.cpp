@@ -45,6 +45,12 @@ Checked<Job> PrepareJob(const Invocation& inv, const CommonSettings& common, con
         return Bind(ParseArchiveOptions(inv, common, now, {}), RunArchiveImport);
     case CommandId::Report:
         return Bind(ParseArchiveOptions(inv, common, now, QStringLiteral("pdf")), RunReport);
+    case CommandId::CalibrationAdd:
+        return Bind(ParseCalibrationOptions(inv), RunCalibrationAdd);
+    case CommandId::CalibrationList:
+        return Bind(ParseCalibrationOptions(inv), RunCalibrationList);
+    case CommandId::CalibrationImport:
+        return Bind(ParseCalibrationOptions(inv), RunCalibrationImport);
     case CommandId::ReportVerify:
         return Bind(ParseArchiveOptions(inv, common, now, {}), RunReportVerify);
     case CommandId::UserAdd:

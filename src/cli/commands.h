@@ -30,6 +30,10 @@ ExitCode RunArchiveSensors(Session& session, const ArchiveOptions& options);
 ExitCode RunArchiveSync(Session& session, const ArchiveOptions& options);
 // archive import: another archive's loggers brought in (archive_import_command.cpp).
 ExitCode RunArchiveImport(Session& session, const ArchiveOptions& options);
+// Sensors' calibration records (calibration_commands.cpp).
+ExitCode RunCalibrationAdd(Session& session, const CalibrationOptions& options);
+ExitCode RunCalibrationList(Session& session, const CalibrationOptions& options);
+ExitCode RunCalibrationImport(Session& session, const CalibrationOptions& options);
 // report verify FILE: the signatures of a report file (report_command.cpp).
 ExitCode RunReportVerify(Session& session, const ArchiveOptions& options);
 

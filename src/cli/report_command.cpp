@@ -9,6 +9,7 @@
 #include "standard_output.h"
 #include "station_run.h"
 #include "platform/clock.h"
+#include "writers/calibration_input.h"
 #include "writers/pdf_report.h"
 #include "writers/report_input.h"
 #include "writers/report_trail_input.h"
@@ -75,7 +76,13 @@ ExitCode RunReport(Session& session, const ArchiveOptions& options)
                                                           analysis::TemperatureScale::Celsius, started);
         if (const archive::Problem p = writers::AddTrail(input, *opened.archive, logger.value.id); !p.ok())
             return StationEnd{ExitCode::File, p.message()};
+        if (const archive::Problem p = writers::AddCalibrations(input, *opened.archive); !p.ok())
+            return StationEnd{ExitCode::File, p.message()};
+        if (options.corrected)
+            writers::UseCorrectedValues(input, {});
         input.signOff = writers::ReportSignOff(options.preparedBy, options.reviewedBy, started);
+        if (options.minCoverage)
+            input.coverageThreshold = *options.minCoverage;
         const QDateTime signedAt = session.clock.localNow();
         if (signing && IsStandardOutput(path))
             return StationEnd{ExitCode::Usage, QStringLiteral("--sign: a signed report goes into a file, whose bytes "
@@ -130,14 +137,21 @@ ExitCode RunReport(Session& session, const ArchiveOptions& options)
         }
         if (!IsStandardOutput(path))
             written << path;
+        const analysis::Coverage& coverage = input.analysis.coverage;
         objects.append(QJsonObject{{QStringLiteral("station"), station},
                                    {QStringLiteral("records"), qint64(recording.value.records())},
+                                   {QStringLiteral("coverage"), coverage.share},
                                    {QStringLiteral("file"), path}});
+        // A report of nothing is written, so the job leaves a document, but it
+        // is not a report of a clean period.
+        if (coverage.noRecords())
+            return StationEnd{ExitCode::Partial, QStringLiteral("%1: no records in this range").arg(name)};
         return StationEnd{};
     };
     const StationTally tally = RunStations(session, [&](quint8 station) {
+        const qsizetype told = objects.size();
         const StationEnd end = reportOf(station);
-        if (!end.done())
+        if (!end.done() && objects.size() == told)
             objects.append(QJsonObject{{QStringLiteral("station"), station}, {QStringLiteral("error"), end.fault}});
         return end;
     });

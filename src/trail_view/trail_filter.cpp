@@ -56,6 +56,7 @@ const QVector<KindChoice>& KindChoices()
         {AuditKind::OutboxSend, QStringLiteral("发送到服务器")},
         {AuditKind::Import, QStringLiteral("导入")},
         {AuditKind::SignOff, QStringLiteral("报告签署")},
+        {AuditKind::Calibration, QStringLiteral("传感器校准")},
         {AuditKind::AccountAdd, QStringLiteral("新建账户")},
         {AuditKind::AccountDisable, QStringLiteral("停用账户")},
         {AuditKind::AccountPassword, QStringLiteral("修改密码")},

@@ -1,12 +1,14 @@
 #include "analysis_chart.h"
 
+#include "analysis/time_ticks.h"
+
 #include "chart_lines_item.h"
 
 #include "analysis_page/chart_window.h"
 #include "writers/chart_painter.h"
 
 #include <QChart>
-#include <QDateTimeAxis>
+#include <QCategoryAxis>
 #include <QKeyEvent>
 #include <QLegend>
 #include <QLegendMarker>
@@ -30,15 +32,8 @@ namespace {
 constexpr double kWheelStep = 0.8;  // a notch of the wheel shows four fifths of the window
 constexpr double kPanStep = 0.1;    // an arrow key moves by a tenth of the window
 
-// Labels of the time axis for the span shown.
-QString TimeFormat(qint64 span)
-{
-    if (span > 3 * analysis::kDayMs)
-        return QStringLiteral("yyyy-MM-dd");
-    if (span > 2 * analysis::kHourMs)
-        return QStringLiteral("MM-dd HH:mm");
-    return QStringLiteral("HH:mm:ss");
-}
+// About one tick per this many pixels of the plot's width.
+constexpr int kPixelsPerTick = 70;
 
 QString LegendText(const analysis::PointInfo& point)
 {
@@ -58,13 +53,15 @@ qint64 ZoneOffsetMs(qint64 wall)
 AnalysisChart::AnalysisChart(QWidget* parent)
     : QChartView(new QChart, parent),
       records_(new ChartLinesItem(chart())),
-      timeAxis_(new QDateTimeAxis),
+      timeAxis_(new QCategoryAxis),
       valueAxes_{new QValueAxis, new QValueAxis}
 {
     QChart* c = chart();
     records_->setZValue(50);  // above the grid and the limit lines, below the legend
     connect(c, &QChart::plotAreaChanged, this, [this](const QRectF& area) {
         records_->setPlotArea(area);
+        if (!settingAxes_)
+            placeTicks();
         // One column a pixel of a new width. Not for the width the axes'
         // new labels give after a redraw: the new columns would give other
         // labels again, and so on.
@@ -75,15 +72,14 @@ AnalysisChart::AnalysisChart(QWidget* parent)
     c->legend()->setAlignment(Qt::AlignRight);
     c->legend()->setShowToolTips(true);
     c->setMargins(QMargins(4, 4, 4, 4));
-    timeAxis_->setTickCount(7);
-    timeAxis_->setFormat(TimeFormat(analysis::kDayMs));
+    timeAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     c->addAxis(timeAxis_, Qt::AlignBottom);
     for (QValueAxis* axis : valueAxes_)
         axis->setLabelFormat(QStringLiteral("%.1f"));
     c->addAxis(valueAxes_[0], Qt::AlignLeft);
     c->addAxis(valueAxes_[1], Qt::AlignRight);
     valueAxes_[1]->setVisible(false);
-    connect(timeAxis_, &QDateTimeAxis::rangeChanged, this, &AnalysisChart::axisRangeChanged);
+    connect(timeAxis_, &QValueAxis::rangeChanged, this, &AnalysisChart::axisRangeChanged);
     setRubberBand(QChartView::HorizontalRubberBand);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -293,10 +289,24 @@ void AnalysisChart::redraw()
     records_->setPlotArea(chart()->plotArea());
     passMarkers();
     records_->setLines(std::move(drawnLines), window_, ranges);
-    timeAxis_->setFormat(TimeFormat(window_.span()));
-    timeAxis_->setRange(QDateTime::fromMSecsSinceEpoch(window_.from - offsetMs_),
-                        QDateTime::fromMSecsSinceEpoch(std::max(window_.to, window_.from + 1) - offsetMs_));
+    timeAxis_->setRange(double(window_.from - offsetMs_), double(std::max(window_.to, window_.from + 1) - offsetMs_));
+    placeTicks();
     settingAxes_ = false;
+}
+
+void AnalysisChart::placeTicks()
+{
+    const bool setting = settingAxes_;
+    settingAxes_ = true;
+    for (const QString& label : timeAxis_->categoriesLabels())
+        timeAxis_->remove(label);
+    timeAxis_->setStartValue(double(window_.from - offsetMs_));
+    const int wanted = std::max(2, int(chart()->plotArea().width()) / kPixelsPerTick);
+    for (const analysis::TimeTick& tick : analysis::TimeTicks(window_, wanted)) {
+        QString label = tick.label;
+        timeAxis_->append(label.replace(u'\n', u' '), double(tick.time - offsetMs_));
+    }
+    settingAxes_ = setting;
 }
 
 void AnalysisChart::axisRangeChanged()
@@ -304,7 +314,7 @@ void AnalysisChart::axisRangeChanged()
     // The rubber band and the right button zoom through the axes.
     if (settingAxes_ || drawn_.isEmpty())
         return;
-    setWindow({timeAxis_->min().toMSecsSinceEpoch() + offsetMs_, timeAxis_->max().toMSecsSinceEpoch() + offsetMs_});
+    setWindow({qint64(std::llround(timeAxis_->min())) + offsetMs_, qint64(std::llround(timeAxis_->max())) + offsetMs_});
 }
 
 qint64 AnalysisChart::wallAt(const QPointF& position) const

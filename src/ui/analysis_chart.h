@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QVector>
 
-class QDateTimeAxis;
+class QCategoryAxis;
 class QLegendMarker;
 class QLineSeries;
 class QValueAxis;
@@ -92,11 +92,13 @@ private:
     double valueAt(int axis, const QPointF& position) const;
     void showMarkerTip(QMouseEvent* event, const QStringList& texts);
     void axisRangeChanged();
+    void placeTicks();
     qint64 wallAt(const QPointF& position) const;
 
     ChartLinesItem* records_;  // the lines of the records, painted from the reductions
     qsizetype pointsDrawn_ = 0;
-    QDateTimeAxis* timeAxis_;
+    // Wall-clock milliseconds less offsetMs_, ticked at round times (time_ticks.h).
+    QCategoryAxis* timeAxis_;
     // Left: the unit of the first line; right: the others (a humidity beside temperatures).
     QValueAxis* valueAxes_[2];
     QVector<int> axisOf_;  // per line

@@ -1,6 +1,10 @@
 // "数据分析": the choices of logger, range and points, and what they show.
 #include "page_analysis.h"
 
+#include "calibration_dialog.h"
+#include "analysis/coverage_text.h"
+#include "analysis_page/calibration_book.h"
+
 #include "analysis_chart.h"
 #include "form_logic.h"
 #include "pages.h"
@@ -16,7 +20,9 @@
 #include "analysis_page/archive_sentences.h"
 #include "writers/report_tables.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QScrollBar>
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QGridLayout>
@@ -139,6 +145,12 @@ QWidget* AnalysisPage::buildChoices()
     grid->addWidget(scale_, 0, 6);
     grid->addWidget(MakeLabel(QStringLiteral("ΔH/R (K)"), box), 0, 7);
     grid->addWidget(activation_, 0, 8);
+    corrected_ = new QCheckBox(QStringLiteral("校准后"), box);
+    corrected_->setObjectName(QStringLiteral("chkCorrectedValues"));
+    corrected_->setToolTip(QStringLiteral("按各传感器的校准记录修正后的数值；存档中的原始读数不变"));
+    auto* calibrations = MakeButton(QStringLiteral("cmdCalibrations"), QStringLiteral("校准记录…"), box);
+    grid->addWidget(corrected_, 0, 9);
+    grid->addWidget(calibrations, 0, 10);
 
     quickRange_ = new QComboBox(box);
     quickRange_->setObjectName(QStringLiteral("cboQuickRange"));
@@ -165,7 +177,7 @@ QWidget* AnalysisPage::buildChoices()
     auto* checkAgain = MakeButton(QStringLiteral("cmdCheckChain"), QStringLiteral("重新校验"), box);
     checkAgain->setToolTip(QStringLiteral("重新计算存档的哈希链，核对记录和条目未被改动"));
     times->addWidget(checkAgain);
-    grid->addLayout(times, 1, 2, 1, 7);
+    grid->addLayout(times, 1, 2, 1, 9);
     grid->setColumnStretch(4, 1);
 
     connect(loggers_, &QComboBox::activated, this, &AnalysisPage::loggerPicked);
@@ -175,6 +187,8 @@ QWidget* AnalysisPage::buildChoices()
     connect(checkAgain, &QPushButton::clicked, this, &AnalysisPage::checkChain);
     connect(scale_, &QComboBox::currentIndexChanged, this, &AnalysisPage::scaleChanged);
     connect(activation_, &QLineEdit::editingFinished, this, &AnalysisPage::activationEdited);
+    connect(corrected_, &QCheckBox::toggled, this, &AnalysisPage::correctionChosen);
+    connect(calibrations, &QPushButton::clicked, this, &AnalysisPage::openCalibrations);
     return box;
 }
 
@@ -416,12 +430,14 @@ void AnalysisPage::load(const TimeWindow& window)
     for (const analysis::PointInfo& point : study_.points())
         numbers.append(point.number);
     sensors_ = analysis_page::ReadRangeSensors(*store, logger->id, window, numbers);
+    readCalibrations(*store);
     fillPoints();
     // The statistics are worked out while the chart is drawn, on a copy of
     // the shown points that shares their records and nothing else.
     analysis::AnalysisOptions options;
     options.activationKelvin = activationKelvin_;
     options.interval = study_.interval();
+    options.range = window;
     QFuture<analysis::Analysis> figures = QtConcurrent::run(
         [shown = study_.shownRecording(), options] { return analysis::Analyse(shown, options); });
     showCharts(false);
@@ -434,6 +450,10 @@ void AnalysisPage::load(const TimeWindow& window)
                                           .arg(analysis::FormatWallTime(r.times.first()),
                                                analysis::FormatWallTime(r.times.last()),
                                                analysis::FormatDuration(study_.interval()));
+    if (r.records() > 0)
+        told += QStringLiteral("；") + analysis::CoverageLines(study_.analyse(activationKelvin_).coverage).join(QStringLiteral("；"));
+    if (study_.corrected())
+        told += QStringLiteral("；数值为校准后");
     if (!sensors_.problem.ok())
         told += u' ' + analysis_page::ArchiveRefusalText(sensors_.problem, QStringLiteral("传感器序列号未能读出"));
     setStatus(told);
@@ -461,14 +481,80 @@ void AnalysisPage::fillPoints()
         const QString texts[] = {entry.caption, entry.unit, entry.lower, entry.upper, entry.delayMinutes};
         for (int column = kCaption; column <= kDelay; ++column)
             points_->setItem(row, column, new QTableWidgetItem(texts[column - kCaption]));
-        auto* serials = new QTableWidgetItem(analysis_page::SensorsText(sensors));
+        auto* serials = new QTableWidgetItem(analysis_page::SensorsText(sensors) +
+                                             analysis_page::CalibrationMark(calibrations_, point.number));
         serials->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        serials->setToolTip(analysis_page::SensorsDetail(sensors));
+        QString detail = analysis_page::SensorsDetail(sensors);
+        if (const QString calibrated = analysis_page::CalibrationDetail(calibrations_, point.number); !calibrated.isEmpty())
+            detail += u'\n' + calibrated;
+        serials->setToolTip(detail);
+        if (calibration::AnyNeedsAttention(calibrations_, point.number))
+            serials->setForeground(QColor(180, 60, 0));
         points_->setItem(row, kSensors, serials);
     }
+    // Every column as wide as its header and its cells, and the list widened
+    // to show them all, up to half the page beside the chart (beyond, it
+    // scrolls), so the sensors and their header are not cut off.
     points_->resizeColumnsToContents();
+    int width = 2 * points_->frameWidth() + points_->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < points_->columnCount(); ++column)
+        width += points_->columnWidth(column);
+    if (auto* split = qobject_cast<QSplitter*>(points_->parentWidget())) {
+        const QList<int> sizes = split->sizes();
+        const int total = sizes.value(0) + sizes.value(1);
+        const int wanted = std::min(width, total / 2);
+        if (total > 0 && sizes.value(0) < wanted)
+            split->setSizes({wanted, total - wanted});
+    }
     points_->setUpdatesEnabled(true);
     filling_ = false;
+}
+
+void AnalysisPage::readCalibrations(const archive::Archive& store)
+{
+    const archive::Answer<QVector<archive::CalibrationRecord>> records = store.calibrations();
+    if (!records.ok())
+        setStatus(analysis_page::ArchiveRefusalText(records.problem, QStringLiteral("校准记录未能读出")));
+    calibrationRecords_ = records.value;
+    QVector<int> numbers;
+    for (const analysis::PointInfo& point : study_.points())
+        numbers.append(point.number);
+    calibrations_ = calibration::PointCalibrations(numbers, sensors_.points, calibrationRecords_, study_.window());
+    study_.setCorrection(corrected_->isChecked(), calibrationRecords_, sensors_.points);
+}
+
+void AnalysisPage::correctionChosen()
+{
+    study_.setCorrection(corrected_->isChecked(), calibrationRecords_, sensors_.points);
+    showCharts(true);
+    showStatistics();
+}
+
+void AnalysisPage::openCalibrations()
+{
+    archive::Archive* store = form_.archive.archive();
+    if (!store) {
+        form_.ctx.tell(QStringLiteral("校准记录：") + analysis_page::ArchiveProblemText(form_.archive.openingProblem()));
+        return;
+    }
+    QStringList serials;
+    for (const archive::PointSensors& point : sensors_.points)
+        for (const archive::SensorSpan& span : point.spans)
+            if (!span.empty() && !serials.contains(archive::SerialText(span.serial)))
+                serials << archive::SerialText(span.serial);
+    CalibrationDialog dialog(*store, form_.ctx.dialogs, serials, [this] {
+        archive::AuditEntry entry;
+        entry.at = form_.ctx.clock.localNow();
+        entry.source = QStringLiteral("window");
+        return entry;
+    }, this);
+    dialog.exec();
+    if (dialog.changed()) {
+        readCalibrations(*store);
+        fillPoints();
+        showCharts(true);
+        showStatistics();
+    }
 }
 
 void AnalysisPage::pointEdited(int row, int column)
@@ -578,6 +664,9 @@ void AnalysisPage::showFigures(const analysis::Analysis& figures)
     input_.analysis = figures;
     input_.range = study_.window();
     input_.scale = scale();
+    input_.corrected = study_.corrected();
+    input_.correctedValues = study_.correctedValues();
+    input_.valuesAsRead = study_.valuesAsRead();
     statistics_->setTable(analysis_page::StatisticsRows(input_.analysis, input_.scale));
     excursions_->setTable(writers::ExcursionTable(input_));
     gaps_->setTable(writers::GapTable(input_));

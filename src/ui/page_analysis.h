@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class QCheckBox;
 class QComboBox;
 class QDateTimeEdit;
 class QLabel;
@@ -38,6 +39,8 @@ public:
     AnalysisChart* chart() const { return chart_; }
     const analysis_page::RangeStudy& study() const { return study_; }
     const analysis_page::RangeSensors& sensors() const { return sensors_; }
+    // Each shown point's sensors with their calibrations over the range.
+    const QVector<calibration::PointCalibration>& calibrations() const { return calibrations_; }
     const analysis_page::ChainWatch& chainWatch() const { return chain_; }
 
     // Reads the loggers and the range picked again: now when the page is
@@ -76,6 +79,9 @@ private:
     void checkChain();
     void checkChainWhenDue();  // when the archive was opened, merged into or lengthened since the last check
     void showChainState(const analysis_page::ChainState& state);
+    void readCalibrations(const archive::Archive& store);
+    void correctionChosen();
+    void openCalibrations();
     std::optional<archive::Logger> pickedLogger() const;
     analysis::TemperatureScale scale() const;
 
@@ -92,6 +98,8 @@ private:
     analysis_page::RangeStudy study_;
     writers::ReportInput input_;  // the shown points' recording and analysis
     analysis_page::RangeSensors sensors_;  // of the range's points
+    QVector<archive::CalibrationRecord> calibrationRecords_;
+    QVector<calibration::PointCalibration> calibrations_;
     analysis_page::ChainWatch chain_;
     bool chainDue_ = true;  // the archive was opened or merged into since the last check
     double activationKelvin_;
@@ -107,6 +115,7 @@ private:
     QDateTimeEdit* to_;
     QComboBox* scale_;
     QLineEdit* activation_;
+    QCheckBox* corrected_;
     QTableWidget* points_;
     AnalysisChart* chart_;
     QLabel* readout_;

@@ -11,6 +11,7 @@
 #include "analysis_page/archive_sentences.h"
 #include "platform/dialogs.h"
 #include "writers/csv_writer.h"
+#include "writers/calibration_input.h"
 #include "writers/pdf_report.h"
 #include "writers/report_trail_input.h"
 #include "writers/xlsx_writer.h"
@@ -105,8 +106,8 @@ void AnalysisPage::exportExcel()
         askFile(QStringLiteral("导出Excel"), QStringLiteral("Excel 工作簿|*.xlsx"), QStringLiteral("xlsx"));
     if (path.isEmpty())
         return;
-    runExport(path, [path, recording = input_.recording, scale = input_.scale](QString* error) {
-        return writers::WriteXlsxFile(path, {recording}, scale, error);
+    runExport(path, [path, recording = input_.recording, figures = input_.analysis, scale = input_.scale](QString* error) {
+        return writers::WriteXlsxFile(path, {recording}, scale, error, {figures});
     });
 }
 
@@ -131,6 +132,7 @@ void AnalysisPage::exportReport()
         form_.ctx.tell(analysis_page::ArchiveRefusalText(p, QStringLiteral("报告未导出：本范围的审计记录与序列号未能读出")));
         return;
     }
+    writers::SetCalibrations(input, calibrationRecords_);
     // Printed names, not accounts: what is typed is printed and audited; an
     // empty name leaves a line to write on.
     const std::optional<QStringList> names = form_.ctx.dialogs.fillIn(

@@ -1,7 +1,10 @@
 #include "pdf_report.h"
 
 #include "analysis/format.h"
+#include "analysis/coverage_text.h"
+#include "calibration_input.h"
 #include "chart_painter.h"
+#include "first_page.h"
 #include "page_layout.h"
 #include "report_tables.h"
 #include "sign_off_block.h"
@@ -38,8 +41,10 @@ void LayOut(PageLayout& layout, const ReportInput& input, QPaintDevice* device)
     const TimeWindow range = ShownRange(input);
 
     AddText(layout, QStringLiteral("记录数据分析报告"), title, device, 3 * kPerMm);
-    const QStringList facts = {
-        QStringLiteral("记录仪：") + LoggerTitle(input.recording),
+    if (const std::optional<QString> warning = CoverageWarning(input))
+        AddText(layout, *warning, heading, device, 2 * kPerMm);
+    QStringList facts = IdentityLines(input);
+    facts += {
         QStringLiteral("时间范围：") + FormatWallTime(range.from) + QStringLiteral(" 至 ") + FormatWallTime(range.to),
         QStringLiteral("记录条数：%1").arg(a.records),
         QStringLiteral("记录间隔：") + (a.interval > 0 ? FormatDuration(a.interval) : QStringLiteral("—")),
@@ -48,6 +53,10 @@ void LayOut(PageLayout& layout, const ReportInput& input, QPaintDevice* device)
             (input.scale == TemperatureScale::Fahrenheit ? kFahrenheitUnit : kCelsiusUnit) +
             QStringLiteral("　平均动力学温度 (MKT) ΔH/R = ") + FormatFixed(a.activationKelvin, 0) + QStringLiteral(" K"),
     };
+    facts += TimeBaseLines(input);
+    facts << ValuesLine(input);
+    facts += CalibrationWarnings(input);
+    facts += CoverageLines(a.coverage);
     for (const QString& fact : facts)
         AddText(layout, fact, body, device, 0.8 * kPerMm);
     layout.addSpace(3 * kPerMm);
@@ -63,6 +72,11 @@ void LayOut(PageLayout& layout, const ReportInput& input, QPaintDevice* device)
             AddTable(layout, table, cell, headerCell, device, kPerMm);
         layout.addSpace(4 * kPerMm);
     };
+
+    section(QStringLiteral("结论（各测点记录与其限值的比较）"));
+    for (const QString& line : ConclusionLines(input))
+        AddText(layout, line, body, device, 0.8 * kPerMm);
+    layout.addSpace(2 * kPerMm);
 
     // A chart per unit shown, so a humidity point does not flatten the temperatures.
     QVector<ChartInput> charts;
@@ -104,6 +118,8 @@ void LayOut(PageLayout& layout, const ReportInput& input, QPaintDevice* device)
         tableOrNone(AuditTable(input));
         section(QStringLiteral("传感器序列号（本范围内各测点的传感器）"));
         tableOrNone(SensorTable(input));
+        section(QStringLiteral("传感器校准（各测点传感器的校准证书与到期日）"));
+        tableOrNone(CalibrationTable(input));
         section(QStringLiteral("数据链摘要"));
         for (const QString& line : ChainLines(input))
             AddText(layout, line, body, device, 0.8 * kPerMm);

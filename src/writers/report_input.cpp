@@ -2,13 +2,18 @@
 
 namespace writers {
 
+QString ToolVersion() { return QStringLiteral("logger-tool " LOGGER_VERSION); }
+
 ReportInput PrepareReport(const analysis::Recording& recording, const analysis::TimeWindow& range,
                           analysis::TemperatureScale scale, const QDateTime& generatedAt,
                           const analysis::AnalysisOptions& options)
 {
     ReportInput input;
     input.recording = recording;
-    input.analysis = analysis::Analyse(recording, options);
+    analysis::AnalysisOptions asked = options;
+    if (asked.range == analysis::TimeWindow{})
+        asked.range = range;
+    input.analysis = analysis::Analyse(recording, asked);
     input.range = range;
     input.scale = scale;
     input.generatedAt = generatedAt;

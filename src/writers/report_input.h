@@ -5,6 +5,7 @@
 #include "analysis/wall_time.h"
 #include "archive/audit.h"
 #include "archive/report_trail.h"
+#include "calibration/point_calibrations.h"
 
 #include <QDateTime>
 #include <QString>
@@ -15,6 +16,9 @@ namespace writers {
 // The report's sign-off block: the names as typed, the meaning of each
 // signature in the report's words, and the moment of the export.
 archive::SignOff ReportSignOff(const QString& preparedBy, const QString& reviewedBy, const QDateTime& signedAt);
+
+// "logger-tool 1.0": the program that made a report.
+QString ToolVersion();
 
 // Everything the PDF report shows, gathered by the caller: plain data, each
 // section of pdf_report.cpp drawn from its fields.
@@ -32,6 +36,19 @@ struct ReportInput {
     // The printed sign-off block of the last page: the names typed at the
     // export (empty: a blank line to sign by hand) and each signature's meaning.
     archive::SignOff signOff = ReportSignOff({}, {}, {});
+    QString site;            // where the logger is: the archive's site, empty on a single computer
+    QString toolVersion = ToolVersion();
+    double coverageThreshold = analysis::kDefaultCoverageThreshold;  // below it the first page warns
+    // The calibration records of the archive and each shown point's sensors
+    // with theirs (calibration_input.h); not read: the report says so.
+    bool calibrationsRead = false;
+    QVector<archive::CalibrationRecord> calibrationRecords;
+    QVector<calibration::PointCalibration> calibrations;
+    // The values shown: as recorded, or corrected by the calibrations; the
+    // report says which, and how many values had no calibration to correct them.
+    bool corrected = false;
+    qsizetype correctedValues = 0;
+    qsizetype valuesAsRead = 0;
 };
 
 // The input for a recording of the range: its analysis under the options.

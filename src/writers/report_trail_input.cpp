@@ -26,6 +26,8 @@ archive::Problem AddTrail(ReportInput& input, const archive::Archive& archive, q
         return trail.problem;
     input.trail = trail.value;
     input.archivePath = archive.path();
+    if (input.site.isEmpty())
+        input.site = archive.site();
     return {};
 }
 

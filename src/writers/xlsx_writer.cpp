@@ -3,6 +3,7 @@
 #include "analysis/format.h"
 #include "analysis/wall_time.h"
 #include "report_input.h"
+#include "xlsx_figures.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,8 +23,6 @@ namespace {
 
 constexpr qsizetype kSheetNameMax = LXW_SHEETNAME_MAX;
 constexpr qsizetype kRecordsPerSheet = LXW_ROW_MAX - 1;  // below the header row
-// Day 25569 of the spreadsheet's calendar is 1970-01-01.
-constexpr double kUnixEpochSerial = 25569.0;
 
 QString Clean(QString name)
 {
@@ -55,14 +54,8 @@ QString Unique(const QString& name, QStringList& taken)
     return candidate;
 }
 
-struct Formats {
-    lxw_format* header;
-    lxw_format* time;
-    lxw_format* value;
-};
-
 QString WriteSheet(lxw_workbook* book, const QString& name, const analysis::Recording& recording,
-                   qsizetype firstRecord, qsizetype lastRecord, const Formats& formats,
+                   qsizetype firstRecord, qsizetype lastRecord, const XlsxFormats& formats,
                    analysis::TemperatureScale scale)
 {
     const QByteArray sheetName = name.toUtf8();
@@ -86,8 +79,7 @@ QString WriteSheet(lxw_workbook* book, const QString& name, const analysis::Reco
     for (qsizetype r = firstRecord; r < lastRecord && status == LXW_NO_ERROR; ++r) {
         const qint64 time = recording.times[r];
         const lxw_row_t row = lxw_row_t(r - firstRecord + 1);
-        status = worksheet_write_number(sheet, row, 0, kUnixEpochSerial + double(time) / double(analysis::kDayMs),
-                                        formats.time);
+        status = worksheet_write_number(sheet, row, 0, SerialOfWallTime(time), formats.time);
         for (qsizetype k = 0; k < recording.series.size() && status == LXW_NO_ERROR; ++k) {
             const analysis::Series& series = recording.series[k];
             qsizetype& at = cursor[k];
@@ -118,8 +110,11 @@ QStringList SheetNames(const QVector<analysis::Recording>& loggers)
     return taken;
 }
 
+QString StatisticsSheetName() { return QStringLiteral("统计与限值"); }
+QString ExcursionsSheetName() { return QStringLiteral("超限与间断"); }
+
 bool WriteXlsxFile(const QString& path, const QVector<analysis::Recording>& loggers, analysis::TemperatureScale scale,
-                   QString* error)
+                   QString* error, const QVector<analysis::Analysis>& analyses)
 {
     const auto fail = [&](const QString& reason) {
         if (error)
@@ -140,10 +135,14 @@ bool WriteXlsxFile(const QString& path, const QVector<analysis::Recording>& logg
     lxw_workbook* book = workbook_new_opt(partName.constData(), &options);
     if (!book)
         return fail(QStringLiteral("the workbook could not be started"));
-    Formats formats{workbook_add_format(book), workbook_add_format(book), workbook_add_format(book)};
+    XlsxFormats formats{workbook_add_format(book), workbook_add_format(book), workbook_add_format(book),
+                        workbook_add_format(book), workbook_add_format(book), workbook_add_format(book)};
     format_set_bold(formats.header);
     format_set_num_format(formats.time, "yyyy-mm-dd hh:mm:ss");
     format_set_num_format(formats.value, "0.0");
+    format_set_num_format(formats.figure, "0.00");
+    format_set_num_format(formats.duration, "[h]:mm:ss");
+    format_set_num_format(formats.share, "0.0%");
 
     QString problem;
     const QStringList names = SheetNames(loggers);
@@ -159,6 +158,16 @@ bool WriteXlsxFile(const QString& path, const QVector<analysis::Recording>& logg
             first = last;
         }
     }
+    QVector<analysis::Analysis> figures = analyses;
+    if (figures.size() != loggers.size()) {
+        figures.clear();
+        for (const analysis::Recording& recording : loggers)
+            figures.append(analysis::Analyse(recording));
+    }
+    if (problem.isEmpty())
+        problem = WriteStatisticsSheet(book, Unique(StatisticsSheetName(), taken), loggers, figures, formats, scale);
+    if (problem.isEmpty())
+        problem = WriteExcursionsSheet(book, Unique(ExcursionsSheetName(), taken), loggers, figures, formats, scale);
     const lxw_error closed = workbook_close(book);
     if (problem.isEmpty() && closed != LXW_NO_ERROR)
         problem = QString::fromUtf8(lxw_strerror(closed));

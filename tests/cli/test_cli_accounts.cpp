@@ -189,6 +189,10 @@ void TestCliAccounts::roleRules_data()
                                                << 0;
     QTest::newRow("an operator makes a report unsigned") << "otto" << kReportRange + QStringList{"r.pdf"} << 0;
     QTest::newRow("an operator writes to a logger") << "otto" << QStringList{"param", "set", "3", "12"} << 0;
+    const QStringList calibrate{"calibration", "add", "--sensor", "28FF4C1D9316047B", "--date", "2025-01-10",
+                                "--due", "2026-01-10", "--certificate", "C-1"};
+    QTest::newRow("a reviewer enters a calibration") << "anna" << calibrate << 6;
+    QTest::newRow("an administrator enters a calibration") << "root-qa" << calibrate << 0;
 }
 
 void TestCliAccounts::roleRules()

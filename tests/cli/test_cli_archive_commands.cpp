@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QCryptographicHash>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace testing;
@@ -244,6 +245,15 @@ private slots:
         QCOMPARE(gaps.size(), 1);
         QCOMPARE(gaps[0].toObject().value("from_logger_time").toString(), QStringLiteral("2015-12-25T19:00:00"));
         QCOMPARE(gaps[0].toObject().value("duration_s").toInt(), 2400);
+        // Of the two days asked (172799 s), 18:30 (66600 s) before the first
+        // record and 27:59:59 (100799 s) after the last are missing, and the gap.
+        const QJsonObject coverage = o.value("coverage").toObject();
+        QCOMPARE(coverage.value("from_logger_time").toString(), QStringLiteral("2015-12-25T00:00:00"));
+        QCOMPARE(coverage.value("to_logger_time").toString(), QStringLiteral("2015-12-26T23:59:59"));
+        QCOMPARE(coverage.value("missing_at_start_s").toInt(), 66600);
+        QCOMPARE(coverage.value("missing_at_end_s").toInt(), 100799);
+        QCOMPARE(coverage.value("missing_s").toInt(), 66600 + 100799 + 2400);
+        QCOMPARE(coverage.value("share").toDouble(), 3000000.0 / 172799999);  // to 23:59:59.999
         const QJsonObject p1 = o.value("points").toArray()[0].toObject();
         QCOMPARE(p1.value("min").toDouble(), 10.0);
         QCOMPARE(p1.value("max").toDouble(), 100.0);
@@ -261,19 +271,30 @@ private slots:
         const QStringList lines = text.lines();
         QCOMPARE(lines.value(0), QStringLiteral("station 2 (冷库, A): 7 records, 2015-12-25 18:30:00 .. "
                                                 "2015-12-25 20:00:00, interval 00:10:00, 1 gaps"));
-        QVERIFY2(lines.value(2).startsWith(QStringLiteral("1 温度 (℃)  7        10.0  2015-12-25 18:30:00  100.0")),
-                 qPrintable(lines.value(2)));
-        QCOMPARE(lines.value(4), QStringLiteral("gap 2015-12-25 19:00:00 .. 2015-12-25 19:40:00 (00:40:00)"));
+        QCOMPARE(lines.value(1), QStringLiteral("coverage 1.7 % of 2015-12-25 00:00:00 .. 2015-12-26 23:59:59"));
+        QCOMPARE(lines.value(2), QStringLiteral("missing at the start 2015-12-25 00:00:00 .. 2015-12-25 18:30:00 (18:30:00)"));
+        QCOMPARE(lines.value(3), QStringLiteral("missing at the end 2015-12-25 20:00:00 .. 2015-12-26 23:59:59 (1天 03:59:59)"));
+        QVERIFY2(lines.value(5).startsWith(QStringLiteral("1 温度 (℃)  7        10.0  2015-12-25 18:30:00  100.0")),
+                 qPrintable(lines.value(5)));
+        QCOMPARE(lines.value(7), QStringLiteral("gap 2015-12-25 19:00:00 .. 2015-12-25 19:40:00 (00:40:00)"));
     }
 
     void statsOfARangeWithoutRecords()
     {
         ArchiveRig c;
         c.merge(Records(2, 3, 1, [](int, int) { return 1; }));
+        // Nothing of the range is a clean period: told on stdout and stderr, done in part.
         const CommandRun run = c.run({"archive", "stats", "--from", "2016-01-01", "--to", "2016-01-02", "--json"});
-        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.exitCode, 4);
         QCOMPARE(run.json().object().value("records").toInt(), 0);
         QVERIFY(run.json().object().value("points").toArray().isEmpty());
+        QCOMPARE(run.json().object().value("coverage").toObject().value("share").toDouble(), 0.0);
+        QCOMPARE(run.json().object().value("coverage").toObject().value("missing_s").toInt(), 172799);
+        QVERIFY2(run.err.contains(QStringLiteral("no records in this range")), qPrintable(run.err));
+        const CommandRun text = c.run({"archive", "stats", "--from", "2016-01-01", "--to", "2016-01-02"});
+        QCOMPARE(text.exitCode, 4);
+        QCOMPARE(text.lines().value(0), QStringLiteral("station 2: 0 records: no records in this range"));
+        QCOMPARE(text.lines().value(1), QStringLiteral("coverage 0.0 % of 2016-01-01 00:00:00 .. 2016-01-02 23:59:59"));
     }
 
     // report: the names of --prepared-by and --reviewed-by on the last page's
@@ -344,6 +365,119 @@ private slots:
         const QString text = testing::PdfText(path);
         QVERIFY2(text.contains(QStringLiteral("数据链第 %1 环").arg(trail.value.headSeq)), qPrintable(text));
         QVERIFY2(text.contains(u'\n' + trail.value.headDigest + u'\n'), qPrintable(text));
+    }
+
+    // A monthly job over a month without a record still leaves its report,
+    // marked as such, and says it is done in part. One below the share asked
+    // for is marked on its first page.
+    void reportOfARangeWithoutRecords()
+    {
+        ArchiveRig c;
+        c.merge(Records(2, 6, 1, [](int r, int) { return 100 + r; }));  // 2015-12-25
+        const QString empty = c.file("empty.pdf");
+        const CommandRun run = c.run({"report", "--from", "2016-06-01", "--to", "2016-06-30", "--pdf", empty, "--json"});
+        QCOMPARE(run.exitCode, 4);
+        QVERIFY2(run.err.contains(QStringLiteral("no records in this range")), qPrintable(run.err));
+        QCOMPARE(run.json().object().value("records").toInt(), 0);
+        QCOMPARE(run.json().object().value("file").toString(), empty);
+        const QString first = testing::PdfText(empty, 1);
+        QVERIFY2(first.contains(QStringLiteral("本范围内没有记录（no records in this range）")), qPrintable(first));
+        QVERIFY2(first.contains(QStringLiteral("记录覆盖率：0.0 %")), qPrintable(first));
+
+        // Six records at ten minutes from 18:30 cover 18:30 to 19:20 and the ten minutes after: 3000 s of the day.
+        const QString thin = c.file("thin.pdf");
+        const CommandRun day = c.run({"report", "--from", "2015-12-25", "--to", "2015-12-25", "--pdf", thin});
+        QCOMPARE(day.exitCode, 0);
+        const QString page = testing::PdfText(thin, 1);
+        QVERIFY2(page.contains(QStringLiteral("注意：记录覆盖率 3.4 %，低于要求的 95.0 %")), qPrintable(page));
+        QVERIFY2(page.contains(QStringLiteral("范围开始处缺失：2015-12-25 00:00:00 至 2015-12-25 18:30:00（18:30:00）")),
+                 qPrintable(page));
+        QVERIFY2(page.contains(QStringLiteral("站点：")) && page.contains(QStringLiteral("生成工具：logger-tool ")),
+                 qPrintable(page));
+        const CommandRun lenient =
+            c.run({"report", "--from", "2015-12-25", "--to", "2015-12-25", "--pdf", thin, "--min-coverage", "3"});
+        QCOMPARE(lenient.exitCode, 0);
+        QVERIFY(!testing::PdfText(thin, 1).contains(QStringLiteral("注意：记录覆盖率")));
+        for (const char* bad : {"101", "-1", "many", ""})
+            QCOMPARE(c.run({"report", "--from", "2015-12-25", "--to", "2015-12-25", "--pdf", thin, "--min-coverage", bad})
+                         .exitCode,
+                     1);
+    }
+
+    // A sensor's calibration kept, listed, imported once, refused when wrong,
+    // and used only when asked: the statistics and the report of corrected
+    // values, the report's calibration table and its warning of a due date.
+    void calibrationsKeptAndUsed()
+    {
+        ArchiveRig c;
+        c.merge(Records(2, 6, 1, [](int r, int) { return 100 + 10 * r; }));  // 10.0 .. 15.0 from 18:30
+        {
+            archive::Opening opening = archive::Archive::open(c.archivePath());
+            const archive::Serial serial{0x28, 0xFF, 0x4C, 0x1D, 0x93, 0x16, 0x04, 0x7B};
+            for (const QTime at : {QTime(18, 0), QTime(20, 0)})
+                QVERIFY(opening.archive
+                            ->noteSerialTable({2, 1, QDateTime(QDate(2015, 12, 25), at), {serial}, QStringLiteral("test")})
+                            .ok());
+        }
+        const CommandRun added = c.run({"calibration", "add", "--sensor", "28FF4C1D9316047B", "--date", "2015-01-05",
+                                        "--due", "2015-12-25", "--certificate", "K-7", "--correction", "offset",
+                                        "--points", "0/0.5", "--json"});
+        QCOMPARE(added.exitCode, 0);
+        QCOMPARE(added.json().object().value("offset").toDouble(), -0.5);
+        const CommandRun wrong = c.run({"calibration", "add", "--sensor", "28FF4C1D9316047B", "--date", "2015-01-05",
+                                        "--due", "2014-12-25", "--certificate", "K-8"});
+        QCOMPARE(wrong.exitCode, 1);
+        QVERIFY2(wrong.err.contains(QStringLiteral("nothing stored: due date 2014-12-25")), qPrintable(wrong.err));
+
+        QFile csv(c.file("certificates.csv"));
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write("sensor,calibrated_on,due_on,certificate,correction,points\n"
+                  "28 FF 4C 1D 93 16 04 7C,2015-02-01,2016-02-01,K-9,none,\n");
+        csv.close();
+        const CommandRun first = c.run({"calibration", "import", c.file("certificates.csv")});
+        QVERIFY2(first.exitCode == 0, qPrintable(first.err));
+        QVERIFY2(first.out.contains(QStringLiteral("1 calibrations read, 1 new, 0 already there")), qPrintable(first.out));
+        const CommandRun again = c.run({"calibration", "import", c.file("certificates.csv")});
+        QVERIFY2(again.out.contains(QStringLiteral("1 calibrations read, 0 new, 1 already there")), qPrintable(again.out));
+        QVERIFY(csv.open(QIODevice::Append));
+        csv.write("28 FF 4C 1D 93 16 04 7D,2015-02-01,2016-02-01,K-10,none,\nbad,2015-02-01,2016-02-01,K-11,none,\n");
+        csv.close();
+        const CommandRun refused = c.run({"calibration", "import", c.file("certificates.csv")});
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY2(refused.err.contains(QStringLiteral("line 4: sensor \"bad\"")), qPrintable(refused.err));
+
+        const CommandRun list = c.run({"calibration", "list", "--json"});
+        QCOMPARE(list.json().array().size(), 2);  // K-7 and K-9; nothing of the refused file
+        QCOMPARE(list.json().array()[0].toObject().value("certificate").toString(), QStringLiteral("K-7"));
+        QVERIFY(list.json().array()[0].toObject().value("matches_trail").toBool());
+        QCOMPARE(c.run({"calibration", "list", "--sensor", "28:FF:4C:1D:93:16:04:7C", "--json"}).json().array().size(), 1);
+        QCOMPARE(c.run({"archive", "verify"}).exitCode, 0);
+
+        // As recorded unless asked; corrected by -0.5 when asked.
+        const QStringList range{"--from", "2015-12-25", "--to", "2015-12-25", "--json"};
+        const QJsonObject raw = c.run(QStringList{"archive", "stats"} + range).json().object();
+        QCOMPARE(raw.value("points").toArray()[0].toObject().value("min").toDouble(), 10.0);
+        const QJsonObject corrected = c.run(QStringList{"archive", "stats", "--corrected"} + range).json().object();
+        QCOMPARE(corrected.value("points").toArray()[0].toObject().value("min").toDouble(), 9.5);
+        QCOMPARE(corrected.value("points").toArray()[0].toObject().value("max").toDouble(), 14.5);
+        QCOMPARE(corrected.value("values").toObject().value("corrected_values").toInt(), 6);
+
+        const QString pdf = c.file("calibrated.pdf");
+        QCOMPARE(c.run({"report", "--from", "2015-12-25", "--to", "2015-12-25", "--pdf", pdf, "--corrected"}).exitCode, 0);
+        const QString text = testing::PdfText(pdf);
+        for (const QString& line :
+             {QStringLiteral("数值：校准后，按各传感器的校准记录修正（记录存档中的原始读数不变）"),
+              QStringLiteral("注意：1 温度 (℃) 的传感器 28 FF 4C 1D 93 16 04 7B 校准在本范围内到期（到期日 2015-12-25）"),
+              QStringLiteral("传感器校准（各测点传感器的校准证书与到期日）")})
+            QVERIFY2(text.contains(line), qPrintable(line + u'\n' + text));
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral(
+                     "1 温度 \\(℃\\)\\s+28 FF 4C 1D 93 16 04 7B\\s+K-7\\s+2015-01-05\\s+2015-12-25\\s+offset -0.500\\s+本范围内到期"))),
+                 qPrintable(text));
+        // The statistics' minimum, corrected, with its time.
+        const QString drawn = testing::PdfRawText(pdf);
+        QVERIFY2(drawn.contains(QStringLiteral("\n9.5\n2015-12-25 18:30:00\n")), qPrintable(drawn));
+        QCOMPARE(c.run({"report", "--from", "2015-12-25", "--to", "2015-12-25", "--pdf", pdf}).exitCode, 0);
+        QVERIFY(testing::PdfText(pdf).contains(QStringLiteral("数值：原始读数，未经校准修正")));
     }
 };
 

@@ -4,6 +4,7 @@
 // write while the server archive is away waits in the program folder's
 // outbox and reaches the server with `archive sync`.
 #include "command_rig.h"
+#include "pdf_text.h"
 #include "record_memory.h"
 
 #include "archive/archive.h"
@@ -11,6 +12,7 @@
 #include "server_database.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <pwd.h>
@@ -49,6 +51,7 @@ private slots:
     void oldValuesOfCommandLineWrites_data();
     void oldValuesOfCommandLineWrites();
     void clockSync();
+    void theReportTellsTheDriftTheSyncFound();
     void clearAfterDownload();
     void readsMakeNoArchive();
     void theUserIsTheAccountTheProcessRunsAs();
@@ -146,6 +149,26 @@ void TestCliAudit::clockSync()
     }
 }
 
+// The simulated logger's clock starts at 2024-01-01 00:00:00, the computer's
+// at 2024-05-05 09:03:07: 125 days, 9 h 3 min 7 s (10832587 s) behind. The
+// sync's audit entries keep the reading before it, and the report of that
+// day names the setting and the drift it found.
+void TestCliAudit::theReportTellsTheDriftTheSyncFound()
+{
+    CommandRig c;
+    QCOMPARE(c.run({"clock", "--sync"}).exitCode, 0);
+    const QString pdf = c.rig.folder.filePath(QStringLiteral("day.pdf"));
+    const CommandRun report = c.run({"report", "--from", "2024-05-05", "--to", "2024-05-05", "--pdf", pdf});
+    QCOMPARE(report.exitCode, 4);  // no records that day, but the time base is told
+    const QString first = testing::PdfText(pdf, 1);
+    const QRegularExpression drift(
+        QStringLiteral("时钟偏差：本范围内校时 1 次：2024-05-05 09:03:\\d\\d 校时前记录仪时钟慢于电脑 (\\d+) s"));
+    const QRegularExpressionMatch m = drift.match(first);
+    QVERIFY2(m.hasMatch(), qPrintable(first));
+    QVERIFY2(qAbs(m.captured(1).toLongLong() - 10832587) <= 2, qPrintable(m.captured(1)));
+    QVERIFY(first.contains(QStringLiteral("时间基准：记录仪自身的时钟；记录时间为其读数，不带时区")));
+}
+
 void TestCliAudit::clearAfterDownload()
 {
     CommandRig c;
@@ -229,5 +252,5 @@ void TestCliAudit::aWriteWhileTheServerIsAwayWaitsInTheOutbox()
     QCOMPARE(Entries(db.url()).size(), 2);  // nothing taken twice
 }
 
-QTEST_GUILESS_MAIN(TestCliAudit)
+QTEST_MAIN(TestCliAudit)  // the report needs fonts: a QGuiApplication
 #include "test_cli_audit.moc"

@@ -238,6 +238,17 @@ private slots:
         json("archive export", QStringList{"archive", "export", "--csv", files.filePath("e.csv"), "--station", "7"} + range);
         json("archive stats", QStringList{"archive", "stats"} + range);
         json("archive stats", QStringList{"archive", "stats", "--station", "7"} + range);
+        json("archive stats", QStringList{"archive", "stats", "--corrected"} + range);
+        json("calibration add", {"calibration", "add", "--sensor", "280A000000000001", "--date", "2015-01-01", "--due",
+                                 "2016-01-01", "--certificate", "K-1", "--correction", "offset", "--points", "0/0.1"});
+        {
+            QFile csv(files.filePath(QStringLiteral("c.csv")));
+            QVERIFY(csv.open(QIODevice::WriteOnly));
+            csv.write("sensor,calibrated_on,due_on,certificate,correction,points\n28 0A 00 00 00 00 00 02,2015-01-01,"
+                      "2016-01-01,K-2,none,\n");
+        }
+        json("calibration import", {"calibration", "import", files.filePath(QStringLiteral("c.csv"))});
+        json("calibration list", {"calibration", "list"});
         json("archive sensors", {"archive", "sensors"});
         json("archive verify", {"archive", "verify", "--link", "1", "--digest", QString(64, u'0')});
         json("archive verify", {"archive", "verify", "--archive", TamperedArchive(files)});

@@ -12,7 +12,14 @@
 #include "ui/analysis_chart.h"
 #include "ui/page_analysis.h"
 
+#include <QCategoryAxis>
+#include <QCheckBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QTimer>
 #include <QChart>
+#include <QHeaderView>
+#include <QSet>
 #include <QComboBox>
 #include <QLegend>
 #include <QLegendMarker>
@@ -391,6 +398,125 @@ private slots:
         emit shown[1]->clicked();
         QVERIFY(!chart->isHidden(1));
         QCOMPARE(chart->pointsDrawn(), all);
+    }
+
+    // The time axis at round times, as the report's: equal steps of a round
+    // length, each tick at a whole multiple of it, every label once; and the
+    // point list wide enough for its sensors and their header.
+    void theTimeAxisTicksAtRoundTimesAndThePointListFits()
+    {
+        Window w;
+        Prepare(w);
+        Download(w);
+        w.window.tabs()->setCurrentIndex(kAnalysisPage);
+        auto* chart = w.find<ui::AnalysisChart>("chartAnalysis");
+        QCoreApplication::processEvents();
+        auto* axis = qobject_cast<QCategoryAxis*>(chart->chart()->axes(Qt::Horizontal).value(0));
+        QVERIFY(axis);
+        const QStringList labels = axis->categoriesLabels();
+        QVERIFY2(labels.size() >= 2, qPrintable(labels.join(u',')));
+        QCOMPARE(QSet<QString>(labels.begin(), labels.end()).size(), labels.size());
+        const qint64 offset = chart->window().from - qint64(std::llround(axis->min()));
+        QVector<qint64> times;
+        for (const QString& label : labels)
+            times << qint64(std::llround(axis->endValue(label))) + offset;
+        const qint64 step = times[1] - times[0];
+        const QVector<qint64> round = {analysis::kMinuteMs, 2 * analysis::kMinuteMs, 5 * analysis::kMinuteMs,
+                                       10 * analysis::kMinuteMs, 15 * analysis::kMinuteMs, 30 * analysis::kMinuteMs,
+                                       analysis::kHourMs, 2 * analysis::kHourMs, 3 * analysis::kHourMs,
+                                       6 * analysis::kHourMs, 12 * analysis::kHourMs, analysis::kDayMs};
+        QVERIFY2(round.contains(step), qPrintable(QString::number(step)));
+        for (qsizetype k = 0; k < times.size(); ++k) {
+            QCOMPARE(times[k] % step, 0);
+            QVERIFY(chart->window().contains(times[k]));
+            if (k > 0)
+                QCOMPARE(times[k] - times[k - 1], step);
+            QCOMPARE(labels[k], analysis::WallDateTime(times[k]).toString(
+                                    step < analysis::kDayMs ? QStringLiteral("MM-dd HH:mm") : QStringLiteral("yyyy-MM-dd")));
+        }
+
+        auto* points = w.find<QTableWidget>("tblAnalysisPoints");
+        const int sensors = points->columnCount() - 1;
+        QVERIFY(points->columnWidth(sensors) >= points->horizontalHeader()->sectionSizeHint(sensors));
+        int width = 0;
+        for (int c = 0; c < points->columnCount(); ++c)
+            width += points->columnWidth(c);
+        QVERIFY2(points->viewport()->width() >= width, qPrintable(QStringLiteral("%1 < %2").arg(points->viewport()->width()).arg(width)));
+        QVERIFY(chart->width() >= points->width());  // the list takes no more than half beside the chart
+    }
+
+    // A calibration of point 1's sensor, due on the range's last day: the
+    // point list marks it, "校准后" shows the values corrected by +0.5 (those
+    // the logger's word cannot hold then stay as read) and back; a record
+    // added in the dialog is an audit entry and takes the mark away.
+    void calibrationsOnThePage()
+    {
+        Window w;
+        Prepare(w);
+        Download(w);
+        const archive::Serial serial{0x28, 0xFF, 0x4C, 0x1D, 0x93, 0x16, 0x04, 0x7B};
+        const QDate last = sim::RecordMemory::TimeOf(kRecords - 1).date();
+        {
+            archive::Opening opening = archive::Archive::open(ArchivePath(w));
+            QVERIFY(opening.archive);
+            QVERIFY(opening.archive
+                        ->noteSerialTable({2, 1, sim::RecordMemory::TimeOf(0).addSecs(-3600), {serial}, QStringLiteral("test")})
+                        .ok());
+            archive::CalibrationRecord r;
+            r.sensor = archive::SerialText(serial);
+            r.calibratedOn = last.addYears(-1);
+            r.dueOn = last;
+            r.certificate = QStringLiteral("K-1");
+            r.correction = archive::CorrectionKind::Offset;
+            r.points = {{0.5, 0.0}};
+            QVERIFY(opening.archive->noteCalibration(r, {}).ok());
+        }
+        w.window.tabs()->setCurrentIndex(kAnalysisPage);
+        w.click("cmdShowRange");
+        auto* points = w.find<QTableWidget>("tblAnalysisPoints");
+        const int sensors = points->columnCount() - 1;
+        QVERIFY2(points->item(0, sensors)->text().endsWith(QStringLiteral("（校准本范围内到期）")),
+                 qPrintable(points->item(0, sensors)->text()));
+        QVERIFY2(points->item(0, sensors)->toolTip().contains(QStringLiteral("证书 K-1")), qPrintable(points->item(0, sensors)->toolTip()));
+        QVERIFY(!points->item(1, sensors)->text().contains(QStringLiteral("校准")));  // no serial known
+
+        QAbstractItemModel* statistics = w.find<QTableView>("tblStatistics")->model();
+        QCOMPARE(Cell(statistics, 0, kMean), analysis::FormatFixed(Figures(1).mean, 2));
+        qint64 sum = 0;
+        for (int r = 0; r < kRecords; ++r) {
+            const int v = sim::RecordMemory::Tenths(r, 0);
+            sum += v + 5 <= 12543 ? v + 5 : v;
+        }
+        w.find<QCheckBox>("chkCorrectedValues")->setChecked(true);
+        QCOMPARE(Cell(statistics, 0, kMean), analysis::FormatFixed(double(sum) / kRecords / 10.0, 2));
+        QCOMPARE(Cell(statistics, 1, kMean), analysis::FormatFixed(Figures(2).mean, 2));  // as read
+        w.find<QCheckBox>("chkCorrectedValues")->setChecked(false);
+        QCOMPARE(Cell(statistics, 0, kMean), analysis::FormatFixed(Figures(1).mean, 2));
+
+        // In the dialog: a calibration of a year more, then closed.
+        bool filled = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QCOMPARE(dialog->findChild<QComboBox*>(QStringLiteral("cboCalibrationSensor"))->currentText(),
+                     archive::SerialText(serial));
+            dialog->findChild<QLineEdit*>(QStringLiteral("txtCalibrationDate"))->setText(last.toString(Qt::ISODate));
+            dialog->findChild<QLineEdit*>(QStringLiteral("txtCalibrationDue"))->setText(last.addYears(1).toString(Qt::ISODate));
+            dialog->findChild<QLineEdit*>(QStringLiteral("txtCalibrationCertificate"))->setText(QStringLiteral("K-2"));
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdAddCalibration")), Qt::LeftButton);
+            QCOMPARE(dialog->findChild<QTableWidget*>(QStringLiteral("tblCalibrations"))->rowCount(), 2);
+            filled = true;
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdCloseCalibrations")), Qt::LeftButton);
+        });
+        w.click("cmdCalibrations");
+        QVERIFY(filled);
+        QCOMPARE(w.rig.dialogs.messages(), QStringList());
+        QVERIFY2(!points->item(0, sensors)->text().contains(QStringLiteral("校准")), qPrintable(points->item(0, sensors)->text()));
+        archive::Opening opening = archive::Archive::open(ArchivePath(w));
+        const auto entries = opening.archive->auditEntries({0, {}, {}, {archive::AuditKind::Calibration}});
+        QCOMPARE(entries.value.size(), 2);
+        QCOMPARE(entries.value[1].source, QStringLiteral("window"));
+        QVERIFY(entries.value[1].newValue.contains(QStringLiteral("certificate K-2")));
     }
 
     // The workbook and the report, written beside the page's work.

@@ -24,7 +24,10 @@ QString RawText(const QString& pdf) { return testing::PdfRawText(pdf); }
 // What lies between `from` and the next `to` after the heading.
 QString Between(const QString& text, const QString& heading, const QString& from, const QString& to)
 {
-    const qsizetype section = text.indexOf(u'\n' + heading + u'\n');
+    // A heading at the top of a page follows the form feed between pages.
+    qsizetype section = text.indexOf(u'\n' + heading + u'\n');
+    if (const qsizetype onNewPage = text.indexOf(u'\f' + heading + u'\n'); onNewPage >= 0 && (section < 0 || onNewPage < section))
+        section = onNewPage;
     const qsizetype start = section < 0 ? -1 : text.indexOf(from, section);
     const qsizetype end = start < 0 ? -1 : text.indexOf(to, start + from.size());
     return start < 0 || end < 0 ? QString() : text.mid(start, end - start);
@@ -46,6 +49,7 @@ QStringList LinesWith(const QString& text, const QStringList& pieces)
 
 class TestPdfReport : public QObject {
     Q_OBJECT
+    QString PageOne() const { return testing::PdfText(path_, 1); }
 private slots:
     void initTestCase()
     {
@@ -85,11 +89,80 @@ private slots:
         QTest::newRow("generated at") << "生成时间：2024-03-05 10:00:00";
         QTest::newRow("unit and ΔH/R") << "温度单位：℃";
         QTest::newRow("ΔH/R") << "ΔH/R = 10000 K";
+        QTest::newRow("site, none set") << "站点：（未设站点）";
+        QTest::newRow("tool and version") << "生成工具：logger-tool ";
+        QTest::newRow("time base") << "时间基准：记录仪自身的时钟；记录时间为其读数，不带时区";
+        QTest::newRow("drift unknown without a trail") << "时钟偏差：未从记录存档读取审计记录，不知道";
+        // 2 h 5 min of the 47 h 55 min from the first to the last record: 95.65 %.
+        QTest::newRow("coverage") << "记录覆盖率：95.6 %（按记录仪的记录间隔计）";
+        QTest::newRow("nothing missing at the start") << "范围开始处缺失：无";
+        QTest::newRow("nothing missing at the end") << "范围末尾缺失：无";
+        QTest::newRow("the inner gap") << "范围内记录间断：1 处，共 02:05:00";
+        QTest::newRow("point 1 out of limits") << "1 温度 (℃)：有 1 次超出限值（其中 1 次达到报警延时），超限时长共 00:15:00";
+        QTest::newRow("point 2's short excursion") << "2 温度 (℃)：有 1 次超出限值（其中 0 次达到报警延时），超限时长共 00:05:00";
+        QTest::newRow("point 3 without limits") << "3 环境湿度 (%RH)：未设限值，550 条记录未与限值比较";
     }
     void headerFacts()
     {
         QFETCH(QString, line);
-        QVERIFY2(text_.contains(line), qPrintable(text_.left(600)));
+        QVERIFY2(PageOne().contains(line), qPrintable(PageOne()));
+    }
+
+    // The range asked for, not the records, is what the coverage is told of:
+    // the cold store's two days asked as 29 February to 3 March miss a day before and
+    // one after (to 23:59:59 of the 3rd): 165000 s of 345599 s covered with the gap.
+    void coverageOfTheRangeAsked_data()
+    {
+        QTest::addColumn<double>("threshold");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("warned");
+        const QStringList told{QStringLiteral("范围开始处缺失：2024-02-29 00:00:00 至 2024-03-01 00:00:00（1天 00:00:00）"),
+                               QStringLiteral("范围末尾缺失：2024-03-02 23:55:00 至 2024-03-03 23:59:59（1天 00:04:59）")};
+        QTest::newRow("below 95 %") << 0.95 << told + QStringList{QStringLiteral("注意：记录覆盖率 47.7 %，低于要求的 95.0 %")}
+                                    << true;
+        QTest::newRow("a threshold it meets") << 0.40 << told << false;
+    }
+    void coverageOfTheRangeAsked()
+    {
+        QFETCH(double, threshold);
+        QFETCH(QStringList, lines);
+        QFETCH(bool, warned);
+        const analysis::Recording r = fixture::ColdStore();
+        const analysis::TimeWindow asked{fixture::Wall("2024-02-29 00:00:00"), fixture::Wall("2024-03-03 23:59:59")};
+        writers::ReportInput input = writers::PrepareReport(r, asked, TemperatureScale::Celsius, fixture::GeneratedAt());
+        input.coverageThreshold = threshold;
+        const QString path = dir_.filePath(QStringLiteral("wide.pdf"));
+        QString error;
+        QVERIFY2(writers::WritePdfReport(path, input, &error), qPrintable(error));
+        const QString first = testing::PdfText(path, 1);
+        for (const QString& line : lines)
+            QVERIFY2(first.contains(line), qPrintable(line + u'\n' + first));
+        QCOMPARE(first.contains(QStringLiteral("注意：记录覆盖率")), warned);
+        // 1 day before, 1 day 4 min 59 s after, the gap of 2 h 5 min
+        const double share = 1 - (2 * 86400 - 1 + 300 + 7500) / (4 * 86400.0 - 1);
+        QCOMPARE(input.analysis.coverage.share, share);
+        QVERIFY(first.contains(QStringLiteral("记录覆盖率：47.7 %")));
+    }
+
+    // A range without records is a document that says so on its first page, not a clean period.
+    void aRangeWithoutRecords()
+    {
+        analysis::Recording empty;
+        empty.logger = QStringLiteral("冷库 A");
+        empty.station = 3;
+        empty.series = {analysis::Series{{1, QStringLiteral("温度"), analysis::kCelsiusUnit, fixture::ColdStoreLimits()}, {}, {}}};
+        const analysis::TimeWindow asked{fixture::Wall("2024-06-01 00:00:00"), fixture::Wall("2024-06-30 23:59:59")};
+        writers::ReportInput input = writers::PrepareReport(empty, asked, TemperatureScale::Celsius, fixture::GeneratedAt());
+        input.site = QStringLiteral("hall-3");
+        const QString path = dir_.filePath(QStringLiteral("empty.pdf"));
+        QString error;
+        QVERIFY2(writers::WritePdfReport(path, input, &error), qPrintable(error));
+        const QString first = testing::PdfText(path, 1);
+        for (const QString& line : {QStringLiteral("本范围内没有记录（no records in this range）：本报告不能说明这段时间的温度"),
+                                    QStringLiteral("站点：hall-3"), QStringLiteral("记录覆盖率：0.0 %"),
+                                    QStringLiteral("本范围内没有记录：2024-06-01 00:00:00 至 2024-06-30 23:59:59"),
+                                    QStringLiteral("1 温度 (℃)：本范围内没有该测点的记录")})
+            QVERIFY2(first.contains(line), qPrintable(line + u'\n' + first));
     }
 
     void sections()
@@ -168,7 +241,12 @@ private slots:
                                    QStringLiteral("00:10:00")})
                      .size(),
                  2);
-        QCOMPARE(LinesWith(text_, {QStringLiteral("3 环境湿度 (%RH)"), QStringLiteral("未设")}).size(), 1);
+        // The limits table's row, and the first page's conclusion that names no limits.
+        QCOMPARE(LinesWith(text_, {QStringLiteral("3 环境湿度 (%RH)"), QStringLiteral("未设")}).size(), 2);
+        QCOMPARE(LinesWith(text_, {QStringLiteral("3 环境湿度 (%RH)"), QStringLiteral("未设"), QStringLiteral("未设")})
+                     .filter(QRegularExpression(QStringLiteral("未设\\s+未设")))
+                     .size(),
+                 1);
         QCOMPARE(LinesWith(text_, {QStringLiteral("2024-03-01 11:55:00"), QStringLiteral("2024-03-01 14:00:00"),
                                    QStringLiteral("02:05:00")})
                      .size(),
@@ -242,7 +320,7 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("记录间隔：—")));
         QVERIFY(text.contains(QStringLiteral("时间范围：2024-03-01 00:00:00 至 2024-03-01 01:00:00")));
         // No excursions and no gaps: "无" under both headings.
-        QCOMPARE(LinesWith(text, {QStringLiteral("无")}).size(), 2);
+        QCOMPARE(text.split(u'\n').filter(QRegularExpression(QStringLiteral("^\\s*无\\s*$"))).size(), 2);
     }
 
     // 64 points: the statistics table runs over pages, its header on each.

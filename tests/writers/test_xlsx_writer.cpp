@@ -14,6 +14,19 @@ using fixture::Wall;
 
 namespace {
 
+// The records' sheets: every sheet before the two sheets of figures, which
+// end the workbook (test_xlsx_figures reads them).
+QStringList DataSheets(const QString& path)
+{
+    QStringList names = xlsx::SheetNames(path);
+    if (names.size() >= 2 && names.last() == writers::ExcursionsSheetName() &&
+        names[names.size() - 2] == writers::StatisticsSheetName())
+        names.resize(names.size() - 2);
+    else
+        names.append(QStringLiteral("(the sheets of figures are missing)"));
+    return names;
+}
+
 double Serial(qint64 wallMs) { return 25569.0 + double(wallMs) / double(kDayMs); }
 
 // The row of a record in the sheet (1-based, the header is row 1).
@@ -42,7 +55,7 @@ private slots:
         QString error;
         QVERIFY2(writers::WriteXlsxFile(path, {cold, other}, TemperatureScale::Celsius, &error), qPrintable(error));
 
-        QCOMPARE(xlsx::SheetNames(path), (QStringList{QStringLiteral("冷库 A（站号 3）"), QStringLiteral("站号 7")}));
+        QCOMPARE(DataSheets(path), (QStringList{QStringLiteral("冷库 A（站号 3）"), QStringLiteral("站号 7")}));
         const QStringList formats = xlsx::CellFormatCodes(path);
         const xlsx::Sheet sheet = xlsx::ReadSheet(path, 1);
         QCOMPARE(sheet.rows, cold.records() + 1);
@@ -118,7 +131,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("names.xlsx"));
         QString error;
         QVERIFY2(writers::WriteXlsxFile(path, recordings, TemperatureScale::Celsius, &error), qPrintable(error));
-        QCOMPARE(xlsx::SheetNames(path), names);
+        QCOMPARE(DataSheets(path), names);
     }
 
     // A sheet holds 1,048,576 rows: the records after the first 1,048,575 go
@@ -134,7 +147,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("big.xlsx"));
         QString error;
         QVERIFY2(writers::WriteXlsxFile(path, {r}, TemperatureScale::Celsius, &error), qPrintable(error));
-        QCOMPARE(xlsx::SheetNames(path), (QStringList{QStringLiteral("站号 2"), QStringLiteral("站号 2 (2)")}));
+        QCOMPARE(DataSheets(path), (QStringList{QStringLiteral("站号 2"), QStringLiteral("站号 2 (2)")}));
         const xlsx::Sheet second = xlsx::ReadSheet(path, 2);
         QCOMPARE(second.rows, 4);
         QVERIFY(std::abs(second.cells.value(QStringLiteral("A2")).value.toDouble() - Serial(r.times[1048575])) < 1e-9);
@@ -171,7 +184,7 @@ private slots:
         old.write("an older export");
         old.close();
         QVERIFY(writers::WriteXlsxFile(path, {fixture::ColdStore()}, TemperatureScale::Celsius, nullptr));
-        QCOMPARE(xlsx::SheetNames(path), QStringList{QStringLiteral("冷库 A（站号 3）")});
+        QCOMPARE(DataSheets(path), QStringList{QStringLiteral("冷库 A（站号 3）")});
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("x.xlsx")});
     }
 };
