@@ -23,7 +23,7 @@ public:
         const int points = qMin<int>(model.reg(kPointCountRegister), kMaxPoints);
         const int first = qMax(addr, 0);
         const int last = qMin(addr + count, points);  // one past
-        if (first >= last)
+        if (first >= last || model.liveValues == LiveValueKind::Held)
             return;
         ++reads_;
         for (int k = first; k < last; ++k)
@@ -43,6 +43,7 @@ private:
                 return quint16(Measured(k, 0) - reads_ % kEveryReadSpan);
             return quint16((k == kAbsentPoint ? 100 : Measured(k, 0)) + reads_ % kEveryReadSpan);
         case LiveValueKind::Curve:
+        case LiveValueKind::Held:
             break;
         }
         return Measured(k, nowMs);

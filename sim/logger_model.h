@@ -27,6 +27,7 @@ enum class LiveValueKind {
     Curve,      // a slow curve a point, one period in ten minutes
     Still,      // the curve's values at power-on, for ever
     EveryRead,  // every point, the one without a sensor too, changes at every read
+    Held,       // what the test put into the registers, left as it is
 };
 
 // One group of the device's functions. The model asks each feature in turn.

@@ -58,6 +58,16 @@ void RecordMemory::setByte(LoggerModel& model, int address, quint8 value)
         bytes_[address] = char(value);
 }
 
+void RecordMemory::clearAndSkip(LoggerModel& model, int lost)
+{
+    sync(model);
+    base_ += records_ + lost;
+    bytes_.clear();
+    records_ = 0;
+    model.setReg(kRecordCountRegister, 0);
+    sync(model);
+}
+
 void RecordMemory::sync(LoggerModel& model)
 {
     const int points = std::min<int>(model.reg(kPointCountRegister), 64);
@@ -74,7 +84,7 @@ void RecordMemory::sync(LoggerModel& model)
     }
     // Records beyond what a read can reach are counted but not laid down.
     while (records_ < records && bytes_.size() < kReachableBytes)
-        bytes_.append(RecordBytes(records_++, points));
+        bytes_.append(RecordBytes(base_ + records_++, points));
     records_ = std::max(records_, records);
     const quint32 pointer = quint32(records) * quint32(size);
     model.setReg(kPointerHighRegister, quint16(pointer >> 16));

@@ -33,6 +33,12 @@ public:
     // Gives the logger `points` measuring points and `records` records.
     static RecordMemory& Fill(LoggerModel& model, int points, int records);
 
+    // The memory cleared while the logger goes on recording: the records it
+    // takes from now on carry on in time after `lost` more that no one read.
+    void clearAndSkip(LoggerModel& model, int lost);
+    // The record index (into TimeOf, Tenths) that memory record `number` (from 1) holds.
+    int indexOf(int number) const { return base_ + number - 1; }
+
     // For tests that plant bytes: valid until the point count changes or the
     // records are cleared.
     void setByte(LoggerModel& model, int address, quint8 value);
@@ -49,6 +55,7 @@ private:
     QByteArray bytes_;
     int points_ = -1;
     int records_ = 0;
+    int base_ = 0;  // the index of the record at memory position 0
 };
 
 }  // namespace sim

@@ -1,4 +1,5 @@
 #pragma once
+#include "alarm_rows.h"
 #include "account_rows.h"
 #include "audit.h"
 #include "calibrations.h"
@@ -148,6 +149,37 @@ public:
     Answer<QVector<PointSetting>> pointSettings(qint64 logger) const;
     // Sets everything of one point (an empty field clears it).
     Problem setPointSetting(qint64 logger, const PointSetting& setting);
+
+    // The monitor's side of the archive (alarm_store.cpp). A point's
+    // hysteresis and warning band, beside its point setting.
+    Answer<QVector<PointAlarmSetting>> pointAlarmSettings(qint64 logger) const;
+    Problem setPointAlarmSetting(qint64 logger, const PointAlarmSetting& setting);
+    // A point's setting and its alarm setting with their audit entry, in
+    // one transaction; the logger is added when new. Answers its id.
+    Answer<qint64> setPointAlarm(int station, const PointSetting& setting, const PointAlarmSetting& alarm,
+                                 const AuditEntry& entry);
+    // An alarm added (id 0) or its state moved, with the audit entry of the
+    // change, in one transaction. The acknowledgement is never changed here:
+    // a row acknowledged meanwhile keeps it. Answers the row as stored.
+    Answer<AlarmRow> keepAlarm(const AlarmRow& row, const AuditEntry& entry);
+    // Acknowledges an alarm that is active, or cleared and not yet
+    // acknowledged, with its audit entry; refused (BadInput) for one that is
+    // pending, closed or acknowledged already. Answers the row as stored.
+    Answer<AlarmRow> acknowledgeAlarm(qint64 id, const QString& user, const QString& comment,
+                                      const AuditEntry& entry);
+    Answer<QVector<AlarmRow>> alarms(AlarmFilter filter) const;
+    Answer<std::optional<AlarmRow>> alarm(qint64 id) const;
+    // The notifications' outbox. Queues each whose key is not there yet
+    // (a key queued before is left as it is); answers how many were new.
+    Answer<int> queueNotices(const QVector<NoticeRow>& notices);
+    // Those not sent whose time has come, oldest first, at most `limit`.
+    Answer<QVector<NoticeRow>> dueNotices(const QDateTime& now, int limit) const;
+    // Every notice of an alarm, in the order queued.
+    Answer<QVector<NoticeRow>> noticesOf(qint64 alarm) const;
+    Problem noticeSent(qint64 id, const QDateTime& at);
+    Problem noticeFailed(qint64 id, const QDateTime& retryAt, const QString& error);
+    Answer<RecordCursor> recordCursor(qint64 logger) const;
+    Problem setRecordCursor(qint64 logger, const RecordCursor& cursor);
 
     // The merges of a logger (0: of all), newest first; at most `limit` (0: all).
     Answer<QVector<MergeEntry>> mergeLog(qint64 logger = 0, int limit = 0) const;

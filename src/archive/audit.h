@@ -30,6 +30,9 @@ enum class AuditKind {
     Import,             // records imported into the archive
     SignOff,            // the names on a report's sign-off block
     Calibration,        // a sensor's calibration record entered (calibrations.h)
+    Alarm,              // an alarm of the monitor changed its state
+    AlarmAck,           // an alarm acknowledged, with its comment
+    PointAlarm,         // a point's limits, delay, hysteresis or warning band set
     AccountAdd,         // a tool account made
     AccountDisable,     // a tool account disabled (never deleted)
     AccountPassword,    // a tool account's password set anew

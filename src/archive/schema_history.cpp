@@ -152,6 +152,49 @@ const QStringList kVersion7 = {
     QStringLiteral("CREATE INDEX calibrations_by_sensor ON calibrations (sensor, calibrated_on)"),
 };
 
+// Version 8: the monitor's alarms, the points' hysteresis and warning band,
+// how far each logger's memory was read, and the outbox of notifications.
+const QStringList kVersion8 = {
+    QStringLiteral("CREATE TABLE alarms ("
+                   " id {id},"
+                   " logger BIGINT REFERENCES loggers (id),"
+                   " station SMALLINT,"
+                   " point SMALLINT NOT NULL,"
+                   " kind TEXT NOT NULL,"
+                   " state TEXT NOT NULL,"
+                   " since_ms BIGINT NOT NULL,"
+                   " changed_ms BIGINT NOT NULL,"
+                   " value_tenths INTEGER,"
+                   " detail TEXT NOT NULL,"
+                   " ack_user TEXT,"
+                   " ack_ms BIGINT,"
+                   " ack_comment TEXT)"),
+    QStringLiteral("CREATE INDEX alarms_by_state ON alarms (state, id)"),
+    QStringLiteral("CREATE TABLE point_alarm_settings ("
+                   " logger BIGINT NOT NULL REFERENCES loggers (id),"
+                   " point SMALLINT NOT NULL,"
+                   " hysteresis_tenths INTEGER,"
+                   " warning_band_tenths INTEGER,"
+                   " PRIMARY KEY (logger, point)){keyed}"),
+    QStringLiteral("CREATE TABLE record_cursors ("
+                   " logger BIGINT PRIMARY KEY REFERENCES loggers (id),"
+                   " last_number BIGINT NOT NULL,"
+                   " last_stamp BIGINT NOT NULL,"
+                   " interval_s BIGINT NOT NULL)"),
+    QStringLiteral("CREATE TABLE notifications ("
+                   " id {id},"
+                   " notice_key TEXT NOT NULL UNIQUE,"
+                   " alarm BIGINT REFERENCES alarms (id),"
+                   " channel TEXT NOT NULL,"
+                   " made_ms BIGINT NOT NULL,"
+                   " due_ms BIGINT NOT NULL,"
+                   " tries INTEGER NOT NULL,"
+                   " sent_ms BIGINT,"
+                   " body TEXT NOT NULL,"
+                   " last_error TEXT NOT NULL)"),
+    QStringLiteral("CREATE INDEX notifications_due ON notifications (sent_ms, due_ms)"),
+};
+
 }  // namespace
 
 const QVector<MigrationStep>& History()
@@ -178,9 +221,10 @@ const QVector<MigrationStep>& History()
           RecordValuesView(QStringLiteral("value_words"), QStringLiteral("{replace_view}"))},
          {}},
         {7, kVersion7, {QStringLiteral("calibrations")}},
-        // Version 8: who acted, beside the computer's user: the tool's
+        {8, kVersion8, {}},
+        // Version 9: who acted, beside the computer's user: the tool's
         // accounts, the account of each entry, the electronic signatures.
-        {8,
+        {9,
          {QStringLiteral("ALTER TABLE audit_entries ADD COLUMN account TEXT"), AccountsTable(), SignaturesTable()},
          {QStringLiteral("signatures")},
          {QStringLiteral("accounts")}},

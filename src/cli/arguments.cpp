@@ -65,13 +65,16 @@ Checked<Invocation> ParseArguments(const QStringList& arguments)
         return inv;
     QString name = words.takeFirst();
     if (CommandGroups().contains(name)) {
-        if (words.isEmpty()) {
-            inv.group = name;
-            return inv;
+        // A group that is a command too ("monitor") is that command unless a
+        // subcommand of it follows.
+        const bool sub = !words.isEmpty() && FindCommand(name + u' ' + words.first());
+        if (sub || !FindCommand(name)) {
+            if (words.isEmpty()) {
+                inv.group = name;
+                return inv;
+            }
+            name += u' ' + words.takeFirst();
         }
-        name += u' ' + words.takeFirst();
-    } else if (!words.isEmpty() && FindCommand(name + u' ' + words.first())) {
-        name += u' ' + words.takeFirst();  // "report verify", beside "report"
     }
     inv.command = FindCommand(name);
     if (!inv.command)

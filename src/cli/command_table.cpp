@@ -176,6 +176,65 @@ QList<CommandDef> BuildCommands()
                              "archive cannot be written, 4 when some loggers failed (they are listed). While\n"
                              "a logger comes in, other writers of an archive file wait for it."),
               {kArchive}, false, false});
+    c.append({CommandId::Monitor, QStringLiteral("monitor"), {},
+              QStringLiteral("watch every logger around the clock: live alarms, records kept, notifications"),
+              QStringLiteral("Runs until it is stopped (SIGTERM, Ctrl-C): polls every station of each line of\n"
+                             "the configuration at its interval, reads the records each logger took since the\n"
+                             "last download by their numbers and merges them into the archive as the window's\n"
+                             "downloads are (same table, same chain, none twice), and raises the alarms of the\n"
+                             "points' limits, delays, hysteresis and warning bands kept in the archive (points\n"
+                             "set), and of a station that falls silent, a clock that drifts, an archive that\n"
+                             "cannot be written, a chain that does not hold and records its memory lost. Each\n"
+                             "change of an alarm is an audit entry. SIGHUP reads the configuration again; a\n"
+                             "bad one is refused and the one in use kept. A bad configuration at the start is\n"
+                             "refused with each fault named (exit 1)."),
+              {Value("config", "FILE", "the monitor's INI file (default: monitor.ini in the program folder)")}, false,
+              false});
+    c.append({CommandId::MonitorPause, QStringLiteral("monitor pause"), {QStringLiteral("LINE")},
+              QStringLiteral("let go of a line's port, so the window or another command may use it"),
+              QStringLiteral("Tells the monitor of --config, through its control socket (only the monitor's own\n"
+                             "user may open it), to let go of the port of [line.LINE] after the exchange in\n"
+                             "progress. The line is polled again, and its records caught up, after\n"
+                             "monitor resume LINE."),
+              {Value("config", "FILE", "the monitor's INI file (default: monitor.ini in the program folder)")}, false,
+              false});
+    c.append({CommandId::MonitorResume, QStringLiteral("monitor resume"), {QStringLiteral("LINE")},
+              QStringLiteral("take a paused line's port again"),
+              QStringLiteral("Tells the monitor of --config to open the port of [line.LINE] again, poll its\n"
+                             "stations and fill the gap of the pause from the loggers' memory."),
+              {Value("config", "FILE", "the monitor's INI file (default: monitor.ini in the program folder)")}, false,
+              false});
+    c.append({CommandId::PointsSet, QStringLiteral("points set"), {},
+              QStringLiteral("set a point's limits, alarm delay, hysteresis and warning band"),
+              QStringLiteral("Sets what the archive keeps for point --point of --station: the limits, the alarm\n"
+                             "delay (whole minutes), the hysteresis an alarm must come back by before it\n"
+                             "clears and the warning band inside each limit, all in the point's unit with one\n"
+                             "decimal. What is not given stays as it is; \"none\" clears a value. The\n"
+                             "analysis page, the report and the monitor use the same settings. The change is\n"
+                             "an audit entry with the settings before and after."),
+              {Value("point", "K", "the point, 1..64"), Value("low", "L", "the lower limit"),
+               Value("high", "H", "the upper limit"), Value("delay-min", "D", "the alarm delay in minutes"),
+               Value("hysteresis", "X", "how far back inside the limit an alarm clears"),
+               Value("warning-band", "W", "a warning this far inside each limit"), kArchive},
+              false, true});
+    c.append({CommandId::PointsList, QStringLiteral("points list"), {},
+              QStringLiteral("the points' limits, alarm delays, hysteresis and warning bands of a station"),
+              QStringLiteral("Lists every point of --station the archive has a setting for: caption, unit,\n"
+                             "limits, alarm delay, hysteresis and warning band."),
+              {kArchive}, false, true});
+    c.append({CommandId::AlarmList, QStringLiteral("alarm list"), {},
+              QStringLiteral("the monitor's alarms: id, station, point, kind, state, since, value"),
+              QStringLiteral("Lists the monitor's alarms from the archive, oldest first: id, station, point,\n"
+                             "kind, state (pending, active, acknowledged, cleared, normal), since when, the\n"
+                             "value at the last change and who acknowledged it. --active lists only those\n"
+                             "whose condition holds now (active or acknowledged)."),
+              {Flag("active", "only the alarms whose condition holds now"), kArchive}, false, false});
+    c.append({CommandId::AlarmAck, QStringLiteral("alarm ack"), {QStringLiteral("ID")},
+              QStringLiteral("acknowledge an alarm with a comment"),
+              QStringLiteral("Acknowledges alarm ID (alarm list shows it), active or cleared, with the\n"
+                             "computer's user, the time and --comment: what was found and done. The\n"
+                             "monitor stops repeating its notifications. An alarm is acknowledged once."),
+              {Value("comment", "TEXT", "what was found and done"), kArchive}, false, false});
     c.append({CommandId::Report, QStringLiteral("report"), {},
               QStringLiteral("the analysis page's PDF report for the station and range"),
               QStringLiteral("Writes the analysis page's PDF report for the station between --from and --to\n"
@@ -299,7 +358,8 @@ const QList<CommandDef>& Commands()
 
 QStringList CommandGroups()
 {
-    return {QStringLiteral("param"), QStringLiteral("archive"), QStringLiteral("calibration"), QStringLiteral("user")};
+    return {QStringLiteral("param"),   QStringLiteral("archive"), QStringLiteral("calibration"), QStringLiteral("monitor"),
+            QStringLiteral("points"),  QStringLiteral("alarm"),   QStringLiteral("report"),      QStringLiteral("user")};
 }
 
 const CommandDef* FindCommand(const QString& name)

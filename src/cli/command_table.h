@@ -15,7 +15,9 @@ struct OptionDef {
 enum class CommandId {
     Ports, Scan, Info, Poll, Download, Clock, ParamGet, ParamSet,
     ArchiveExport, ArchiveStats, ArchiveVerify, ArchiveSensors, ArchiveSync, ArchiveImport, Report, ReportVerify,
-    CalibrationAdd, CalibrationList, CalibrationImport, UserAdd, UserDisable, UserPasswd, UserList,
+    CalibrationAdd, CalibrationList, CalibrationImport,
+    Monitor, MonitorPause, MonitorResume, PointsSet, PointsList, AlarmList, AlarmAck,
+    UserAdd, UserDisable, UserPasswd, UserList,
 };
 
 struct CommandDef {
@@ -32,8 +34,8 @@ struct CommandDef {
 // The options every command takes, then --help and --version.
 const QList<OptionDef>& CommonOptions();
 const QList<CommandDef>& Commands();
-// Words that only lead to a subcommand: "param", "archive", "user". ("report"
-// is a command of its own and leads to "report verify".)
+// Words that lead to a subcommand: "param", "archive", "user"; "monitor" and
+// "report" are also commands of their own ("report verify" beside "report").
 QStringList CommandGroups();
 
 const CommandDef* FindCommand(const QString& name);

@@ -51,6 +51,19 @@ Checked<Job> PrepareJob(const Invocation& inv, const CommonSettings& common, con
         return Bind(ParseCalibrationOptions(inv), RunCalibrationList);
     case CommandId::CalibrationImport:
         return Bind(ParseCalibrationOptions(inv), RunCalibrationImport);
+    case CommandId::Monitor:
+        return Bind(ParseMonitorOptions(inv, common), RunMonitor);
+    case CommandId::MonitorPause:
+    case CommandId::MonitorResume:
+        return Bind(ParseMonitorOptions(inv, common), RunMonitorControl);
+    case CommandId::PointsSet:
+        return Bind(ParsePointsOptions(inv, common), RunPointsSet);
+    case CommandId::PointsList:
+        return Bind(ParsePointsOptions(inv, common), RunPointsList);
+    case CommandId::AlarmList:
+        return Bind(ParseAlarmOptions(inv), RunAlarmList);
+    case CommandId::AlarmAck:
+        return Bind(ParseAlarmOptions(inv), RunAlarmAck);
     case CommandId::ReportVerify:
         return Bind(ParseArchiveOptions(inv, common, now, {}), RunReportVerify);
     case CommandId::UserAdd:

@@ -2,6 +2,7 @@
 #include "arguments.h"
 #include "command_options.h"
 #include "common_settings.h"
+#include "monitor_options.h"
 #include "session.h"
 
 #include <QDateTime>
@@ -34,6 +35,14 @@ ExitCode RunArchiveImport(Session& session, const ArchiveOptions& options);
 ExitCode RunCalibrationAdd(Session& session, const CalibrationOptions& options);
 ExitCode RunCalibrationList(Session& session, const CalibrationOptions& options);
 ExitCode RunCalibrationImport(Session& session, const CalibrationOptions& options);
+// The monitor and its control (monitor_command.cpp), the points' alarm
+// settings (points_commands.cpp) and the alarms (alarm_commands.cpp).
+ExitCode RunMonitor(Session& session, const MonitorOptions& options);
+ExitCode RunMonitorControl(Session& session, const MonitorOptions& options);
+ExitCode RunPointsSet(Session& session, const PointsOptions& options);
+ExitCode RunPointsList(Session& session, const PointsOptions& options);
+ExitCode RunAlarmList(Session& session, const AlarmOptions& options);
+ExitCode RunAlarmAck(Session& session, const AlarmOptions& options);
 // report verify FILE: the signatures of a report file (report_command.cpp).
 ExitCode RunReportVerify(Session& session, const ArchiveOptions& options);
 

@@ -1,5 +1,7 @@
 #include "line.h"
 
+#include "monitor/port_hold.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -51,6 +53,8 @@ QString OpenFailureText(platform::OpenResult result, const PortChoice& port, con
     case platform::OpenResult::Opened:
         return {};
     case platform::OpenResult::InUse:
+        if (const std::optional<monitor::MonitorHold> hold = monitor::HoldOf(port.device))
+            return QStringLiteral("%1 is busy: %2. Nothing was sent.").arg(name, monitor::HoldText(*hold));
         return QStringLiteral("%1 is busy: another program has it open. Nothing was sent.").arg(name);
     case platform::OpenResult::NoPermission: {
         const QString dialout = QStringLiteral("sudo usermod -aG dialout $USER, then log in again");

@@ -55,6 +55,9 @@ bool PortSettings::reopen()
     case platform::OpenResult::InUse:
         ctx_.dialogs.message(kInUse, QStringLiteral("System Information"), platform::Buttons::Ok,
                              platform::Icon::Exclamation);
+        if (busyNote)
+            if (const QString note = busyNote(CommPort); !note.isEmpty())
+                ctx_.echo.notice.setText(note);
         return false;
     case platform::OpenResult::NoPermission:
         ctx_.dialogs.message(

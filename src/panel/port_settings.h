@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include "context.h"
 
 #include <QObject>
@@ -30,6 +31,9 @@ public:
     void cmdCom();
     // The port reopen both share; false when a message stopped it.
     bool reopen();
+    // Who holds a busy port, for the status line beside the port set-up's
+    // message (the monitor, and how to pause it); empty when not known.
+    std::function<QString(int portNumber)> busyNote;
 
 signals:
     void combo1IndexChanged(int index);

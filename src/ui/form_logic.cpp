@@ -1,6 +1,8 @@
 #include "form_logic.h"
 
 #include "lines/addressed_port.h"
+#include "monitor/port_hold.h"
+#include "platform/serial_port.h"
 #include "panel/startup.h"
 
 namespace ui {
@@ -48,6 +50,17 @@ FormLogic::FormLogic(const Services& services, QObject* parent)
     // (its merge is audited there); the decoding, its files and the export
     // do not wait on its fate, and the operator is told once of a problem.
     exporting.onDecoded = [this](const records::RecordSet& set, const QString& command) { archive.merge(set, command); };
+    // A port the monitor holds: say so on the status line, and how to pause it.
+    ports.busyNote = [this](int portNumber) {
+        const std::optional<monitor::MonitorHold> hold = monitor::HoldOf(ctx.port.deviceFor(portNumber));
+        if (!hold)
+            return QString();
+        return QStringLiteral("COM%1 由监控服务占用（进程 %2，配置 %3）：暂停其线路请运行 logger-tool monitor pause %4 "
+                              "--config %3，用完后以 logger-tool monitor resume %4 --config %3 恢复")
+            .arg(portNumber)
+            .arg(hold->pid)
+            .arg(hold->config, hold->line);
+    };
 }
 
 void FormLogic::load()

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "alarm_list_dialog.h"
 #include "audit_trail_dialog.h"
 #include "bind.h"
 #include "form_logic.h"
@@ -83,6 +84,13 @@ MainWindow::MainWindow(FormLogic& form, QWidget* parent) : QMainWindow(parent)
     trail->setAutoRaise(true);
     connect(trail, &QToolButton::clicked, this, [this, &form] { AuditTrailDialog::ShowFor(form, this); });
     statusBar()->addPermanentWidget(trail);
+    auto* alarmList = new QToolButton(this);
+    alarmList->setObjectName(QStringLiteral("cmdAlarmList"));
+    alarmList->setText(QStringLiteral("报警列表…"));
+    alarmList->setToolTip(QStringLiteral("监控服务（logger-tool monitor）记入存档的报警：状态、开始时间、数值和确认"));
+    alarmList->setAutoRaise(true);
+    connect(alarmList, &QToolButton::clicked, this, [this, &form] { AlarmListDialog::ShowFor(form, this); });
+    statusBar()->addPermanentWidget(alarmList);
 }
 
 }  // namespace ui

@@ -193,6 +193,9 @@ void TestCliAccounts::roleRules_data()
                                 "--due", "2026-01-10", "--certificate", "C-1"};
     QTest::newRow("a reviewer enters a calibration") << "anna" << calibrate << 6;
     QTest::newRow("an administrator enters a calibration") << "root-qa" << calibrate << 0;
+    const QStringList limit{"points", "set", "--station", "2", "--point", "1", "--high", "8"};
+    QTest::newRow("a reviewer sets a limit") << "anna" << limit << 6;
+    QTest::newRow("an administrator sets a limit") << "root-qa" << limit << 0;
 }
 
 void TestCliAccounts::roleRules()

@@ -268,6 +268,32 @@ private slots:
             json("archive import", {"archive", "import", source, "--archive", refusing});
         }
 
+        // A point's alarm settings, and the monitor's alarms: one acknowledged, one of the monitor itself.
+        json("points set", {"points", "set", "--station", "2", "--point", "1", "--high", "8", "--delay-min", "5",
+                            "--hysteresis", "0.5"});
+        json("points list", {"points", "list", "--station", "2"});
+        {
+            archive::Opening opening = archive::Archive::open(archivePath);
+            QVERIFY(opening.archive);
+            archive::AlarmRow high;
+            high.station = 2;
+            high.point = 1;
+            high.kind = QStringLiteral("high");
+            high.state = QStringLiteral("active");
+            high.since = QDateTime(QDate(2025, 3, 1), QTime(8, 0));
+            high.valueTenths = 85;
+            archive::AlarmRow chain = high;
+            chain.station.reset();
+            chain.point = 0;
+            chain.kind = QStringLiteral("chain-broken");
+            chain.valueTenths.reset();
+            archive::AuditEntry entry;
+            entry.kind = archive::AuditKind::Alarm;
+            QVERIFY(opening.archive->keepAlarm(high, entry).ok());
+            QVERIFY(opening.archive->keepAlarm(chain, entry).ok());
+        }
+        json("alarm ack", {"alarm", "ack", "1", "--comment", "door closed"});
+        json("alarm list", {"alarm", "list"});
         // A signed report and its check; the accounts behind it.
         {
             const auto secret = [&](const QString& name, const QByteArray& password) {

@@ -1,0 +1,109 @@
+// alarm list|ack: the monitor's alarms in the archive, and their
+// acknowledgement with a comment. No line is opened.
+#include "archive_recording.h"
+#include "commands.h"
+#include "json_output.h"
+#include "text_table.h"
+
+#include "alarms/alarm_book.h"
+#include "alarms/alarm_words.h"
+
+namespace cli {
+namespace {
+
+QString Place(const archive::AlarmRow& row)
+{
+    return row.station ? QString::number(*row.station) : QStringLiteral("-");
+}
+
+QJsonObject AlarmJson(const archive::AlarmRow& row)
+{
+    QJsonObject json{{QStringLiteral("id"), row.id},
+                     {QStringLiteral("station"), row.station ? QJsonValue(*row.station) : QJsonValue()},
+                     {QStringLiteral("point"), row.point ? QJsonValue(row.point) : QJsonValue()},
+                     {QStringLiteral("kind"), row.kind},
+                     {QStringLiteral("state"), row.state},
+                     {QStringLiteral("since_computer_time"), ComputerTimeJson(row.since)},
+                     {QStringLiteral("changed_computer_time"), ComputerTimeJson(row.changedAt)},
+                     {QStringLiteral("value"), row.valueTenths ? QJsonValue(*row.valueTenths / 10.0) : QJsonValue()},
+                     {QStringLiteral("detail"), row.detail}};
+    if (row.acknowledged())
+        json.insert(QStringLiteral("acknowledged"),
+                    QJsonObject{{QStringLiteral("user"), row.ackUser},
+                                {QStringLiteral("computer_time"), ComputerTimeJson(row.ackAt)},
+                                {QStringLiteral("comment"), row.ackComment}});
+    else
+        json.insert(QStringLiteral("acknowledged"), QJsonValue());
+    return json;
+}
+
+QString Text(const QDateTime& utc) { return utc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+
+}  // namespace
+
+ExitCode RunAlarmList(Session& session, const AlarmOptions& options)
+{
+    const ReadArchive opened = OpenForReading(ArchiveOf(session, options.archive));
+    if (opened.refused)
+        return session.fail(*opened.refused);
+    const auto rows = opened.archive->alarms(options.active ? archive::AlarmFilter::Active : archive::AlarmFilter::All);
+    if (!rows.ok())
+        return session.fail({ExitCode::File, rows.problem.message()});
+    if (session.common.json) {
+        QJsonArray list;
+        for (const archive::AlarmRow& row : rows.value)
+            list.append(AlarmJson(row));
+        PrintJson(session.console.out, list);
+        return ExitCode::Done;
+    }
+    QList<QStringList> table;
+    for (const archive::AlarmRow& row : rows.value)
+        table.append({QString::number(row.id), Place(row), row.point ? QString::number(row.point) : QStringLiteral("-"),
+                      row.kind, row.state, Text(row.since),
+                      row.valueTenths ? alarms::TenthsText(*row.valueTenths) : QStringLiteral("-"),
+                      row.acknowledged() ? QStringLiteral("%1 %2: %3").arg(row.ackUser, Text(row.ackAt), row.ackComment)
+                                         : QString()});
+    if (table.isEmpty())
+        session.console.out << (options.active ? QStringLiteral("no active alarm\n") : QStringLiteral("no alarm\n"));
+    else
+        session.console.out << TextTable({QStringLiteral("id"), QStringLiteral("station"), QStringLiteral("point"),
+                                          QStringLiteral("kind"), QStringLiteral("state"), QStringLiteral("since"),
+                                          QStringLiteral("value"), QStringLiteral("acknowledged")},
+                                         table);
+    return ExitCode::Done;
+}
+
+ExitCode RunAlarmAck(Session& session, const AlarmOptions& options)
+{
+    const archive::ArchiveChoice where = ArchiveOf(session, options.archive);
+    const ReadArchive opened = OpenForReading(where);  // an archive that is not there holds no alarm
+    if (opened.refused)
+        return session.fail(*opened.refused);
+    // A reviewer's, once the archive has accounts.
+    if (const auto refused = session.logIn(*opened.archive, accounts::Action::AcknowledgeAlarm))
+        return session.fail(*refused);
+    const QString user = session.account() ? session.account()->name : archive::ComputerUser();
+    archive::AuditEntry entry;
+    entry.kind = archive::AuditKind::AlarmAck;
+    entry.newValue = QStringLiteral("acknowledged");
+    entry.detail = options.comment;
+    entry.source = session.source;
+    const auto acked = opened.archive->acknowledgeAlarm(options.id, user, options.comment, entry);
+    if (!acked.ok())
+        return session.fail({acked.problem.kind == archive::Problem::Kind::BadInput ? ExitCode::Usage : ExitCode::File,
+                             acked.problem.kind == archive::Problem::Kind::BadInput ? acked.problem.detail
+                                                                                    : acked.problem.message()});
+    if (session.common.json)
+        PrintJson(session.console.out, AlarmJson(acked.value));
+    else
+        session.console.out << QStringLiteral("alarm %1 (%2) acknowledged by %3: %4\n")
+                                   .arg(acked.value.id)
+                                   .arg(alarms::KindOfWord(acked.value.kind)
+                                            ? alarms::KindText(*alarms::KindOfWord(acked.value.kind), acked.value.point)
+                                            : acked.value.kind,
+                                        user,
+                                        options.comment);
+    return ExitCode::Done;
+}
+
+}  // namespace cli

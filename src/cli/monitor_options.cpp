@@ -1,0 +1,133 @@
+#include "monitor_options.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace cli {
+namespace {
+
+constexpr int kMaxTenths = 50000;
+constexpr int kMaxDelayMinutes = 7 * 24 * 60;
+
+QString ArchiveOption(const Invocation& inv, std::optional<Refusal>* refused)
+{
+    if (!inv.has(QStringLiteral("archive")))
+        return {};
+    const QString archive = inv.value(QStringLiteral("archive"));
+    if (archive.isEmpty())
+        *refused = UsageError(QStringLiteral("--archive needs the archive's file"));
+    return archive;
+}
+
+// A value in tenths, or "none"; `what` names it in the refusal.
+std::optional<Refusal> TenthsChange(const Invocation& inv, const QString& option, bool positive, Change<int>& change)
+{
+    if (!inv.has(option))
+        return std::nullopt;
+    change.given = true;
+    const QString text = inv.value(option).trimmed();
+    if (text == u"none")
+        return std::nullopt;
+    change.value = ParseTenths(text);
+    if (!change.value || (positive && *change.value < 0))
+        return UsageError(QStringLiteral("--%1 \"%2\" is not %3 with one decimal at most, or none")
+                              .arg(option, text, positive ? QStringLiteral("a number 0 or above") : QStringLiteral("a number")));
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<int> ParseTenths(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^(-?)(\\d{1,4})(?:\\.(\\d))?$"));
+    const QRegularExpressionMatch m = number.match(text.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    const int whole = m.captured(2).toInt();
+    const int tenth = m.captured(3).isEmpty() ? 0 : m.captured(3).toInt();
+    const int magnitude = whole * 10 + tenth;
+    if (magnitude > kMaxTenths)
+        return std::nullopt;
+    return m.captured(1).isEmpty() ? magnitude : -magnitude;
+}
+
+Checked<MonitorOptions> ParseMonitorOptions(const Invocation& inv, const CommonSettings& common)
+{
+    MonitorOptions o;
+    o.config = inv.has(QStringLiteral("config")) ? inv.value(QStringLiteral("config"))
+                                                : QDir(common.programFolder).filePath(QStringLiteral("monitor.ini"));
+    if (o.config.isEmpty())
+        return UsageError(QStringLiteral("--config needs the monitor's configuration file"));
+    if (inv.command->id == CommandId::MonitorPause || inv.command->id == CommandId::MonitorResume) {
+        o.pause = inv.command->id == CommandId::MonitorPause;
+        o.line = inv.positionals.value(0).trimmed();
+        static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9_.-]{1,64}$"));
+        if (!name.match(o.line).hasMatch())
+            return UsageError(QStringLiteral("\"%1\" is not a line's name (the NAME of [line.NAME])").arg(o.line));
+    }
+    return o;
+}
+
+Checked<PointsOptions> ParsePointsOptions(const Invocation& inv, const CommonSettings& common)
+{
+    PointsOptions o;
+    std::optional<Refusal> refused;
+    o.archive = ArchiveOption(inv, &refused);
+    if (refused)
+        return *refused;
+    if (!common.stationsGiven || common.stations.size() != 1)
+        return UsageError(QStringLiteral("%1 takes one station: --station N").arg(inv.command->name));
+    o.station = common.stations.first();
+    if (inv.command->id == CommandId::PointsList)
+        return o;
+    const QString point = inv.value(QStringLiteral("point"));
+    bool ok = false;
+    o.point = point.toInt(&ok);
+    if (!inv.has(QStringLiteral("point")) || !ok || o.point < 1 || o.point > 64)
+        return UsageError(QStringLiteral("points set needs --point K, 1..64"));
+    for (const auto& [option, positive, change] :
+         {std::tuple{QStringLiteral("low"), false, &o.lowTenths}, std::tuple{QStringLiteral("high"), false, &o.highTenths},
+          std::tuple{QStringLiteral("hysteresis"), true, &o.hysteresisTenths},
+          std::tuple{QStringLiteral("warning-band"), true, &o.warningBandTenths}})
+        if (std::optional<Refusal> r = TenthsChange(inv, option, positive, *change))
+            return *r;
+    if (inv.has(QStringLiteral("delay-min"))) {
+        o.delaySeconds.given = true;
+        const QString text = inv.value(QStringLiteral("delay-min")).trimmed();
+        if (text != u"none") {
+            const int minutes = text.toInt(&ok);
+            if (!ok || minutes < 0 || minutes > kMaxDelayMinutes)
+                return UsageError(QStringLiteral("--delay-min \"%1\" is not a whole number of minutes, 0..%2, or none")
+                                      .arg(text)
+                                      .arg(kMaxDelayMinutes));
+            o.delaySeconds.value = minutes * 60;
+        }
+    }
+    if (!o.lowTenths.given && !o.highTenths.given && !o.delaySeconds.given && !o.hysteresisTenths.given &&
+        !o.warningBandTenths.given)
+        return UsageError(QStringLiteral("points set changes nothing: give --low, --high, --delay-min, --hysteresis "
+                                         "or --warning-band"));
+    return o;
+}
+
+Checked<AlarmOptions> ParseAlarmOptions(const Invocation& inv)
+{
+    AlarmOptions o;
+    std::optional<Refusal> refused;
+    o.archive = ArchiveOption(inv, &refused);
+    if (refused)
+        return *refused;
+    o.active = inv.has(QStringLiteral("active"));
+    if (inv.command->id == CommandId::AlarmAck) {
+        bool ok = false;
+        o.id = inv.positionals.value(0).toLongLong(&ok);
+        if (!ok || o.id < 1)
+            return UsageError(QStringLiteral("\"%1\" is not an alarm's id (alarm list shows them)").arg(inv.positionals.value(0)));
+        o.comment = inv.value(QStringLiteral("comment")).trimmed();
+        if (o.comment.isEmpty())
+            return UsageError(QStringLiteral("alarm ack needs --comment TEXT: what was found and done"));
+    }
+    return o;
+}
+
+}  // namespace cli
