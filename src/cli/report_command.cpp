@@ -37,7 +37,11 @@ QString FileDigest(const QString& path)
 
 ExitCode RunReport(Session& session, const ArchiveOptions& options)
 {
-    const ReadArchive opened = OpenForReading(ArchiveOf(session, options.archive));
+    const QDateTime started = session.clock.localNow();
+    const archive::ArchiveChoice choice = ArchiveOf(session, options.archive);
+    if (const auto refused = RefuseKeptOutputs(session, choice, {options.file}, started))
+        return session.fail(*refused);
+    const ReadArchive opened = OpenForReading(choice);
     if (opened.refused)
         return session.fail(*opened.refused);
     // The report's entry needs a login once there are accounts; a signature
@@ -52,7 +56,6 @@ ExitCode RunReport(Session& session, const ArchiveOptions& options)
         if (const auto refused = session.confirmPassword(*opened.archive))
             return session.fail(*refused);
     const QVector<int> kinds = SensorKinds(session.common.programFolder);
-    const QDateTime started = session.clock.localNow();
     QJsonArray objects;
     QStringList written;
     const auto reportOf = [&](quint8 station) {
