@@ -44,6 +44,11 @@ struct Options {
     std::function<QDateTime()> now;  // the merge log's clock; the computer's when empty
     QString user;                    // who is logged on, for the audit trail; the computer's when empty
     QString host;                    // this computer's name; the computer's when empty
+    // The one file an unreadable archive may be set aside from (the program
+    // folder's archive.sqlite): any other file that is no archive of ours is
+    // refused and left as it is. Empty: whatever file is opened.
+    QString setAsideOnly;
+    bool setAside = true;  // false: no file is set aside (a command that only reads and signs)
 };
 
 // What opening found. With an archive and an Unreadable problem, the file

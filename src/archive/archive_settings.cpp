@@ -1,5 +1,7 @@
 #include "archive_settings.h"
 
+#include <utility>
+
 #include "address.h"
 
 #include <QDir>
@@ -73,6 +75,7 @@ Options ArchiveChoice::options() const
 {
     Options o;
     o.site = site;
+    o.setAsideOnly = outboxPath;  // the program folder's archive.sqlite
     return o;
 }
 
@@ -86,14 +89,21 @@ ArchiveChoice ChooseArchive(const QString& programFolder, const QString& given)
     QFile file(path);
     if (file.exists()) {
         if (!file.open(QIODevice::ReadOnly)) {
-            choice.warnings << QStringLiteral("%1 cannot be read (%2); the default archive is used").arg(path, file.errorString());
+            choice.refused = QStringLiteral("%1 cannot be read (%2)").arg(path, file.errorString());
         } else {
             const ArchiveSetParse parse = ParseArchiveSet(file.readAll());
             if (parse.wellFormed)
                 settings = parse.settings;
             else
-                choice.warnings << QStringLiteral("%1 is not used: %2").arg(path, parse.problem);
+                choice.refused = QStringLiteral("%1 cannot be used: %2").arg(path, parse.problem);
         }
+    }
+    if (!choice.refused.isEmpty()) {
+        if (given.isEmpty())
+            choice.refused += QStringLiteral("; nothing goes into %1 in its place: mend it, or remove it to use that file")
+                                  .arg(choice.outboxPath);
+        else
+            choice.warnings << std::exchange(choice.refused, QString());
     }
     if (!settings.site.isEmpty())
         choice.site = settings.site;

@@ -42,6 +42,10 @@ struct ArchiveChoice {
     QString site;        // Options::site
     QString outboxPath;  // the local archive file that keeps a server's outbox
     QStringList warnings;  // an archive.set that could not be used, for the operator
+    // Why archive.set, there but unusable, names no archive that can be used:
+    // nothing then goes into the program folder's file in its place (only an
+    // absent archive.set means that file). Empty when --archive was given.
+    QString refused;
     Options options() const;
 };
 

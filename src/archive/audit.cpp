@@ -87,6 +87,19 @@ std::optional<QString> OptionalText(const QVariant& value)
 }  // namespace
 
 QString KindWord(AuditKind kind) { return WordOf(kKindWords, kind); }
+
+AuditEntry LeftOutEntry(int station, qsizetype count, const QString& why, const QString& source)
+{
+    AuditEntry entry;
+    entry.station = station;
+    entry.kind = AuditKind::Merge;
+    entry.target = QStringLiteral("records of station %1").arg(station);
+    entry.newValue = QStringLiteral("%1 records left out").arg(count);
+    entry.outcome = AuditOutcome::Failed;
+    entry.detail = why;
+    entry.source = source;
+    return entry;
+}
 QString OutcomeWord(AuditOutcome outcome) { return WordOf(kOutcomeWords, outcome); }
 std::optional<AuditKind> KindOfWord(const QString& word) { return ValueOf<AuditKind>(kKindWords, word); }
 std::optional<AuditOutcome> OutcomeOfWord(const QString& word) { return ValueOf<AuditOutcome>(kOutcomeWords, word); }

@@ -74,6 +74,11 @@ struct AuditEntry {
     bool operator==(const AuditEntry&) const = default;
 };
 
+// The entry of records decoded from a download that were not merged (a
+// block read wrong, a record cut short): what was left out and why, so the
+// trail shows the download was not taken whole.
+AuditEntry LeftOutEntry(int station, qsizetype count, const QString& why, const QString& source);
+
 // Entries of a logger (0: of every logger and none), in a range of the
 // computer's wall clock (both ends included; an invalid end is open), of some
 // kinds (empty: all), in the order they were stored.

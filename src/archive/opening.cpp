@@ -175,6 +175,15 @@ Opening Archive::open(const QString& address, const Options& options)
     if (first.archive || first.problem.kind != Problem::Kind::Unreadable)
         return first;
 
+    if (!options.setAside) {
+        first.problem.detail += QStringLiteral("; it was left as it is");
+        return first;
+    }
+    if (!options.setAsideOnly.isEmpty() &&
+        QFileInfo(where.location).absoluteFilePath() != QFileInfo(options.setAsideOnly).absoluteFilePath()) {
+        first.problem.detail += QStringLiteral("; it is not the program folder's archive, so it was left as it is");
+        return first;
+    }
     const QDateTime when = options.now ? options.now() : QDateTime::currentDateTimeUtc();
     const QString aside = SetAside(where.location, when);
     if (aside.isEmpty()) {

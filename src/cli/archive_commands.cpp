@@ -38,7 +38,10 @@ ExitCode ForEachRecording(Session& session, const ArchiveOptions& options, QJson
                           const std::function<StationEnd(const archive::Archive&, const archive::Logger&,
                                                          const TimeRange&, const analysis::Recording&)>& use)
 {
-    const ReadArchive opened = OpenForReading(ArchiveOf(session, options.archive));
+    const archive::ArchiveChoice choice = ArchiveOf(session, options.archive);
+    if (const auto refused = RefuseKeptOutputs(session, choice, {options.file}, session.clock.localNow()))
+        return session.fail(*refused);
+    const ReadArchive opened = OpenForReading(choice, true);  // read only: nothing set aside, nothing made
     if (opened.refused)
         return session.fail(*opened.refused);
     const QVector<int> kinds = SensorKinds(session.common.programFolder);

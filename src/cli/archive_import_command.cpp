@@ -53,6 +53,8 @@ QJsonObject LoggerJson(const archive::ImportedLogger& l)
 ExitCode RunArchiveImport(Session& session, const ArchiveOptions& options)
 {
     const archive::ArchiveChoice choice = ArchiveOf(session, options.archive);
+    if (!choice.refused.isEmpty())
+        return session.fail({ExitCode::File, choice.refused});
     if (archive::SameArchive(options.source, choice.address, QDir::currentPath()))
         return session.fail(UsageError(QStringLiteral("%1 is the archive the import goes into; an archive is not "
                                                       "imported into itself, nothing was changed")

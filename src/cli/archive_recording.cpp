@@ -1,11 +1,14 @@
 #include "archive_recording.h"
+#include "option_values.h"
 #include "session.h"
+#include "standard_output.h"
 
 #include "analysis/units.h"
 #include "analysis/wall_time.h"
 #include "archive/address.h"
 #include "bus/settings_files.h"
 #include "live/sensor_kinds.h"
+#include "platform/kept_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,13 +34,42 @@ archive::ArchiveChoice ArchiveOf(Session& session, const QString& option)
     return choice;
 }
 
+std::optional<Refusal> RefuseKeptOutputs(const Session& session, const archive::ArchiveChoice& choice,
+                                         const QStringList& patterns, const QDateTime& started)
+{
+    platform::KeptFiles kept;
+    kept.programFolder = session.common.programFolder;
+    kept.archives << archive::DefaultArchivePath(session.common.programFolder) << choice.outboxPath;
+    if (!choice.address.isEmpty()) {
+        const archive::Address where = archive::ParseAddress(choice.address, QDir::currentPath());
+        if (where.engine == archive::Address::Engine::Sqlite)
+            kept.archives << where.location;
+    }
+    for (const QString& pattern : patterns) {
+        if (pattern.isEmpty())
+            continue;
+        for (const int station : session.common.stations) {
+            const QString path = ExpandFileName(pattern, station, started);
+            if (IsStandardOutput(path))
+                continue;
+            if (const QString why = platform::RefusedOutput(path, kept); !why.isEmpty())
+                return UsageError(why);
+        }
+    }
+    return std::nullopt;
+}
+
 ReadArchive OpenForReading(const archive::ArchiveChoice& choice, bool untouched)
 {
+    if (!choice.refused.isEmpty())
+        return {nullptr, Refusal{ExitCode::File, choice.refused}};
     const archive::Address where = archive::ParseAddress(choice.address, QDir::currentPath());
     if (where.engine == archive::Address::Engine::Sqlite && !QFileInfo::exists(where.location))
         return {nullptr, Refusal{ExitCode::File, QStringLiteral("there is no records archive at %1").arg(where.location)}};
-    archive::Opening opening = untouched ? archive::Archive::openSource(choice.address, choice.options())
-                                         : archive::Archive::open(choice.address, choice.options());
+    archive::Options options = choice.options();
+    options.setAside = false;  // a command that reads never sets the archive aside
+    archive::Opening opening = untouched ? archive::Archive::openSource(choice.address, options)
+                                         : archive::Archive::open(choice.address, options);
     if (!opening.archive || !opening.setAside.isEmpty())  // an unreadable archive set aside holds nothing now
         return {nullptr, Refusal{ExitCode::File, opening.problem.message()}};
     return {std::move(opening.archive), std::nullopt};

@@ -6,7 +6,9 @@
 #include "archive/archive_settings.h"
 #include "calibration/point_calibrations.h"
 
+#include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <memory>
 
@@ -19,6 +21,13 @@ class Session;
 // folder; the site from archive.set, else the host name. An archive.set that
 // cannot be used is named on stderr.
 archive::ArchiveChoice ArchiveOf(Session& session, const QString& option);
+
+// The first of the output files `patterns` names (each expanded for every
+// station of the run at `started`; empty ones and "-" aside) that would take
+// the place of the archive of `choice`, the program folder's archive and its
+// outbox, or a settings file of the program folder: exit 1, the path named.
+std::optional<Refusal> RefuseKeptOutputs(const Session& session, const archive::ArchiveChoice& choice,
+                                         const QStringList& patterns, const QDateTime& started);
 
 // An archive to read: one that is not there is not made (exit 3, its path named).
 struct ReadArchive {

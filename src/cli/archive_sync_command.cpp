@@ -20,6 +20,8 @@ QString Entries(int n)
 ExitCode RunArchiveSync(Session& session, const ArchiveOptions& options)
 {
     const archive::ArchiveChoice choice = ArchiveOf(session, options.archive);
+    if (!choice.refused.isEmpty())
+        return session.fail({ExitCode::File, choice.refused});
     QTextStream& out = session.console.out;
     const auto report = [&](const archive::SyncResult& r) {
         if (session.common.json) {

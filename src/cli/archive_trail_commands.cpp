@@ -99,7 +99,7 @@ ExitCode RunArchiveVerify(Session& session, const ArchiveOptions& options)
 
 ExitCode RunArchiveSensors(Session& session, const ArchiveOptions& options)
 {
-    const ReadArchive opened = OpenForReading(ArchiveOf(session, options.archive));
+    const ReadArchive opened = OpenForReading(ArchiveOf(session, options.archive), true);  // read only
     if (opened.refused)
         return session.fail(*opened.refused);
     const archive::Archive& a = *opened.archive;

@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 
 #include <tuple>
+#include <utility>
 
 namespace cli {
 namespace {
@@ -302,6 +303,15 @@ Checked<ArchiveOptions> ParseArchiveOptions(const Invocation& inv, const CommonS
     }
     o.preparedBy = inv.value(QStringLiteral("prepared-by")).trimmed();
     o.reviewedBy = inv.value(QStringLiteral("reviewed-by")).trimmed();
+    // Both names and their meanings go into one audit text of the archive's
+    // size: a name longer than its share is refused before a file is written.
+    constexpr int kMostNameCharacters = 1000;
+    for (const auto& [option, name] : {std::pair{"--prepared-by", o.preparedBy}, std::pair{"--reviewed-by", o.reviewedBy}})
+        if (name.size() > kMostNameCharacters)
+            return UsageError(QStringLiteral("%1 holds %2 characters, at most %3 are kept; nothing was written")
+                                  .arg(QLatin1String(option))
+                                  .arg(name.size())
+                                  .arg(kMostNameCharacters));
     if (inv.has(QStringLiteral("min-coverage"))) {
         bool ok = false;
         const QString text = inv.value(QStringLiteral("min-coverage")).trimmed();

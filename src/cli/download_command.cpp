@@ -83,8 +83,12 @@ ExitCode RunDownload(Session& session, const DownloadOptions& options)
 
     // The records and the clearing's audit entry go to one destination; a
     // server that is away costs no record, the records wait in its outbox.
-    plan.destination =
-        session.keepIn(options.noArchive ? archive::ArchiveChoice{} : ArchiveOf(session, options.archive));
+    const archive::ArchiveChoice choice = options.noArchive ? archive::ArchiveChoice{} : ArchiveOf(session, options.archive);
+    if (!choice.refused.isEmpty())  // nothing read that could not be kept, nothing cleared
+        return session.fail({ExitCode::File, choice.refused});
+    if (const auto refused = RefuseKeptOutputs(session, choice, {options.xls, options.csv}, plan.started))
+        return session.fail(*refused);
+    plan.destination = session.keepIn(choice);
     if (plan.destination) {
         // To name the CSV's points; none while the archive cannot be reached.
         const archive::Destination::Reached reached = plan.destination->reach();

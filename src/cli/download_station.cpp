@@ -13,6 +13,7 @@
 #include "platform/workbook_xls.h"
 #include "records/record_files.h"
 #include "records/record_writes_core.h"
+#include "records/whole_records.h"
 #include "writers/csv_writer.h"
 
 #include <QDir>
@@ -112,6 +113,8 @@ QStringList ClearingRisks(const bus::Outcome<records::Download>& outcome, const 
         why << QStringLiteral("%1 records lie beyond what a read can reach").arg(d.unreachable);
     if (!committed)
         why << QStringLiteral("the records are not committed to the archive");
+    if (d.leftOut > 0)
+        why << QStringLiteral("%1 records were not read whole and merged").arg(d.leftOut);
     return why;
 }
 
@@ -208,9 +211,13 @@ StationDownload DownloadStation(bus::Link& link, platform::Files& files, quint8 
         d.problems << pageRotation + QStringLiteral("; the blocks went on into it");
         fileFailed = true;
     }
+    // Only whole records of blocks that passed the reply rule go into the
+    // archive: what is kept there is kept for good.
+    const records::WholeRecords whole = records::KeepWholeRecords(dl.records, dl.blocks.blocks);
+    d.leftOut = int(whole.leftOut.size());
     bool committed = false;
     if (plan.destination) {
-        const archive::Destination::Merged merged = plan.destination->merge(dl.records, kMergeCommand);
+        const archive::Destination::Merged merged = plan.destination->merge(whole.kept, kMergeCommand);
         if (merged.result.ok()) {
             committed = true;
             d.added = merged.result.added;
@@ -223,7 +230,15 @@ StationDownload DownloadStation(bus::Link& link, platform::Files& files, quint8 
                                : merged.message());
             fileFailed = true;
         }
+        if (!whole.leftOut.isEmpty()) {
+            const archive::AuditEntry entry =
+                archive::LeftOutEntry(station, whole.leftOut.size(), whole.sentence(), kMergeCommand);
+            if (const archive::Destination::Kept kept = plan.destination->audit(entry); !kept.ok())
+                d.problems << kept.message();
+        }
     }
+    if (!whole.leftOut.isEmpty())
+        d.problems << whole.sentence();
     // The workbook or the CSV; one named "-" is written aside, then goes to
     // standard output whole.
     const auto write = [&](const QString& pattern, QString& written, const std::function<void(const QString&)>& writer) {

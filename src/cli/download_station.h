@@ -43,6 +43,7 @@ struct StationDownload {
     bool stopped = false;          // Ctrl-C before the last block
     qint64 unreachable = 0;        // records beyond the last block a read can address
     int records = 0;               // decoded
+    int leftOut = 0;               // decoded, but not whole or of a block read wrong: not merged
     std::optional<int> added;      // merged into the archive: new, already there, skipped
     int present = 0;
     int skipped = 0;

@@ -18,11 +18,14 @@ namespace cli {
 
 ExitCode RunReport(Session& session, const ArchiveOptions& options)
 {
-    const ReadArchive opened = OpenForReading(ArchiveOf(session, options.archive));
+    const QDateTime started = session.clock.localNow();
+    const archive::ArchiveChoice choice = ArchiveOf(session, options.archive);
+    if (const auto refused = RefuseKeptOutputs(session, choice, {options.file}, started))
+        return session.fail(*refused);
+    const ReadArchive opened = OpenForReading(choice);
     if (opened.refused)
         return session.fail(*opened.refused);
     const QVector<int> kinds = SensorKinds(session.common.programFolder);
-    const QDateTime started = session.clock.localNow();
     QJsonArray objects;
     QStringList written;
     const auto reportOf = [&](quint8 station) {

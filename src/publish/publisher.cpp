@@ -91,6 +91,10 @@ QString Publisher::start()
         return problem;
     QByteArray password;
     if (!settings_.user.isEmpty()) {
+        if (!settings_.tls && !settings_.allowPlainPassword)
+            return QStringLiteral("a login over mqtt://, which is not TLS, would send the password of %1 as it "
+                                  "stands; use tls (mqtts://) or set allow_plain_password = on in mqtt.set")
+                .arg(settings_.user);
         const Password read = ReadPassword(settings_.passwordFile);
         if (!read.value)
             return read.problem;

@@ -5,6 +5,10 @@
 #include <QStringList>
 #include <QSysInfo>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace publish {
 namespace {
 
@@ -72,11 +76,11 @@ MqttSetParse ParseMqttSet(const QByteArray& bytes)
                 return refuse(QStringLiteral("a port is 1..65535"));
             s.port = *port;
             portGiven = true;
-        } else if (name == u"tls" || name == u"publish") {
+        } else if (name == u"tls" || name == u"publish" || name == u"allow_plain_password") {
             const auto on = Switch(value);
             if (!on)
                 return refuse(QStringLiteral("on or off"));
-            (name == u"tls" ? s.tls : s.enabled) = *on;
+            (name == u"tls" ? s.tls : name == u"publish" ? s.enabled : s.allowPlainPassword) = *on;
         } else if (name == u"ca_file") {
             s.caFile = value;
         } else if (name == u"user") {
@@ -129,6 +133,8 @@ QByteArray MqttSetText(const PublishSettings& s)
         add("user", s.user);
     if (!s.passwordFile.isEmpty())
         add("password_file", s.passwordFile);
+    if (s.allowPlainPassword)
+        add("allow_plain_password", QStringLiteral("on"));
     add("qos", QString::number(s.qos));
     add("prefix", s.prefix);
     if (!s.site.isEmpty())
@@ -209,9 +215,30 @@ QString TopicSite(const PublishSettings& settings)
 
 Password ReadPassword(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {std::nullopt, QStringLiteral("the password file %1 cannot be read (%2)").arg(path, qt_error_string(errno))};
+    // Judged on the file opened, so nothing can be swapped in between.
+    struct stat st {};
+    QString refused;
+    if (::fstat(fd, &st) != 0)
+        refused = QStringLiteral("the password file %1 cannot be read (%2)").arg(path, qt_error_string(errno));
+    else if (!S_ISREG(st.st_mode))
+        refused = QStringLiteral("the password file %1 is not a regular file; it was not read").arg(path);
+    else if ((st.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        refused = QStringLiteral("the password file %1 may be read or written by others (mode %2); it was not read: "
+                                 "chmod 600 %1")
+                      .arg(path)
+                      .arg(st.st_mode & 07777, 4, 8, QLatin1Char('0'));
+    if (!refused.isEmpty()) {
+        ::close(fd);
+        return {std::nullopt, refused};
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         return {std::nullopt, QStringLiteral("the password file %1 cannot be read (%2)").arg(path, file.errorString())};
+    }
     QByteArray first = file.readLine(4096);
     while (first.endsWith('\n') || first.endsWith('\r'))
         first.chop(1);

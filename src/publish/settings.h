@@ -23,6 +23,9 @@ struct PublishSettings {
     QString caFile;          // with tls: the broker's CA; empty: the system's certificates
     QString user;            // empty: no login
     QString passwordFile;    // with user: the file that holds the password
+    // A login over plain TCP (tls off) sends the password as it stands, to
+    // anyone on the way: only when this says so (allow_plain_password = on).
+    bool allowPlainPassword = false;
     int qos = 0;             // 0 or 1
     QString prefix = QStringLiteral("logger");  // topic levels before the site
     QString site;            // empty: the computer's host name
@@ -52,7 +55,9 @@ QString CheckSettings(const PublishSettings& settings);
 // The site as the topics name it: the setting, else the host name.
 QString TopicSite(const PublishSettings& settings);
 
-// The password from its file (the first line, without its line end), or why not.
+// The password from its file (the first line, without its line end), or why
+// not: as ssh takes a key, only a regular file (a link to one is followed)
+// that no one but its owner may read or write.
 struct Password {
     std::optional<QByteArray> value;
     QString problem;

@@ -78,7 +78,7 @@ DownloadHooks Records::blockLoopHooks(ReadFaults& faults)
     hooks.stopRequested = [this] { return !KeepReading; };
     hooks.progress = [this](int block, int) { lblCountIC.setText(QString::number(block)); };
     hooks.log = pageLog(faults);
-    hooks.blockRead = [this](const Block& block) { appendBlock(block.data); };
+    hooks.blockRead = [this](const Block& block) { appendBlock(block); };
     return hooks;
 }
 

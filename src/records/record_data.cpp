@@ -65,6 +65,8 @@ FoundRecords FindRecordsInData(const QByteArray& data, quint8 station, int point
             Record record = RecordOf(data.constData() + begin, size, pointCount);
             record.number = found.top;
             record.block = BlockAt(blockStarts, marker);
+            const qsizetype taken = kStampBytes + device::kValueWordBytes * qsizetype(record.words.size());
+            record.endBlock = BlockAt(blockStarts, begin + std::min(size, taken) - 1);
             found.set.records.append(std::move(record));
         }
         marker = next;

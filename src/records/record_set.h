@@ -15,6 +15,7 @@ struct Record {
     // record memory (device/value_word.h).
     QVector<qint16> words;
     int block = -1;  // the block (0-based) its marker was read in, or -1
+    int endBlock = -1;  // the block its last byte taken was read in (its stamp and values), or -1
     // Its number: in a decoding the place of its marker in the raw record
     // text (from 1, the "@n" of its line); for a record read alone, the
     // record number it was read by. -1 when not known.

@@ -57,12 +57,13 @@ void Records::clearReceive()
     shown_ = ShownData{};
 }
 
-void Records::appendBlock(const QByteArray& data)
+void Records::appendBlock(const Block& block)
 {
-    writeReceive([&] { txtReceive.append(bus::ShowHex(data)); });
+    writeReceive([&] { txtReceive.append(bus::ShowHex(block.data)); });
     if (shown_) {
         shown_->blockStarts.append(shown_->bytes.size());
-        shown_->bytes += data;
+        shown_->bytes += block.data;
+        shown_->blocks.append({block.index, {}, block.status});
     }
 }
 
@@ -85,12 +86,18 @@ void Records::addToReceive(const QByteArray& data, quint8 station)
     if (shown_) {
         shown_->bytes += data;
         shown_->blockStarts.clear();
+        shown_->blocks.clear();
     }
     if (!txtReceive.text().isEmpty())
         readFrom_ = station;
 }
 
 void Records::keepDownload(const FoundRecords& found) { found_ = found; }
+
+WholeRecords Records::wholeRecords(const RecordSet& set) const
+{
+    return KeepWholeRecords(set, shown_ ? shown_->blocks : QVector<Block>{});
+}
 
 FoundRecords Records::recordSource() const
 {

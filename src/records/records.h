@@ -4,6 +4,7 @@
 #include "record_info_core.h"
 #include "record_text.h"
 #include "record_writes_core.h"
+#include "whole_records.h"
 
 #include "panel/context.h"
 #include "platform/clock.h"
@@ -56,6 +57,9 @@ public:
     // The records of what txtReceive shows now, as the block loop that wrote
     // it found them: a decoding takes them as they are until the box changes.
     void keepDownload(const FoundRecords& found);
+    // The records of a decoding of recordSource() that may go into the
+    // archive: only whole ones of blocks that passed the reply rule.
+    WholeRecords wholeRecords(const RecordSet& set) const;
 
 signals:
     // Every write of the frame "有效记录总数（及指针）": what was sent and how it ended.
@@ -82,6 +86,7 @@ private:
     struct ShownData {
         QByteArray bytes;
         QVector<qsizetype> blockStarts;
+        QVector<Block> blocks;  // how each block's read ended (without its bytes), while blockStarts holds
     };
 
     // "读记录信息" under the caller's lease.
@@ -113,7 +118,7 @@ private:
     void addToReceive(const QByteArray& data, quint8 station);
     // The block loop's writes into txtReceive: emptied, then block by block.
     void clearReceive();
-    void appendBlock(const QByteArray& data);
+    void appendBlock(const Block& block);
     // A write of the program into txtReceive, the bytes behind it kept alongside.
     template <class Write>
     void writeReceive(Write write);

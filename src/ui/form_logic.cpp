@@ -4,6 +4,7 @@
 #include "monitor/port_hold.h"
 #include "platform/serial_port.h"
 #include "panel/startup.h"
+#include "archive/address.h"
 
 namespace ui {
 namespace {
@@ -20,13 +21,43 @@ archive::Options WindowArchiveOptions(const archive::ArchiveChoice& choice, plat
     return options;
 }
 
+// The records not merged, in the operator's words.
+QString LeftOutText(const records::WholeRecords& whole)
+{
+    using Why = records::LeftOutRecord::Why;
+    const auto numbers = [](qint64 first, qint64 last) {
+        return first == last ? QStringLiteral("第 %1 条").arg(first) : QStringLiteral("第 %1-%2 条").arg(first).arg(last);
+    };
+    const auto words = [](const records::LeftOutRecord& r) {
+        switch (r.why) {
+        case Why::BadBlock: return QStringLiteral("第 %1 块的回复未通过校验").arg(r.block);
+        case Why::NoReply: return QStringLiteral("第 %1 块无回复").arg(r.block);
+        case Why::NotRead: return QStringLiteral("第 %1 块未读取").arg(r.block);
+        case Why::Cut: return QStringLiteral("记录不完整，只有 %1 个测点的值，应有 %2 个").arg(r.values).arg(r.pointCount);
+        }
+        return QString();
+    };
+    return QStringLiteral("%1 条记录未存入存档：%2。重新下载读到完整的记录后即可存入。")
+        .arg(whole.leftOut.size())
+        .arg(whole.runs(numbers, words));
+}
+
 }  // namespace
 
 FormLogic::FormLogic(const Services& services, QObject* parent)
     : QObject(parent),
       link(services.port, services.clock),
       echo(link),
-      ctx{services.port, services.clock, services.dialogs, services.files, services.programFolder, link, echo, shared},
+      dialogs(services.dialogs,
+              [this] {
+                  platform::KeptFiles kept{ctx.programFolder, {archive::DefaultArchivePath(ctx.programFolder),
+                                                               archiveChoice.outboxPath}};
+                  const archive::Address where = archive::ParseAddress(archiveChoice.address, ctx.programFolder);
+                  if (!archiveChoice.address.isEmpty() && where.engine == archive::Address::Engine::Sqlite)
+                      kept.archives << where.location;
+                  return kept;
+              }),
+      ctx{services.port, services.clock, dialogs, services.files, services.programFolder, link, echo, shared},
       ports(ctx),
       lineSetup(ctx, qobject_cast<lines::AddressedPort*>(&services.port)),
       polling(ctx, grid),
@@ -49,7 +80,23 @@ FormLogic::FormLogic(const Services& services, QObject* parent)
     // Every decoding of records, whatever its path, goes into the archive
     // (its merge is audited there); the decoding, its files and the export
     // do not wait on its fate, and the operator is told once of a problem.
-    exporting.onDecoded = [this](const records::RecordSet& set, const QString& command) { archive.merge(set, command); };
+    // Only whole records of blocks read right are merged: what the archive
+    // keeps it keeps for good. The box and the files show the decoding whole.
+    exporting.onDecoded = [this](const records::RecordSet& set, const QString& command) {
+        if (!archiveChoice.refused.isEmpty()) {  // told at the start; the records stay where they are
+            ctx.tell(QStringLiteral("记录未存入存档：%1").arg(archiveChoice.refused));
+            return;
+        }
+        const records::WholeRecords whole = records.wholeRecords(set);
+        archive.merge(whole.kept, command);
+        if (whole.leftOut.isEmpty())
+            return;
+        const archive::Destination::Kept kept = archive.destination().audit(
+            archive::LeftOutEntry(set.station, whole.leftOut.size(), whole.sentence(), command));
+        if (kept.tell)
+            archive.tell(*kept.tell);
+        ctx.tell(LeftOutText(whole));
+    };
     // A port the monitor holds: say so on the status line, and how to pause it.
     ports.busyNote = [this](int portNumber) {
         const std::optional<monitor::MonitorHold> hold = monitor::HoldOf(ctx.port.deviceFor(portNumber));
@@ -68,8 +115,10 @@ void FormLogic::load()
     lineSetup.load();  // before the port is opened: its pause after connecting
     panel::RunStartup(ctx, ports, grid);
     publishing.load();  // a problem is shown on the status line, not in a box
-    for (const QString& warning : archiveChoice.warnings)  // an archive.set that cannot be used
+    for (const QString& warning : archiveChoice.warnings)
         ctx.tell(warning);
+    if (!archiveChoice.refused.isEmpty())  // an archive.set that cannot be used: no archive until it is mended
+        ctx.tell(QStringLiteral("存档设置无法使用，记录不会存入存档：%1").arg(archiveChoice.refused));
 }
 
 }  // namespace ui

@@ -10,6 +10,7 @@
 #include "live/grid.h"
 #include "live/polling.h"
 #include "publish/poll_publishing.h"
+#include "platform/kept_files_dialogs.h"
 #include "records/records.h"
 #include "sensors/sensors.h"
 #include "traffic/history.h"
@@ -37,6 +38,9 @@ public:
     bus::Link link;
     panel::Echo echo;
     traffic::History traffic;  // every exchange of the link, for the traffic window
+    // The operator's dialogs: no file chosen to save into takes the place of
+    // the archive, its outbox or a settings file.
+    platform::KeptFilesDialogs dialogs;
     panel::Context ctx;
     panel::PortSettings ports;
     panel::LineSetup lineSetup;  // line.set: the least reply wait, the pause after connecting; network lines

@@ -41,8 +41,13 @@ QString Fit(const QString& name, const QString& suffix)
 {
     const QVector<uint> base = name.toUcs4();
     const qsizetype room = std::max<qsizetype>(0, kSheetNameMax - suffix.toUcs4().size());
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(base.constData()), std::min(base.size(), room)) +
-           suffix;
+    QString cut = QString::fromUcs4(reinterpret_cast<const char32_t*>(base.constData()), std::min(base.size(), room));
+    // A sheet name may not end in an apostrophe, also where the cut falls.
+    while (suffix.isEmpty() && cut.endsWith(u'\''))
+        cut.chop(1);
+    if (cut.isEmpty() && suffix.isEmpty())
+        cut = QStringLiteral("记录");
+    return cut + suffix;
 }
 
 QString Unique(const QString& name, QStringList& taken)

@@ -4,6 +4,7 @@
 // the sensors page in the serial history; and a window that goes on without
 // an archive. On the rig's simulated logger and virtual time, no widget.
 #include "every_fault.h"
+#include "faults_at.h"
 #include "rig.h"
 #include "record_memory.h"
 #include "serial_tables.h"
@@ -15,6 +16,7 @@
 
 #include <QDir>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -83,6 +85,7 @@ private slots:
     void theOldValueIsTheLastOneRead();
     void serialReadsAndWritesKeepTheHistory();
     void decodedRecordsAreMerged();
+    void recordsOfABlockReadWrongAreNotMerged();
     void noArchiveStopsNothing();
     void wireWritesAreNamedByTheRegisterMap();
 };
@@ -386,6 +389,36 @@ void TestArchiveFeed::decodedRecordsAreMerged()
     QCOMPARE(merges[0].source, QStringLiteral("一键读取所有记录"));
     QCOMPARE(merges[0].newValue, QStringLiteral("40 new, 0 already there, 0 skipped"));
     QVERIFY(a->verifyChain().value.intact());
+}
+
+// The one-key download with block 1 failing its CRC on every try: the box
+// and the decoding show every block as read, but the records that lie in
+// block 1 stay out of the archive, also when "处理数据" decodes the box
+// again; the operator and the trail are told which; a clean download later
+// adds them.
+void TestArchiveFeed::recordsOfABlockReadWrongAreNotMerged()
+{
+    Tool t;
+    sim::RecordMemory::Fill(t.rig.model, 2, 40);
+    t.rig.model.faultFor = testing::FaultAt(4, 200, {.badCrc = true});
+    t.form.exporting.cmdReadAllpage();
+    QCOMPARE(t.form.exporting.decoded.set.records.size(), 40);  // the decoding as the window shows it
+    t.form.exporting.Command3();
+    const auto a = t.open();
+    const qint64 logger = a->logger(2).value.id;
+    QCOMPARE(a->count({logger, {}, {}, {}}).value, 22);  // records 17..34 touch block 1
+    const QString told = t.rig.dialogs.messages().join(u'\n');
+    QVERIFY2(told.contains(QStringLiteral("18 条记录未存入存档：第 17-34 条 (第 1 块的回复未通过校验)")), qPrintable(told));
+    const auto merges = a->auditEntries({logger, {}, {}, {archive::AuditKind::Merge}}).value;
+    const auto leftOut = std::count_if(merges.begin(), merges.end(), [](const archive::AuditEntry& e) {
+        return e.outcome == archive::AuditOutcome::Failed && e.newValue == u"18 records left out" &&
+               e.detail.contains(u"records 17-34 (block 1 failed the reply rule)");
+    });
+    QCOMPARE(leftOut, 2);  // the download's decoding and the decoding again
+
+    t.rig.model.faultFor = {};
+    t.form.exporting.cmdReadAllpage();
+    QCOMPARE(t.open()->count({logger, {}, {}, {}}).value, 40);
 }
 
 void TestArchiveFeed::noArchiveStopsNothing()

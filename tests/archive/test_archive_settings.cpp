@@ -106,14 +106,18 @@ void TestArchiveSettings::choice()
     QCOMPARE(archive::ChooseArchive(folder).address, folder + QStringLiteral("/sub/kept.sqlite"));
     QCOMPARE(archive::ChooseArchive(folder).site, host);
 
-    // A file that cannot be used is named, and the default used.
+    // A file that cannot be used is named and refused: the file archive is
+    // not taken in its place. --archive given, it is only a warning.
     write("postgresql://u:pw@db/records\r\n");
     const archive::ArchiveChoice refused = archive::ChooseArchive(folder);
-    QCOMPARE(refused.address, folder + QStringLiteral("/archive.sqlite"));
-    QCOMPARE(refused.warnings.size(), 1);
-    QVERIFY(refused.warnings[0].contains(folder + QStringLiteral("/archive.set")));
-    QVERIFY(refused.warnings[0].contains(QStringLiteral("password")));
-    QVERIFY(!refused.warnings[0].contains(QStringLiteral("pw@")));
+    QVERIFY(refused.warnings.isEmpty());
+    QVERIFY(refused.refused.contains(folder + QStringLiteral("/archive.set")));
+    QVERIFY(refused.refused.contains(QStringLiteral("password")));
+    QVERIFY(!refused.refused.contains(QStringLiteral("pw@")));
+    const archive::ArchiveChoice overridden = archive::ChooseArchive(folder, QStringLiteral("other.sqlite"));
+    QVERIFY(overridden.refused.isEmpty());
+    QCOMPARE(overridden.warnings.size(), 1);
+    QVERIFY(overridden.warnings[0].contains(QStringLiteral("password")));
 }
 
 QTEST_GUILESS_MAIN(TestArchiveSettings)

@@ -313,6 +313,8 @@ private slots:
         QTest::newRow("an empty name") << QStringList{"--prepared-by=", "--reviewed-by", "Li Si"} << "r.pdf" << 0 << ""
                                        << "Li Si";
         QTest::newRow("not written") << QStringList{"--prepared-by", "王五"} << "missing/r.pdf" << 3 << "" << "";
+        QTest::newRow("a name longer than the trail keeps")
+            << QStringList{"--reviewed-by", QString(4001, u'x')} << "r.pdf" << 1 << "" << "";
     }
     void reportSignedOffAndAudited()
     {
@@ -333,7 +335,7 @@ private slots:
         const qint64 logger = opening.archive->logger(2).value.id;
         const auto signOffs = opening.archive->auditEntries({logger, {}, {}, {archive::AuditKind::SignOff}});
         if (exitCode != 0) {
-            QVERIFY2(run.err.contains(path), qPrintable(run.err));
+            QVERIFY2(run.err.contains(exitCode == 1 ? QStringLiteral("--reviewed-by") : path), qPrintable(run.err));
             QVERIFY(!QFileInfo::exists(path));
             QVERIFY(signOffs.value.isEmpty());
             return;

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+#include <algorithm>
 
 using namespace testing;
 
@@ -266,6 +267,121 @@ private slots:
         QCOMPARE(c.frames().count(QStringLiteral("02 04 00 C8 00 64")), 3);
     }
 
+    // A reply changed in flight fails its CRC on every try: none of the
+    // records of that block goes into the archive, for good or otherwise; the
+    // summary and the trail name them and why, and a later download that
+    // reads the block right adds them with the logger's own values.
+    void recordsOfABlockReadWrongAreNotMerged()
+    {
+        DownloadRig c(2, 25);
+        const int record = 19;  // from 0; in block 1 (records 17..33 touch it)
+        const int valueAt = record * 12 + 8;  // marker and stamp before its first value
+        const quint8 original = quint8(sim::RecordMemory::RecordBytes(record, 2)[8]);
+        c.memory->setByte(c.rig.model, valueAt, original ^ 0x40);
+        c.rig.model.faultFor = FaultAt(4, 200, {.badCrc = true});
+        const CommandRun run = c.run({"download"});
+        QCOMPARE(run.exitCode, 4);
+        QCOMPARE(c.archived(), 16);
+        QVERIFY2(run.err.contains(QStringLiteral("9 records were not merged into the archive: records 17-25 "
+                                                 "(block 1 failed the reply rule)")),
+                 qPrintable(run.err));
+        {
+            archive::Opening opening = archive::Archive::open(c.archivePath());
+            QVERIFY(opening.archive);
+            const auto entries = opening.archive->auditEntries({0, {}, {}, {archive::AuditKind::Merge}}).value;
+            const auto leftOut = std::find_if(entries.begin(), entries.end(), [](const archive::AuditEntry& e) {
+                return e.outcome == archive::AuditOutcome::Failed;
+            });
+            QVERIFY(leftOut != entries.end());
+            QCOMPARE(leftOut->newValue, QStringLiteral("9 records left out"));
+            QVERIFY2(leftOut->detail.contains(QStringLiteral("records 17-25 (block 1 failed the reply rule)")),
+                     qPrintable(leftOut->detail));
+        }
+
+        c.memory->setByte(c.rig.model, valueAt, original);
+        c.rig.model.faultFor = {};
+        const CommandRun again = c.run({"download", "--json"});
+        QCOMPARE(again.exitCode, 0);
+        QCOMPARE(again.json().object().value("added").toInt(), 9);
+        QCOMPARE(again.json().object().value("present").toInt(), 16);
+        archive::Opening opening = archive::Archive::open(c.archivePath());
+        QVERIFY(opening.archive);
+        const auto logger = opening.archive->logger(2);
+        const auto kept = opening.archive->records({logger.value.id, {}, {}, {}});
+        QVERIFY(kept.ok());
+        QCOMPARE(kept.value.size(), 25);
+        QCOMPARE(int(kept.value.values[0][record]), sim::RecordMemory::Tenths(record, 0));
+    }
+
+    // A download cut by Ctrl-C or a lost port after block 1 of 8 points: the
+    // record at the cut holds 4 of its 8 values and is not merged; with
+    // --clear-after the memory is not cleared (exit 4), and a later download
+    // takes the cut record whole.
+    void aCutRecordIsNotMergedAndNothingIsCleared_data()
+    {
+        QTest::addColumn<bool>("unplug");
+        QTest::newRow("Ctrl-C") << false;
+        QTest::newRow("port lost") << true;
+    }
+    void aCutRecordIsNotMergedAndNothingIsCleared()
+    {
+        QFETCH(bool, unplug);
+        DownloadRig c(8, 100);
+        std::function<void()> stop;
+        if (unplug)
+            c.rig.model.faultFor = DuringRequest(c.rig.clock, 4, 400, [&] { c.rig.port.unplug(); });
+        else
+            c.rig.model.faultFor = DuringRequest(c.rig.clock, 4, 200, [&] { stop(); });
+        const CommandRun run = c.run({"download", "--clear-after"}, [&](cli::Session& s) {
+            stop = [&s] { s.stop.request(); };
+        });
+        QCOMPARE(run.exitCode, 4);
+        QCOMPARE(c.archived(), 16);  // 2 blocks of 200 bytes: 16 records of 24 bytes whole, the 17th cut
+        QVERIFY2(run.err.contains(QStringLiteral("record 17 (cut off: 4 of 8 values read)")), qPrintable(run.err));
+        QVERIFY2(run.err.contains(QStringLiteral("the record memory was not cleared: ")), qPrintable(run.err));
+        QVERIFY(!c.frames().contains(kClearMemory));
+        QCOMPARE(c.rig.model.reg(138), 100);
+
+        c.rig.model.faultFor = {};
+        if (unplug) {  // plugged in again
+            c.rig.port.available.append(c.rig.port.openedPort);
+            c.rig.openPort(c.rig.port.openedPort);
+        }
+        const CommandRun again = c.run({"download", "--json"});
+        QCOMPARE(again.exitCode, 0);
+        QCOMPARE(again.json().object().value("added").toInt(), 84);
+        QCOMPARE(c.archived(), 100);
+    }
+
+    // An archive.set that names a server and cannot be used is an error
+    // (exit 3): nothing is merged into the file archive in its place and the
+    // logger is neither read nor cleared.
+    void anArchiveSetThatCannotBeUsedStopsTheDownload_data()
+    {
+        QTest::addColumn<QByteArray>("set");
+        QTest::newRow("a password in the address") << QByteArray("postgresql://u:pw@127.0.0.1/records\r\n");
+        QTest::newRow("an options= query") << QByteArray("postgresql://u@127.0.0.1/records?options=-c%20x\r\n");
+        QTest::newRow("a host= query") << QByteArray("postgresql://u@127.0.0.1/records?host=/tmp\r\n");
+        QTest::newRow("a host with a space") << QByteArray("postgresql://u@db host/records\r\n");
+        QTest::newRow("a site with a tab") << QByteArray("postgresql://u@127.0.0.1/records\r\nhall\t3\r\n");
+    }
+    void anArchiveSetThatCannotBeUsedStopsTheDownload()
+    {
+        QFETCH(QByteArray, set);
+        DownloadRig c(2, 25);
+        c.rig.writeFile(QStringLiteral("archive.set"), set);
+        c.rig.sent();
+        const CommandRun run = c.run({"download", "--clear-after"});
+        QCOMPARE(run.exitCode, 3);
+        QVERIFY2(run.err.contains(c.file(QStringLiteral("archive.set"))) && run.err.contains(QStringLiteral("cannot be used")),
+                 qPrintable(run.err));
+        QVERIFY(!QFile::exists(c.archivePath()));
+        QCOMPARE(c.rig.sent(), QStringList());
+        QCOMPARE(c.rig.model.reg(138), 25);
+        QCOMPARE(c.run({"archive", "stats", "--last", "7d"}).exitCode, 3);
+        QVERIFY(!QFile::exists(c.archivePath()));
+    }
+
     // Ctrl-C during block 3 of 9: that block is read to its end, nothing is
     // sent after it, and what was read is committed.
     void ctrlCKeepsWhatWasRead()
@@ -312,6 +428,33 @@ private slots:
 
         const CommandRun silent = c.run({"download", "--station", "3"});
         QCOMPARE(silent.exitCode, 2);
+    }
+
+    // Commands that only read never set the archive aside nor make one; a
+    // file --archive names that is no archive of ours is refused and left as
+    // it is: only the program folder's own archive.sqlite is set aside.
+    void readersAndForeignFilesLeaveTheFileAsItIs()
+    {
+        DownloadRig c(2, 5);
+        const QByteArray junk("these are not the records");
+        c.rig.writeFile(QStringLiteral("archive.sqlite"), junk);
+        const QDir folder(c.rig.folder.path());
+        const QList<QStringList> readers{{"archive", "export", "--last", "7d", "--csv", c.file("r.csv")},
+                                         {"archive", "stats", "--last", "7d"},
+                                         {"archive", "sensors"},
+                                         {"report", "--last", "7d", "--pdf", c.file("r.pdf")}};
+        for (const QStringList& args : readers) {
+            const CommandRun run = c.run(args);
+            QCOMPARE(run.exitCode, 3);
+            QCOMPARE(Read(c.archivePath()), junk);
+            QVERIFY2(folder.entryList({QStringLiteral("*.bad-*")}).isEmpty(), qPrintable(args.join(u' ')));
+        }
+        c.rig.writeFile(QStringLiteral("notes.txt"), junk);
+        const CommandRun run = c.run({"download", "--archive", c.file("notes.txt")});
+        QCOMPARE(run.exitCode, 3);
+        QVERIFY2(run.err.contains(QStringLiteral("left as it is")), qPrintable(run.err));
+        QCOMPARE(Read(c.file("notes.txt")), junk);
+        QVERIFY(folder.entryList({QStringLiteral("*.bad-*")}).isEmpty());
     }
 
     void unreadableArchiveIsSetAside()

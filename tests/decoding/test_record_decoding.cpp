@@ -183,7 +183,7 @@ private slots:
     {
         const auto withoutBlocks = [](records::FoundRecords found) {
             for (records::Record& record : found.set.records)
-                record.block = -1;
+                record.block = record.endBlock = -1;
             return found;
         };
         testing::RecordsRig t(2, 40);

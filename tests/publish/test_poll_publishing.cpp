@@ -67,8 +67,11 @@ void TestPollPublishing::aFileThatCannotBeUsedIsNamed_data()
     QTest::newRow("switched off") << QByteArray("host = 127.0.0.1\r\npublish = off\r\n") << QString();
     QTest::newRow("a bad line") << QByteArray("host = 127.0.0.1\r\nqos = 2\r\n") << QStringLiteral("line 2");
     QTest::newRow("a password") << QByteArray("password = x\r\n") << QStringLiteral("password_file");
-    QTest::newRow("password file missing") << QByteArray("user = u\r\npassword_file = /no/such/file\r\n")
-                                           << QStringLiteral("/no/such/file");
+    QTest::newRow("password file missing")
+        << QByteArray("user = u\r\npassword_file = /no/such/file\r\nallow_plain_password = on\r\n")
+        << QStringLiteral("/no/such/file");
+    QTest::newRow("a password over plain TCP") << QByteArray("user = u\r\npassword_file = /no/such/file\r\n")
+                                               << QStringLiteral("allow_plain_password");
 }
 
 void TestPollPublishing::aFileThatCannotBeUsedIsNamed()

@@ -295,6 +295,12 @@ void TestPublishBroker::aLoginFromThePasswordFile()
     publish::PublishSettings s = Settings(broker.port(), Prefix("login"));
     s.user = QStringLiteral("hall3");
     s.passwordFile = passwordFile;
+    // A password over plain TCP only when asked for; a file others may read never.
+    QVERIFY(publish::Publisher(s).start().contains(QStringLiteral("allow_plain_password")));
+    s.allowPlainPassword = true;
+    QVERIFY(QFile::setPermissions(passwordFile, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+    QVERIFY(publish::Publisher(s).start().contains(QStringLiteral("may be read or written by others")));
+    QVERIFY(QFile::setPermissions(passwordFile, QFile::ReadOwner | QFile::WriteOwner));
     {
         publish::Publisher publisher(s);
         QCOMPARE(publisher.start(), QString());

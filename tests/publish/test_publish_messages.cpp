@@ -263,7 +263,28 @@ void TestPublishMessages::passwordFile()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("s3cret \r\nsecond line\r\n");
     file.close();
+    // As ssh takes a key: a file others may read or write is refused, unread.
+    using P = QFile::Permission;
+    for (const QFile::Permissions open : {QFile::Permissions(P::ReadOwner | P::WriteOwner | P::ReadOther),
+                                          QFile::Permissions(P::ReadOwner | P::WriteOwner | P::ReadGroup),
+                                          QFile::Permissions(P::ReadOwner | P::WriteOther)}) {
+        QVERIFY(QFile::setPermissions(path, open));
+        const publish::Password refused = publish::ReadPassword(path);
+        QVERIFY(!refused.value);
+        QVERIFY2(refused.problem.contains(QStringLiteral("may be read or written by others")), qPrintable(refused.problem));
+    }
+    QVERIFY(QFile::setPermissions(path, P::ReadOwner | P::WriteOwner));
     QCOMPARE(publish::ReadPassword(path).value.value_or(QByteArray()), QByteArray("s3cret "));
+    QVERIFY(QFile::setPermissions(path, P::ReadOwner));
+    QCOMPARE(publish::ReadPassword(path).value.value_or(QByteArray()), QByteArray("s3cret "));
+    // Nothing but a regular file: not a device, a pipe or a folder, through a link neither.
+    const QString link = dir.filePath(QStringLiteral("link"));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), link));
+    for (const QString& other : {QStringLiteral("/dev/zero"), dir.path(), link}) {
+        const publish::Password refused = publish::ReadPassword(other);
+        QVERIFY(!refused.value);
+        QVERIFY2(refused.problem.contains(QStringLiteral("not a regular file")), qPrintable(refused.problem));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPublishMessages)

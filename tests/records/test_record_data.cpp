@@ -73,7 +73,14 @@ private slots:
         QFETCH(QVector<qsizetype>, starts);
         QFETCH(int, points);
         const records::FoundRecords found = records::FindRecordsInData(data, 7, points, starts);
-        QCOMPARE(found, records::FindRecords(bus::ShowHex(data), 7, points, TextStarts(starts)));
+        // The text knows where each record begins; only the bytes know the
+        // block its last value came in.
+        records::FoundRecords begun = found;
+        for (records::Record& record : begun.set.records) {
+            QVERIFY(record.endBlock >= record.block);
+            record.endBlock = -1;
+        }
+        QCOMPARE(begun, records::FindRecords(bus::ShowHex(data), 7, points, TextStarts(starts)));
         QTEST(found.top, "top");
         QTEST(int(found.set.records.size()), "records");
         for (const records::Record& record : found.set.records)

@@ -1,6 +1,8 @@
 // The window driven as the operator drives it, offscreen, on virtual time.
 #include "window_fixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -11,6 +13,33 @@ using testing::Window;
 class TestWindow : public QObject {
     Q_OBJECT
 private slots:
+    // A file chosen in a save dialog that is the archive or a settings file,
+    // by name or through a link (the extension the page adds included), is
+    // refused with a box naming it and left as it was.
+    void saveDialogsNeverWriteOverKeptFiles()
+    {
+        Window w;
+        const QDir folder(w.rig.folder.path());
+        const auto read = [&](const QString& name) {
+            QFile file(folder.filePath(name));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+        };
+        w.rig.writeFile(QStringLiteral("archive.sqlite"), "kept records");
+        const QByteArray comm = read(QStringLiteral("comm.set"));
+        QVERIFY(QFile::link(folder.filePath(QStringLiteral("archive.sqlite")), folder.filePath(QStringLiteral("list.txt"))));
+        w.rig.dialogs.fileNames << folder.filePath(QStringLiteral("list")) << folder.filePath(QStringLiteral("comm.set"))
+                                << folder.filePath(QStringLiteral("sub/../archive.sqlite-wal"));
+        for (int i = 0; i < 3; ++i)
+            w.form.sensors.cmdSaveSn();
+        QCOMPARE(read(QStringLiteral("archive.sqlite")), QByteArray("kept records"));
+        QCOMPARE(read(QStringLiteral("comm.set")), comm);
+        QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("archive.sqlite-wal"))));
+        const QString told = w.rig.dialogs.messages().join(u'\n');
+        QVERIFY2(told.contains(QStringLiteral("list.txt")) && told.contains(QStringLiteral("comm.set")) &&
+                     told.contains(QStringLiteral("archive.sqlite-wal")),
+                 qPrintable(told));
+    }
+
     void switchingPagesDoesNotStopCyclicPolling()
     {
         Window w;

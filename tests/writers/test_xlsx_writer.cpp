@@ -113,6 +113,11 @@ private slots:
         QTest::newRow("each name once")
             << QStringList{QStringLiteral("库"), QStringLiteral("库"), QStringLiteral("库")}
             << QStringList{QStringLiteral("库（站号 1）"), QStringLiteral("库（站号 1） 2"), QStringLiteral("库（站号 1） 3")};
+        QTest::newRow("an apostrophe where the name is cut")
+            << QStringList{QStringLiteral("一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十'x"),
+                           QStringLiteral("一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十'y")}
+            << QStringList{QStringLiteral("一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十"),
+                           QStringLiteral("一二三四五六七八九十一二三四五六七八九十一二三四五六七八九 2")};
         QTest::newRow("apostrophes at the ends") << QStringList{QStringLiteral("'x'")} << QStringList{QStringLiteral("x'（站号 1）")};
     }
     void sheetNames()
