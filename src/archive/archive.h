@@ -1,5 +1,6 @@
 #pragma once
 #include "alarm_rows.h"
+#include "account_rows.h"
 #include "audit.h"
 #include "calibrations.h"
 #include "chain.h"
@@ -46,6 +47,7 @@ struct Options {
     std::function<QDateTime()> now;  // the merge log's clock; the computer's when empty
     QString user;                    // who is logged on, for the audit trail; the computer's when empty
     QString host;                    // this computer's name; the computer's when empty
+    QString account;                 // the tool's account logged in, for the audit trail; none when empty
     // The one file an unreadable archive may be set aside from (the program
     // folder's archive.sqlite): any other file that is no archive of ours is
     // refused and left as it is. Empty: whatever file is opened.
@@ -88,6 +90,8 @@ public:
 
     const QString& path() const { return path_; }
     const QString& site() const { return options_.site; }
+    // The tool's account logged in: the account of every entry from now on.
+    void setAccount(const QString& name) { options_.account = name; }
 
     // Merges a download in one transaction: logger = the set's station at
     // this site, key = (logger, record time); a record already there is not
@@ -130,6 +134,21 @@ public:
     // What a report of the range prints from the archive (report_trail.h).
     Answer<ReportTrail> reportTrail(qint64 logger, const QDateTime& from, const QDateTime& to,
                                     const QVector<int>& points = {}) const;
+
+    // The tool's accounts and the electronic signatures (account_rows.h).
+    // An account's row changes with its audit entries in one transaction; a
+    // signature takes the chain's head and is stored with its audit entry, a
+    // link of the chain, in one. Nothing removes an account or a signature.
+    Answer<qint64> accountCount() const;
+    Answer<std::optional<AccountRow>> account(const QString& name) const;
+    Answer<QVector<AccountRow>> accounts() const;
+    Answer<QVector<AuditEntry>> keepAccount(const AccountRow& row, bool added, const QVector<AuditEntry>& entries);
+    Answer<SignatureRow> sign(const SignatureRow& row, const QString& source);
+    // The signatures of a document's digest (empty: all), oldest first.
+    Answer<QVector<SignatureRow>> signatures(const QString& documentDigest = {}) const;
+    // Each signature (of one digest, or all) against its entry in the chain,
+    // the head it names and its document's own entry.
+    Answer<QVector<SignatureFinding>> verifySignatures(const QString& documentDigest = {}) const;
 
     Answer<QVector<Logger>> loggers() const;
     // The logger of `station` at this site; id 0 when the archive has none.

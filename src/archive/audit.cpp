@@ -13,6 +13,12 @@
 #include <QStringList>
 #include <array>
 #include <utility>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
 namespace archive {
 namespace {
@@ -41,6 +47,12 @@ constexpr std::array kKindWords{
     std::pair{AuditKind::Alarm, "alarm"},
     std::pair{AuditKind::AlarmAck, "alarm-ack"},
     std::pair{AuditKind::PointAlarm, "point-alarm"},
+    std::pair{AuditKind::AccountAdd, "account-add"},
+    std::pair{AuditKind::AccountDisable, "account-disable"},
+    std::pair{AuditKind::AccountPassword, "account-password"},
+    std::pair{AuditKind::Login, "login"},
+    std::pair{AuditKind::AccountLock, "account-lock"},
+    std::pair{AuditKind::Signature, "signature"},
 };
 
 constexpr std::array kOutcomeWords{
@@ -106,10 +118,20 @@ std::optional<AuditOutcome> OutcomeOfWord(const QString& word) { return ValueOf<
 
 QString ComputerUser()
 {
-    for (const char* name : {"USER", "USERNAME", "LOGNAME"})
-        if (const QString user = qEnvironmentVariable(name); !user.isEmpty())
-            return user;
+    // The account the process runs as, from the system's user database: the
+    // environment is whatever the caller set, so it names no one.
+#ifdef Q_OS_UNIX
+    const uid_t uid = geteuid();
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_name &&
+        *found->pw_name)
+        return QString::fromLocal8Bit(found->pw_name);
+    return QStringLiteral("uid %1").arg(uid);  // an account the user database does not name
+#else
     return QStringLiteral("unknown");
+#endif
 }
 
 QString ComputerHost()
@@ -119,7 +141,7 @@ QString ComputerHost()
 }
 
 AuditEntry SignOffEntry(int station, const QDateTime& from, const QDateTime& to, const QString& file,
-                        const SignOff& signOff)
+                        const SignOff& signOff, const QString& digest)
 {
     AuditEntry entry;
     entry.at = signOff.signedAt;
@@ -132,13 +154,13 @@ AuditEntry SignOffEntry(int station, const QDateTime& from, const QDateTime& to,
     entry.newValue = QStringLiteral("prepared by: %1 (%2); reviewed by: %3 (%4)")
                          .arg(signOff.preparedBy, signOff.preparedMeaning, signOff.reviewedBy, signOff.reviewedMeaning);
     entry.outcome = AuditOutcome::Done;
-    entry.detail = file;
+    entry.detail = digest.isEmpty() ? file : QStringLiteral("%1; sha256 %2").arg(file, digest);
     entry.source = QStringLiteral("report export");
     return entry;
 }
 
 const char kAuditColumns[] = "a.id, a.at_ms, a.wall_s, a.user_name, a.host, a.site, a.logger, a.station, a.kind, "
-                             "a.target, a.old_value, a.old_read_ms, a.new_value, a.outcome, a.detail, a.source";
+                             "a.target, a.old_value, a.old_read_ms, a.new_value, a.outcome, a.detail, a.source, a.account";
 
 AuditRow RowOf(const AuditEntry& e)
 {
@@ -163,6 +185,8 @@ AuditRow RowOf(const AuditEntry& e)
     r.outcome = OutcomeWord(e.outcome);
     r.detail = NotNull(e.detail);
     r.source = NotNull(e.source);
+    if (!e.account.isEmpty())
+        r.account = e.account;
     return r;
 }
 
@@ -185,6 +209,7 @@ AuditRow RowFromQuery(const QSqlQuery& q, int c)
     r.outcome = q.value(c + 13).toString();
     r.detail = q.value(c + 14).toString();
     r.source = q.value(c + 15).toString();
+    r.account = OptionalText(q.value(c + 16));
     return r;
 }
 
@@ -207,6 +232,7 @@ AuditEntry EntryOf(const AuditRow& r)
     e.outcome = OutcomeOfWord(r.outcome).value_or(AuditOutcome::Unconfirmed);
     e.detail = r.detail;
     e.source = r.source;
+    e.account = r.account.value_or(QString());
     return e;
 }
 
@@ -221,6 +247,8 @@ Answer<AuditEntry> Archive::completed(const Connection& c, const AuditEntry& giv
         e.user = options_.user.isEmpty() ? ComputerUser() : options_.user;
     if (e.host.isEmpty())
         e.host = options_.host.isEmpty() ? ComputerHost() : options_.host;
+    if (e.account.isEmpty())
+        e.account = options_.account;
     if (!e.at.isValid())
         e.at = now();
     if (e.station && (*e.station < 0 || *e.station > 255))
@@ -255,7 +283,8 @@ Answer<AuditEntry> Archive::storeAudit(const Connection& c, const AuditEntry& gi
     if (Problem p = Prepare(insert, c,
                             QStringLiteral("INSERT INTO audit_entries (at_ms, wall_s, user_name, host, site, logger, "
                                            "station, kind, target, old_value, old_read_ms, new_value, outcome, detail, "
-                                           "source) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"));
+                                           "source, account) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                                           "RETURNING id"));
         !p.ok())
         return {{}, p};
     insert.addBindValue(row.atMs);
@@ -273,6 +302,7 @@ Answer<AuditEntry> Archive::storeAudit(const Connection& c, const AuditEntry& gi
     insert.addBindValue(row.outcome);
     insert.addBindValue(row.detail);
     insert.addBindValue(row.source);
+    insert.addBindValue(NullableText(row.account));
     if (Problem p = Exec(insert, c); !p.ok())
         return {{}, p};
     if (!insert.next())
@@ -335,7 +365,7 @@ Answer<QVector<AuditEntry>> Archive::auditEntries(const AuditQuery& request) con
     QVector<AuditEntry> entries;
     while (query.next()) {
         AuditEntry entry = EntryOf(RowFromQuery(query));
-        entry.digest = query.value(16).toString();
+        entry.digest = query.value(17).toString();
         entries.append(entry);
     }
     return {entries, {}};

@@ -33,6 +33,12 @@ enum class AuditKind {
     Alarm,              // an alarm of the monitor changed its state
     AlarmAck,           // an alarm acknowledged, with its comment
     PointAlarm,         // a point's limits, delay, hysteresis or warning band set
+    AccountAdd,         // a tool account made
+    AccountDisable,     // a tool account disabled (never deleted)
+    AccountPassword,    // a tool account's password set anew
+    Login,              // a login to a tool account, refused or accepted
+    AccountLock,        // a tool account locked after failed logins in a row
+    Signature,          // an electronic signature of a report or an alarm acknowledgement
 };
 
 // How the entry's action ended.
@@ -70,6 +76,7 @@ struct AuditEntry {
     AuditOutcome outcome = AuditOutcome::Done;
     QString detail;                 // the exception code, the frame, the counts of a merge
     QString source;                 // who asked: "window", "logger-tool param set 3 10"
+    QString account;                // the tool's account logged in; empty while there are no accounts
     QString digest;                 // its link in the hash chain (hex), given by the archive
     bool operator==(const AuditEntry&) const = default;
 };
@@ -93,6 +100,16 @@ struct AuditQuery {
 // the export and what each signature means. There are no user accounts: the
 // names are what was typed, and the entry records who was logged on.
 struct SignOff {
+    // An electronic signature printed on the report: who (the account's full
+    // name), when and what it means. Its record in the archive holds the
+    // digest of the file's bytes.
+    struct Electronic {
+        QString fullName;
+        QString account;
+        QDateTime at;
+        QString meaning;  // "reviewed", "approved", "responsible for the action"
+    };
+    QVector<Electronic> electronic;
     QString preparedBy;
     QString preparedMeaning = QStringLiteral("prepared the report and checked it against the archive");
     QString reviewedBy;
@@ -101,10 +118,12 @@ struct SignOff {
 };
 
 // The audit entry of a report's sign-off: station, range, file and names.
+// `digest`: the SHA-256 of the file's bytes (hex), when known.
 AuditEntry SignOffEntry(int station, const QDateTime& from, const QDateTime& to, const QString& file,
-                        const SignOff& signOff);
+                        const SignOff& signOff, const QString& digest = {});
 
-// The user logged on to this computer and its host name.
+// The account this process runs as (its effective user id, from the
+// system's user database, never the environment) and the host name.
 QString ComputerUser();
 QString ComputerHost();
 

@@ -27,6 +27,7 @@ struct AuditRow {
     QString outcome;
     QString detail;
     QString source;
+    std::optional<QString> account;  // NULL while the archive has no accounts
 };
 
 // The columns of audit_entries in the order RowFromQuery reads them.

@@ -82,6 +82,9 @@ Form AuditForm(const AuditRow& r)
     form.whole(r.id).whole(r.atMs).whole(r.wall).text(r.user).text(r.host).text(r.site).whole(r.logger).whole(r.station);
     form.text(r.kind).text(r.target).text(r.oldValue).whole(r.oldReadMs).text(r.newValue).text(r.outcome);
     form.text(r.detail).text(r.source);
+    // Entries made before accounts existed end at the source: their digests stay as they were.
+    if (r.account)
+        form.text(*r.account);
     return form;
 }
 

@@ -90,6 +90,14 @@ Problem Destination::connect()
     return connectProblem_;
 }
 
+void Destination::setAccount(const QString& name)
+{
+    options_.account = name;
+    for (Archive* archive : {target_.get(), local_.get()})
+        if (archive)
+            archive->setAccount(name);
+}
+
 Problem Destination::openOutbox()
 {
     if (outbox_)
@@ -358,6 +366,8 @@ Destination::Kept Destination::keepWithin(QueuedEntry queued)
             queued.entry.user = options_.user.isEmpty() ? ComputerUser() : options_.user;
         if (queued.entry.host.isEmpty())
             queued.entry.host = options_.host.isEmpty() ? ComputerHost() : options_.host;
+        if (queued.entry.account.isEmpty())
+            queued.entry.account = options_.account;
     }
     if (Problem p = CheckQueuedEntry(queued, address_); !p.ok()) {
         kept.problem = p;

@@ -104,6 +104,8 @@ public:
     Answer<OutboxSize> waiting();
 
     bool isServer() const { return server_; }
+    // The tool's account logged in: the account of every entry from now on.
+    void setAccount(const QString& name);
     const QString& address() const { return address_; }
     // How the archive is opened; a change takes effect at the next opening.
     const Options& options() const { return options_; }

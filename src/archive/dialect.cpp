@@ -158,6 +158,23 @@ QStringList Dialect::appendOnly(const QString& table) const
                 .arg(table)};
 }
 
+QStringList Dialect::neverDeleted(const QString& table) const
+{
+    if (driver == QLatin1String("QPSQL")) {
+        return {QStringLiteral("CREATE OR REPLACE FUNCTION archive_never_deleted() RETURNS trigger LANGUAGE plpgsql AS "
+                               "$$ BEGIN RAISE EXCEPTION 'rows of % are never deleted', TG_TABLE_NAME; END $$"),
+                QStringLiteral("CREATE TRIGGER %1_never_deleted BEFORE DELETE ON %1 "
+                               "FOR EACH ROW EXECUTE FUNCTION archive_never_deleted()")
+                    .arg(table),
+                QStringLiteral("CREATE TRIGGER %1_no_truncate BEFORE TRUNCATE ON %1 "
+                               "FOR EACH STATEMENT EXECUTE FUNCTION archive_never_deleted()")
+                    .arg(table)};
+    }
+    return {QStringLiteral("CREATE TRIGGER %1_never_deleted BEFORE DELETE ON %1 "
+                           "BEGIN SELECT RAISE(ABORT, 'rows of %1 are never deleted'); END")
+                .arg(table)};
+}
+
 QString Dialect::chainLock() const
 {
     if (driver == QLatin1String("QPSQL"))

@@ -56,6 +56,9 @@ struct Dialect {
     // The statements that make the database refuse any change or removal of
     // a table's rows: the tool only ever adds to it.
     QStringList appendOnly(const QString& table) const;
+    // The guard of a table whose rows may change but never go: an account is
+    // disabled, never deleted, so that the entries it made keep its name.
+    QStringList neverDeleted(const QString& table) const;
     // Run in a write transaction before the hash chain's head is read, so
     // that no two writers extend the same head; empty where the transaction
     // already holds the whole database.

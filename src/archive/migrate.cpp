@@ -91,7 +91,7 @@ Answer<int> Migrate(const Connection& c, const Schema& schema, qint64 nowMs)
         // An empty database is made at once; an older one goes one step.
         MigrationStep step;
         if (now.value == 0 && !schema.statements.isEmpty()) {
-            step = {last, schema.statements, schema.appendOnly};
+            step = {last, schema.statements, schema.appendOnly, schema.neverDeleted};
         } else {
             const auto next = std::find_if(schema.steps.begin(), schema.steps.end(),
                                            [&](const MigrationStep& s) { return s.version > now.value; });
@@ -103,6 +103,8 @@ Answer<int> Migrate(const Connection& c, const Schema& schema, qint64 nowMs)
         QStringList statements = step.statements;
         for (const QString& table : step.appendOnly)
             statements += c.dialect.appendOnly(table);
+        for (const QString& table : step.neverDeleted)
+            statements += c.dialect.neverDeleted(table);
         for (const QString& statement : statements) {
             if (c.dialect.sql(statement).trimmed().isEmpty())
                 continue;  // a step this engine has no need of

@@ -73,6 +73,8 @@ QJsonObject AuditObject(const AuditEntry& e)
                   {QStringLiteral("outcome"), OutcomeWord(e.outcome)},
                   {QStringLiteral("detail"), e.detail},
                   {QStringLiteral("source"), e.source}};
+    if (!e.account.isEmpty())
+        o.insert(QStringLiteral("account"), e.account);
     PutTime(o, "at", e.at);
     if (e.station)
         o.insert(QStringLiteral("station"), *e.station);
@@ -91,6 +93,7 @@ std::optional<AuditEntry> AuditOf(const QJsonObject& o)
     AuditEntry e;
     e.at = TimeOf(o, "at");
     e.user = o.value(QStringLiteral("user")).toString();
+    e.account = o.value(QStringLiteral("account")).toString();
     e.host = o.value(QStringLiteral("host")).toString();
     if (o.contains(QStringLiteral("station")))
         e.station = o.value(QStringLiteral("station")).toInt();

@@ -12,7 +12,7 @@
 namespace archive {
 namespace {
 
-constexpr int kVersion = 8;
+constexpr int kVersion = 9;
 
 // Times of records are the logger clock's reading in seconds (see
 // logger_clock.h); *_at_ms are the computer's UTC time in milliseconds;
@@ -91,7 +91,8 @@ const QStringList kTables = {
                    " new_value TEXT NOT NULL,"
                    " outcome TEXT NOT NULL,"
                    " detail TEXT NOT NULL,"
-                   " source TEXT NOT NULL)"),
+                   " source TEXT NOT NULL,"
+                   " account TEXT)"),
     QStringLiteral("CREATE INDEX audit_by_wall ON audit_entries (wall_s)"),
     QStringLiteral("CREATE INDEX audit_by_logger ON audit_entries (logger, wall_s)"),
 
@@ -221,6 +222,9 @@ const QStringList kTables = {
                    " body TEXT NOT NULL,"
                    " last_error TEXT NOT NULL)"),
     QStringLiteral("CREATE INDEX notifications_due ON notifications (sent_ms, due_ms)"),
+    // The tool's accounts (src/accounts), and the electronic signatures.
+    AccountsTable(),
+    SignaturesTable(),
 };
 
 // What the tool only ever adds to; the database refuses any change or removal.
@@ -228,9 +232,46 @@ const QStringList kAppendOnly = {
     QStringLiteral("records"),          QStringLiteral("merges"),      QStringLiteral("audit_entries"),
     QStringLiteral("serial_events"),    QStringLiteral("serial_positions"), QStringLiteral("chain_links"),
     QStringLiteral("chain_origin"),     QStringLiteral("taken_entries"),   QStringLiteral("calibrations"),
+    QStringLiteral("signatures"),
 };
 
 }  // namespace
+
+QString AccountsTable()
+{
+    // An account's password only as its Argon2id hash; failures counts the
+    // failed logins in a row, locked_until_ms ends a lock (0: none).
+    return QStringLiteral("CREATE TABLE accounts ("
+                          " name TEXT PRIMARY KEY,"
+                          " full_name TEXT NOT NULL,"
+                          " role TEXT NOT NULL,"
+                          " password_hash TEXT NOT NULL,"
+                          " disabled SMALLINT NOT NULL DEFAULT 0,"
+                          " failures INTEGER NOT NULL DEFAULT 0,"
+                          " locked_until_ms BIGINT NOT NULL DEFAULT 0,"
+                          " created_ms BIGINT NOT NULL)");
+}
+
+QString SignaturesTable()
+{
+    // One row per electronic signature, beside its audit entry (a link of
+    // the hash chain that holds the same fields): what was signed (a report
+    // file, or an alarm entry), its SHA-256 digest, the chain's head when it
+    // was signed; document_entry is the audit entry of the document (the
+    // report's export) when the archive keeps one.
+    return QStringLiteral("CREATE TABLE signatures ("
+                          " id {id},"
+                          " audit BIGINT NOT NULL UNIQUE REFERENCES audit_entries (id),"
+                          " at_ms BIGINT NOT NULL,"
+                          " account TEXT NOT NULL,"
+                          " full_name TEXT NOT NULL,"
+                          " meaning TEXT NOT NULL,"
+                          " document_kind TEXT NOT NULL,"
+                          " document TEXT NOT NULL,"
+                          " document_entry BIGINT,"
+                          " document_digest TEXT NOT NULL,"
+                          " chain_head TEXT NOT NULL)");
+}
 
 QString RecordValuesView(const QString& wordsColumn, const QString& make)
 {
@@ -273,6 +314,7 @@ const Schema& CurrentSchema()
         s.statements = kTables;
         s.statements << RecordValuesView(QStringLiteral("value_words"));
         s.appendOnly = kAppendOnly;
+        s.neverDeleted = {QStringLiteral("accounts")};
         s.steps = History();
         return s;
     }();

@@ -17,6 +17,7 @@ struct MigrationStep {
     int version = 0;
     QStringList statements;  // with the placeholders of Dialect::sql
     QStringList appendOnly;  // tables that refuse changes from this step on (Dialect::appendOnly)
+    QStringList neverDeleted;  // tables whose rows change but are never removed (Dialect::neverDeleted)
 };
 
 // The schema an archive is made with, and the way to it from older versions.
@@ -24,6 +25,7 @@ struct Schema {
     int version = 0;         // what `statements` make
     QStringList statements;  // the whole schema, for an empty database (schema.cpp); none: made by the steps
     QStringList appendOnly;  // its tables that refuse changes
+    QStringList neverDeleted;  // its tables whose rows are never removed
     // From each older version to the next, version 1 (from nothing) first,
     // up to `version` (schema_history.cpp).
     QVector<MigrationStep> steps;
@@ -34,6 +36,11 @@ const Schema& CurrentSchema();
 int CurrentSchemaVersion();
 // The steps from version 1 up to the current schema, version 1 first.
 const QVector<MigrationStep>& History();
+
+// The tables of accounts and signatures (schema.cpp), made alike by the
+// whole schema and by the step to version 7.
+QString AccountsTable();
+QString SignaturesTable();
 
 // The view record_values (schema.cpp) over the records' column of value
 // words; the steps that make the view again name the column of their time.

@@ -222,6 +222,12 @@ const QVector<MigrationStep>& History()
          {}},
         {7, kVersion7, {QStringLiteral("calibrations")}},
         {8, kVersion8, {}},
+        // Version 9: who acted, beside the computer's user: the tool's
+        // accounts, the account of each entry, the electronic signatures.
+        {9,
+         {QStringLiteral("ALTER TABLE audit_entries ADD COLUMN account TEXT"), AccountsTable(), SignaturesTable()},
+         {QStringLiteral("signatures")},
+         {QStringLiteral("accounts")}},
     };
     return steps;
 }

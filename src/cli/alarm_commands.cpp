@@ -79,7 +79,10 @@ ExitCode RunAlarmAck(Session& session, const AlarmOptions& options)
     const ReadArchive opened = OpenForReading(where);  // an archive that is not there holds no alarm
     if (opened.refused)
         return session.fail(*opened.refused);
-    const QString user = archive::ComputerUser();
+    // A reviewer's, once the archive has accounts.
+    if (const auto refused = session.logIn(*opened.archive, accounts::Action::AcknowledgeAlarm))
+        return session.fail(*refused);
+    const QString user = session.account() ? session.account()->name : archive::ComputerUser();
     archive::AuditEntry entry;
     entry.kind = archive::AuditKind::AlarmAck;
     entry.newValue = QStringLiteral("acknowledged");

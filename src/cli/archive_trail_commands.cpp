@@ -48,6 +48,11 @@ ExitCode RunArchiveVerify(Session& session, const ArchiveOptions& options)
         return session.fail({ExitCode::File, check.problem.message()});
     const archive::ChainCheck& c = check.value;
     const QString linkMismatch = LinkMismatch(options, c);
+    // Every electronic signature against its entry, the head it names and its document's entry.
+    const auto signatures = opened.archive->signatures();
+    const auto signatureFindings = opened.archive->verifySignatures();
+    if (!signatures.ok() || !signatureFindings.ok())
+        return session.fail({ExitCode::File, (signatures.ok() ? signatureFindings.problem : signatures.problem).message()});
     QTextStream& out = session.console.out;
     if (session.common.json) {
         QJsonArray findings;
@@ -62,7 +67,14 @@ ExitCode RunArchiveVerify(Session& session, const ArchiveOptions& options)
                          {QStringLiteral("links"), c.links},
                          {QStringLiteral("head"), c.head},
                          {QStringLiteral("records_before_chain"), c.recordsBeforeChain},
-                         {QStringLiteral("findings"), findings}};
+                         {QStringLiteral("findings"), findings},
+                         {QStringLiteral("signatures"), qint64(signatures.value.size())},
+                         {QStringLiteral("signature_findings"), [&] {
+                              QJsonArray texts;
+                              for (const archive::SignatureFinding& f : signatureFindings.value)
+                                  texts.append(f.text);
+                              return texts;
+                          }()}};
         if (options.link > 0) {
             QJsonObject link{{QStringLiteral("link"), options.link},
                              {QStringLiteral("digest"), c.askedDigest.isEmpty() ? QJsonValue() : QJsonValue(c.askedDigest)}};
@@ -82,6 +94,10 @@ ExitCode RunArchiveVerify(Session& session, const ArchiveOptions& options)
             out << QStringLiteral("does not match: %1\n").arg(f.text);
         if (c.intact())
             out << QStringLiteral("the chain is intact\n");
+        for (const archive::SignatureFinding& f : signatureFindings.value)
+            out << QStringLiteral("does not match: %1\n").arg(f.text);
+        if (!signatures.value.isEmpty() && signatureFindings.value.isEmpty())
+            out << QStringLiteral("%1 electronic signatures, each as its entry holds it\n").arg(signatures.value.size());
         if (options.link > 0 && !c.askedDigest.isEmpty())
             out << QStringLiteral("link %1: %2\n").arg(options.link).arg(c.askedDigest);
         if (!options.digest.isEmpty() && linkMismatch.isEmpty())
@@ -91,6 +107,9 @@ ExitCode RunArchiveVerify(Session& session, const ArchiveOptions& options)
     if (!c.intact())
         return session.fail({ExitCode::Tampered, QStringLiteral("the archive's chain does not match, first at %1")
                                                      .arg(c.findings.first().text)});
+    if (!signatureFindings.value.isEmpty())
+        return session.fail({ExitCode::Tampered, QStringLiteral("an electronic signature does not match: %1")
+                                                     .arg(signatureFindings.value.first().text)});
     if (!linkMismatch.isEmpty())
         return session.fail({ExitCode::Tampered, linkMismatch});
     return ExitCode::Done;

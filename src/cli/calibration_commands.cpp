@@ -24,6 +24,9 @@ Checked<std::unique_ptr<archive::Archive>> OpenForWriting(Session& session, cons
         return Refusal{ExitCode::File, opening.problem.message()};
     if (!opening.setAside.isEmpty())
         session.warn(opening.problem.message());
+    // A calibration changes what the values mean: an administrator's, once there are accounts.
+    if (const auto refused = session.logIn(*opening.archive, accounts::Action::ChangeCalibration))
+        return *refused;
     return std::move(opening.archive);
 }
 

@@ -7,6 +7,7 @@
 #include "config/clock_core.h"
 #include "platform/clock.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace cli {
@@ -81,6 +82,9 @@ QString NotSetBecause(const bus::Outcome<config::ClockSync>& sync, qint64 allowe
 
 ExitCode RunClock(Session& session, const ClockOptions& options)
 {
+    if (options.sync)
+        if (const auto refused = session.logIn(accounts::Action::WriteLogger))
+            return session.fail(*refused);
     if (const auto refused = session.openLine())
         return session.fail(*refused);
     QList<QStringList> rows;
@@ -119,11 +123,17 @@ ExitCode RunClock(Session& session, const ClockOptions& options)
                     end = {ExitCode::Partial, QStringLiteral("clock not set: %1").arg(notSet), end.portLost};
                 else if (set)
                     end = {};
-                rows.append({QString::number(station), LoggerTimeText(s.before),
+                // A set whose read before failed went out all the same.
+                const bool beforeRead = std::none_of(sync.faults.cbegin(), sync.faults.cend(),
+                                                     [](const bus::StepFault& f) { return f.step == 0; });
+                if (!beforeRead && !s.after && !sync.portLost)  // nothing came back, before or after
+                    end = {ExitCode::Line, QStringLiteral("clock: %1; the time was sent all the same")
+                                               .arg(FaultsText(sync.faults.mid(0, 1)))};
+                rows.append({QString::number(station), beforeRead ? LoggerTimeText(s.before) : QStringLiteral("unknown"),
                              s.computerBefore.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
                              DriftText(s.driftSeconds), set ? QStringLiteral("yes") : QStringLiteral("no"),
                              attempted ? DriftText(s.driftAfter) : QStringLiteral("-")});
-                o.insert(QStringLiteral("logger_time"), LoggerTimeValue(s.before));
+                o.insert(QStringLiteral("logger_time"), beforeRead ? LoggerTimeValue(s.before) : QJsonValue());
                 o.insert(QStringLiteral("computer_time"), ComputerTimeJson(s.computerBefore));
                 o.insert(QStringLiteral("drift_s"), DriftJson(s.driftSeconds));
                 o.insert(QStringLiteral("attempted"), attempted);

@@ -1,4 +1,5 @@
 #include "command_options.h"
+#include "accounts/meaning.h"
 
 #include "calibration/calibration_entry.h"
 
@@ -253,6 +254,12 @@ Checked<ArchiveOptions> ParseArchiveOptions(const Invocation& inv, const CommonS
         return ParseVerifyLink(inv, o);
     if (inv.command->id == CommandId::ArchiveSync)
         return o;
+    if (inv.command->id == CommandId::ReportVerify) {
+        o.source = inv.positionals.value(0);
+        if (o.source.isEmpty())
+            return UsageError(QStringLiteral("report verify: FILE needs the report's file"));
+        return o;
+    }
     if (inv.command->id == CommandId::ArchiveImport) {
         o.source = inv.positionals.value(0).trimmed();
         if (o.source.isEmpty())
@@ -327,6 +334,14 @@ Checked<ArchiveOptions> ParseArchiveOptions(const Invocation& inv, const CommonS
         o.minCoverage = percent / 100.0;
     }
     o.corrected = inv.has(QStringLiteral("corrected"));
+    if (inv.has(QStringLiteral("sign"))) {
+        o.meaning = inv.value(QStringLiteral("sign"));
+        if (!accounts::MeaningOfWord(o.meaning))
+            return UsageError(QStringLiteral("--sign %1: the meaning is one of %2")
+                                  .arg(o.meaning, accounts::MeaningWords().join(QStringLiteral(", "))));
+        if (common.user.isEmpty())
+            return UsageError(QStringLiteral("--sign needs the signer's login: --user NAME"));
+    }
     return o;
 }
 

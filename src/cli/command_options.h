@@ -56,7 +56,8 @@ struct ArchiveOptions {
     bool corrected = false;             // stats, report: values corrected by the sensors' calibrations
     qint64 link = 0;  // archive verify: the link whose digest is shown (0: none)
     QString digest;   // archive verify: what that link's digest must be (lower-case hex; empty: shown only)
-    QString source;   // archive import: the archive to import from, as given
+    QString source;   // archive import: the archive to import from, as given; report verify: the file
+    QString meaning;  // report --sign: "reviewed", "approved" or "responsible"; empty: not signed
 };
 
 // calibration add, list and import.

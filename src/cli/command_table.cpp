@@ -102,7 +102,8 @@ QList<CommandDef> BuildCommands()
                              "only when the drift is over that many seconds. The clock is SET only when it is\n"
                              "read back within the allowed drift (--max-drift, and never less than 2 s);\n"
                              "a sync whose writes went out but whose read-back does not show that is not\n"
-                             "set, says why and exits 4."),
+                             "set, says why and exits 4. A --sync without --max-drift writes the time even\n"
+                             "when the read before it fails (the old time is then unknown)."),
               {Flag("sync", "write the computer's time"),
                Value("max-drift", "SECONDS", "with --sync: only when the drift is over this")}});
     c.append({CommandId::ParamGet, QStringLiteral("param get"), {QStringLiteral("N")},
@@ -113,10 +114,11 @@ QList<CommandDef> BuildCommands()
               {}});
     c.append({CommandId::ParamSet, QStringLiteral("param set"), {QStringLiteral("N"), QStringLiteral("VALUE")},
               QStringLiteral("write working parameter N and read it back"),
-              QStringLiteral("Writes VALUE (%1..%2, rounded to the nearest whole number as page 3 does)\n"
-                             "into working parameter N, 0..%3 but not %4 (the point count, which page 3\n"
-                             "only reads), then reads it back and prints both. SET, and done (0), only\n"
-                             "when the logger holds the value written.")
+              QStringLiteral("Reads working parameter N, 0..%3 but not %4 (the point count, which page 3\n"
+                             "only reads), writes VALUE (%1..%2, rounded to the nearest whole number as\n"
+                             "page 3 does) there and reads it back; prints all three, and the audit entry\n"
+                             "keeps the value before (a read before that fails does not hold the write\n"
+                             "back). SET, and done (0), only when the logger holds the value written.")
                   .arg(device::kLowestRegisterValue)
                   .arg(device::kHighestRegisterValue)
                   .arg(device::kParameterCount - 1)
@@ -256,7 +258,9 @@ QList<CommandDef> BuildCommands()
                Value("prepared-by", "NAME", "the name printed as who prepared the report (default: a blank line)"),
                Value("reviewed-by", "NAME", "the name printed as who reviewed the report (default: a blank line)"),
                Value("min-coverage", "PERCENT", "warn on the first page below this coverage, 0..100 (default 95)"),
-               Flag("corrected", "values corrected by each sensor's calibration (default: as recorded)")},
+               Flag("corrected", "values corrected by each sensor's calibration (default: as recorded)"),
+               Value("sign", "MEANING",
+                     "sign the report electronically as the account of --user: reviewed, approved or responsible")},
               false, true});
     c.append({CommandId::CalibrationAdd, QStringLiteral("calibration add"), {},
               QStringLiteral("keep a sensor's calibration record in the archive"),
@@ -289,6 +293,42 @@ QList<CommandDef> BuildCommands()
                              "the archive holds already (same sensor, day and certificate) is not kept again,\n"
                              "so a second import adds nothing."),
               {kArchive}, false, false});
+    c.append({CommandId::ReportVerify, QStringLiteral("report verify"), {QStringLiteral("FILE")},
+              QStringLiteral("whether a report file is still the one that was signed"),
+              QStringLiteral("Computes the SHA-256 digest of FILE and looks for the electronic signatures of that\n"
+                             "digest in the archive: each is printed with its full name, time and meaning, and\n"
+                             "checked against its entry in the hash chain. Exit 0 when FILE is signed and every\n"
+                             "signature holds; 5 when no signature names these bytes (the file was changed\n"
+                             "after signing, or never signed here) or a signature does not match its entry."),
+              {kArchive}, false, false});
+    const OptionDef newPassword = Value("new-password-file", "FILE",
+                                        "the new password on the first line of FILE, its owner's alone (default: asked twice)");
+    c.append({CommandId::UserAdd, QStringLiteral("user add"), {QStringLiteral("NAME")},
+              QStringLiteral("add a tool account: name, full name, role and password"),
+              QStringLiteral("Adds the account NAME with --full-name and --role (operator, reviewer or\n"
+                             "administrator) to the archive. Accounts are off until the first is added, which\n"
+                             "must be an administrator's; from then on every command the archive records needs\n"
+                             "--user, and only an administrator adds accounts. The password is kept only as an\n"
+                             "Argon2id hash. Audited."),
+              {Value("full-name", "TEXT", "the name printed with the account's signatures"),
+               Value("role", "ROLE", "operator, reviewer or administrator"), newPassword, kArchive},
+              false, false});
+    c.append({CommandId::UserDisable, QStringLiteral("user disable"), {QStringLiteral("NAME")},
+              QStringLiteral("disable an account; it is kept, never deleted"),
+              QStringLiteral("Disables the account NAME: it cannot log in any more, and keeps its name and\n"
+                             "full name in the entries and signatures it made. An administrator's; the last\n"
+                             "administrator is not disabled. Audited."),
+              {kArchive}, false, false});
+    c.append({CommandId::UserPasswd, QStringLiteral("user passwd"), {QStringLiteral("NAME")},
+              QStringLiteral("set an account's password"),
+              QStringLiteral("Sets a new password for NAME: your own, or as an administrator anyone's (which\n"
+                             "also ends a lock). Audited; the password is kept only as an Argon2id hash."),
+              {newPassword, kArchive}, false, false});
+    c.append({CommandId::UserList, QStringLiteral("user list"), {},
+              QStringLiteral("the accounts: name, full name, role, disabled or locked"),
+              QStringLiteral("Lists the archive's accounts with their full names and roles, and whether each\n"
+                             "is disabled or locked. Never a password or its hash."),
+              {kArchive}, false, false});
     return c;
 }
 
@@ -308,6 +348,9 @@ const QList<OptionDef>& CommonOptions()
         Flag("json", "machine output on stdout (docs/json.md lists each command's)"),
         Flag("quiet", "nothing on stderr but errors: no progress, notes or warnings"),
         Flag("verbose", "every exchange with the logger on stderr as hex with its outcome, as the traffic window lists it"),
+        Value("user", "NAME", "the tool account to log in as, once the archive has accounts"),
+        Value("password-file", "FILE",
+              "with --user: the password on the first line of FILE, readable by its owner alone (default: asked)"),
         Flag("help", "this text; after a command, that command's"),
         Flag("version", "the program's version"),
     };
@@ -322,8 +365,8 @@ const QList<CommandDef>& Commands()
 
 QStringList CommandGroups()
 {
-    return {QStringLiteral("param"), QStringLiteral("archive"), QStringLiteral("calibration"), QStringLiteral("monitor"),
-            QStringLiteral("points"), QStringLiteral("alarm")};
+    return {QStringLiteral("param"),   QStringLiteral("archive"), QStringLiteral("calibration"), QStringLiteral("monitor"),
+            QStringLiteral("points"),  QStringLiteral("alarm"),   QStringLiteral("report"),      QStringLiteral("user")};
 }
 
 const CommandDef* FindCommand(const QString& name)

@@ -14,9 +14,10 @@ struct OptionDef {
 
 enum class CommandId {
     Ports, Scan, Info, Poll, Download, Clock, ParamGet, ParamSet,
-    ArchiveExport, ArchiveStats, ArchiveVerify, ArchiveSensors, ArchiveSync, ArchiveImport, Report,
+    ArchiveExport, ArchiveStats, ArchiveVerify, ArchiveSensors, ArchiveSync, ArchiveImport, Report, ReportVerify,
     CalibrationAdd, CalibrationList, CalibrationImport,
     Monitor, MonitorPause, MonitorResume, PointsSet, PointsList, AlarmList, AlarmAck,
+    UserAdd, UserDisable, UserPasswd, UserList,
 };
 
 struct CommandDef {
@@ -33,7 +34,8 @@ struct CommandDef {
 // The options every command takes, then --help and --version.
 const QList<OptionDef>& CommonOptions();
 const QList<CommandDef>& Commands();
-// Words that lead to a subcommand: "param", "archive"; "monitor" is also a command of its own.
+// Words that lead to a subcommand: "param", "archive", "user"; "monitor" and
+// "report" are also commands of their own ("report verify" beside "report").
 QStringList CommandGroups();
 
 const CommandDef* FindCommand(const QString& name);

@@ -64,6 +64,13 @@ Checked<Job> PrepareJob(const Invocation& inv, const CommonSettings& common, con
         return Bind(ParseAlarmOptions(inv), RunAlarmList);
     case CommandId::AlarmAck:
         return Bind(ParseAlarmOptions(inv), RunAlarmAck);
+    case CommandId::ReportVerify:
+        return Bind(ParseArchiveOptions(inv, common, now, {}), RunReportVerify);
+    case CommandId::UserAdd:
+    case CommandId::UserDisable:
+    case CommandId::UserPasswd:
+    case CommandId::UserList:
+        return Bind(ParseUserOptions(inv), RunUser);
     }
     return UsageError(QStringLiteral("unknown command"));
 }

@@ -43,5 +43,19 @@ ExitCode RunPointsSet(Session& session, const PointsOptions& options);
 ExitCode RunPointsList(Session& session, const PointsOptions& options);
 ExitCode RunAlarmList(Session& session, const AlarmOptions& options);
 ExitCode RunAlarmAck(Session& session, const AlarmOptions& options);
+// report verify FILE: the signatures of a report file (report_command.cpp).
+ExitCode RunReportVerify(Session& session, const ArchiveOptions& options);
+
+// user add|disable|passwd|list: the tool's accounts in the archive (user_commands.cpp).
+struct UserOptions {
+    CommandId id = CommandId::UserList;
+    QString name;
+    QString fullName;
+    QString role;
+    QString newPasswordFile;  // empty: asked twice on the terminal
+    QString archive;          // empty: the installation's
+};
+Checked<UserOptions> ParseUserOptions(const Invocation& inv);
+ExitCode RunUser(Session& session, const UserOptions& options);
 
 }  // namespace cli

@@ -40,6 +40,12 @@ Checked<CommonSettings> ResolveCommon(const Invocation& inv, const QString& defa
     s.verbose = inv.has(QStringLiteral("verbose"));
     if (s.quiet && s.verbose)
         return UsageError(QStringLiteral("--quiet and --verbose contradict each other"));
+    s.user = inv.value(QStringLiteral("user"));
+    if (inv.has(QStringLiteral("user")) && s.user.isEmpty())
+        return UsageError(QStringLiteral("--user needs an account name"));
+    s.passwordFile = inv.value(QStringLiteral("password-file"));
+    if (inv.has(QStringLiteral("password-file")) && (s.passwordFile.isEmpty() || !inv.has(QStringLiteral("user"))))
+        return UsageError(QStringLiteral("--password-file FILE goes with --user NAME"));
 
     s.programFolder = defaultProgramFolder;
     if (inv.has(QStringLiteral("program-folder"))) {

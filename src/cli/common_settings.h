@@ -22,6 +22,8 @@ struct CommonSettings {
     bool unattended = false;     // download and poll: a network line that drops is tried again
     bool quiet = false;    // only errors on stderr
     bool verbose = false;  // every exchange on stderr, as the traffic window lists it
+    QString user;          // --user: the tool account to log in as (empty: none given)
+    QString passwordFile;  // --password-file: where its password is; empty: asked on the terminal
     QStringList warnings;        // settings files that could not be used, for stderr
 };
 

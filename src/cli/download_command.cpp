@@ -90,6 +90,8 @@ ExitCode RunDownload(Session& session, const DownloadOptions& options)
     if (const auto refused = RefuseKeptOutputs(session, choice, {options.xls, options.csv}, plan.started))
         return session.fail(*refused);
     plan.destination = session.keepIn(choice);
+    if (const auto refused = session.logIn(accounts::Action::Download))
+        return session.fail(*refused);
     if (plan.destination) {
         // To name the CSV's points; none while the archive cannot be reached.
         const archive::Destination::Reached reached = plan.destination->reach();

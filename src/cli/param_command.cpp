@@ -46,6 +46,9 @@ StationEnd EndOfSet(const bus::Outcome<bus::SingleWrite>& write, const bus::Outc
 
 ExitCode RunParam(Session& session, const ParamOptions& options)
 {
+    if (options.value)
+        if (const auto refused = session.logIn(accounts::Action::WriteLogger))
+            return session.fail(*refused);
     if (const auto refused = session.openLine())
         return session.fail(*refused);
     const int index = options.index;
@@ -61,6 +64,9 @@ ExitCode RunParam(Session& session, const ParamOptions& options)
         std::optional<quint16> held;
         if (options.value) {
             const quint16 value = quint16(*options.value);
+            // The value held before the write, for the audit entry and the
+            // operator; a failed read does not hold the write back.
+            const auto before = config::ReadParameter(session.link(), station, index);
             const auto write = config::WriteParameter(session.link(), station, index, value);
             const auto read = write.portLost || write.refused != bus::Refusal::None
                                   ? bus::Outcome<quint16>{}
@@ -69,11 +75,13 @@ ExitCode RunParam(Session& session, const ParamOptions& options)
             end = EndOfSet(write, read, index, value);
             // Set only when the logger holds it: the table and the JSON say the same.
             const bool set = held && *held == value;
+            o.insert(QStringLiteral("before"), before.value ? QJsonValue(*before.value) : QJsonValue());
             o.insert(QStringLiteral("written"), value);
             o.insert(QStringLiteral("write"), VerdictKey(bus::VerdictOf(write)));
             o.insert(QStringLiteral("read_back"), held ? QJsonValue(*held) : QJsonValue());
             o.insert(QStringLiteral("set"), set);
-            rows.append({QString::number(station), QString::number(index), name, QString::number(value),
+            rows.append({QString::number(station), QString::number(index), name,
+                         before.value ? QString::number(*before.value) : QStringLiteral("-"), QString::number(value),
                          held ? QString::number(*held) : QStringLiteral("-"),
                          set ? QStringLiteral("yes") : QStringLiteral("no")});
         } else {
@@ -94,7 +102,8 @@ ExitCode RunParam(Session& session, const ParamOptions& options)
         session.printStations(objects);
     } else if (!rows.isEmpty()) {
         QStringList header{QStringLiteral("STATION"), QStringLiteral("N"), QStringLiteral("NAME")};
-        header << (options.value ? QStringList{QStringLiteral("WRITTEN"), QStringLiteral("READ BACK"), QStringLiteral("SET")}
+        header << (options.value ? QStringList{QStringLiteral("BEFORE"), QStringLiteral("WRITTEN"),
+                                               QStringLiteral("READ BACK"), QStringLiteral("SET")}
                                  : QStringList{QStringLiteral("VALUE")});
         session.console.out << TextTable(header, rows);
         session.console.out.flush();

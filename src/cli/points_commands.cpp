@@ -129,6 +129,9 @@ ExitCode RunPointsSet(Session& session, const PointsOptions& options)
     if (!opening.archive)
         return session.fail({ExitCode::File, opening.problem.message()});
     archive::Archive& archive = *opening.archive;
+    // Limits decide the alarms: an administrator's, once the archive has accounts.
+    if (const auto refused = session.logIn(archive, accounts::Action::ChangeLimits))
+        return session.fail(*refused);
     const auto logger = archive.logger(options.station);
     if (!logger.ok())
         return session.fail({ExitCode::File, logger.problem.message()});

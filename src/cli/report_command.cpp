@@ -13,8 +13,27 @@
 #include "writers/pdf_report.h"
 #include "writers/report_input.h"
 #include "writers/report_trail_input.h"
+#include "accounts/meaning.h"
+
+#include <QCryptographicHash>
+#include <QFile>
 
 namespace cli {
+namespace {
+
+// The SHA-256 of a file's bytes in hex; empty when it cannot be read.
+QString FileDigest(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return {};
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+}  // namespace
 
 ExitCode RunReport(Session& session, const ArchiveOptions& options)
 {
@@ -25,6 +44,17 @@ ExitCode RunReport(Session& session, const ArchiveOptions& options)
     const ReadArchive opened = OpenForReading(choice);
     if (opened.refused)
         return session.fail(*opened.refused);
+    // The report's entry needs a login once there are accounts; a signature
+    // needs a reviewer's and the password entered again.
+    const bool signing = !options.meaning.isEmpty();
+    if (const auto refused = session.logIn(*opened.archive, signing ? accounts::Action::Sign : accounts::Action::Read))
+        return session.fail(*refused);
+    if (signing && !session.account())
+        return session.fail({ExitCode::Usage, QStringLiteral("--sign: the archive %1 has no accounts to sign with")
+                                                  .arg(opened.archive->path())});
+    if (signing)
+        if (const auto refused = session.confirmPassword(*opened.archive))
+            return session.fail(*refused);
     const QVector<int> kinds = SensorKinds(session.common.programFolder);
     QJsonArray objects;
     QStringList written;
@@ -55,6 +85,14 @@ ExitCode RunReport(Session& session, const ArchiveOptions& options)
         input.signOff = writers::ReportSignOff(options.preparedBy, options.reviewedBy, started);
         if (options.minCoverage)
             input.coverageThreshold = *options.minCoverage;
+        const QDateTime signedAt = session.clock.localNow();
+        if (signing && IsStandardOutput(path))
+            return StationEnd{ExitCode::Usage, QStringLiteral("--sign: a signed report goes into a file, whose bytes "
+                                                              "the signature covers, not to standard output")};
+        if (signing)
+            input.signOff.electronic = {{session.account()->fullName, session.account()->name,
+                                         QDateTime::fromMSecsSinceEpoch(signedAt.toMSecsSinceEpoch()),
+                                         accounts::MeaningTextOfWord(options.meaning)}};
         const QString error = WriteOutputFile(path, SinkOf(session.console), [&](const QString& file) {
             QString why;
             if (!writers::WritePdfReport(file, input, &why))
@@ -63,12 +101,44 @@ ExitCode RunReport(Session& session, const ArchiveOptions& options)
         });
         if (!error.isEmpty())
             return StationEnd{ExitCode::File, error};
-        if (!IsStandardOutput(path))
-            written << path;
-        if (const auto audited = writers::AuditSignOff(*opened.archive, input, name); !audited.ok())
+        const QString digest = IsStandardOutput(path) ? QString() : FileDigest(path);
+        if (signing && digest.isEmpty()) {
+            QFile::remove(path);
+            return StationEnd{ExitCode::File, QStringLiteral("cannot read %1 back to sign it; it was removed").arg(path)};
+        }
+        const auto audited = writers::AuditSignOff(*opened.archive, input, name, digest);
+        if (!audited.ok()) {
+            if (signing) {  // a file that shows a signature the archive does not hold is not left behind
+                QFile::remove(path);
+                return StationEnd{ExitCode::File, QStringLiteral("the report could not be audited, so it is not "
+                                                                 "signed and was removed: %1")
+                                                      .arg(audited.problem.message())};
+            }
+            if (!IsStandardOutput(path))
+                written << path;
             return StationEnd{ExitCode::File,
                               QStringLiteral("wrote %1, but its sign-off could not be audited: %2")
                                   .arg(name, audited.problem.message())};
+        }
+        if (signing) {
+            archive::SignatureRow row;
+            row.atMs = signedAt.toMSecsSinceEpoch();
+            row.account = session.account()->name;
+            row.fullName = session.account()->fullName;
+            row.meaning = options.meaning;
+            row.documentKind = QStringLiteral("report");
+            row.document = path;
+            row.documentEntry = audited.value.id;
+            row.documentDigest = digest;
+            if (const auto signature = opened.archive->sign(row, session.source); !signature.ok()) {
+                QFile::remove(path);
+                return StationEnd{ExitCode::File, QStringLiteral("the signature could not be stored, so the report "
+                                                                 "was removed: %1")
+                                                      .arg(signature.problem.message())};
+            }
+        }
+        if (!IsStandardOutput(path))
+            written << path;
         const analysis::Coverage& coverage = input.analysis.coverage;
         objects.append(QJsonObject{{QStringLiteral("station"), station},
                                    {QStringLiteral("records"), qint64(recording.value.records())},
@@ -94,6 +164,53 @@ ExitCode RunReport(Session& session, const ArchiveOptions& options)
             session.console.out << path << '\n';
     session.console.out.flush();
     return Conclude(session, tally);
+}
+
+ExitCode RunReportVerify(Session& session, const ArchiveOptions& options)
+{
+    const QString digest = FileDigest(options.source);
+    if (digest.isEmpty())
+        return session.fail({ExitCode::File, QStringLiteral("cannot read %1").arg(options.source)});
+    const ReadArchive opened = OpenForReading(ArchiveOf(session, options.archive), true);
+    if (opened.refused)
+        return session.fail(*opened.refused);
+    const auto signatures = opened.archive->signatures(digest);
+    const auto findings = opened.archive->verifySignatures(digest);
+    const auto chain = opened.archive->verifyChain();
+    if (!signatures.ok() || !findings.ok() || !chain.ok())
+        return session.fail({ExitCode::File, (!signatures.ok() ? signatures.problem
+                                              : !findings.ok() ? findings.problem
+                                                               : chain.problem)
+                                                 .message()});
+    QTextStream& out = session.console.out;
+    QJsonArray signers;
+    for (const archive::SignatureRow& s : signatures.value) {
+        const QString at = QDateTime::fromMSecsSinceEpoch(s.atMs).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        signers.append(QJsonObject{{QStringLiteral("full_name"), s.fullName},
+                                   {QStringLiteral("account"), s.account},
+                                   {QStringLiteral("time"), at},
+                                   {QStringLiteral("meaning"), s.meaning}});
+        if (!session.common.json)
+            out << QStringLiteral("signed by %1 (%2) at %3: %4\n")
+                       .arg(s.fullName, s.account, at, accounts::MeaningTextOfWord(s.meaning));
+    }
+    if (session.common.json)
+        PrintJson(out, QJsonObject{{QStringLiteral("file"), options.source},
+                                   {QStringLiteral("sha256"), digest},
+                                   {QStringLiteral("signatures"), signers},
+                                   {QStringLiteral("intact"), !signatures.value.isEmpty() && findings.value.isEmpty() &&
+                                                                  chain.value.intact()}});
+    out.flush();
+    if (signatures.value.isEmpty())
+        return session.fail({ExitCode::Tampered, QStringLiteral("%1: no signature in %2 names these bytes (sha256 %3): "
+                                                                "changed after it was signed, or never signed there")
+                                                     .arg(options.source, opened.archive->path(), digest)});
+    if (!findings.value.isEmpty())
+        return session.fail({ExitCode::Tampered, findings.value.first().text});
+    if (!chain.value.intact())
+        return session.fail({ExitCode::Tampered, QStringLiteral("the archive's chain does not match, first at %1")
+                                                     .arg(chain.value.findings.first().text)});
+    return ExitCode::Done;
 }
 
 }  // namespace cli

@@ -2,6 +2,8 @@
 
 #include "json_output.h"
 #include "line_retry.h"
+#include "password_input.h"
+#include "accounts/directory.h"
 #include "archive_feed/keeper.h"
 #include "platform/clock.h"
 #include "traffic/entry.h"
@@ -101,9 +103,12 @@ archive::Destination* Session::keepIn(const archive::ArchiveChoice& choice)
 
 archive::Destination* Session::destination()
 {
-    if (!archive_ && !archiveChoice_.address.isEmpty())
+    if (!archive_ && !archiveChoice_.address.isEmpty()) {
         archive_ = std::make_unique<archive::Destination>(archiveChoice_.address, archiveChoice_.outboxPath,
                                                           archiveChoice_.options());
+        if (account_)
+            archive_->setAccount(account_->name);
+    }
     return archive_.get();
 }
 
@@ -116,8 +121,84 @@ void Session::keepTrail()
         return;
     trail_ = std::make_unique<archive_feed::Keeper>(*into);
     trail_->setSource(source);
+    trail_->setOldValueReadFirst(true);
     trail_->setTell([this](const archive::Notice& notice) { warn(notice.message()); });
     trail_->watch(*link_);
+}
+
+std::optional<Refusal> Session::logIn(archive::Archive& archive, accounts::Action action)
+{
+    accounts::Directory directory(archive, source);
+    const auto required = directory.required();
+    if (!required.ok())
+        return Refusal{ExitCode::File, QStringLiteral("the accounts of %1 cannot be read: %2")
+                                           .arg(archive.path(), required.problem.message())};
+    if (!required.value) {
+        if (!common.user.isEmpty())
+            return Refusal{ExitCode::Usage, QStringLiteral("--user %1: the archive %2 has no accounts; leave --user out")
+                                                .arg(common.user, archive.path())};
+        return std::nullopt;
+    }
+    if (!account_) {
+        if (common.user.isEmpty())
+            return Refusal{ExitCode::Denied,
+                           QStringLiteral("the archive %1 has accounts: log in with --user NAME").arg(archive.path())};
+        Checked<QByteArray> password =
+            LoginPassword(common.passwordFile, QStringLiteral("Password of %1: ").arg(common.user));
+        if (!password)
+            return password.refusal();
+        const accounts::Directory::Login login =
+            directory.login(common.user, *password, clock.localNow().toMSecsSinceEpoch());
+        accounts::Wipe(*password);
+        if (!login.accepted())
+            return Refusal{login.problem.ok() ? ExitCode::Denied : ExitCode::File,
+                           QStringLiteral("--user %1: %2").arg(common.user, login.refusal())};
+        account_ = login.account;
+    }
+    if (!accounts::Allows(account_->role, action))
+        return Refusal{ExitCode::Denied, QStringLiteral("%1 (%2) may not %3")
+                                             .arg(account_->name, accounts::RoleWord(account_->role),
+                                                  accounts::ActionText(action))};
+    archive.setAccount(account_->name);
+    if (archive_)
+        archive_->setAccount(account_->name);
+    return std::nullopt;
+}
+
+std::optional<Refusal> Session::logIn(accounts::Action action)
+{
+    archive::Destination* into = destination();
+    if (!into)
+        return std::nullopt;  // nothing is recorded
+    const archive::Destination::Reached reach = into->reach();
+    archive::Archive* reached = reach.archive;
+    if (reached && reach.tell)
+        warn(reach.tell->message());  // an unreadable archive set aside, a new one begun: told once, here
+    if (!reached) {
+        const QString why = reach.problem.message();
+        if (!common.user.isEmpty())
+            return Refusal{ExitCode::File, QStringLiteral("--user %1: the login cannot be checked: %2").arg(common.user, why)};
+        warn(QStringLiteral("the archive's accounts cannot be checked (%1); going on without a login").arg(why));
+        return std::nullopt;
+    }
+    return logIn(*reached, action);
+}
+
+std::optional<Refusal> Session::confirmPassword(archive::Archive& archive)
+{
+    if (!account_)
+        return Refusal{ExitCode::Denied, QStringLiteral("a signature needs a login with --user NAME")};
+    Checked<QByteArray> password =
+        LoginPassword(common.passwordFile, QStringLiteral("Password of %1 again, to sign: ").arg(account_->name));
+    if (!password)
+        return password.refusal();
+    accounts::Directory directory(archive, source);
+    const accounts::Directory::Login again = directory.login(account_->name, *password, clock.localNow().toMSecsSinceEpoch());
+    accounts::Wipe(*password);
+    if (!again.accepted())
+        return Refusal{again.problem.ok() ? ExitCode::Denied : ExitCode::File,
+                       QStringLiteral("the signature is not made: %1").arg(again.refusal())};
+    return std::nullopt;
 }
 
 ExitCode Session::fail(const Refusal& refusal)

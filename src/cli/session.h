@@ -4,6 +4,9 @@
 #include "line.h"
 #include "progress.h"
 #include "stop_request.h"
+#include "accounts/account.h"
+#include "accounts/roles.h"
+#include "archive/archive.h"
 #include "archive/archive_settings.h"
 #include "archive/destination.h"
 
@@ -60,6 +63,23 @@ public:
     archive::Destination* keepIn(const archive::ArchiveChoice& choice);
     QString source = QStringLiteral("logger-tool");  // the command line, as the audit entries name it
 
+    // Before anything an archive records: once it holds an account, the
+    // login of --user (password from --password-file or the terminal), and
+    // a role that allows `action`. A refusal is audited there; every entry
+    // after a login names the account. Nothing asked while the archive has
+    // no accounts; --user then is refused, so no one believes they logged in.
+    std::optional<Refusal> logIn(archive::Archive& archive, accounts::Action action);
+    // The same in the run's destination (keepIn). A server that cannot be
+    // reached cannot check a login: refused when --user was given; without
+    // it the run goes on as one without accounts, and says so.
+    std::optional<Refusal> logIn(accounts::Action action);
+    // The account logged in; none while the archive has no accounts.
+    const std::optional<accounts::Account>& account() const { return account_; }
+    // The second entry of an electronic signature: the password of the
+    // account logged in, asked again (or read again from --password-file),
+    // checked as a login is, a wrong one counted as a failed login.
+    std::optional<Refusal> confirmPassword(archive::Archive& archive);
+
     // Prints "logger-tool: <message>" on stderr and returns the code.
     ExitCode fail(const Refusal& refusal);
     // An error: "logger-tool: <message>" on stderr, --quiet or not.
@@ -82,6 +102,7 @@ private:
     archive::ArchiveChoice archiveChoice_;
     std::unique_ptr<archive::Destination> archive_;
     std::unique_ptr<archive_feed::Keeper> trail_;  // audits into archive_
+    std::optional<accounts::Account> account_;
 };
 
 // A checked command, ready to run. Everything it was given has been checked

@@ -121,9 +121,13 @@ bus::Outcome<ClockSync> SyncClock(bus::Link& link, quint8 station, std::optional
     const qint64 exchangeMs = clock.nowMs() - readStart;
     sync.computerBefore = clock.localNow();
     bus::Outcome<ClockSync> out = bus::Carried<ClockSync>(before);
-    if (!before.value)
+    // Without a read the drift is not known: a set asked for whatever the
+    // drift still goes (its entries name the old time unknown), one asked
+    // for only beyond a drift does not.
+    if (!before.value && (maxDriftSeconds || out.portLost || out.refused != bus::Refusal::None))
         return out;
-    sync.before = *before.value;
+    if (before.value)
+        sync.before = *before.value;
     if (sync.before.time.isValid())
         sync.driftSeconds = WholeSecondsBetween(sync.computerBefore, sync.before.time);
 
@@ -131,7 +135,8 @@ bus::Outcome<ClockSync> SyncClock(bus::Link& link, quint8 station, std::optional
     if (due) {
         // The logger takes the time at the coil, four register writes and
         // their pauses from now; each write takes about as long as the read.
-        const qint64 leadMs = kClockRegisters * (exchangeMs + kPauseAfterRegisterMs);
+        // A read that got no answer took its whole wait: no measure of a write.
+        const qint64 leadMs = kClockRegisters * ((before.value ? exchangeMs : 0) + kPauseAfterRegisterMs);
         const QDateTime atCoil = clock.localNow().addMSecs(leadMs + 500);  // + 500: to the nearest second
         const auto bytes = ClockBytesOf(atCoil.addMSecs(-atCoil.time().msec()));
         if (!bytes) {

@@ -7,8 +7,6 @@
 
 namespace monitor {
 
-
-
 ThreadedLine::ThreadedLine(const LineConfig& line, const WatchTiming& timing, PortMaker makePort, PortOpener open,
                            PortCloser close)
     : line_(line), timing_(timing), makePort_(std::move(makePort)), open_(std::move(open)), close_(std::move(close))
@@ -30,6 +28,7 @@ void ThreadedLine::run()
     watch_ = watch.get();
     made_.release();
     exec();
+    joined_.acquire();
     watch.reset();
     port_.reset();
     clock_.reset();
@@ -44,7 +43,11 @@ void ThreadedLine::invoke(std::function<void(LineWatch&)> fn)
 void ThreadedLine::join()
 {
     if (isRunning()) {
+        // Still there however far the thread has come: it waits for this
+        // before letting the watch go. A stop that comes after its loop
+        // has ended is dropped with the watch.
         invoke([](LineWatch& w) { w.stop(); });
+        joined_.release();
         wait();
     }
 }

@@ -38,6 +38,9 @@ private:
     PortCloser close_;
     LineWatch* watch_ = nullptr;  // lives on the thread, made before the constructor returns
     QSemaphore made_;
+    // The watch outlives its event loop until join(): the service still
+    // reads it (its line's name) and calls into it until it has joined.
+    QSemaphore joined_;
     std::unique_ptr<platform::SerialPort> port_;
     std::unique_ptr<platform::SystemClock> clock_;
 };

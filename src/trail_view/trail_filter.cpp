@@ -60,6 +60,12 @@ const QVector<KindChoice>& KindChoices()
         {AuditKind::Alarm, QStringLiteral("报警状态")},
         {AuditKind::AlarmAck, QStringLiteral("报警确认")},
         {AuditKind::PointAlarm, QStringLiteral("测点报警设置")},
+        {AuditKind::AccountAdd, QStringLiteral("新建账户")},
+        {AuditKind::AccountDisable, QStringLiteral("停用账户")},
+        {AuditKind::AccountPassword, QStringLiteral("修改密码")},
+        {AuditKind::Login, QStringLiteral("登录")},
+        {AuditKind::AccountLock, QStringLiteral("账户锁定")},
+        {AuditKind::Signature, QStringLiteral("电子签名")},
     };
     return choices;
 }

@@ -32,10 +32,11 @@ archive::Problem AddTrail(ReportInput& input, const archive::Archive& archive, q
 }
 
 archive::Answer<archive::AuditEntry> AuditSignOff(archive::Archive& archive, const ReportInput& input,
-                                                  const QString& file)
+                                                  const QString& file, const QString& digest)
 {
     const ArchiveRange range = RangeInArchive(input);
-    return archive.audit(archive::SignOffEntry(input.recording.station, range.from, range.to, file, input.signOff));
+    return archive.audit(
+        archive::SignOffEntry(input.recording.station, range.from, range.to, file, input.signOff, digest));
 }
 
 }  // namespace writers

@@ -29,6 +29,6 @@ archive::Problem AddTrail(ReportInput& input, const archive::Archive& archive, q
 // The sign-off of a report written to `file`, audited: one entry with the
 // station, range, file and the names as typed. Called only once the file is written.
 archive::Answer<archive::AuditEntry> AuditSignOff(archive::Archive& archive, const ReportInput& input,
-                                                  const QString& file);
+                                                  const QString& file, const QString& digest = {});
 
 }  // namespace writers

@@ -7,6 +7,10 @@ namespace writers {
 
 QString SignOffNote(const archive::SignOff& signOff)
 {
+    if (!signOff.electronic.isEmpty())
+        return QStringLiteral("姓名于 %1 导出报告时填写。本报告带电子签名（见上）：报告文件的 SHA-256 摘要记入存档，"
+                              "logger-tool report verify 文件 可查验本文件签名后是否被更改。")
+            .arg(signOff.signedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     return QStringLiteral("姓名于 %1 导出报告时填写。本栏为纸面签字：签名与日期须在打印件上手写，本报告不含电子签名。")
         .arg(signOff.signedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
 }
@@ -24,6 +28,19 @@ void AddSignOff(PageLayout& layout, const archive::SignOff& signOff, const QFont
     const QString note = SignOffNote(signOff);
     const QFontMetricsF metrics(font, device);
     const qreal line = metrics.lineSpacing();
+    QStringList electronic;
+    for (const archive::SignOff::Electronic& e : signOff.electronic)
+        electronic << QStringLiteral("电子签名：%1（账户 %2）  时间：%3  含义：%4")
+                          .arg(e.fullName, e.account, e.at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), e.meaning);
+    if (!electronic.isEmpty())
+        layout.add((electronic.size() + 0.5) * line, [=](QPainter& painter, const QRectF& area) {
+            painter.save();
+            painter.setFont(font);
+            for (int i = 0; i < electronic.size(); ++i)
+                painter.drawText(QRectF(area.left(), area.top() + i * line, area.width(), line),
+                                 Qt::AlignLeft | Qt::AlignTop, electronic[i]);
+            painter.restore();
+        });
     const qreal signerHeight = 3.2 * line;  // the name and signature line, the meaning, a gap
     const qreal noteHeight =
         metrics.boundingRect(QRectF(0, 0, layout.width(), 1e6), Qt::TextWordWrap, note).height();

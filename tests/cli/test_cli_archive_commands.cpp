@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -343,7 +344,13 @@ private slots:
         QCOMPARE(run.out.trimmed(), path);
         QCOMPARE(signOffs.value.size(), 1);
         const archive::AuditEntry& entry = signOffs.value[0];
-        QCOMPARE(entry.detail, path);
+        // The file, and the digest of the bytes written.
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(entry.detail, QStringLiteral("%1; sha256 %2")
+                                   .arg(path, QString::fromLatin1(
+                                                  QCryptographicHash::hash(written.readAll(), QCryptographicHash::Sha256)
+                                                      .toHex())));
         QVERIFY2(entry.newValue.startsWith(QStringLiteral("prepared by: %1 (").arg(prepared)), qPrintable(entry.newValue));
         QVERIFY2(entry.newValue.contains(QStringLiteral("; reviewed by: %1 (").arg(reviewed)), qPrintable(entry.newValue));
 

@@ -15,6 +15,9 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <pwd.h>
+#include <unistd.h>
+
 using testing::CommandRig;
 using testing::CommandRun;
 
@@ -45,10 +48,13 @@ class TestCliAudit : public QObject {
 private slots:
     void paramSet_data();
     void paramSet();
+    void oldValuesOfCommandLineWrites_data();
+    void oldValuesOfCommandLineWrites();
     void clockSync();
     void theReportTellsTheDriftTheSyncFound();
     void clearAfterDownload();
     void readsMakeNoArchive();
+    void theUserIsTheAccountTheProcessRunsAs();
     void aWriteWhileTheServerIsAwayWaitsInTheOutbox();
 };
 
@@ -67,14 +73,63 @@ void TestCliAudit::paramSet()
     QFETCH(sim::Faults, faults);
     QFETCH(QString, outcome);
     CommandRig c;
-    c.rig.model.nextFaults = {faults};
+    c.rig.model.setReg(153, 180);
+    c.rig.model.faultFor = [faults](const QByteArray& request) -> std::optional<sim::Faults> {
+        return quint8(request[1]) == 6 ? std::optional(faults) : std::nullopt;  // the write, not its reads
+    };
     c.run({"param", "set", "3", "12"});
     const auto entries = Entries(ArchiveOf(c));
     QCOMPARE(Lines(entries), QStringList{QStringLiteral("parameter|working parameter 3 (register 153)|12 (0x000C)|%1")
                                              .arg(outcome)});
     QCOMPARE(entries[0].station, 2);
     QCOMPARE(entries[0].source, QStringLiteral("logger-tool"));
+    QCOMPARE(entries[0].oldValue, std::optional<QString>(QStringLiteral("180 (0x00B4)")));
     QVERIFY(!entries[0].user.isEmpty() && !entries[0].host.isEmpty());
+}
+
+// Each write of the command line reads the value it replaces first; when
+// that read fails the write still goes out and its old value is "unknown".
+void TestCliAudit::oldValuesOfCommandLineWrites_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("readFails");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("oldValue");  // a pattern
+    QTest::addColumn<int>("register_");  // a register that shows the write went out
+    QTest::addColumn<int>("written");  // -1: the computer's century and year, as BCD
+    const QStringList set{"param", "set", "3", "12"};
+    const QStringList sync{"clock", "--sync"};
+    QTest::newRow("param set") << set << false << "working parameter 3 (register 153)" << "^180 \\(0x00B4\\)$" << 153 << 12;
+    QTest::newRow("param set, its read failed") << set << true << "working parameter 3 (register 153)" << "^unknown$"
+                                                << 153 << 12;
+    QTest::newRow("clock sync") << sync << false << "clock: century, year (register 137)" << "^20[0-9]{2} \\(BCD\\)$" << 137 << -1;
+    QTest::newRow("clock sync, its read failed") << sync << true << "clock: century, year (register 137)" << "^unknown$"
+                                                 << 137 << -1;
+}
+
+void TestCliAudit::oldValuesOfCommandLineWrites()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, readFails);
+    QFETCH(QString, target);
+    QFETCH(QString, oldValue);
+    QFETCH(int, register_);
+    QFETCH(int, written);
+    CommandRig c;
+    c.rig.model.setReg(153, 180);
+    if (readFails)
+        c.rig.model.nextFaults = {{.noReply = true}};  // the first exchange: the read before the write
+    c.run(args);
+    const int year = c.rig.clock.localNow().date().year();
+    if (written < 0)
+        written = (year / 1000) << 12 | (year / 100 % 10) << 8 | (year / 10 % 10) << 4 | year % 10;
+    QCOMPARE(int(c.rig.model.reg(quint16(register_))), written);
+    const auto entries = Entries(ArchiveOf(c));
+    QVERIFY(!entries.isEmpty());
+    QCOMPARE(entries[0].target, target);
+    QVERIFY2(entries[0].oldValue && QRegularExpression(oldValue).match(*entries[0].oldValue).hasMatch(),
+             qPrintable(entries[0].oldValue.value_or("(none)")));
+    QCOMPARE(entries[0].oldValueReadAt.isValid(), !readFails);
 }
 
 void TestCliAudit::clockSync()
@@ -124,6 +179,8 @@ void TestCliAudit::clearAfterDownload()
     const QStringList lines = Lines(Entries(ArchiveOf(c)));
     QCOMPARE(lines, (QStringList{QStringLiteral("merge|records of station 2|20 new, 0 already there, 0 skipped|done"),
                                  QStringLiteral("record-memory-clear|clear all records (coil 3)|on|confirmed")}));
+    // The clear's old value: the record count read just before it.
+    QCOMPARE(Entries(ArchiveOf(c)).value(1).oldValue, std::optional<QString>(QStringLiteral("20 (0x0014)")));
     archive::Opening opening = archive::Archive::open(ArchiveOf(c));
     QVERIFY(opening.archive->verifyChain().value.intact());
 
@@ -141,6 +198,27 @@ void TestCliAudit::readsMakeNoArchive()
                                     QStringList{"poll", "--count", "2"}, QStringList{"scan", "--to", "3"}})
         QCOMPARE(c.run(args).exitCode, 0);
     QVERIFY(!QFileInfo::exists(ArchiveOf(c)));
+}
+
+// Whatever the environment says, the entry names the account of the
+// process, as the system's user database knows it.
+void TestCliAudit::theUserIsTheAccountTheProcessRunsAs()
+{
+    const passwd* account = getpwuid(geteuid());
+    QVERIFY(account && account->pw_name);
+    const QString real = QString::fromLocal8Bit(account->pw_name);
+    const QByteArray faked = "quality-director";
+    QVERIFY(real != QString::fromLatin1(faked));
+    for (const char* name : {"USER", "USERNAME", "LOGNAME"})
+        qputenv(name, faked);
+    CommandRig c;
+    QCOMPARE(c.run({"param", "set", "3", "12"}).exitCode, 0);
+    const auto entries = Entries(ArchiveOf(c));
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries[0].user, real);
+    for (const char* name : {"USER", "USERNAME", "LOGNAME"})
+        qunsetenv(name);
+    QCOMPARE(archive::ComputerUser(), real);  // and with none set at all
 }
 
 void TestCliAudit::aWriteWhileTheServerIsAwayWaitsInTheOutbox()

@@ -119,8 +119,8 @@ private slots:
         const ToolRun get = Tool({"param", "get", "3", "--program-folder", folder.path()});
         QCOMPARE(get.exitCode, 0);
         QCOMPARE(get.out.split(u'\n').value(1).split(u' ', Qt::SkipEmptyParts).last(), QStringLiteral("240"));
-        QCOMPARE(sim.requests(), (QStringList{"02 06 00 99 00 F0 59 92", "02 03 00 99 00 01 54 16",
-                                              "02 03 00 99 00 01 54 16"}));
+        QCOMPARE(sim.requests(), (QStringList{"02 03 00 99 00 01 54 16", "02 06 00 99 00 F0 59 92",
+                                              "02 03 00 99 00 01 54 16", "02 03 00 99 00 01 54 16"}));
         // The write, and only the write, is in the archive's audit trail.
         const ToolRun verified = Tool({"archive", "verify", "--json", "--program-folder", folder.path()});
         QCOMPARE(verified.exitCode, 0);

@@ -294,6 +294,29 @@ private slots:
         }
         json("alarm ack", {"alarm", "ack", "1", "--comment", "door closed"});
         json("alarm list", {"alarm", "list"});
+        // A signed report and its check; the accounts behind it.
+        {
+            const auto secret = [&](const QString& name, const QByteArray& password) {
+                QFile f(files.filePath(name));
+                if (f.open(QIODevice::WriteOnly))
+                    f.write(password);
+                f.close();
+                f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+                return f.fileName();
+            };
+            const QString pw = secret(QStringLiteral("admin.pw"), "Verwalter-2025");
+            json("user add", {"user", "add", "admin", "--full-name", "Quality Admin", "--role", "administrator",
+                              "--new-password-file", pw});
+            const QStringList admin{"--user", "admin", "--password-file", pw};
+            json("user passwd", QStringList{"user", "passwd", "admin", "--new-password-file", pw} + admin);
+            json("user add", QStringList{"user", "add", "otto", "--full-name", "Otto Krause", "--role", "operator",
+                                         "--new-password-file", pw} + admin);
+            json("user disable", QStringList{"user", "disable", "otto"} + admin);
+            json("user list", QStringList{"user", "list"});
+            json("report", QStringList{"report", "--pdf", files.filePath("s.pdf"), "--sign", "approved"} + range + admin);
+            json("report verify", {"report", "verify", files.filePath("s.pdf")});
+            json("archive verify", {"archive", "verify"});
+        }
 
         check.problems.removeDuplicates();
         QVERIFY2(check.problems.isEmpty(), qPrintable(check.problems.join(u'\n')));

@@ -105,8 +105,10 @@ private slots:
             };
         const CommandRun run = c.run({"param", "set", "3", "200"});
         QCOMPARE(run.exitCode, exitCode);
-        QCOMPARE(run.table().value(1), (QStringList{"2", "3", "工作时间间隔", "200", readBack, exitCode == 0 ? "yes" : "no"}));
-        QCOMPARE(c.rig.sent(), (QStringList{"02 06 00 99 00 C8 58 40 ", "02 03 00 99 00 01 54 16 "}));
+        QCOMPARE(run.table().value(1), (QStringList{"2", "3", "工作时间间隔", "180", "200", readBack, exitCode == 0 ? "yes" : "no"}));
+        // The value before, the write, its read-back.
+        QCOMPARE(c.rig.sent(), (QStringList{"02 03 00 99 00 01 54 16 ", "02 06 00 99 00 C8 58 40 ",
+                                            "02 03 00 99 00 01 54 16 "}));
         QVERIFY2(told.isEmpty() ? run.err.isEmpty() : run.err.contains(told), qPrintable(run.err));
 
         c.rig.model.setReg(153, 180);
@@ -114,6 +116,7 @@ private slots:
         QCOMPARE(json.json().object().value("write").toString(), verdict);
         QCOMPARE(json.json().object().value("read_back").toInt(), readBack.toInt());
         QCOMPARE(json.json().object().value("set").toBool(), exitCode == 0);
+        QCOMPARE(json.json().object().value("before").toInt(), 180);
     }
 
     // Each station in turn; a silent one is listed and does not stop the others.
@@ -280,9 +283,15 @@ private slots:
         c.rig.model.faults = {.noReply = true};
         const CommandRun run = c.run({"clock", "--sync"});
         QCOMPARE(run.exitCode, 2);
-        QVERIFY(run.out.isEmpty());
-        QCOMPARE(run.err, QStringLiteral("logger-tool: station 2: clock: no reply\n"));
-        QCOMPARE(c.rig.sent().size(), 1);  // nothing is written on a read that did not come
+        QCOMPARE(run.err, QStringLiteral("logger-tool: station 2: clock: no reply; the time was sent all the same\n"));
+        // A set asked for goes out even when the read before it did not come.
+        QCOMPARE(c.rig.sent().size(), 7);
+        // Only beyond a drift, a set without a read is not made.
+        const CommandRun judged = c.run({"clock", "--sync", "--max-drift", "30"});
+        QCOMPARE(judged.exitCode, 2);
+        QVERIFY(judged.out.isEmpty());
+        QCOMPARE(judged.err, QStringLiteral("logger-tool: station 2: clock: no reply\n"));
+        QCOMPARE(c.rig.sent().size(), 1);
     }
 
     // One line a poll, an interval apart on virtual time: the time to the

@@ -244,8 +244,11 @@ private slots:
                    testing::AnswerNextWith(b.rig, sim::LoggerModel::ReadReply(2, 3, {0, 0, 0, 0}));
                })
             << std::optional(3600) << std::optional<qint64>() << true << QVector<bus::StepFault>{} << 7;
-        QTest::newRow("a silent logger is not set")
+        QTest::newRow("a silent logger is set all the same")
             << Before([](Bench& b) { b.rig.model.nextFaults = {{.noReply = true}}; }) << std::optional<int>()
+            << std::optional<qint64>() << true << QVector<bus::StepFault>{{0, O::NoReply}} << 7;
+        QTest::newRow("a silent logger is not set when only a drift may set it")
+            << Before([](Bench& b) { b.rig.model.nextFaults = {{.noReply = true}}; }) << std::optional(5)
             << std::optional<qint64>() << false << QVector<bus::StepFault>{{0, O::NoReply}} << 1;
         QTest::newRow("the day and hour register refused")
             << Before([](Bench& b) { b.rig.model.faultFor = testing::FaultAt(6, 135, {.exceptionCode = 4}); })

@@ -11,6 +11,12 @@ Keeper::Keeper(archive::Destination& into, QObject* parent) : QObject(parent), i
 
 Keeper::~Keeper() = default;
 
+void Keeper::setOldValueReadFirst(bool readFirst)
+{
+    readFirst_ = readFirst;
+    last_.setForgetFailedReads(readFirst);
+}
+
 void Keeper::watch(bus::Link& link) { connect(&link, &bus::Link::exchanged, this, &Keeper::exchanged); }
 
 void Keeper::exchanged(const bus::Exchange& exchange)
@@ -29,6 +35,8 @@ void Keeper::exchanged(const bus::Exchange& exchange)
         if (const auto last = last_.at(*write->readFrom)) {
             entry.oldValue = ShownValue(last->value, write->bcd);
             entry.oldValueReadAt = last->at;
+        } else if (readFirst_) {
+            entry.oldValue = QStringLiteral("unknown");
         }
     }
     entry.newValue = write->newValue;

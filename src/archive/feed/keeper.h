@@ -32,6 +32,9 @@ public:
 
     // Who asks, for the entries' source: "window", "logger-tool param set".
     void setSource(const QString& source) { source_ = source; }
+    // The command line reads each value before it writes it: a write whose
+    // read failed (or was not made) names its old value "unknown".
+    void setOldValueReadFirst(bool readFirst);
     // Where the notices go; qWarning of their message when not set.
     void setTell(Tell tell) { tell_ = std::move(tell); }
     // Audits every write `link` carries from now on.
@@ -54,6 +57,7 @@ private:
     QString source_ = QStringLiteral("window");
     Tell tell_;
     LastValues last_;
+    bool readFirst_ = false;
 };
 
 }  // namespace archive_feed

@@ -10,8 +10,16 @@ quint16 Word(const QByteArray& bytes, int at) { return quint16(quint8(bytes[at])
 
 void LastValues::note(const bus::Exchange& exchange)
 {
-    if (!exchange.ok() || exchange.purpose != bus::Purpose::Command || exchange.cyclic || exchange.request.size() < 8)
+    if (exchange.purpose != bus::Purpose::Command || exchange.cyclic || exchange.request.size() < 8)
         return;
+    if (!exchange.ok()) {
+        if (forgetFailed_ && exchange.function == 3) {
+            const QByteArray& request = exchange.request;
+            for (int i = 0; i < Word(request, 4); ++i)
+                values_.remove(KeyOf(quint8(request[0]), quint16(Word(request, 2) + i)));
+        }
+        return;
+    }
     const QByteArray& request = exchange.request;
     const QByteArray reply = exchange.frame();
     const auto station = quint8(request[0]);

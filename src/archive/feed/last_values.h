@@ -20,10 +20,14 @@ public:
         QDateTime at;  // when it was read
     };
     void note(const bus::Exchange& exchange);
+    // A read that failed takes back what an earlier read left there, so that
+    // only the read just before a write names its old value (the command line).
+    void setForgetFailedReads(bool forget) { forgetFailed_ = forget; }
     std::optional<Value> at(const RegisterKey& key) const;
 
 private:
     QHash<quint32, Value> values_;
+    bool forgetFailed_ = false;
 };
 
 }  // namespace archive_feed

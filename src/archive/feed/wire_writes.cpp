@@ -79,6 +79,7 @@ WireWrite CoilWrite(quint8 station, quint16 address, bool on)
     } else if (address == kClearRecordsCoil) {
         w.kind = AuditKind::RecordMemoryClear;
         w.target = QStringLiteral("clear all records") + coil;
+        w.readFrom = RegisterKey{station, kRecordCountRegister};  // the records it clears
     } else if (address == kTakeClockCoil) {
         w.kind = AuditKind::Clock;
         w.target = QStringLiteral("clock: take the written time") + coil;
