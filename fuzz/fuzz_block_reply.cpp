@@ -43,7 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Cut into two blocks anywhere, the bytes and the text they show find the same records.
     const QByteArray bytes = records::DataBytes(reply);
     const qsizetype cut = data[0] % (bytes.size() + 1);
-    if (records::FindRecordsInData(bytes, 2, points, {0, cut}) != records::FindRecords(text, 2, points, {0, 3 * cut}))
+    // Only the bytes know the block a record's last byte came from (the text
+    // a changed box holds is not judged by blocks), so that is left aside.
+    auto fromBytes = records::FindRecordsInData(bytes, 2, points, {0, cut});
+    for (records::Record& r : fromBytes.set.records)
+        r.endBlock = -1;
+    if (fromBytes != records::FindRecords(text, 2, points, {0, 3 * cut}))
         __builtin_trap();
     (void)records::DoneData(text, points);
     const decoding::Decoding d = decoding::DecodeRecords(text, points, QStringLiteral("0"));
