@@ -138,10 +138,10 @@ QWidget* BuildLivePage(FormLogic& form)
                                     "某块读取失败后，本次下载其余各块按每块 600 毫秒的间隔读取。"));
     fast->setChecked(form.records.fastDownload());
     QObject::connect(fast, &QCheckBox::toggled, &form.records, &records::Records::setFastDownload);
-    auto* download = new QHBoxLayout;
-    download->addWidget(readAll);
-    download->addWidget(fast);
-    side->addLayout(download);
+    // Under the one-key download, not beside it, so the column keeps the
+    // width of its frames and the page its size.
+    side->addWidget(readAll);
+    side->addWidget(fast);
     layout->addLayout(side);
 
     auto* centre = new QVBoxLayout;
