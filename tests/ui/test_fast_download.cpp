@@ -64,11 +64,12 @@ private slots:
         QCOMPARE(box->text(), QStringLiteral("快速下载"));
         QVERIFY(!box->isChecked());
         QVERIFY(box->isVisible());
-        // Beside the one-key download, on its row.
+        // Right under the one-key download, in its column.
         const QWidget* button = first.find<QWidget>("cmdReadAllpage");
         QCOMPARE(box->parentWidget(), button->parentWidget());
-        QVERIFY(box->geometry().left() >= button->geometry().right());
-        QVERIFY(box->geometry().top() < button->geometry().bottom() && box->geometry().bottom() > button->geometry().top());
+        QVERIFY(box->geometry().top() >= button->geometry().bottom());
+        QVERIFY(box->geometry().top() - button->geometry().bottom() < button->geometry().height());
+        QVERIFY(box->geometry().left() < button->geometry().right() && box->geometry().right() > button->geometry().left());
         box->click();
         QVERIFY(first.form.records.fastDownload());
         QCOMPARE(first.rig.readFile(QStringLiteral("download.set")), QByteArray("fast_download = yes\r\n"));
