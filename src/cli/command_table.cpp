@@ -164,7 +164,9 @@ QList<CommandDef> BuildCommands()
                              "program folder's archive.sqlite. Sends them all in one transaction that either\n"
                              "completes or changes nothing; a download the server took before is not taken\n"
                              "again. Prints what was sent; exit 3 when the server cannot be reached (they\n"
-                             "keep waiting). The archive is --archive, else archive.set's, else the file."),
+                             "keep waiting). Each is held against the digest it was queued with: one changed\n"
+                             "in the outbox since is named, nothing is sent, all keep waiting, exit 5.\n"
+                             "The archive is --archive, else archive.set's, else the file."),
               {kArchive}, false, false});
     c.append({CommandId::ArchiveImport, QStringLiteral("archive import"), {QStringLiteral("SOURCE")},
               QStringLiteral("bring the loggers and records of another archive into this one"),
