@@ -214,6 +214,7 @@ private:
     friend class Outbox;    // the queue of downloads for a server, kept in the local file
     friend class Delivery;  // queued downloads and entries sent to this archive
     friend class ImportRun; // the loggers of another archive brought in (import.h)
+    friend class SourceCheck;  // what of an import's source no download could make (import_checks.h)
     QDateTime now() const;
     // This archive's connection as its statements take it (transaction.h).
     Connection connection() const;
