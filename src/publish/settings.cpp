@@ -1,5 +1,6 @@
 #include "settings.h"
 
+#include "messages.h"
 #include "platform/secret_file.h"
 
 #include <QFile>
@@ -9,6 +10,10 @@
 
 namespace publish {
 namespace {
+
+constexpr qsizetype kMaxTopicBytes = 65535;
+constexpr int kHighestStation = 255;  // the longest numbers a value topic holds
+constexpr int kHighestPoint = 64;
 
 std::optional<bool> Switch(const QString& value)
 {
@@ -195,6 +200,13 @@ QString CheckSettings(const PublishSettings& s)
             return QStringLiteral("prefix \"%1\": each level non-empty, without '+' or '#'").arg(s.prefix);
     if (!s.site.isEmpty() && !IsLevel(s.site))
         return QStringLiteral("site \"%1\": one topic level, without '/', '+' or '#'").arg(s.site);
+    // MQTT carries a topic's length in two bytes: a longer one no broker takes.
+    const qsizetype longest = std::max(ValueTopic(s.prefix, TopicSite(s), kHighestStation, kHighestPoint).size(),
+                                       StatusTopic(s.prefix, TopicSite(s)).size());
+    if (longest > kMaxTopicBytes)
+        return QStringLiteral("prefix and site make topics of up to %1 bytes, more than the %2 MQTT allows")
+            .arg(longest)
+            .arg(kMaxTopicBytes);
     if (!s.user.isEmpty() && s.passwordFile.isEmpty())
         return QStringLiteral("user %1 without password_file").arg(s.user);
     if (s.queue < 1)
