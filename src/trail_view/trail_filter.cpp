@@ -66,6 +66,8 @@ const QVector<KindChoice>& KindChoices()
         {AuditKind::Login, QStringLiteral("登录")},
         {AuditKind::AccountLock, QStringLiteral("账户锁定")},
         {AuditKind::Signature, QStringLiteral("电子签名")},
+        {AuditKind::PointSetting, QStringLiteral("测点设置")},
+        {AuditKind::LoggerName, QStringLiteral("记录仪名称")},
     };
     return choices;
 }
