@@ -10,6 +10,7 @@
 #include "schema.h"
 #include "transaction.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QUuid>
 
@@ -32,7 +33,7 @@ qint64 BatchLockKey(const QString& batch)
 Problem Changed(const QString& outbox, const QString& what)
 {
     return {Problem::Kind::BadInput, outbox,
-            QStringLiteral("%1 does not match the digest it was queued with: it was changed in the outbox; "
+            QCoreApplication::translate("archive", "%1 does not match the digest it was queued with: it was changed in the outbox; "
                            "nothing was sent, and it keeps waiting there")
                 .arg(what)};
 }
@@ -142,7 +143,7 @@ DeliveryResult Delivery::send(Archive& target, const std::function<std::optional
         if (!queued)
             break;
         if (queued->digest.isEmpty() || DownloadDigest(*queued) != queued->digest)
-            return tampered(QStringLiteral("download %1 (batch %2)").arg(queued->id).arg(queued->batch));
+            return tampered(QCoreApplication::translate("archive", "download %1 (batch %2)").arg(queued->id).arg(queued->batch));
         if (Problem p = CheckSet(queued->set, path); !p.ok())
             return failed(p);
         queue.push_back(std::move(*queued));
@@ -196,7 +197,7 @@ DeliveryResult Delivery::send(Archive& target, const std::function<std::optional
         if (!queued)
             break;
         if (queued->digest.isEmpty() || EntryDigest(*queued) != queued->digest)
-            return tampered(QStringLiteral("entry %1 (key %2)").arg(queued->id).arg(queued->key));
+            return tampered(QCoreApplication::translate("archive", "entry %1 (key %2)").arg(queued->id).arg(queued->key));
         const Answer<bool> earlier = storeEntry(target, c, *queued, true, nowMs);
         if (!earlier.ok())
             return failed(earlier.problem);

@@ -4,6 +4,7 @@
 #include "logger_clock.h"
 #include "rows.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QTimeZone>
 
@@ -69,12 +70,12 @@ Answer<SourceFaults> SourceCheck::run(const Archive& source)
             firstText = where;
     }
     if (badStations > 0)
-        faults.found << QStringLiteral("%1 loggers at a station outside 1..%2 (first: %3)")
+        faults.found << QCoreApplication::translate("archive", "%1 loggers at a station outside 1..%2 (first: %3)")
                             .arg(badStations)
                             .arg(kHighestStation)
                             .arg(firstStation);
     if (badTexts > 0)
-        faults.found << QStringLiteral("%1 loggers with a control character in a site, name, caption or unit, or a "
+        faults.found << QCoreApplication::translate("archive", "%1 loggers with a control character in a site, name, caption or unit, or a "
                                        "point outside 1..%2 (first: %3)")
                             .arg(badTexts)
                             .arg(kMaxPoints)
@@ -86,11 +87,11 @@ Answer<SourceFaults> SourceCheck::run(const Archive& source)
         QString what;
     } kinds[] = {
         {QStringLiteral("length(r.value_words) = 0 OR length(r.value_words) % 2 = 1"),
-         QStringLiteral("records with value bytes of odd length or none")},
+         QCoreApplication::translate("archive", "records with value bytes of odd length or none")},
         {QStringLiteral("r.point_count < 1 OR r.point_count > %1 OR length(r.value_words) / 2 > r.point_count").arg(kMaxPoints),
-         QStringLiteral("records whose values do not match their point count")},
+         QCoreApplication::translate("archive", "records whose values do not match their point count")},
         {QStringLiteral("r.stamp < %1 OR r.stamp > %2").arg(FirstStamp()).arg(LastStamp()),
-         QStringLiteral("records whose stamp is no date of the logger's clock (2000..2099)")},
+         QCoreApplication::translate("archive", "records whose stamp is no date of the logger's clock (2000..2099)")},
     };
     for (const auto& kind : kinds) {
         QSqlQuery query(c.db);
@@ -106,7 +107,7 @@ Answer<SourceFaults> SourceCheck::run(const Archive& source)
         if (!query.next())
             continue;
         // One pass of arg(): the site is the source's text.
-        faults.found << QStringLiteral("%1 %2 (first: station %3, site \"%4\", stamp %5)")
+        faults.found << QCoreApplication::translate("archive", "%1 %2 (first: station %3, site \"%4\", stamp %5)")
                             .arg(QString::number(query.value(3).toLongLong()), kind.what,
                                  QString::number(query.value(0).toInt()), Printable(query.value(1).toString()),
                                  QString::number(query.value(2).toLongLong()));

@@ -6,6 +6,7 @@
 #include "stored_values.h"
 #include "transaction.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QTimeZone>
 #include <algorithm>
@@ -183,7 +184,7 @@ Problem Archive::setPointSetting(qint64 logger, const PointSetting& setting, con
         if (Problem p = Select(owner, c, QStringLiteral("SELECT site, station FROM loggers WHERE id = ?"), {logger}); !p.ok())
             return p;
         if (!owner.next())
-            return {Problem::Kind::BadInput, path_, QStringLiteral("no logger %1 in the archive").arg(logger)};
+            return {Problem::Kind::BadInput, path_, QCoreApplication::translate("archive", "no logger %1 in the archive").arg(logger)};
         const QString site = owner.value(0).toString();
         AuditEntry entry;
         entry.station = owner.value(1).toInt();

@@ -5,6 +5,7 @@
 
 #include "archive/import.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace cli {
@@ -77,7 +78,7 @@ ExitCode RunArchiveImport(Session& session, const ArchiveOptions& options)
     if (!faults.ok())
         return session.fail({ExitCode::File, QStringLiteral("nothing imported: %1").arg(faults.problem.message())});
     if (!faults.value.clean())
-        return session.fail({ExitCode::Tampered, QStringLiteral("nothing imported: %1 holds what no download could make: %2")
+        return session.fail({ExitCode::Tampered, QCoreApplication::translate("cli", "nothing imported: %1 holds what no download could make: %2")
                                                      .arg(source.archive->path(), faults.value.text())});
     archive::Opening target = archive::Archive::open(choice.address, choice.options());
     if (!target.archive)

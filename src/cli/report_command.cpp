@@ -16,6 +16,7 @@
 #include "writers/report_trail_input.h"
 #include "accounts/meaning.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 
@@ -46,14 +47,14 @@ ExitCode RunReport(Session& session, const ArchiveOptions& options)
     if (opened.problem.kind == archive::Problem::Kind::ReadOnly) {
         const bool server = archive::IsServerAddress(opened.problem.path);
         return session.fail({ExitCode::File,
-                             QStringLiteral("report: each report written is recorded in the audit trail of %1, and %2; "
+                             QCoreApplication::translate("cli", "report: each report written is recorded in the audit trail of %1, and %2; "
                                             "run it as %3 (archive export, stats, sensors and verify only read). "
                                             "Nothing was written")
                                  .arg(opened.problem.path,
-                                      server ? QStringLiteral("this role may only read it")
-                                             : QStringLiteral("it or its folder may only be read"),
-                                      server ? QStringLiteral("a role that may also write there")
-                                             : QStringLiteral("a user who may write it"))});
+                                      server ? QCoreApplication::translate("cli", "this role may only read it")
+                                             : QCoreApplication::translate("cli", "it or its folder may only be read"),
+                                      server ? QCoreApplication::translate("cli", "a role that may also write there")
+                                             : QCoreApplication::translate("cli", "a user who may write it"))});
     }
     if (opened.refused)
         return session.fail(*opened.refused);

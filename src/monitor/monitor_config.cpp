@@ -2,6 +2,7 @@
 
 #include "platform/secret_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -173,7 +174,7 @@ void ReadChannel(Reader& r, const QString& section, MonitorConfig& config)
             if (secret.fault == Fault::OpenToOthers)
                 r.fault(keyName, QStringLiteral("%1 may be read by others: chmod 600 %1").arg(channel.passwordFile));
             else if (secret.fault == Fault::NotYours)
-                r.fault(keyName, QStringLiteral("%1 belongs to another user: it must be yours alone").arg(channel.passwordFile));
+                r.fault(keyName, QCoreApplication::translate("monitor", "%1 belongs to another user: it must be yours alone").arg(channel.passwordFile));
             else if (!secret.ok())
                 r.fault(keyName, QStringLiteral("%1 cannot be read").arg(channel.passwordFile));
         }

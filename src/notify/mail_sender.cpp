@@ -2,6 +2,7 @@
 
 #include "platform/secret_file.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QJsonDocument>
@@ -116,10 +117,10 @@ QString MailSender::ReadPassword(const QString& file, QString* error)
         *error = QStringLiteral("%1 may be read or changed by others: chmod 600 %1").arg(file);
         return {};
     case Fault::NotYours:
-        *error = QStringLiteral("%1 belongs to another user: it must be yours alone").arg(file);
+        *error = QCoreApplication::translate("notify", "%1 belongs to another user: it must be yours alone").arg(file);
         return {};
     case Fault::NotRegular:
-        *error = QStringLiteral("%1 cannot be read: not a regular file").arg(file);
+        *error = QCoreApplication::translate("notify", "%1 cannot be read: not a regular file").arg(file);
         return {};
     case Fault::CannotOpen:
     case Fault::CannotRead:

@@ -35,7 +35,7 @@ QString MqttError(int rc)
     if (rc == MOSQ_ERR_ERRNO) {
         const int error = errno;
         if (error == 0)
-            return QStringLiteral("the connection failed, and the system gave no reason");
+            return QCoreApplication::translate("publish", "the connection failed, and the system gave no reason");
         return QString::fromLocal8Bit(std::strerror(error));
     }
     return QString::fromUtf8(mosquitto_strerror(rc));

@@ -3,6 +3,7 @@
 #include "messages.h"
 #include "platform/secret_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
@@ -204,7 +205,7 @@ QString CheckSettings(const PublishSettings& s)
     const qsizetype longest = std::max(ValueTopic(s.prefix, TopicSite(s), kHighestStation, kHighestPoint).size(),
                                        StatusTopic(s.prefix, TopicSite(s)).size());
     if (longest > kMaxTopicBytes)
-        return QStringLiteral("prefix and site make topics of up to %1 bytes, more than the %2 MQTT allows")
+        return QCoreApplication::translate("publish", "prefix and site make topics of up to %1 bytes, more than the %2 MQTT allows")
             .arg(longest)
             .arg(kMaxTopicBytes);
     if (!s.user.isEmpty() && s.passwordFile.isEmpty())
@@ -240,7 +241,7 @@ Password ReadPassword(const QString& path)
                                              "not read: chmod 600 %1")
                                   .arg(path, secret.modeText())};
     case Fault::NotYours:
-        return {std::nullopt, QStringLiteral("the password file %1 belongs to another user; it was not read").arg(path)};
+        return {std::nullopt, QCoreApplication::translate("publish", "the password file %1 belongs to another user; it was not read").arg(path)};
     }
     QByteArray first = platform::FirstLineOf(secret.content);
     platform::WipeSecret(secret.content);

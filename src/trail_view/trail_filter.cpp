@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace trail_view {
 
 using archive::AuditKind;
@@ -66,8 +68,8 @@ const QVector<KindChoice>& KindChoices()
         {AuditKind::Login, QStringLiteral("登录")},
         {AuditKind::AccountLock, QStringLiteral("账户锁定")},
         {AuditKind::Signature, QStringLiteral("电子签名")},
-        {AuditKind::PointSetting, QStringLiteral("测点设置")},
-        {AuditKind::LoggerName, QStringLiteral("记录仪名称")},
+        {AuditKind::PointSetting, QCoreApplication::translate("trail_view", "测点设置")},
+        {AuditKind::LoggerName, QCoreApplication::translate("trail_view", "记录仪名称")},
     };
     return choices;
 }
