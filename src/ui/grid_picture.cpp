@@ -26,11 +26,15 @@ void GridPicture::addBox(ValueBox* box)
     // A new text, or its selection, can change whether the box is plain.
     connect(box, &QLineEdit::textChanged, this, [this, box] { review(box); });
     connect(box, &QLineEdit::selectionChanged, this, [this, box] { review(box); });
-    connect(box, &QObject::destroyed, this, [this, box] { boxes_.removeAll(box); });
+    connect(box, &QObject::destroyed, this, [this, box] {
+        boxes_.removeAll(box);
+        reachedInto_.remove(box);
+    });
     review(box);
 }
 
-bool GridPicture::paints(const ValueBox* box) const { return !box->updatesEnabled(); }
+// The box's own updates are off (not those of a parent turned off for a while).
+bool GridPicture::paints(const ValueBox* box) const { return box->testAttribute(Qt::WA_ForceUpdatesDisabled); }
 
 void GridPicture::setStandingIn(bool on)
 {
