@@ -214,8 +214,11 @@ public:
     Answer<RecordColumns> records(const RecordQuery& query) const;
 
 private:
-    // The point's setting written, inside the caller's write transaction and
-    // audited by it (a limit set with its alarm setting, an import).
+    // Inside the caller's write transaction: the point's setting written
+    // and, when it changed, its point-setting audit entry stored and linked
+    // (setPointSetting, a limit set with its alarm setting, an import).
+    Problem storePointSetting(const Connection& c, qint64 logger, const PointSetting& setting, const QString& source);
+    // The row alone, checked; no audit entry.
     Problem writePointSetting(const Connection& c, qint64 logger, const PointSetting& setting);
     Archive(QString path, QString connection, Dialect dialect, Options options);
     static Opening tryOpenSqlite(const QString& path, const Options& options);

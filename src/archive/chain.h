@@ -27,6 +27,7 @@ struct ChainFinding {
         Missing,     // the link's entry is gone
         Unlinked,    // an entry no link holds: added behind the archive's back
         Records,     // records no merge of the chain accounts for, or fewer than a merge added
+        Settings,    // a point's setting is not what its last audit entry set
     };
     What what = What::Content;
     qint64 seq = 0;  // the link (0 for Unlinked and Records)
@@ -41,6 +42,7 @@ struct ChainCheck {
     qint64 links = 0;
     QString head;  // the last link's stored digest (hex); empty when the chain is empty
     qint64 recordsBeforeChain = 0;  // records stored before this archive had a chain, not covered
+    qint64 settingsNotAudited = 0;  // point settings no audit entry set (set before they were audited)
     QVector<ChainFinding> findings;  // in chain order, then unlinked entries, then records
     // The stored digest of the link asked for (a report prints the one that
     // covers its range); empty when the chain holds no such link. It is the

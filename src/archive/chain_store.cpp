@@ -3,6 +3,7 @@
 #include "chain_form.h"
 #include "transaction.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace archive {
@@ -19,6 +20,24 @@ QString ChainKindWord(ChainKind kind)
 
 QString ChainStart() { return QString::fromLatin1(QByteArray(kDigestBytes, '\0').toHex()); }
 
+QString OriginStart(const ChainOrigin& origin)
+{
+    Form form(QStringLiteral("origin"));
+    form.whole(origin.mergesBefore).whole(origin.recordsBeforeChain);
+    return QString::fromLatin1(LinkDigest(QByteArray(kDigestBytes, '\0'), form.data()).toHex());
+}
+
+Answer<std::optional<ChainOrigin>> ReadChainOrigin(const Connection& c)
+{
+    QSqlQuery origin(c.db);
+    origin.setForwardOnly(true);
+    if (!origin.exec(QStringLiteral("SELECT merges_before, records_before FROM chain_origin")))
+        return {std::nullopt, c.problem(origin.lastError())};
+    if (!origin.next())
+        return {std::nullopt, {}};
+    return {ChainOrigin{origin.value(0).toLongLong(), origin.value(1).toLongLong()}, {}};
+}
+
 Problem LockChain(const Connection& c)
 {
     const QString lock = c.dialect.chainLock();
@@ -34,7 +53,20 @@ Answer<QString> AppendLink(const Connection& c, ChainKind kind, qint64 entry,
     head.setForwardOnly(true);
     if (!head.exec(QStringLiteral("SELECT digest FROM chain_links ORDER BY seq DESC LIMIT 1")))
         return {{}, c.problem(head.lastError())};
-    const QString previous = head.next() ? head.value(0).toString() : ChainStart();
+    QString previous;
+    if (head.next()) {
+        previous = head.value(0).toString();
+    } else {
+        // The first link begins from the origin, which it so covers.
+        head.finish();
+        const Answer<std::optional<ChainOrigin>> origin = ReadChainOrigin(c);
+        if (!origin.ok())
+            return {{}, origin.problem};
+        if (!origin.value)
+            return {{}, {Problem::Kind::Unreadable, QString(),
+                         QStringLiteral("the record of what the archive held when the chain began is gone")}};
+        previous = OriginStart(*origin.value);
+    }
     const QString digest =
         QString::fromLatin1(LinkDigest(QByteArray::fromHex(previous.toLatin1()), form).toHex());
 

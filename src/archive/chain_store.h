@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QSqlDatabase>
+#include <optional>
 
 namespace archive {
 
@@ -19,7 +20,21 @@ Answer<QString> AppendLink(const Connection& c, ChainKind kind, qint64 entry,
 // records are new).
 Problem LockChain(const Connection& c);
 
-// 32 zero bytes, in hex: the link before the first.
+// 32 zero bytes, in hex: the link before the first of a chain begun before
+// the origin was chained.
 QString ChainStart();
+
+// What the archive held when its chain began (the chain_origin row): the
+// merges and records before it, which no link accounts for.
+struct ChainOrigin {
+    qint64 mergesBefore = 0;
+    qint64 recordsBeforeChain = 0;
+};
+// The link before the first of a chain begun now: SHA-256 of the zeros and
+// the origin's form ("origin", merges before, records before), so a changed
+// chain_origin breaks the first link.
+QString OriginStart(const ChainOrigin& origin);
+// The row; nothing when it is gone.
+Answer<std::optional<ChainOrigin>> ReadChainOrigin(const Connection& c);
 
 }  // namespace archive

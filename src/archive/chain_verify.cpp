@@ -5,6 +5,7 @@
 #include "audit_rows.h"
 #include "chain_form.h"
 #include "chain_store.h"
+#include "entries.h"
 #include "rows.h"
 #include "transaction.h"
 
@@ -12,6 +13,7 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <map>
+#include <set>
 
 namespace archive {
 namespace {
@@ -195,6 +197,62 @@ Answer<QVector<qint64>> Unlinked(const Connection& c, const QString& table,
     return {ids, {}};
 }
 
+// Each point setting against the new value of the last point-setting entry
+// of its logger and point: a row edited, added or removed around the tool
+// does not match. Rows no entry set (from before the changes were audited)
+// are counted, not judged.
+Problem CheckSettings(const Connection& c, ChainCheck& check)
+{
+    QSqlQuery audited(c.db);
+    audited.setForwardOnly(true);
+    if (!audited.exec(QStringLiteral("SELECT a.id, a.logger, a.target, a.new_value FROM audit_entries a "
+                                     "WHERE a.id IN (SELECT MAX(id) FROM audit_entries WHERE kind = 'point-setting' "
+                                     "GROUP BY logger, target) ORDER BY a.id")))
+        return c.problem(audited.lastError());
+    struct Last {
+        qint64 entry = 0;
+        QString value;
+    };
+    std::map<std::pair<qint64, QString>, Last> last;
+    while (audited.next())
+        last[{audited.value(1).toLongLong(), audited.value(2).toString()}] = {audited.value(0).toLongLong(),
+                                                                             audited.value(3).toString()};
+    QSqlQuery rows(c.db);
+    rows.setForwardOnly(true);
+    if (!rows.exec(QStringLiteral("SELECT logger, point, caption, unit, upper_tenths, lower_tenths, alarm_delay_s "
+                                  "FROM point_settings ORDER BY logger, point")))
+        return c.problem(rows.lastError());
+    const auto whole = [](const QVariant& v) { return v.isNull() ? std::optional<int>() : std::optional<int>(v.toInt()); };
+    std::set<std::pair<qint64, QString>> seen;
+    while (rows.next()) {
+        const PointSetting row{rows.value(1).toInt(), rows.value(2).toString(), rows.value(3).toString(),
+                               whole(rows.value(4)), whole(rows.value(5)), whole(rows.value(6))};
+        const std::pair<qint64, QString> key{rows.value(0).toLongLong(), PointSettingTarget(row.point)};
+        seen.insert(key);
+        const auto it = last.find(key);
+        if (it == last.end()) {
+            ++check.settingsNotAudited;
+        } else if (PointSettingText(row) != it->second.value) {
+            check.findings.append({ChainFinding::What::Settings, 0, ChainKind::Audit, it->second.entry,
+                                   QStringLiteral("the setting of %1 of logger %2 is %3, not what audit entry %4 set: %5")
+                                       .arg(key.second)
+                                       .arg(key.first)
+                                       .arg(PointSettingText(row))
+                                       .arg(it->second.entry)
+                                       .arg(it->second.value)});
+        }
+    }
+    for (const auto& [key, entry] : last)
+        if (!seen.contains(key))
+            check.findings.append({ChainFinding::What::Settings, 0, ChainKind::Audit, entry.entry,
+                                   QStringLiteral("the setting of %1 of logger %2 is gone; audit entry %3 set: %4")
+                                       .arg(key.second)
+                                       .arg(key.first)
+                                       .arg(entry.entry)
+                                       .arg(entry.value)});
+    return {};
+}
+
 }  // namespace
 
 Answer<ChainCheck> Archive::verifyChain(qint64 askedLink) const
@@ -209,19 +267,19 @@ Answer<ChainCheck> Archive::verifyChain(qint64 askedLink) const
     };
 
     qint64 mergesBefore = 0;
-    {
-        QSqlQuery origin(c.db);
-        origin.setForwardOnly(true);
-        if (!origin.exec(QStringLiteral("SELECT merges_before, records_before FROM chain_origin")))
-            return {{}, c.problem(origin.lastError())};
-        if (origin.next()) {
-            mergesBefore = origin.value(0).toLongLong();
-            check.recordsBeforeChain = origin.value(1).toLongLong();
-        } else {
-            find(ChainFinding::What::Records, 0, ChainKind::Merge, 0,
-                 QStringLiteral("the record of what the archive held when the chain began is gone"));
-        }
+    const Answer<std::optional<ChainOrigin>> origin = ReadChainOrigin(c);
+    if (!origin.ok())
+        return {{}, origin.problem};
+    if (origin.value) {
+        mergesBefore = origin.value->mergesBefore;
+        check.recordsBeforeChain = origin.value->recordsBeforeChain;
+    } else {
+        find(ChainFinding::What::Records, 0, ChainKind::Merge, 0,
+             QStringLiteral("the record of what the archive held when the chain began is gone"));
     }
+    // A chain begins from the origin's digest; one begun before the origin
+    // was chained begins from zeros and leaves the origin uncovered.
+    const QString originStart = origin.value ? OriginStart(*origin.value) : QString();
 
     Forms forms(c);
     if (!forms.problem().ok())
@@ -245,7 +303,15 @@ Answer<ChainCheck> Archive::verifyChain(qint64 askedLink) const
         const QString digest = links.value(4).toString();
         const std::optional<ChainKind> kind = KindOfLink(word);
         const QString name = QStringLiteral("link %1 (%2)").arg(seq).arg(kind ? EntryName(*kind, entry) : word);
-        if (previous != expected) {
+        const bool begins = previousSeq == 0 && (previous == ChainStart() || previous == originStart);
+        if (previousSeq == 0 && seq == 1 && !begins && origin.value) {
+            find(ChainFinding::What::Records, seq, kind.value_or(ChainKind::Audit), entry,
+                 QStringLiteral("%1 does not begin from the chain's origin: the record of what the archive held "
+                                "when the chain began (%2 merges, %3 records) was changed")
+                     .arg(name)
+                     .arg(origin.value->mergesBefore)
+                     .arg(origin.value->recordsBeforeChain));
+        } else if (!begins && previous != expected) {
             find(ChainFinding::What::Link, seq, kind.value_or(ChainKind::Audit), entry,
                  previousSeq == 0
                      ? QStringLiteral("%1 does not begin the chain: an entry before it was removed or moved").arg(name)
@@ -340,6 +406,8 @@ Answer<ChainCheck> Archive::verifyChain(qint64 askedLink) const
              QStringLiteral("%1 records belong to no merge; the archive held %2 such records when the chain began")
                  .arg(outside)
                  .arg(check.recordsBeforeChain));
+    if (Problem p = CheckSettings(c, check); !p.ok())
+        return {{}, p};
     return {check, {}};
 }
 

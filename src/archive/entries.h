@@ -38,6 +38,8 @@ struct PointSetting {
 // caption="…"; unit="…"; upper_tenths=N; lower_tenths=N; alarm_delay_s=N
 // ("none" for an empty one).
 QString PointSettingText(const PointSetting& setting);
+// The target of a point-setting audit entry: "point N".
+QString PointSettingTarget(int point);
 
 // One merge as the log keeps it.
 struct MergeEntry {

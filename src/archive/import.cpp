@@ -209,7 +209,7 @@ Problem ImportRun::settings(ImportedLogger& done)
     for (const PointSetting& s : theirs.value) {
         if (ownPoints.contains(s.point))
             continue;  // the target's own setting stays
-        if (Problem p = target_.writePointSetting(target_.connection(), done.logger, s); !p.ok())
+        if (Problem p = target_.storePointSetting(target_.connection(), done.logger, s, QStringLiteral("import")); !p.ok())
             return p;
         ++done.settings;
     }

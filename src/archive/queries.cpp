@@ -168,6 +168,14 @@ Problem Archive::setPointSetting(qint64 logger, const PointSetting& setting, con
     WriteTransaction transaction(c);
     if (!transaction.problem().ok())
         return transaction.problem();
+    if (Problem p = storePointSetting(c, logger, setting, source); !p.ok())
+        return p;
+    return transaction.commit();
+}
+
+Problem Archive::storePointSetting(const Connection& c, qint64 logger, const PointSetting& setting,
+                                   const QString& source)
+{
     const Answer<QVector<PointSetting>> settings = pointSettings(logger);
     if (!settings.ok())
         return settings.problem;
@@ -178,29 +186,29 @@ Problem Archive::setPointSetting(qint64 logger, const PointSetting& setting, con
     if (Problem p = writePointSetting(c, logger, setting); !p.ok())
         return p;
     // As stored: an empty caption or unit is kept as none, and reads back empty.
-    PointSetting after = setting;
-    if (!before || *before != after) {
-        QSqlQuery owner(c.db);
-        if (Problem p = Select(owner, c, QStringLiteral("SELECT site, station FROM loggers WHERE id = ?"), {logger}); !p.ok())
-            return p;
-        if (!owner.next())
-            return {Problem::Kind::BadInput, path_, QCoreApplication::translate("archive", "no logger %1 in the archive").arg(logger)};
-        const QString site = owner.value(0).toString();
-        AuditEntry entry;
-        entry.station = owner.value(1).toInt();
-        owner.finish();
-        entry.kind = AuditKind::PointSetting;
-        entry.target = QStringLiteral("point %1").arg(setting.point);
-        if (before)
-            entry.oldValue = PointSettingText(*before);
-        entry.newValue = PointSettingText(after);
-        entry.outcome = AuditOutcome::Done;
-        entry.source = source;
-        if (const Answer<AuditEntry> audited = storeAudit(c, entry, site); !audited.ok())
-            return audited.problem;
-    }
-    return transaction.commit();
+    const PointSetting after = setting;
+    if (before && *before == after)
+        return {};
+    QSqlQuery owner(c.db);
+    if (Problem p = Select(owner, c, QStringLiteral("SELECT site, station FROM loggers WHERE id = ?"), {logger}); !p.ok())
+        return p;
+    if (!owner.next())
+        return {Problem::Kind::BadInput, path_, QCoreApplication::translate("archive", "no logger %1 in the archive").arg(logger)};
+    const QString site = owner.value(0).toString();
+    AuditEntry entry;
+    entry.station = owner.value(1).toInt();
+    owner.finish();
+    entry.kind = AuditKind::PointSetting;
+    entry.target = PointSettingTarget(setting.point);
+    if (before)
+        entry.oldValue = PointSettingText(*before);
+    entry.newValue = PointSettingText(after);
+    entry.outcome = AuditOutcome::Done;
+    entry.source = source;
+    return storeAudit(c, entry, site).problem;
 }
+
+QString PointSettingTarget(int point) { return QStringLiteral("point %1").arg(point); }
 
 Problem Archive::writePointSetting(const Connection& c, qint64 logger, const PointSetting& setting)
 {

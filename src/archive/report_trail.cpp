@@ -38,9 +38,34 @@ Answer<ReportTrail> Archive::reportTrail(qint64 logger, const QDateTime& from, c
         return {{}, sensors.problem};
     trail.sensors = sensors.value;
 
+    const Answer<QVector<PointSetting>> settings = pointSettings(logger);
+    if (!settings.ok())
+        return {{}, settings.problem};
+    const Connection c = connection();
+    for (const PointSetting& setting : settings.value) {
+        if (!points.isEmpty() && !points.contains(setting.point))
+            continue;
+        ReportSetting used{setting.point, PointSettingText(setting), 0, 0};
+        QSqlQuery last(c.db);
+        if (Problem p = Select(last, c,
+                               QStringLiteral("SELECT a.id, l.seq, a.new_value FROM audit_entries a LEFT JOIN chain_links l "
+                                              "ON l.entry_kind = 'audit' AND l.entry_id = a.id WHERE a.id = "
+                                              "(SELECT MAX(id) FROM audit_entries WHERE kind = 'point-setting' "
+                                              "AND logger = ? AND target = ?)"),
+                               {logger, PointSettingTarget(setting.point)});
+            !p.ok())
+            return {{}, p};
+        // Named only when the row is still what the entry set; else the
+        // report shows the setting as not covered (verify tells why).
+        if (last.next() && last.value(2).toString() == used.text) {
+            used.auditEntry = last.value(0).toLongLong();
+            used.seq = last.value(1).isNull() ? 0 : last.value(1).toLongLong();
+        }
+        trail.settings.append(used);
+    }
+
     const qint64 start = from.isValid() ? ClockSeconds(from) : std::numeric_limits<qint64>::min();
     const qint64 end = to.isValid() ? ClockSeconds(to) : std::numeric_limits<qint64>::max();
-    const Connection c = connection();
     const Answer<qint64> mergeSeq = Whole(c,
                                           QStringLiteral("SELECT MAX(c.seq) FROM chain_links c JOIN merges m "
                                                          "ON c.entry_kind = 'merge' AND c.entry_id = m.id "
@@ -67,6 +92,8 @@ Answer<ReportTrail> Archive::reportTrail(qint64 logger, const QDateTime& from, c
             return {{}, seq.problem};
         head = std::max(head, seq.value);
     }
+    for (const ReportSetting& used : trail.settings)
+        head = std::max(head, used.seq);
     if (head > 0) {
         QSqlQuery digest(c.db);
         if (Problem p = Select(digest, c, QStringLiteral("SELECT digest FROM chain_links WHERE seq = ?"), {head});

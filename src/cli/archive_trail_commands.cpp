@@ -1,5 +1,6 @@
 // The archive's own commands: the hash chain check and the sensor serial
 // history. No line is opened.
+#include <QCoreApplication>
 #include "archive_recording.h"
 #include "commands.h"
 #include "json_output.h"
@@ -18,6 +19,7 @@ QString FindingWord(archive::ChainFinding::What what)
     case archive::ChainFinding::What::Missing: return QStringLiteral("missing");
     case archive::ChainFinding::What::Unlinked: return QStringLiteral("unlinked");
     case archive::ChainFinding::What::Records: return QStringLiteral("records");
+    case archive::ChainFinding::What::Settings: return QStringLiteral("settings");
     }
     return {};
 }
@@ -67,6 +69,7 @@ ExitCode RunArchiveVerify(Session& session, const ArchiveOptions& options)
                          {QStringLiteral("links"), c.links},
                          {QStringLiteral("head"), c.head},
                          {QStringLiteral("records_before_chain"), c.recordsBeforeChain},
+                         {QStringLiteral("settings_not_audited"), c.settingsNotAudited},
                          {QStringLiteral("findings"), findings},
                          {QStringLiteral("signatures"), qint64(signatures.value.size())},
                          {QStringLiteral("signature_findings"), [&] {
@@ -90,6 +93,10 @@ ExitCode RunArchiveVerify(Session& session, const ArchiveOptions& options)
         if (c.recordsBeforeChain > 0)
             out << QStringLiteral("%1 records were stored before the chain began and are not covered by it\n")
                        .arg(c.recordsBeforeChain);
+        if (c.settingsNotAudited > 0)
+            out << QCoreApplication::translate("cli", "%1 point settings were set before their changes were audited "
+                                                      "and are not covered by the chain\n")
+                       .arg(c.settingsNotAudited);
         for (const archive::ChainFinding& f : c.findings)
             out << QStringLiteral("does not match: %1\n").arg(f.text);
         if (c.intact())

@@ -1,5 +1,7 @@
 #include "pdf_report.h"
 
+#include "setting_sources.h"
+
 #include "analysis/format.h"
 #include "analysis/coverage_text.h"
 #include "calibration_input.h"
@@ -10,6 +12,7 @@
 #include "sign_off_block.h"
 #include "trail_tables.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -120,6 +123,8 @@ void LayOut(PageLayout& layout, const ReportInput& input, QPaintDevice* device)
         tableOrNone(SensorTable(input));
         section(QStringLiteral("传感器校准（各测点传感器的校准证书与到期日）"));
         tableOrNone(CalibrationTable(input));
+        section(QCoreApplication::translate("writers", "测点设置（标题、单位、限值、报警延时）及其审计记录"));
+        tableOrNone(SettingSourceTable(input));
         section(QStringLiteral("数据链摘要"));
         for (const QString& line : ChainLines(input))
             AddText(layout, line, body, device, 0.8 * kPerMm);

@@ -1,5 +1,7 @@
 #include "report_trail_input.h"
 
+#include "setting_sources.h"
+
 namespace writers {
 
 ArchiveRange RangeInArchive(const ReportInput& input)
@@ -35,8 +37,12 @@ archive::Answer<archive::AuditEntry> AuditSignOff(archive::Archive& archive, con
                                                   const QString& file, const QString& digest)
 {
     const ArchiveRange range = RangeInArchive(input);
-    return archive.audit(
-        archive::SignOffEntry(input.recording.station, range.from, range.to, file, input.signOff, digest));
+    archive::AuditEntry entry =
+        archive::SignOffEntry(input.recording.station, range.from, range.to, file, input.signOff, digest);
+    // The settings its excursions and limits came from, by their entries.
+    if (const QString settings = SettingSourcesDetail(input); !settings.isEmpty())
+        entry.detail += QStringLiteral("; ") + settings;
+    return archive.audit(entry);
 }
 
 }  // namespace writers

@@ -72,6 +72,8 @@ private slots:
     void initTestCase() { REQUIRE_TEST_ENGINE(); }
     void anUntouchedChainVerifies();
     void pointSettingsAndNamesAreChained();
+    void settingsEditedAroundTheToolAreCaught_data();
+    void settingsEditedAroundTheToolAreCaught();
     void theDigestFollowsTheWrittenForm();
     void tamperingIsCaught_data();
     void tamperingIsCaught();
@@ -125,6 +127,74 @@ void TestHashChain::pointSettingsAndNamesAreChained()
     const auto changed = a->verifyChain();
     QVERIFY(!changed.value.intact());
     QCOMPARE(changed.value.findings.first().seq, 4);
+}
+
+// The point settings as they are now against what their last audit entry
+// set: a limit widened, a row removed or its caption changed in the database
+// is caught; a row no entry set (kept before changes were audited) is only
+// counted. A monitor's limit and an import's setting are audited as well, so
+// they verify.
+void TestHashChain::settingsEditedAroundTheToolAreCaught_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<bool>("caught");
+    QTest::addColumn<qint64>("notAudited");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("untouched") << QString() << false << qint64(0) << QString();
+    QTest::newRow("a limit widened")
+        << QStringLiteral("UPDATE point_settings SET upper_tenths = 200 WHERE point = 1") << true << qint64(0)
+        << QStringLiteral("the setting of point 1 of logger 1 is caption=\"门口\"; unit=\"℃\"; upper_tenths=200");
+    QTest::newRow("a caption changed")
+        << QStringLiteral("UPDATE point_settings SET caption = 'x' WHERE point = 2") << true << qint64(0)
+        << QStringLiteral("the setting of point 2 of logger 1 is caption=\"x\"");
+    QTest::newRow("a delay cleared")
+        << QStringLiteral("UPDATE point_settings SET alarm_delay_s = NULL WHERE point = 1") << true << qint64(0)
+        << QStringLiteral("the setting of point 1 of logger 1 is");
+    QTest::newRow("a setting removed")
+        << QStringLiteral("DELETE FROM point_settings WHERE point = 2") << true << qint64(0)
+        << QStringLiteral("the setting of point 2 of logger 1 is gone");
+    QTest::newRow("a setting slipped in") << QStringLiteral("INSERT INTO point_settings (logger, point, caption) VALUES (1, 5, 'y')")
+                                          << false << qint64(1) << QString();
+}
+
+void TestHashChain::settingsEditedAroundTheToolAreCaught()
+{
+    QFETCH(QString, statement);
+    QFETCH(bool, caught);
+    QFETCH(qint64, notAudited);
+    QFETCH(QString, says);
+    TrailArchive a;
+    QVERIFY(a.open());
+    QVERIFY(a->merge(Minutes(1, 2, 20), QStringLiteral("one")).ok());
+    const qint64 logger = a->logger(1).value.id;
+    QCOMPARE(logger, 1);
+    QVERIFY(a->setPointSetting(logger, {1, QStringLiteral("门口"), QStringLiteral("℃"), 80, 20, 30}).ok());
+    QVERIFY(a->setPointSetting(logger, {2, QStringLiteral("里面"), QString(), std::nullopt, std::nullopt, std::nullopt}).ok());
+    // Point 2's limit set the monitor's way, with its alarm setting.
+    archive::AuditEntry limit = Written(archive::AuditKind::PointAlarm, 1, archive::AuditOutcome::Done);
+    limit.source = QStringLiteral("monitor");
+    QVERIFY(a->setPointAlarm(1, {2, QStringLiteral("里面"), QString(), 60, std::nullopt, std::nullopt}, {2, std::nullopt, std::nullopt}, limit).ok());
+    const auto before = a->verifyChain();
+    QVERIFY(before.value.intact());
+    QCOMPARE(before.value.settingsNotAudited, 0);
+    if (!statement.isEmpty())
+        Tamper(a.folder.path(), {statement});
+    const auto check = a->verifyChain();
+    QVERIFY2(check.ok(), qPrintable(check.problem.message()));
+    QCOMPARE(check.value.intact(), !caught);
+    QCOMPARE(check.value.settingsNotAudited, notAudited);
+    if (caught) {
+        const ChainFinding& f = check.value.findings.first();
+        QCOMPARE(f.what, ChainFinding::What::Settings);
+        QVERIFY2(f.text.startsWith(says), qPrintable(f.text));
+        // The entry it names is the last that set the point.
+        const auto entries = a->auditEntries({logger, {}, {}, {archive::AuditKind::PointSetting}}).value;
+        qint64 last = 0;
+        for (const archive::AuditEntry& e : entries)
+            if (e.target == (says.contains(QStringLiteral("point 1")) ? QStringLiteral("point 1") : QStringLiteral("point 2")))
+                last = std::max(last, e.id);
+        QCOMPARE(f.entry, last);
+    }
 }
 
 void TestHashChain::anUntouchedChainVerifies()
@@ -183,9 +253,30 @@ void TestHashChain::theDigestFollowsTheWrittenForm()
                       + text(QStringLiteral("working parameter 3 (register 153)")) + text(QStringLiteral("10"))
                       + whole(s.oldValueReadAt.toMSecsSinceEpoch()) + text(QStringLiteral("12"))
                       + text(QStringLiteral("confirmed")) + text(QStringLiteral("ä")) + text(QStringLiteral("window"));
-    const QByteArray digest = QCryptographicHash::hash(QByteArray(32, '\0') + form, QCryptographicHash::Sha256);
+    // The first link follows the origin: what the archive held when the
+    // chain began (no merge, no record).
+    const QByteArray origin = QCryptographicHash::hash(QByteArray(32, '\0') + text(QStringLiteral("origin")) + whole(0) + whole(0),
+                                                       QCryptographicHash::Sha256);
+    const QByteArray digest = QCryptographicHash::hash(origin + form, QCryptographicHash::Sha256);
     QCOMPARE(s.digest, QString::fromLatin1(digest.toHex()));
     QCOMPARE(a->verifyChain().value.head, s.digest);
+
+    // A chain begun before the origin was chained began from zeros: it
+    // verifies as it did.
+    a.close();
+    {
+        testing::RawConnection raw(a.folder.path());
+        QVERIFY(raw.dropGuards());
+        const QByteArray old = QCryptographicHash::hash(QByteArray(32, '\0') + form, QCryptographicHash::Sha256);
+        QVERIFY(raw.exec(QStringLiteral("UPDATE chain_links SET previous = '%1', digest = '%2' WHERE seq = 1")
+                             .arg(QString::fromLatin1(QByteArray(32, '\0').toHex()), QString::fromLatin1(old.toHex()))));
+    }
+    QVERIFY(a.open());
+    const auto legacy = a->verifyChain();
+    QVERIFY(legacy.ok());
+    QVERIFY2(legacy.value.intact(), qPrintable(legacy.value.findings.value(0).text));
+    QCOMPARE(legacy.value.head, QString::fromLatin1(QCryptographicHash::hash(QByteArray(32, '\0') + form,
+                                                                             QCryptographicHash::Sha256).toHex()));
 }
 
 void TestHashChain::tamperingIsCaught_data()
@@ -264,6 +355,14 @@ void TestHashChain::tamperingIsCaught_data()
                                       "new_value, outcome, detail, source) "
                                       "VALUES (0, 0, 'x', 'x', '', 'clock', 'clock', '1', 'confirmed', '', 'window')")}
         << W::Unlinked << qint64(0) << ChainKind::Audit << qint64(6) << "audit entry 6 is in no link of the chain";
+    // The record of what the archive held when the chain began, raised to
+    // account for a record slipped in: the chain began from it.
+    QTest::newRow("the chain's origin raised over a record slipped in")
+        << QStringList{QStringLiteral("UPDATE chain_origin SET records_before = records_before + 1"),
+                       QStringLiteral("INSERT INTO records (logger, stamp, point_count, value_words) VALUES (1, 1, 2, %1)")
+                           .arg(testing::BytesLiteral(QStringLiteral("00010002")))}
+        << W::Records << qint64(1) << ChainKind::Merge << qint64(1)
+        << "link 1 (merge 1) does not begin from the chain's origin";
 }
 
 void TestHashChain::tamperingIsCaught()

@@ -157,16 +157,20 @@ void TestCliArchiveImport::refusedSourcesChangeNothing()
 }
 
 // A source whose chain holds, but with rows crafted beside it (records put
-// in as if stored before its chain began, a logger's texts changed): what no
-// download could make is refused whole, exit 5, each kind counted and its
-// first place named, control characters shown as \xNN; nothing is merged
-// and the target is not even made.
+// in before its chain began, the origin the chain begins from counting
+// them; a logger's texts changed): what no download could make is refused
+// whole, exit 5, each kind counted and its first place named, control
+// characters shown as \xNN; nothing is merged and the target is not even made.
 void TestCliArchiveImport::rowsNoDownloadCouldMakeAreRefused_data()
 {
     QTest::addColumn<QStringList>("craft");  // SQL on the source, guards dropped
+    QTest::addColumn<bool>("beforeChain");   // on the empty source, before anything is stored
     QTest::addColumn<QString>("says");
     const auto record = [](const QString& stamp, int points, const QString& bytes, int station = 3) {
         return QStringList{
+            QStringLiteral("INSERT INTO loggers (site, station) SELECT 'laptop-7', %1 "
+                           "WHERE NOT EXISTS (SELECT 1 FROM loggers WHERE station = %1)")
+                .arg(station),
             QStringLiteral("INSERT INTO records (logger, stamp, point_count, value_words, merge_id) VALUES "
                            "((SELECT id FROM loggers WHERE station = %1), %2, %3, X'%4', NULL)")
                 .arg(station)
@@ -178,41 +182,50 @@ void TestCliArchiveImport::rowsNoDownloadCouldMakeAreRefused_data()
     const QString early = QStringLiteral("757382400");  // 2024-01-01 of the logger's clock
     QTest::newRow("a terminal escape in a name")
         << QStringList{QStringLiteral("UPDATE loggers SET name = 'Freezer' || char(27) || '[2J' WHERE station = 3")}
-        << "1 loggers with a control character in a site, name, caption or unit";
+        << false << "1 loggers with a control character in a site, name, caption or unit";
     QTest::newRow("a tab in a site")
         << (QStringList{QStringLiteral("INSERT INTO loggers (site, station) VALUES ('hall' || char(9) || '3', 9)")}
             + record(early, 2, QStringLiteral("00FA00FB"), 9))
-        << "(first: station 9, site \"hall\\x093\")";
+        << true << "(first: station 9, site \"hall\\x093\")";
     QTest::newRow("station 0")
         << (QStringList{QStringLiteral("INSERT INTO loggers (site, station) VALUES ('laptop-7', 0)")}
             + record(early, 2, QStringLiteral("00FA00FB"), 0))
-        << "1 loggers at a station outside 1..255 (first: station 0";
-    QTest::newRow("odd value bytes") << record(early, 2, QStringLiteral("00FA01"))
+        << true << "1 loggers at a station outside 1..255 (first: station 0";
+    QTest::newRow("odd value bytes") << record(early, 2, QStringLiteral("00FA01")) << true
                                      << "1 records with value bytes of odd length or none (first: station 3";
-    QTest::newRow("no value bytes") << record(early, 2, QString()) << "1 records with value bytes of odd length or none";
-    QTest::newRow("more values than points") << record(early, 1, QStringLiteral("00FA00FB"))
+    QTest::newRow("no value bytes") << record(early, 2, QString()) << true << "1 records with value bytes of odd length or none";
+    QTest::newRow("more values than points") << record(early, 1, QStringLiteral("00FA00FB")) << true
                                              << "1 records whose values do not match their point count";
-    QTest::newRow("a negative stamp") << record(QStringLiteral("-60"), 2, QStringLiteral("00FA00FB"))
+    QTest::newRow("a negative stamp") << record(QStringLiteral("-60"), 2, QStringLiteral("00FA00FB")) << true
                                       << "1 records whose stamp is no date of the logger's clock (2000..2099) "
                                          "(first: station 3, site \"laptop-7\", stamp -60)";
-    QTest::newRow("a stamp of 9e18") << record(QStringLiteral("9000000000000000000"), 2, QStringLiteral("00FA00FB"))
+    QTest::newRow("a stamp of 9e18") << record(QStringLiteral("9000000000000000000"), 2, QStringLiteral("00FA00FB")) << true
                                      << "stamp 9000000000000000000";
 }
 
 void TestCliArchiveImport::rowsNoDownloadCouldMakeAreRefused()
 {
     QFETCH(QStringList, craft);
+    QFETCH(bool, beforeChain);
     QFETCH(QString, says);
     CommandRig c;
     QTemporaryDir field;
     const QString source = field.filePath(QStringLiteral("laptop.sqlite"));
-    QVERIFY(FillLaptop(source));
-    {
+    const auto crafted = [&] {
         testing::RawConnection raw(source);
         QVERIFY(raw.dropGuards());
         for (const QString& statement : craft)
             QVERIFY2(raw.exec(statement), qPrintable(statement));
+    };
+    if (beforeChain) {
+        // The chain begins from the origin as it is at the first link:
+        // crafted before, the chain holds it.
+        QVERIFY(archive::Archive::open(source, Site(kLaptop)).archive);
+        crafted();
     }
+    QVERIFY(FillLaptop(source));
+    if (!beforeChain)
+        crafted();
     // The source's chain holds: only its rows give it away.
     QCOMPARE(c.run({"archive", "verify", "--archive", source}).exitCode, 0);
 

@@ -8,6 +8,7 @@
 #include "archive/archive.h"
 #include "writers/pdf_report.h"
 #include "writers/report_trail_input.h"
+#include "writers/setting_sources.h"
 #include "writers/trail_tables.h"
 
 #include <QTemporaryDir>
@@ -80,6 +81,7 @@ private slots:
     void chainLines();
     void signOffOnTheLastPage();
     void signOffAudited();
+    void settingsTheReportUsed();
 
 private:
     QTemporaryDir dir_;
@@ -254,6 +256,64 @@ void TestReportTrail::signOffAudited()
     QVERIFY2(e.newValue.contains(QStringLiteral("reviewed by:  (")), qPrintable(e.newValue));
     QCOMPARE(e.user, QStringLiteral("anna"));
     QVERIFY(archive_->verifyChain().value.intact());
+}
+
+// The report names the point settings it used by the audit entries that set
+// them: in the PDF, in its export entry, and under the head it prints, so a
+// limit changed afterwards shows in `verify --link/--digest`. A setting no
+// entry set is shown as not covered.
+void TestReportTrail::settingsTheReportUsed()
+{
+    QTemporaryDir dir;
+    archive::Options options;
+    options.now = [] { return At("12:00:00"); };
+    archive::Opening opening = archive::Archive::open(dir.filePath(QStringLiteral("archive.sqlite")), options);
+    QVERIFY2(opening.archive, qPrintable(opening.problem.message()));
+    archive::Archive& a = *opening.archive;
+    const records::RecordSet set = Hour();
+    QVERIFY(a.merge(set, QStringLiteral("download")).ok());
+    const qint64 logger = a.logger(3).value.id;
+    QVERIFY(a.setPointSetting(logger, {1, QStringLiteral("门口"), QStringLiteral("℃"), 80, 20, 60}).ok());
+    QVERIFY(a.setPointSetting(logger, {1, QStringLiteral("门口"), QStringLiteral("℃"), 90, 20, 60}).ok());
+    const auto entries = a.auditEntries({logger, {}, {}, {archive::AuditKind::PointSetting}}).value;
+    QCOMPARE(entries.size(), 2);
+    const qint64 used = std::max(entries[0].id, entries[1].id);
+
+    const analysis::Recording recording = analysis::FromRecordSet(set, {}, QStringLiteral("冷库 A"));
+    writers::ReportInput input = writers::PrepareReport(
+        recording, {analysis::WallMs(At("08:00:00")), analysis::WallMs(At("08:59:00"))},
+        analysis::TemperatureScale::Celsius, At("13:00:00"));
+    QVERIFY(writers::AddTrail(input, a, logger).ok());
+    const archive::ReportTrail& trail = *input.trail;
+    QCOMPARE(trail.settings.size(), 1);
+    QCOMPARE(trail.settings[0].point, 1);
+    QCOMPARE(trail.settings[0].auditEntry, used);
+    QCOMPARE(trail.settings[0].text, archive::PointSettingText({1, QStringLiteral("门口"), QStringLiteral("℃"), 90, 20, 60}));
+    // The head the report prints covers the entry: it is the chain's head,
+    // the setting's link the last one.
+    QCOMPARE(trail.headSeq, trail.settings[0].seq);
+    QCOMPARE(trail.headDigest, a.verifyChain().value.head);
+
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    QString error;
+    QVERIFY2(writers::WritePdfReport(pdf, input, &error), qPrintable(error));
+    const QString text = testing::PdfText(pdf).simplified();
+    QVERIFY2(text.contains(QStringLiteral("upper_tenths=90")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("第 %1 条（数据链第 %2 环）").arg(used).arg(trail.headSeq)), qPrintable(text));
+    const auto exported = writers::AuditSignOff(a, input, pdf);
+    QVERIFY(exported.ok());
+    QVERIFY2(exported.value.detail.endsWith(QStringLiteral("; settings point 1 audit %1").arg(used)),
+             qPrintable(exported.value.detail));
+
+    // A setting no entry set (kept before changes were audited) is named as
+    // not covered, in the PDF and the entry alike.
+    writers::ReportInput older;
+    older.trail = archive::ReportTrail{};
+    older.trail->settings = {{2, QStringLiteral("caption=\"里面\""), 0, 0}};
+    const writers::Table table = writers::SettingSourceTable(older);
+    QCOMPARE(table.rows.size(), 1);
+    QVERIFY(table.rows[0][2].contains(QStringLiteral("不在数据链中")));
+    QCOMPARE(writers::SettingSourcesDetail(older), QStringLiteral("settings point 2 none"));
 }
 
 QTEST_MAIN(TestReportTrail)
