@@ -1,5 +1,7 @@
 #include "dialect.h"
 
+#include "sqlite_space.h"
+
 #include <QRegularExpression>
 
 namespace archive {
@@ -83,13 +85,16 @@ QString Dialect::sql(QString statement) const
         .replace(QLatin1String("{drop_replaced_view}"), dropReplacedView);
 }
 
-Problem Dialect::problem(const QSqlError& error, const QString& path) const
+Problem Dialect::problem(const QSqlError& error, const QString& path, const QSqlDatabase& db) const
 {
     // One line: libpq's messages run over several.
     QString detail = error.databaseText().simplified();
     if (detail.isEmpty())
         detail = error.driverText().simplified();
-    return {classify ? classify(error) : Problem::Kind::Failed, path, detail};
+    Problem::Kind kind = classify ? classify(error) : Problem::Kind::Failed;
+    if (kind == Problem::Kind::Failed && classify == ClassifySqlite && SqliteOutOfSpace(db))
+        kind = Problem::Kind::Full;
+    return {kind, path, detail};
 }
 
 Dialect Dialect::Sqlite()

@@ -1,4 +1,5 @@
 #pragma once
+#include <QSqlDatabase>
 #include "problem.h"
 
 #include <QSqlError>
@@ -51,8 +52,10 @@ struct Dialect {
 
     // The statement with its placeholders filled in.
     QString sql(QString statement) const;
-    // A problem of this engine's error, for the archive at `path`.
-    Problem problem(const QSqlError& error, const QString& path) const;
+    // A problem of this engine's error, for the archive at `path`. Given the
+    // connection it happened on, an SQLite failure the disk's lack of space
+    // caused is told as a full disk, however SQLite worded it.
+    Problem problem(const QSqlError& error, const QString& path, const QSqlDatabase& db = {}) const;
     // The statements that make the database refuse any change or removal of
     // a table's rows: the tool only ever adds to it.
     QStringList appendOnly(const QString& table) const;

@@ -1,5 +1,7 @@
 #include "problem.h"
 
+#include <QCoreApplication>
+
 namespace archive {
 
 QString Problem::message() const
@@ -13,7 +15,11 @@ QString Problem::message() const
     case Kind::ReadOnly:
         reason = server ? QStringLiteral("the server lets this role only read it") : QStringLiteral("it or its folder is read-only");
         break;
-    case Kind::Full: reason = server ? QStringLiteral("the server's disk is full") : QStringLiteral("the disk is full"); break;
+    case Kind::Full:
+        // The write's transaction was rolled back whole: nothing of it is in the archive.
+        reason = server ? QCoreApplication::translate("archive", "no space left on the server's disk, nothing was written")
+                        : QCoreApplication::translate("archive", "no space left on the disk, nothing was written");
+        break;
     case Kind::Locked:
         reason = server ? QStringLiteral("another writer stood in the way (a deadlock)")
                         : QStringLiteral("another program holds it locked");
@@ -30,7 +36,9 @@ QString Problem::message() const
     case Kind::Failed: reason = QStringLiteral("the database failed"); break;
     }
     QString text = QStringLiteral("Records archive %1: %2").arg(path, reason);
-    if (!detail.isEmpty())
+    // SQLite's own words for it ("disk I/O error", "database or disk is
+    // full") say less than the reason; a server's name the file it could not extend.
+    if (!detail.isEmpty() && !(kind == Kind::Full && !server))
         text += QStringLiteral(" (%1)").arg(detail);
     return text + u'.';
 }

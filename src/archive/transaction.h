@@ -15,7 +15,7 @@ struct Connection {
     const Dialect& dialect;
     const QString& path;
     // A problem of this engine's error, for this archive.
-    Problem problem(const QSqlError& error) const { return dialect.problem(error, path); }
+    Problem problem(const QSqlError& error) const { return dialect.problem(error, path, db); }
 };
 
 // Runs one statement; a failure becomes the engine's problem.

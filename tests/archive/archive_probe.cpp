@@ -298,10 +298,12 @@ int main(int argc, char** argv)
         return MergeLoop(path, args[3].toInt(), args[4].toInt(), args[5].toInt(), args.value(6).toInt());
     if (mode == QLatin1String("merge-full") && args.size() == 6)
         return MergeFull(path, args[3].toLongLong(), args[4].toInt(), args[5].toInt());
+    if (mode == QLatin1String("merge-limit") && args.size() == 6)
+        return MergeWithLimit(path, args[3].toLongLong(), args[4].toInt(), args[5].toInt());
     if (mode == QLatin1String("destination") && args.size() >= 7)
         return MergeThrough(path, args[3], args[4].toInt(), args[5].toInt(), args[6], args.value(7).toInt());
     if (mode == QLatin1String("audit-through") && args.size() >= 5)
         return AuditThrough(path, args[3], args[4].toInt(), args.value(5).toInt());
-    Say(QStringLiteral("usage: archive_probe open|hold|merge-loop|merge-full|destination|audit-through PATH ..."));
+    Say(QStringLiteral("usage: archive_probe open|hold|merge-loop|merge-full|merge-limit|destination|audit-through PATH ..."));
     return 2;
 }

@@ -70,6 +70,7 @@ private slots:
     void readOnlyFoldersAndFiles_data();
     void readOnlyFoldersAndFiles();
     void lockedByAnotherProcess();
+    void aFullDiskCostsNoEarlierMerge_data();
     void aFullDiskCostsNoEarlierMerge();
     void aServerDestinationWithoutALocalFileMakesNone();
 };
@@ -289,25 +290,34 @@ void TestArchiveOpening::lockedByAnotherProcess()
     QCOMPARE(FilesIn(folder.dir.path()).filter(QStringLiteral(".bad-")), QStringList());
 }
 
+// A disk of its own (a tmpfs, where the probe can have one; else the size
+// limit), and the size limit alone.
+void TestArchiveOpening::aFullDiskCostsNoEarlierMerge_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("a full disk") << QStringLiteral("merge-full");
+    QTest::newRow("files that may grow no further") << QStringLiteral("merge-limit");
+}
+
 void TestArchiveOpening::aFullDiskCostsNoEarlierMerge()
 {
+    QFETCH(QString, mode);
     ArchiveFolder folder;
     MakeArchive(folder, 50);
     // The probe merges 700 kB on a disk with 150 kB free after the archive.
-    Probe probe({QStringLiteral("merge-full"), folder.path(), QStringLiteral("150001"), QStringLiteral("5000"),
+    Probe probe({mode, folder.path(), QStringLiteral("150001"), QStringLiteral("5000"),
                  QStringLiteral("64")});
     const QString disk = probe.lineStarting(QStringLiteral("disk"));
     const QString merged = probe.lineStarting(QStringLiteral("merge"));
     probe.finish();
     QCOMPARE(probe.process().exitCode(), 0);
-    if (disk == QLatin1String("disk tmpfs")) {
-        QCOMPARE(KindOf(merged), int(Problem::Kind::Full));
-    } else {
-        // Without a disk of its own the probe's files may not grow past a
-        // limit instead, which SQLite reports as a failed write.
-        QCOMPARE(disk, QStringLiteral("disk limit"));
-        QVERIFY2(merged.contains(QStringLiteral("disk I/O error")), qPrintable(merged));
-    }
+    // Without a disk of its own the probe's files may not grow past a limit
+    // instead, which SQLite reports as a failed write ("disk I/O error"):
+    // either way the operator is told the disk is full, and that nothing was written.
+    QVERIFY2(disk == QLatin1String("disk tmpfs") || disk == QLatin1String("disk limit"), qPrintable(disk));
+    QCOMPARE(KindOf(merged), int(Problem::Kind::Full));
+    QVERIFY2(merged.contains(QStringLiteral("no space left on the disk, nothing was written")), qPrintable(merged));
+    QVERIFY2(!merged.contains(QStringLiteral("disk I/O error")), qPrintable(merged));
     QVERIFY2(merged.contains(folder.path()), qPrintable(merged));
 
     auto opening = folder.open();
