@@ -1,5 +1,7 @@
 #include "disk_files.h"
+#include "write_failure.h"
 
+#include <cerrno>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,9 +39,10 @@ bool DiskFiles::writeAll(const QString& path, const QByteArray& bytes)
     // a file may have) shows in write()'s count: through the buffer, the
     // flush at commit() lets a shortened file replace the old one unnoticed.
     QSaveFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
         !file.commit()) {
-        error_ = file.errorString();
+        error_ = WriteFailure(file, errno);
         file.cancelWriting();
         return false;
     }

@@ -1,8 +1,10 @@
 #include "workbook_xls.h"
+#include "write_failure.h"
 
 #include "workbook_biff8.h"
 #include "workbook_compound.h"
 
+#include <cerrno>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -51,8 +53,9 @@ bool XlsWorkbook::save()
 {
     const QByteArray file = BuildCompoundFile(BuildWorkbookStream(cells_));
     QSaveFile out(path_);  // unbuffered: a write cut short shows in the count (see DiskFiles::writeAll)
+    errno = 0;
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || out.write(file) != file.size() || !out.commit()) {
-        error_ = out.errorString();
+        error_ = WriteFailure(out, errno);
         out.cancelWriting();
         return false;
     }

@@ -1,7 +1,9 @@
 #include "trail_csv_file.h"
+#include "platform/write_failure.h"
 
 #include "writers/audit_csv.h"
 
+#include <cerrno>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -22,13 +24,16 @@ bool WriteTrailCsv(const QString& path, const QVector<archive::AuditEntry>& entr
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(file.errorString());
     const QByteArray csv = writers::AuditCsv(entries);
-    if (const qint64 written = file.write(csv); written != csv.size())
+    errno = 0;
+    if (const qint64 written = file.write(csv); written != csv.size()) {
+        const int system = errno;
         return fail(QStringLiteral("只写入了 %1 字节，共 %2 字节（%3）")
                         .arg(std::max<qint64>(written, 0))
                         .arg(csv.size())
-                        .arg(file.errorString()));
+                        .arg(platform::WriteFailure(file, system)));
+    }
     if (!file.commit())
-        return fail(file.errorString());
+        return fail(platform::WriteFailure(file, errno));
     return true;
 }
 

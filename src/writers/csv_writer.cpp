@@ -1,10 +1,12 @@
 #include "csv_writer.h"
+#include "platform/write_failure.h"
 
 #include "writers/csv_text.h"
 
 #include "analysis/format.h"
 #include "analysis/wall_time.h"
 
+#include <cerrno>
 #include <QSaveFile>
 
 #include <charconv>
@@ -105,9 +107,10 @@ bool WriteCsvFile(const QString& path, const analysis::Recording& recording, ana
             *error = file.errorString();
         return false;
     }
+    errno = 0;
     if (!WriteCsv(file, recording, scale) || !file.commit()) {
         if (error)
-            *error = file.errorString();
+            *error = platform::WriteFailure(file, errno);
         return false;
     }
     return true;

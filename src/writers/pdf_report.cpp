@@ -1,4 +1,5 @@
 #include "pdf_report.h"
+#include "platform/write_failure.h"
 
 #include "setting_sources.h"
 
@@ -12,6 +13,7 @@
 #include "sign_off_block.h"
 #include "trail_tables.h"
 
+#include <cerrno>
 #include <QCoreApplication>
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -197,12 +199,15 @@ bool WritePdfReport(const QString& path, const ReportInput& input, QString* erro
         painter.end();
     }
     const QByteArray& bytes = made.data();
-    if (file.write(bytes) != bytes.size())
-        return fail(file.error() != QFileDevice::NoError
-                        ? file.errorString()
+    errno = 0;
+    if (file.write(bytes) != bytes.size()) {
+        const int system = errno;
+        return fail(file.error() != QFileDevice::NoError || system != 0
+                        ? platform::WriteFailure(file, system)
                         : QStringLiteral("only part of the report could be written: the disk may be full"));
+    }
     if (!file.commit())
-        return fail(file.errorString());
+        return fail(platform::WriteFailure(file, errno));
     return true;
 }
 

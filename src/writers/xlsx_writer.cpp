@@ -1,4 +1,5 @@
 #include "xlsx_writer.h"
+#include "platform/write_failure.h"
 
 #include "analysis/format.h"
 #include "analysis/wall_time.h"
@@ -137,6 +138,7 @@ bool WriteXlsxFile(const QString& path, const QVector<analysis::Recording>& logg
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     options.use_zip64 = LXW_TRUE;
+    errno = 0;  // read after the close: the last failed write's
     lxw_workbook* book = workbook_new_opt(partName.constData(), &options);
     if (!book)
         return fail(QStringLiteral("the workbook could not be started"));
@@ -174,8 +176,13 @@ bool WriteXlsxFile(const QString& path, const QVector<analysis::Recording>& logg
     if (problem.isEmpty())
         problem = WriteExcursionsSheet(book, Unique(ExcursionsSheetName(), taken), loggers, figures, formats, scale);
     const lxw_error closed = workbook_close(book);
+    // libxlsxwriter names only its own step; the system's error of the
+    // failed write, left in errno, tells a disk with no room.
+    const int system = errno;
     if (problem.isEmpty() && closed != LXW_NO_ERROR)
         problem = QString::fromUtf8(lxw_strerror(closed));
+    if (!problem.isEmpty() && platform::IsOutOfSpace(system))
+        problem = platform::NoSpaceText();
     if (!problem.isEmpty())
         return fail(problem);
     // The permissions an ordinary new file gets, or those of the file it replaces.

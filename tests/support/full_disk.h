@@ -50,12 +50,14 @@ inline FullDiskWrite WriteOnFullDisk(const QString& name, rlim_t room,
 
 }  // namespace testing
 
-// The writer refused, said why, and left the older file as it was and nothing beside it.
+// The writer refused, said plainly that the disk had no room, and left the
+// older file as it was and nothing beside it.
 #define VERIFY_OLDER_FILE_KEPT(result, name)                                                      \
     do {                                                                                          \
         QVERIFY((result).limited);                                                                \
         QVERIFY(!(result).written);                                                               \
-        QVERIFY(!(result).error.isEmpty());                                                       \
+        QVERIFY2((result).error.contains(QLatin1String("no space left on the disk, nothing was written")), \
+                 qPrintable((result).error));                                                     \
         QCOMPARE((result).after, testing::kOlderFile);                                            \
         QCOMPARE((result).files, QStringList{QStringLiteral(name)});                              \
     } while (false)
