@@ -2,6 +2,7 @@
 // the window's poll with its default start address (1) and function (3),
 // each station in turn once an interval.
 #include "commands.h"
+
 #include "json_output.h"
 #include "device/geometry.h"
 #include "device/parameters.h"
@@ -12,6 +13,8 @@
 #include "panel/point_count.h"
 #include "platform/clock.h"
 #include "publish/publisher.h"
+
+#include <QCoreApplication>
 
 namespace cli {
 namespace {
@@ -172,17 +175,19 @@ ExitCode RunPoll(Session& session, const PollOptions& options)
         // seconds; a broker that failed an attempt is not waited for.
         publisher->waitUntil(
             [&](const publish::Counters& c) {
-                return c.sent + c.dropped >= handed || (!c.connected && !c.problem.isEmpty());
+                return c.acknowledged + c.dropped >= handed || (!c.connected && !c.problem.isEmpty());
             },
             5000);
         const publish::Counters c = publisher->counters();
-        const QString summary = QStringLiteral("MQTT %1:%2: %3 values sent, %4 dropped%5")
-                                    .arg(options.mqtt->host, QString::number(options.mqtt->port),
-                                         QString::number(c.sent), QString::number(c.dropped + c.waiting),
-                                         c.connected || c.problem.isEmpty() ? QString()
-                                                                            : QStringLiteral(" (%1)").arg(c.problem));
-        // Values that did not go out are an error; a clean count is a note.
-        const bool lost = c.dropped + c.waiting > 0 || (!c.connected && !c.problem.isEmpty());
+        // Published, confirmed and lost told apart: a broker that takes the
+        // values and never confirms them has not been sent them.
+        const QString summary =
+            QCoreApplication::translate("cli", "MQTT %1:%2: %3 values published, %4 acknowledged, %5 dropped%6")
+                .arg(options.mqtt->host, QString::number(options.mqtt->port), QString::number(c.published),
+                     QString::number(c.acknowledged), QString::number(c.dropped + c.waiting),
+                     c.connected || c.problem.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(c.problem));
+        // Values that did not go out, or went out unconfirmed, are an error; a clean count is a note.
+        const bool lost = c.dropped + c.waiting + c.unacknowledged > 0 || (!c.connected && !c.problem.isEmpty());
         if (lost || !session.common.quiet) {
             session.console.err << summary << '\n';
             session.console.err.flush();

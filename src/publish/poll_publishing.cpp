@@ -1,5 +1,6 @@
 #include "poll_publishing.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -73,9 +74,9 @@ QString PollPublishing::statusText() const
     const Counters c = publisher_->counters();
     const QString state = c.connected ? QStringLiteral("已连接")
                                       : c.problem.isEmpty() ? QStringLiteral("未连接") : QStringLiteral("未连接（%1）").arg(c.problem);
-    return QStringLiteral("MQTT %1:%2 %3，已发送 %4，丢弃 %5")
-        .arg(settings_.host, QString::number(settings_.port), state, QString::number(c.sent),
-             QString::number(c.dropped));
+    return QCoreApplication::translate("publish", "MQTT %1:%2 %3，已发布 %4，已确认 %5，丢弃 %6")
+        .arg(settings_.host, QString::number(settings_.port), state, QString::number(c.published),
+             QString::number(c.acknowledged), QString::number(c.dropped));
 }
 
 void PollPublishing::polled(const live::PollOutcome& outcome, bool cyclic)

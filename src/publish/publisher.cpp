@@ -92,7 +92,7 @@ struct Publisher::State {
     {
         std::lock_guard lock(mutex);
         if (inFlight.erase(mid))
-            ++counters.sent;
+            ++counters.acknowledged;
         else
             early.insert(mid);  // the sender has not noted it yet (or it is the status)
         wake.notify_all();
@@ -165,8 +165,10 @@ QString Publisher::start()
             const int rc = mosquitto_publish(st.mosq, &mid, message.topic.constData(), int(message.payload.size()),
                                              message.payload.constData(), qos, message.retain);
             lock.lock();
+            if (rc == MOSQ_ERR_SUCCESS)
+                ++st.counters.published;
             if (rc == MOSQ_ERR_SUCCESS && st.early.erase(mid))
-                ++st.counters.sent;
+                ++st.counters.acknowledged;
             else if (rc == MOSQ_ERR_SUCCESS)
                 st.inFlight.insert(mid);
             else if (rc == MOSQ_ERR_NO_CONN && st.queue.size() < st.limit)
@@ -231,6 +233,7 @@ bool Publisher::waitUntil(const std::function<bool(const Counters&)>& done, int 
     return s.wake.wait_for(lock, std::chrono::milliseconds(ms), [&] {
         Counters c = s.counters;
         c.waiting = qint64(s.queue.size());
+        c.unacknowledged = qint64(s.inFlight.size());
         return done(c);
     });
 }
@@ -240,6 +243,7 @@ Counters Publisher::counters() const
     std::lock_guard lock(state_->mutex);
     Counters c = state_->counters;
     c.waiting = qint64(state_->queue.size());
+    c.unacknowledged = qint64(state_->inFlight.size());
     return c;
 }
 

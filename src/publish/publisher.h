@@ -13,9 +13,11 @@ namespace publish {
 // What the publisher did so far, for the status line.
 struct Counters {
     bool connected = false;
-    qint64 sent = 0;      // confirmed by the broker (QoS 1) or written to it (QoS 0)
-    qint64 dropped = 0;   // the queue was full (the oldest go first), or the connection broke under them
-    qint64 waiting = 0;   // in the queue now
+    qint64 published = 0;       // handed to the broker's connection
+    qint64 acknowledged = 0;    // of those, confirmed by the broker (QoS 1) or written to it (QoS 0)
+    qint64 dropped = 0;         // the queue was full (the oldest go first), or the connection broke under them
+    qint64 waiting = 0;         // in the queue now, not yet published
+    qint64 unacknowledged = 0;  // published and neither confirmed nor dropped yet
     QString problem;      // why it is not connected, when it is not
     bool operator==(const Counters&) const = default;
 };

@@ -1,6 +1,8 @@
 #pragma once
 // A Mosquitto broker of the test's own, run by scripts/services
 // (LOGGER_TEST_SERVICES), for tests that stop and start it or give it logins.
+#include <csignal>
+#include <signal.h>
 #include "services_script.h"
 
 #include <QFile>
@@ -22,7 +24,11 @@ public:
         }
         start();
     }
-    ~PrivateBroker() { run(QStringLiteral("stop")); }
+    ~PrivateBroker()
+    {
+        signal(SIGCONT);  // a broker a failed test left paused ends too
+        run(QStringLiteral("stop"));
+    }
     PrivateBroker(const PrivateBroker&) = delete;
     PrivateBroker& operator=(const PrivateBroker&) = delete;
 
@@ -34,10 +40,25 @@ public:
         return started.ok;
     }
     bool stop() { return run(QStringLiteral("stop")).ok; }
+    // Stops the broker's process where it stands (SIGSTOP) or lets it go on
+    // (SIGCONT): connected, and answering nothing meanwhile.
+    bool pause() { return signal(SIGSTOP); }
+    bool resume() { return signal(SIGCONT); }
     int port() const { return port_; }
     const QString& error() const { return error_; }
 
 private:
+    bool signal(int number)
+    {
+        QFile file(dir_.filePath(QStringLiteral("broker/mosquitto.pid")));
+        const qint64 pid = file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : 0;
+        if (pid <= 0) {
+            error_ = QStringLiteral("no pid of the broker");
+            return false;
+        }
+        return ::kill(pid_t(pid), number) == 0;
+    }
+
     ScriptRun run(const QString& action)
     {
         QStringList args{QStringLiteral("mosquitto"), action, dir_.filePath(QStringLiteral("broker"))};

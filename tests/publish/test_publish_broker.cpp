@@ -110,6 +110,7 @@ private slots:
     void theStatusSaysOfflineOnceTheToolIsGone();
     void aStoppedBrokerNeverHoldsThePoll();
     void aSilentBrokerNeverHoldsThePoll();
+    void aBrokerThatStopsConfirmingIsCountedApart();
     void aLoginFromThePasswordFile();
 };
 
@@ -132,7 +133,7 @@ void TestPublishBroker::theCyclicPollsValuesReachASubscriber()
     c.polling.comDoOnce();  // a single poll is not the cyclic poll's: not published
     QCOMPARE(c.polls.size(), 6);
     QVERIFY(subscriber.waitFor([](const QVector<Received>& r) { return ValuesOf(r).size() >= 5 * kPoints; }));
-    QVERIFY(CountersCome(publisher, [](const publish::Counters& k) { return k.sent == 5 * kPoints; }));
+    QVERIFY(CountersCome(publisher, [](const publish::Counters& k) { return k.acknowledged == 5 * kPoints; }));
 
     // In poll order, each point's topic, with the value the logger sent.
     const QVector<Received> values = ValuesOf(subscriber.received());
@@ -213,7 +214,7 @@ void TestPublishBroker::aStoppedBrokerNeverHoldsThePoll()
     live.attach(c.polling);
     QVERIFY(CountersCome(publisher, [](const publish::Counters& k) { return k.connected; }));
     c.ticks(3);
-    QVERIFY(CountersCome(publisher, [](const publish::Counters& k) { return k.sent == 3 * kPoints; }));
+    QVERIFY(CountersCome(publisher, [](const publish::Counters& k) { return k.acknowledged == 3 * kPoints; }));
 
     QVERIFY2(broker.stop(), qPrintable(broker.error()));
     QVERIFY(CountersCome(publisher, [](const publish::Counters& k) { return !k.connected; }));
@@ -226,7 +227,7 @@ void TestPublishBroker::aStoppedBrokerNeverHoldsThePoll()
     const publish::Counters away = publisher.counters();
     QVERIFY(!away.connected);
     QCOMPARE(away.waiting, kQueue);
-    QCOMPARE(away.sent + away.dropped + away.waiting, 53 * kPoints);
+    QCOMPARE(away.acknowledged + away.dropped + away.waiting, 53 * kPoints);
     QVERIFY(away.dropped >= 50 * kPoints - kQueue);
     // Why it is away is said in words of the failure, never "Success".
     QVERIFY2(!away.problem.isEmpty() && !away.problem.contains(QStringLiteral("Success")), qPrintable(away.problem));
@@ -269,10 +270,45 @@ void TestPublishBroker::aSilentBrokerNeverHoldsThePoll()
     QVERIFY(EvenlySpaced(c.polls));
     const publish::Counters counters = publisher.counters();
     QVERIFY(!counters.connected);
-    QCOMPARE(counters.sent, 0);
+    QCOMPARE(counters.acknowledged, 0);
     QCOMPARE(counters.waiting, 10);
     QCOMPARE(counters.dropped, 30 * kPoints - 10);
     ::close(silent);
+}
+
+// QoS 1 to a broker that is connected but stopped (SIGSTOP): the values go
+// out on the connection and none is confirmed; they are counted as
+// published, not acknowledged, and not as sent. Let go again, it confirms them.
+void TestPublishBroker::aBrokerThatStopsConfirmingIsCountedApart()
+{
+    REQUIRE_TEST_SERVER("LOGGER_TEST_SERVICES");
+    testing::PrivateBroker broker;
+    QVERIFY2(broker.port() > 0, qPrintable(broker.error()));
+    Cycling c;
+    publish::PublishSettings settings = Settings(broker.port(), Prefix("paused"), 100);
+    settings.qos = 1;
+    publish::Publisher publisher(settings);
+    QCOMPARE(publisher.start(), QString());
+    publish::LivePublisher live(publisher, Unit);
+    live.attach(c.polling);
+    QVERIFY(CountersCome(publisher, [](const publish::Counters& k) { return k.connected; }));
+    c.ticks(2);
+    QVERIFY(CountersCome(publisher, [](const publish::Counters& k) { return k.acknowledged == 2 * kPoints; }));
+
+    QVERIFY2(broker.pause(), qPrintable(broker.error()));
+    c.ticks(10);
+    QVERIFY(CountersCome(publisher, [](const publish::Counters& k) { return k.published == 12 * kPoints; }));
+    const publish::Counters paused = publisher.counters();
+    QCOMPARE(paused.acknowledged, 2 * kPoints);
+    QCOMPARE(paused.unacknowledged, 10 * kPoints);
+    QCOMPARE(paused.dropped, 0);
+    QCOMPARE(paused.waiting, 0);
+
+    QVERIFY2(broker.resume(), qPrintable(broker.error()));
+    QVERIFY(CountersCome(publisher, [](const publish::Counters& k) { return k.acknowledged == 12 * kPoints; }));
+    const publish::Counters after = publisher.counters();
+    QCOMPARE(after.published, 12 * kPoints);
+    QCOMPARE(after.unacknowledged, 0);
 }
 
 void TestPublishBroker::aLoginFromThePasswordFile()
