@@ -79,13 +79,15 @@ struct Publisher::State {
     }
     void disconnected(int rc)
     {
+        // errno is read first, before the lock and the bookkeeping can touch it.
+        const QString why = rc != 0 ? MqttError(rc) : QString();
         std::lock_guard lock(mutex);
         counters.connected = false;
         // What the broken connection held may never arrive: counted as dropped.
         counters.dropped += qint64(inFlight.size());
         inFlight.clear();
         if (rc != 0 && !refused)  // the broker's own reason says more
-            counters.problem = MqttError(rc);
+            counters.problem = why;
         wake.notify_all();
     }
     void published(int mid)
@@ -148,8 +150,9 @@ QString Publisher::start()
         // The name lookup and the first attempt may take long: here, not in
         // the caller's thread. libmosquitto's thread keeps trying after a failure.
         if (const int rc = mosquitto_connect_async(st.mosq, host.constData(), port, kKeepAliveSeconds); rc != MOSQ_ERR_SUCCESS) {
+            const QString why = MqttError(rc);  // errno as the call left it
             std::lock_guard lock(st.mutex);
-            st.counters.problem = MqttError(rc);
+            st.counters.problem = why;
         }
         std::unique_lock lock(st.mutex);
         for (;;) {
