@@ -8,10 +8,12 @@
 #include "publish/messages.h"
 #include "publish/publisher.h"
 #include "notify/mail_sender.h"
+#include "notify/mqtt_sender.h"
 #include "notify/notice_plan.h"
 #include "notify/webhook_sender.h"
 #include "platform/clock.h"
 
+#include <QCoreApplication>
 #include <QTimeZone>
 
 namespace monitor {
@@ -39,6 +41,8 @@ MonitorService::MonitorService(MonitorConfig config, ServiceParts parts, QObject
         if (metrics_)
             metrics_->setActiveAlarms(book_.activeAlarms());
     });
+    chain_ = std::make_unique<ChainChecker>(parts_.chainRunner);
+    connect(chain_.get(), &ChainChecker::checked, this, &MonitorService::onChainChecked);
     if (parts_.timer) {
         housekeeping_ = parts_.timer();
         connect(housekeeping_.get(), &platform::Timer::tick, this, &MonitorService::housekeep);
@@ -47,6 +51,7 @@ MonitorService::MonitorService(MonitorConfig config, ServiceParts parts, QObject
 
 MonitorService::~MonitorService()
 {
+    dispatcher_.reset();  // its MQTT channel looks at the publisher, which goes after it
     for (const auto& host : hosts_)
         disconnect(host->watch(), nullptr, this, nullptr);
     for (const auto& host : hosts_) {
@@ -122,7 +127,10 @@ void MonitorService::makeChannels()
             dispatcher_->addChannel(channel.name, std::make_unique<notify::WebhookSender>(QUrl(channel.url)));
             break;
         case ChannelConfig::Kind::Mqtt:
-            break;  // refused by the configuration's check
+            // The live values' publisher, whichever is in use when a notice goes.
+            dispatcher_->addChannel(channel.name, std::make_unique<notify::MqttSender>(
+                                                      [this] { return publisher_.get(); }, channel.topic));
+            break;
         }
     }
     connect(dispatcher_.get(), &notify::Dispatcher::failed, this,
@@ -212,11 +220,8 @@ void MonitorService::start()
         }
     }
     openArchive();
-    if (archive_) {
-        const archive::Answer<archive::ChainCheck> chain = archive_->verifyChain();
-        if (chain.ok() && !chain.value.intact())
-            book_.raise(SystemKey(0, alarms::AlarmKind::ChainBroken), chain.value.findings.first().text);
-    }
+    if (archive_)
+        checkChain();
     startLines();
     if (housekeeping_) {
         housekeeping_->setInterval(config_.pollIntervalSeconds * 1000);
@@ -264,6 +269,11 @@ void MonitorService::connectLine(LineHost& host)
     connect(watch, &LineWatch::recordsRead, this,
             [this, name](int station, const CatchUp& up) { onRecords(name, station, up); });
     connect(watch, &LineWatch::clockRead, this, &MonitorService::onClock);
+    connect(watch, &LineWatch::fellBack, this, [this](int station) {
+        parts_.log(QCoreApplication::translate("monitor", "station %1: a record block went unanswered at full pace; "
+                                                          "its blocks keep the specified pause from now on")
+                       .arg(station));
+    });
     connect(watch, &LineWatch::exchanged, this, [this](int, bus::ExchangeOutcome outcome) {
         ++exchanges_.byOutcome[device::OutcomeKey(outcome)];
         if (metrics_)
@@ -419,6 +429,27 @@ void MonitorService::keepAlarms()
     archiveProblem(QStringLiteral("alarms"), p.message());
 }
 
+void MonitorService::checkChain()
+{
+    // The check's own connection, on another thread: only the site, none of
+    // this thread's clocks.
+    archive::Options options;
+    if (!parts_.site.isEmpty())
+        options.site = parts_.site;
+    chain_->check(config_.archive, options);
+}
+
+void MonitorService::onChainChecked(const ChainChecker::Result& result)
+{
+    if (!result.ok()) {
+        parts_.log(QCoreApplication::translate("monitor", "the hash chain could not be checked: %1").arg(result.problem.message()));
+        return;
+    }
+    if (!result.value.intact())
+        book_.raise(SystemKey(0, alarms::AlarmKind::ChainBroken), result.value.findings.first().text);
+    keepAlarms();
+}
+
 void MonitorService::archiveProblem(const QString& what, const QString& message)
 {
     // Told once an outage; the alarm says the rest.
@@ -447,9 +478,7 @@ void MonitorService::housekeep()
     }
     if (++roundsSinceChain_ >= kChainEveryRounds) {
         roundsSinceChain_ = 0;
-        const archive::Answer<archive::ChainCheck> chain = archive_->verifyChain();
-        if (chain.ok() && !chain.value.intact())
-            book_.raise(SystemKey(0, alarms::AlarmKind::ChainBroken), chain.value.findings.first().text);
+        checkChain();
     }
     keepAlarms();
     if (archive::Problem p = book_.takeAcknowledgements(); !p.ok())
