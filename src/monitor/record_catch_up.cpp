@@ -147,11 +147,17 @@ bus::Outcome<CatchUp> CatchUpRecords(bus::Link& link, quint8 station, int pointC
 
     const qint64 reachable = LastReachableRecord(pointCount);
     const qint64 first = up.cursor.lastNumber + 1;
-    const qint64 last = std::min({up.count, reachable, first + qint64(share) - 1});
-    qint64 previousStamp = up.cursor.lastStamp;
     // The records whose bytes lie wholly within the blocks a read can address come through the block loop.
     const qint64 size = records::RecordSize(pointCount);
-    const qint64 lastInBlocks = std::min(last, qint64(records::kMaxBlocks) * records::kBlockBytes / size);
+    const qint64 inBlocks = qint64(records::kMaxBlocks) * records::kBlockBytes / size;
+    qint64 last = std::min({up.count, reachable, first + qint64(share) - 1});
+    // The share rounded up to the whole blocks that hold it, so no block is read twice for it.
+    if (last >= first && last <= inBlocks) {
+        const qint64 blockEnd = ((last * size - 1) / records::kBlockBytes + 1) * records::kBlockBytes;
+        last = std::min({up.count, reachable, blockEnd / size});
+    }
+    qint64 previousStamp = up.cursor.lastStamp;
+    const qint64 lastInBlocks = std::min(last, inBlocks);
     BlockRecords blocks;
     if (first <= lastInBlocks)
         blocks = ReadThroughBlocks(link, station, pointCount, first, lastInBlocks, pace, out);

@@ -35,8 +35,8 @@ struct CatchUp {
 };
 
 // Reads the record count, then the records after the cursor by their
-// numbers, at most `share` of them, so a long back-fill takes turns with the
-// live polls. A memory whose count fell below the cursor, or whose record at
+// numbers, `share` of them and the rest of the blocks that hold them, so a
+// long back-fill takes turns with the live polls. A memory whose count fell below the cursor, or whose record at
 // the cursor's number has another stamp, was cleared or rewritten: it is
 // read from record 1, and when its first record lies more than two intervals
 // after the last one kept, the records between are lost. A read that fails

@@ -64,18 +64,24 @@ class TestRecordCatchUp : public QObject {
 private slots:
     void firstReadTakesEverythingInShares()
     {
-        Line line(4, 23);
+        // 16 bytes a record: a share of 10 is read as block 0, which holds 1..12
+        // wholly; 13 runs into block 1.
+        Line line(4, 40);
+        line.rig.sent();
         auto up = line.catchUp({}, 10);
         QVERIFY(up.ok());
-        QCOMPARE(line.numbers(*up.value), Range(1, 10));
+        QCOMPARE(line.numbers(*up.value), Range(1, 12));
         QVERIFY(up.value->more);
-        QCOMPARE(up.value->cursor, line.after(10));
+        QCOMPARE(up.value->cursor, line.after(12));
         QCOMPARE(up.value->set.records[3].time, sim::RecordMemory::TimeOf(3));
         QCOMPARE(up.value->set.records[3].words[1], qint16(sim::RecordMemory::Tenths(3, 1)));
+        QCOMPARE(line.rig.sent().size(), 2);  // the count and block 0
         up = line.catchUp(up.value->cursor, 10);
-        QCOMPARE(line.numbers(*up.value), Range(11, 20));
+        QCOMPARE(line.numbers(*up.value), Range(13, 25));  // blocks 0 and 1 (192..400): 13..25
         up = line.catchUp(up.value->cursor, 10);
-        QCOMPARE(line.numbers(*up.value), Range(21, 23));
+        QCOMPARE(line.numbers(*up.value), Range(26, 37));
+        up = line.catchUp(up.value->cursor, 10);
+        QCOMPARE(line.numbers(*up.value), Range(38, 40));
         QVERIFY(!up.value->more);
         QVERIFY(!up.value->lost);
     }
