@@ -60,15 +60,35 @@ MonitorService::~MonitorService()
     }
 }
 
-bool MonitorService::openArchive()
+archive::Options MonitorService::archiveOptions() const
 {
-    if (archive_)
-        return true;
     archive::Options options;
     if (!parts_.site.isEmpty())
         options.site = parts_.site;
     options.now = parts_.wallNow;
-    archive::Opening opening = archive::Archive::open(config_.archive, options);
+    return options;
+}
+
+void MonitorService::reconnectArchive()
+{
+    // The alarms in memory are newer than the archive's rows while writes
+    // wait: they are not read back, only the connection is made anew.
+    archive::Opening opening = archive::Archive::open(config_.archive, archiveOptions());
+    if (!opening.archive)
+        return;  // still away: tried again at the next round
+    book_.setArchive(opening.archive.get());
+    if (dispatcher_)
+        dispatcher_->setArchive(opening.archive.get());
+    archive_ = std::move(opening.archive);
+    archiveLost_ = false;
+    parts_.log(QCoreApplication::translate("monitor", "the archive %1 is connected again").arg(config_.archive));
+}
+
+bool MonitorService::openArchive()
+{
+    if (archive_)
+        return true;
+    archive::Opening opening = archive::Archive::open(config_.archive, archiveOptions());
     if (!opening.archive) {
         archiveProblem(QStringLiteral("open"), opening.problem.message());
         return false;
@@ -161,7 +181,7 @@ void MonitorService::notifyChange(const archive::AlarmRow& row, alarms::AlarmSta
     if (notices.isEmpty())
         return;
     if (const auto queued = archive_->queueNotices(notices); !queued.ok())
-        return archiveProblem(QStringLiteral("notices"), queued.problem.message());
+        return archiveProblem(QStringLiteral("notices"), queued.problem);
     dispatcher_->pump();
 }
 
@@ -187,7 +207,7 @@ void MonitorService::notifyRound()
             notices += notify::DueReminders(row, policy, now, earlier.value);
         }
         if (const auto queued = archive_->queueNotices(notices); !queued.ok())
-            return archiveProblem(QStringLiteral("notices"), queued.problem.message());
+            return archiveProblem(QStringLiteral("notices"), queued.problem);
     }
     dispatcher_->pump();
 }
@@ -383,7 +403,7 @@ void MonitorService::onRecords(const QString& line, int station, const CatchUp& 
     if (!up.set.records.isEmpty()) {
         const archive::MergeResult merged = archive_->merge(up.set, QStringLiteral("logger-tool monitor"));
         if (!merged.ok()) {
-            archiveProblem(QStringLiteral("merge"), merged.problem.message());
+            archiveProblem(QStringLiteral("merge"), merged.problem);
             // Read again from where the archive stands: the logger still holds them.
             host.invoke([station, committed](LineWatch& w) { w.setCursor(station, committed); });
             return;
@@ -397,7 +417,7 @@ void MonitorService::onRecords(const QString& line, int station, const CatchUp& 
     const qint64 id = archive_->logger(station).value.id;
     if (id != 0 && !(up.cursor == committed)) {
         if (archive::Problem p = archive_->setRecordCursor(id, up.cursor); !p.ok()) {
-            archiveProblem(QStringLiteral("cursor"), p.message());
+            archiveProblem(QStringLiteral("cursor"), p);
             return;
         }
     }
@@ -426,7 +446,7 @@ void MonitorService::keepAlarms()
     const archive::Problem p = book_.flush();
     if (p.ok())
         return;
-    archiveProblem(QStringLiteral("alarms"), p.message());
+    archiveProblem(QStringLiteral("alarms"), p);
 }
 
 void MonitorService::checkChain()
@@ -450,6 +470,14 @@ void MonitorService::onChainChecked(const ChainChecker::Result& result)
     keepAlarms();
 }
 
+void MonitorService::archiveProblem(const QString& what, const archive::Problem& problem)
+{
+    // A server connection that broke does not come back by itself: made anew at the next round.
+    if (problem.kind == archive::Problem::Kind::Unreachable)
+        archiveLost_ = true;
+    archiveProblem(what, problem.message());
+}
+
 void MonitorService::archiveProblem(const QString& what, const QString& message)
 {
     // Told once an outage; the alarm says the rest.
@@ -467,6 +495,8 @@ void MonitorService::archiveWorks()
 
 void MonitorService::housekeep()
 {
+    if (archive_ && archiveLost_)
+        reconnectArchive();
     if (!archive_)
         openArchive();
     if (!archive_)
@@ -481,8 +511,11 @@ void MonitorService::housekeep()
         checkChain();
     }
     keepAlarms();
-    if (archive::Problem p = book_.takeAcknowledgements(); !p.ok())
+    if (archive::Problem p = book_.takeAcknowledgements(); !p.ok()) {
+        if (p.kind == archive::Problem::Kind::Unreachable)
+            archiveLost_ = true;
         parts_.log(QStringLiteral("acknowledgements not read: %1").arg(p.message()));
+    }
     notifyRound();
 }
 

@@ -91,6 +91,9 @@ private:
     void startLines();
     void connectLine(LineHost& host);
     bool openArchive();
+    archive::Options archiveOptions() const;
+    // A new connection to an archive whose server connection broke; the old one goes.
+    void reconnectArchive();
     void loadStation(int station);
     void onPolled(int station, const LiveSample& sample);
     void onPollMissed(int station, bus::ExchangeOutcome outcome);
@@ -100,6 +103,7 @@ private:
     void onLineStopped();
     void afterLinesStopped();
     void archiveProblem(const QString& what, const QString& message);
+    void archiveProblem(const QString& what, const archive::Problem& problem);
     void archiveWorks();
     // Writes the alarms' changes at once; what the archive refuses waits.
     void keepAlarms();
@@ -124,6 +128,7 @@ private:
     std::map<QString, qint64> lastRoundMs_;  // by line, the computer's clock
     int running_ = 0;
     bool archiveDown_ = false;
+    bool archiveLost_ = false;  // a server connection broke: made anew at the next round
     bool stopping_ = false;
     std::function<void()> afterStop_;
     std::unique_ptr<platform::Timer> housekeeping_;
