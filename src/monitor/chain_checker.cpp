@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QThreadPool>
 
+#include <malloc.h>
+
 namespace monitor {
 
 ChainChecker::Result CheckChainOf(const QString& address, const archive::Options& options)
@@ -28,6 +30,9 @@ ChainChecker::ChainChecker(Runner runner, QObject* parent) : QObject(parent), ru
     runner_ = [this, pool](Job job, Done done) {
         pool->start([this, job = std::move(job), done = std::move(done)] {
             Result result = job();
+            // The check reads the whole chain once a day: what it took goes
+            // back to the system, or the service would hold a day's peak.
+            malloc_trim(0);
             // Queued to the checker's thread: dropped with the checker, never run on this one.
             QMetaObject::invokeMethod(
                 this, [done, result = std::move(result)] { done(result); }, Qt::QueuedConnection);
