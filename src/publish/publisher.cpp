@@ -103,7 +103,7 @@ struct Publisher::State {
             // What the broken connection held may never arrive: counted as dropped.
             counters.dropped += qint64(inFlight.size());
             for (const auto& [mid, ticket] : inFlight)
-                answer(ticket, QStringLiteral("the connection to the broker broke before it confirmed"), answers);
+                answer(ticket, QCoreApplication::translate("publish", "the connection to the broker broke before it confirmed"), answers);
             inFlight.clear();
             if (rc != 0 && !refused)  // the broker's own reason says more
                 counters.problem = QString::fromUtf8(mosquitto_strerror(rc));
@@ -250,7 +250,7 @@ Publisher::~Publisher()
     {
         std::lock_guard lock(s.mutex);
         for (auto& [ticket, confirmed] : s.waiting)
-            answers.emplace_back(std::move(confirmed), QStringLiteral("the MQTT client ended before the broker confirmed"));
+            answers.emplace_back(std::move(confirmed), QCoreApplication::translate("publish", "the MQTT client ended before the broker confirmed"));
         s.waiting.clear();
     }
     Give(answers);
@@ -264,7 +264,7 @@ void Publisher::publish(const QVector<Message>& messages)
         std::lock_guard lock(s.mutex);
         for (const Message& message : messages) {
             if (s.queue.size() >= s.limit) {
-                s.answer(s.queue.front().ticket, QStringLiteral("the MQTT queue was full"), answers);
+                s.answer(s.queue.front().ticket, QCoreApplication::translate("publish", "the MQTT queue was full"), answers);
                 s.queue.pop_front();
                 ++s.counters.dropped;
             }
@@ -287,7 +287,7 @@ quint64 Publisher::publishConfirmed(const Message& message, Confirmed confirmed)
         ticket = ++lastTicket;
         s.waiting.emplace(ticket, std::move(confirmed));
         if (s.queue.size() >= s.limit) {
-            s.answer(s.queue.front().ticket, QStringLiteral("the MQTT queue was full"), answers);
+            s.answer(s.queue.front().ticket, QCoreApplication::translate("publish", "the MQTT queue was full"), answers);
             s.queue.pop_front();
             ++s.counters.dropped;
         }
