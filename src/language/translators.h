@@ -1,0 +1,24 @@
+#pragma once
+#include "language.h"
+
+class QCoreApplication;
+
+namespace language {
+
+// Installs the catalogues for the window in the given language: the English
+// catalogue of the window's texts for English; Qt's own Chinese texts
+// (file dialogs, message box buttons) for Chinese. Returns what could not be
+// loaded, empty when all was there.
+QString InstallWindowTranslators(QCoreApplication& app, Language language);
+
+// The command line's catalogue: nothing to load for English, its texts'
+// own language; the Chinese catalogue for Chinese.
+QString InstallCommandLineTranslators(QCoreApplication& app, Language language);
+
+// The language of the catalogues installed last: Chinese before any.
+Language Installed();
+
+// Takes every catalogue installed above out again (tests switch languages).
+void RemoveTranslators(QCoreApplication& app);
+
+}  // namespace language
