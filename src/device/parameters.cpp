@@ -1,5 +1,7 @@
 #include "parameters.h"
 
+#include <QCoreApplication>
+
 namespace device {
 
 QString ParameterName(int i)
@@ -7,7 +9,7 @@ QString ParameterName(int i)
     if (!IsParameter(i))
         return {};
     const QString name = QString::fromUtf8(kParameters[std::size_t(i)].label);
-    return name.isEmpty() ? QStringLiteral("参数 %1").arg(i) : name;
+    return name.isEmpty() ? QCoreApplication::translate("device", "参数 %1").arg(i) : name;
 }
 
 }  // namespace device
