@@ -93,7 +93,7 @@ ExitCode RunInfo(Session& session)
                                       device::ParameterName(i), came ? QString::number(v) : QStringLiteral("-")});
                 parameters.append(QJsonObject{{QStringLiteral("parameter"), i},
                                               {QStringLiteral("register"), device::ParameterRegister(i)},
-                                              {QStringLiteral("name"), device::ParameterName(i)},
+                                              {QStringLiteral("name"), device::ParameterKeyName(i)},
                                               {QStringLiteral("value"), came ? QJsonValue(v) : QJsonValue()}});
             }
             o.insert(QStringLiteral("parameters"), parameters);

@@ -59,7 +59,7 @@ ExitCode RunParam(Session& session, const ParamOptions& options)
         QJsonObject o{{QStringLiteral("station"), station},
                       {QStringLiteral("parameter"), index},
                       {QStringLiteral("register"), device::ParameterRegister(index)},
-                      {QStringLiteral("name"), name}};
+                      {QStringLiteral("name"), device::ParameterKeyName(index)}};
         StationEnd end;
         std::optional<quint16> held;
         if (options.value) {
