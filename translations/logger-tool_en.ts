@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>记录存档 %1 %2。这次下载的记录已存入本机 %3 的待发送区（共 %4 次下载），下次合并或执行 logger-tool archive sync 时发送到服务器；下载、处理数据、记录文件和导出照常进行。</source>
-        <translation>The archive %1 %2. This download's records were kept in the local outbox %3 (%4 downloads in all) and go to the server at the next merge or logger-tool archive sync; downloads, decoding, record files and exports carry on as usual.</translation>
+        <translation>The archive %1 %2. This download&apos;s records were kept in the local outbox %3 (%4 downloads in all) and go to the server at the next merge or logger-tool archive sync; downloads, decoding, record files and exports carry on as usual.</translation>
     </message>
     <message>
         <source>%1：记录存档 %2 %3。</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>%1的%2“%3”不是 ±100000 以内的数字</source>
-        <translation>%2 "%3" of %1 is not a number within ±100000</translation>
+        <translation>%2 &quot;%3&quot; of %1 is not a number within ±100000</translation>
     </message>
     <message>
         <source>下限</source>
@@ -281,11 +281,11 @@
     </message>
     <message>
         <source>%1的报警延时“%2”不是不小于零的分钟数</source>
-        <translation>The alarm delay "%2" of %1 is not a number of minutes of zero or more</translation>
+        <translation>The alarm delay &quot;%2&quot; of %1 is not a number of minutes of zero or more</translation>
     </message>
     <message>
         <source>“ΔH/R”中的“%1”不是大于零的开尔文数，统计未更新。</source>
-        <translation>"%1" in "ΔH/R" is not a number of kelvin above zero; the statistics were not updated.</translation>
+        <translation>&quot;%1&quot; in &quot;ΔH/R&quot; is not a number of kelvin above zero; the statistics were not updated.</translation>
     </message>
     <message>
         <source>测点</source>
@@ -463,7 +463,7 @@
     </message>
     <message>
         <source>“定时(ms)”中的“%1”无效，应为 1 到 65535 之间的整数毫秒数。循环采集未启动。</source>
-        <translation>"%1" in "Interval (ms)" is not valid: a whole number of milliseconds from 1 to 65535. The cyclic poll did not start.</translation>
+        <translation>&quot;%1&quot; in &quot;Interval (ms)&quot; is not valid: a whole number of milliseconds from 1 to 65535. The cyclic poll did not start.</translation>
     </message>
     <message>
         <source>温度</source>
@@ -558,7 +558,7 @@
     </message>
     <message>
         <source>“%1”中的“%2”无效，应为%3。命令未发送。</source>
-        <translation>"%2" in "%1" is not valid: %3. The command was not sent.</translation>
+        <translation>&quot;%2&quot; in &quot;%1&quot; is not valid: %3. The command was not sent.</translation>
     </message>
     <message>
         <source>%1 到 %2 之间的整数</source>
@@ -580,7 +580,7 @@
         <source>无法打开串口 COM%1（%2）：当前用户没有访问该设备的权限。
 请把当前用户加入设备所属的用户组（Debian 上为 dialout：sudo usermod -aG dialout 用户名），然后重新登录。</source>
         <translation>Cannot open serial port COM%1 (%2): this user has no access to the device.
-Add the user to the device's group (dialout on Debian: sudo usermod -aG dialout USER), then log in again.</translation>
+Add the user to the device&apos;s group (dialout on Debian: sudo usermod -aG dialout USER), then log in again.</translation>
     </message>
     <message>
         <source>COM%1 的线路地址不能使用，未发送任何数据。
@@ -598,7 +598,7 @@ Add the user to the device's group (dialout on Debian: sudo usermod -aG dialout 
     </message>
     <message>
         <source>测点总数“%1”不在 0 到 %2 之间，测点显示和采集数据长度保持不变。</source>
-        <translation>Point count "%1" is not between 0 and %2; the point display and the poll quantity stay as they are.</translation>
+        <translation>Point count &quot;%1&quot; is not between 0 and %2; the point display and the poll quantity stay as they are.</translation>
     </message>
     <message>
         <source>串口设置文件 %1 %2，已按 COM4、9600 波特率启动。</source>
@@ -614,7 +614,7 @@ Add the user to the device's group (dialout on Debian: sudo usermod -aG dialout 
     </message>
     <message>
         <source>测点设置文件 %1 %2，缺少的传感器类型按 0、设备地址按界面默认值处理。</source>
-        <translation>Point settings file %1 %2; missing sensor types are taken as 0 and the station address as the window's default.</translation>
+        <translation>Point settings file %1 %2; missing sensor types are taken as 0 and the station address as the window&apos;s default.</translation>
     </message>
     <message>
         <source>串口不接受波特率 %1。</source>
@@ -1311,7 +1311,7 @@ Add the user to the device's group (dialout on Debian: sudo usermod -aG dialout 
     </message>
     <message>
         <source>循环采集的实时值发布到 MQTT 服务器（mqtt.set）</source>
-        <translation>Publish the cyclic poll's live values to an MQTT broker (mqtt.set)</translation>
+        <translation>Publish the cyclic poll&apos;s live values to an MQTT broker (mqtt.set)</translation>
     </message>
     <message>
         <source>线路…</source>
@@ -1327,7 +1327,7 @@ Add the user to the device's group (dialout on Debian: sudo usermod -aG dialout 
     </message>
     <message>
         <source>记录存档中的审计记录：按记录仪、时间和类型筛选，导出CSV</source>
-        <translation>The archive's audit trail: filter by logger, time and type, export CSV</translation>
+        <translation>The archive&apos;s audit trail: filter by logger, time and type, export CSV</translation>
     </message>
     <message>
         <source>报警列表…</source>
@@ -1375,7 +1375,7 @@ Add the user to the device's group (dialout on Debian: sudo usermod -aG dialout 
     </message>
     <message>
         <source>按各传感器的校准记录修正后的数值；存档中的原始读数不变</source>
-        <translation>Values corrected by each sensor's calibration; the raw readings in the archive stay as they are</translation>
+        <translation>Values corrected by each sensor&apos;s calibration; the raw readings in the archive stay as they are</translation>
     </message>
     <message>
         <source>校准记录…</source>
@@ -1383,7 +1383,7 @@ Add the user to the device's group (dialout on Debian: sudo usermod -aG dialout 
     </message>
     <message>
         <source>最近的小时和天数从该记录仪的最后一条记录往前算</source>
-        <translation>The last hours and days count back from the logger's last record</translation>
+        <translation>The last hours and days count back from the logger&apos;s last record</translation>
     </message>
     <message>
         <source>显示</source>
@@ -1395,7 +1395,7 @@ Add the user to the device's group (dialout on Debian: sudo usermod -aG dialout 
     </message>
     <message>
         <source>重新计算存档的哈希链，核对记录和条目未被改动</source>
-        <translation>Recompute the archive's hash chain to check that no record or entry was changed</translation>
+        <translation>Recompute the archive&apos;s hash chain to check that no record or entry was changed</translation>
     </message>
     <message>
         <source>名称</source>
@@ -1779,7 +1779,7 @@ Add the user to the device's group (dialout on Debian: sudo usermod -aG dialout 
     </message>
     <message>
         <source>对选定1个或多个通道进行序列号自动搜索并写入到模块序列号存储器</source>
-        <translation>Search the chosen channel(s) for sensor serial numbers and write them to the module's serial number memory</translation>
+        <translation>Search the chosen channel(s) for sensor serial numbers and write them to the module&apos;s serial number memory</translation>
     </message>
     <message>
         <source>读传感器序列号</source>
@@ -1999,11 +1999,11 @@ Add the user to the device's group (dialout on Debian: sudo usermod -aG dialout 
     </message>
     <message>
         <source>端口“%1”无效，应为 1 到 65535 之间的整数。</source>
-        <translation>Port "%1" is not valid: a whole number from 1 to 65535.</translation>
+        <translation>Port &quot;%1&quot; is not valid: a whole number from 1 to 65535.</translation>
     </message>
     <message>
         <source>队列“%1”无效，应为 1 到 1000000 之间的整数。</source>
-        <translation>Queue "%1" is not valid: a whole number from 1 to 1000000.</translation>
+        <translation>Queue &quot;%1&quot; is not valid: a whole number from 1 to 1000000.</translation>
     </message>
     <message>
         <source>复制</source>
@@ -2099,7 +2099,7 @@ Add the user to the device's group (dialout on Debian: sudo usermod -aG dialout 
     </message>
     <message>
         <source>报告未导出：所显示的记录不属于所选的记录仪，请重新选择记录仪。</source>
-        <translation>Report not exported: the records shown are not the chosen logger's; choose the logger again.</translation>
+        <translation>Report not exported: the records shown are not the chosen logger&apos;s; choose the logger again.</translation>
     </message>
     <message>
         <source>报告未导出：本范围的审计记录与序列号未能读出</source>

@@ -22,7 +22,7 @@ QString Code(Language language) { return language == Language::English ? QString
 Asked FromArguments(const QStringList& arguments)
 {
     Asked asked;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
         QString value;
         if (a == u"--lang") {

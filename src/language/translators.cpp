@@ -50,8 +50,13 @@ QString InstallCommandLineTranslators(QCoreApplication& app, Language language)
 {
     RemoveTranslators(app);
     installedLanguage = language;
+    // The command line's own texts are English; what it shows of the
+    // window's (parameter names, exchange outcomes) comes through their
+    // English catalogue.
     if (language == Language::English)
-        return {};
+        return Install(app, QStringLiteral("logger-tool_en"), QString::fromLatin1(kCatalogues))
+                   ? QString()
+                   : QStringLiteral("the English catalogue is missing from the program");
     return Install(app, QStringLiteral("logger-tool-cli_zh"), QString::fromLatin1(kCatalogues))
                ? QString()
                : QStringLiteral("the Chinese catalogue is missing from the program");

@@ -11,8 +11,9 @@ namespace language {
 // loaded, empty when all was there.
 QString InstallWindowTranslators(QCoreApplication& app, Language language);
 
-// The command line's catalogue: nothing to load for English, its texts'
-// own language; the Chinese catalogue for Chinese.
+// The command line's catalogues: for English the window's English (its own
+// texts are English already), for Chinese its Chinese catalogue (the
+// window's texts are Chinese already).
 QString InstallCommandLineTranslators(QCoreApplication& app, Language language);
 
 // The language of the catalogues installed last: Chinese before any.
