@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>analysis</name>
+    <message>
+        <source> 至 </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>（</source>
+        <translation> (</translation>
+    </message>
+    <message>
+        <source>）</source>
+        <translation>)</translation>
+    </message>
+    <message>
+        <source>记录覆盖率：</source>
+        <translation>Record coverage: </translation>
+    </message>
+    <message>
+        <source>（按记录仪的记录间隔计）</source>
+        <translation> (by the logger's record interval)</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>范围开始处缺失：</source>
+        <translation>Missing at the start of the range: </translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>范围末尾缺失：</source>
+        <translation>Missing at the end of the range: </translation>
+    </message>
+    <message>
+        <source>范围内记录间断：</source>
+        <translation>Gaps within the range: </translation>
+    </message>
+    <message>
+        <source>%1 处，共 %2</source>
+        <translation>%1, %2 in all</translation>
+    </message>
+    <message>
+        <source>本范围内没有记录</source>
+        <translation>No records in this range</translation>
+    </message>
+</context>
+<context>
     <name>analysis_page</name>
     <message>
         <source>无法打开或创建</source>
@@ -59,7 +110,7 @@
     </message>
     <message>
         <source>记录存档 %1 %2。这次下载的记录已存入本机 %3 的待发送区（共 %4 次下载），下次合并或执行 logger-tool archive sync 时发送到服务器；下载、处理数据、记录文件和导出照常进行。</source>
-        <translation>The archive %1 %2. This download&apos;s records were kept in the local outbox %3 (%4 downloads in all) and go to the server at the next merge or logger-tool archive sync; downloads, decoding, record files and exports carry on as usual.</translation>
+        <translation>The archive %1 %2. This download's records were kept in the local outbox %3 (%4 downloads in all) and go to the server at the next merge or logger-tool archive sync; downloads, decoding, record files and exports carry on as usual.</translation>
     </message>
     <message>
         <source>%1：记录存档 %2 %3。</source>
@@ -265,7 +316,7 @@
     </message>
     <message>
         <source>%1的%2“%3”不是 ±100000 以内的数字</source>
-        <translation>%2 &quot;%3&quot; of %1 is not a number within ±100000</translation>
+        <translation>%2 "%3" of %1 is not a number within ±100000</translation>
     </message>
     <message>
         <source>下限</source>
@@ -281,11 +332,11 @@
     </message>
     <message>
         <source>%1的报警延时“%2”不是不小于零的分钟数</source>
-        <translation>The alarm delay &quot;%2&quot; of %1 is not a number of minutes of zero or more</translation>
+        <translation>The alarm delay "%2" of %1 is not a number of minutes of zero or more</translation>
     </message>
     <message>
         <source>“ΔH/R”中的“%1”不是大于零的开尔文数，统计未更新。</source>
-        <translation>&quot;%1&quot; in &quot;ΔH/R&quot; is not a number of kelvin above zero; the statistics were not updated.</translation>
+        <translation>"%1" in "ΔH/R" is not a number of kelvin above zero; the statistics were not updated.</translation>
     </message>
     <message>
         <source>测点</source>
@@ -342,6 +393,137 @@
     <message>
         <source>最长超限</source>
         <translation>Longest excursion</translation>
+    </message>
+</context>
+<context>
+    <name>calibration</name>
+    <message>
+        <source>未校准</source>
+        <translation>not calibrated</translation>
+    </message>
+    <message>
+        <source>有效</source>
+        <translation>valid</translation>
+    </message>
+    <message>
+        <source>本范围内到期</source>
+        <translation>due within the range</translation>
+    </message>
+    <message>
+        <source>已过期</source>
+        <translation>expired</translation>
+    </message>
+</context>
+<context>
+    <name>config</name>
+    <message>
+        <source>秒</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>分</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>时</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>星期</source>
+        <translation>weekday</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>%1 到 %2 之间的一到两位数字</source>
+        <translation>one or two digits from %1 to %2</translation>
+    </message>
+    <message>
+        <source>时间“%1”框是空的，应填%2。命令未发送。</source>
+        <translation>The time box "%1" is empty; enter %2. The command was not sent.</translation>
+    </message>
+    <message>
+        <source>时间“%1”</source>
+        <translation>time "%1"</translation>
+    </message>
+    <message>
+        <source>日期 %1 年 %2 月 %3 日不存在。命令未发送。</source>
+        <translation>The date %1-%2-%3 does not exist. The command was not sent.</translation>
+    </message>
+    <message>
+        <source>将地址</source>
+        <translation>Change address</translation>
+    </message>
+    <message>
+        <source>改为</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>记录时间间隔</source>
+        <translation>Record interval</translation>
+    </message>
+    <message>
+        <source>缩放系数 %1</source>
+        <translation>Scale factor %1</translation>
+    </message>
+</context>
+<context>
+    <name>decoding</name>
+    <message>
+        <source>正在处理</source>
+        <translation>Processing</translation>
+    </message>
+    <message>
+        <source>数据源为空，请先读取记录仪数据!</source>
+        <translation>The raw data is empty; read the logger's data first!</translation>
+    </message>
+    <message>
+        <source>EXCEL已打开</source>
+        <translation>Excel is open</translation>
+    </message>
+    <message>
+        <source>共%1条</source>
+        <translation>%1 in all</translation>
+    </message>
+    <message>
+        <source>“条数”中的“%1”不是数字，EXCEL数据表未生成。</source>
+        <translation>"%1" in "Records" is not a number; the Excel sheet was not made.</translation>
+    </message>
+    <message>
+        <source>%1 不是可读的EXCEL数据表，已改名保留为 %2。</source>
+        <translation>%1 is not a readable Excel sheet; it was kept as %2.</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹 %1，EXCEL数据表未生成。</source>
+        <translation>Cannot create the folder %1; the Excel sheet was not made.</translation>
+    </message>
+    <message>
+        <source>%1 不是可读的EXCEL数据表，也无法改名保留：%2。EXCEL数据表未生成。</source>
+        <translation>%1 is not a readable Excel sheet and could not be renamed to keep it: %2. The Excel sheet was not made.</translation>
+    </message>
+    <message>
+        <source>EXCEL数据表 %1 无法保存：%2</source>
+        <translation>The Excel sheet %1 cannot be saved: %2</translation>
+    </message>
+    <message>
+        <source>EXCEL数据表已成功生成，文件所在位置为</source>
+        <translation>The Excel sheet was made: </translation>
+    </message>
+    <message>
+        <source>
+另有 %1 条记录超出工作表的 65536 行，未写入。</source>
+        <translation>
+%1 more records are beyond the sheet's 65536 rows and were not written.</translation>
     </message>
 </context>
 <context>
@@ -463,7 +645,7 @@
     </message>
     <message>
         <source>“定时(ms)”中的“%1”无效，应为 1 到 65535 之间的整数毫秒数。循环采集未启动。</source>
-        <translation>&quot;%1&quot; in &quot;Interval (ms)&quot; is not valid: a whole number of milliseconds from 1 to 65535. The cyclic poll did not start.</translation>
+        <translation>"%1" in "Interval (ms)" is not valid: a whole number of milliseconds from 1 to 65535. The cyclic poll did not start.</translation>
     </message>
     <message>
         <source>温度</source>
@@ -558,7 +740,7 @@
     </message>
     <message>
         <source>“%1”中的“%2”无效，应为%3。命令未发送。</source>
-        <translation>&quot;%2&quot; in &quot;%1&quot; is not valid: %3. The command was not sent.</translation>
+        <translation>"%2" in "%1" is not valid: %3. The command was not sent.</translation>
     </message>
     <message>
         <source>%1 到 %2 之间的整数</source>
@@ -580,7 +762,7 @@
         <source>无法打开串口 COM%1（%2）：当前用户没有访问该设备的权限。
 请把当前用户加入设备所属的用户组（Debian 上为 dialout：sudo usermod -aG dialout 用户名），然后重新登录。</source>
         <translation>Cannot open serial port COM%1 (%2): this user has no access to the device.
-Add the user to the device&apos;s group (dialout on Debian: sudo usermod -aG dialout USER), then log in again.</translation>
+Add the user to the device's group (dialout on Debian: sudo usermod -aG dialout USER), then log in again.</translation>
     </message>
     <message>
         <source>COM%1 的线路地址不能使用，未发送任何数据。
@@ -598,7 +780,7 @@ Add the user to the device&apos;s group (dialout on Debian: sudo usermod -aG dia
     </message>
     <message>
         <source>测点总数“%1”不在 0 到 %2 之间，测点显示和采集数据长度保持不变。</source>
-        <translation>Point count &quot;%1&quot; is not between 0 and %2; the point display and the poll quantity stay as they are.</translation>
+        <translation>Point count "%1" is not between 0 and %2; the point display and the poll quantity stay as they are.</translation>
     </message>
     <message>
         <source>串口设置文件 %1 %2，已按 COM4、9600 波特率启动。</source>
@@ -614,11 +796,349 @@ Add the user to the device&apos;s group (dialout on Debian: sudo usermod -aG dia
     </message>
     <message>
         <source>测点设置文件 %1 %2，缺少的传感器类型按 0、设备地址按界面默认值处理。</source>
-        <translation>Point settings file %1 %2; missing sensor types are taken as 0 and the station address as the window&apos;s default.</translation>
+        <translation>Point settings file %1 %2; missing sensor types are taken as 0 and the station address as the window's default.</translation>
     </message>
     <message>
         <source>串口不接受波特率 %1。</source>
         <translation>The serial port does not accept %1 baud.</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>无法创建文件夹 %1</source>
+        <translation>Cannot create the folder %1</translation>
+    </message>
+    <message>
+        <source>无法将 %1 改名为 %2</source>
+        <translation>Cannot rename %1 to %2</translation>
+    </message>
+    <message>
+        <source>无法将 %1 改名为 %2：%3</source>
+        <translation>Cannot rename %1 to %2: %3</translation>
+    </message>
+    <message>
+        <source>无法删除 %1</source>
+        <translation>Cannot delete %1</translation>
+    </message>
+    <message>
+        <source>不能保存到此文件，它是本程序要保留的文件，未写入：
+%1</source>
+        <translation>Cannot save to this file: the program keeps it; nothing was written:
+%1</translation>
+    </message>
+    <message>
+        <source>无法读取工作簿 %1（无法启动读取）</source>
+        <translation>Cannot read the workbook %1 (the reader did not start)</translation>
+    </message>
+    <message>
+        <source>工作簿 %1 的内容无法读取（读取超过 %2 毫秒未完成）</source>
+        <translation>The workbook %1 cannot be read (reading took over %2 ms)</translation>
+    </message>
+    <message>
+        <source>工作簿 %1 的内容无法读取（读取程序的回答无法识别）</source>
+        <translation>The workbook %1 cannot be read (the reader's answer was not understood)</translation>
+    </message>
+    <message>
+        <source>工作簿 %1 的内容无法读取（读取时出错终止）</source>
+        <translation>The workbook %1 cannot be read (the reader ended with an error)</translation>
+    </message>
+    <message>
+        <source>无法读取工作簿 %1（错误 %2）</source>
+        <translation>Cannot read the workbook %1 (error %2)</translation>
+    </message>
+</context>
+<context>
+    <name>publish</name>
+    <message>
+        <source>MQTT：未发布（%1）</source>
+        <translation>MQTT: not publishing (%1)</translation>
+    </message>
+    <message>
+        <source>已连接</source>
+        <translation>connected</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>not connected</translation>
+    </message>
+    <message>
+        <source>未连接（%1）</source>
+        <translation>not connected (%1)</translation>
+    </message>
+    <message>
+        <source>MQTT %1:%2 %3，已发送 %4，丢弃 %5</source>
+        <translation>MQTT %1:%2 %3, sent %4, dropped %5</translation>
+    </message>
+</context>
+<context>
+    <name>records</name>
+    <message>
+        <source>页数</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>第 %1 块快速读取失败，本次下载其余各块按每块 %2 毫秒的间隔读取。</source>
+        <translation>Block %1 failed at fast pace; the rest of this download is read at %2 ms per block.</translation>
+    </message>
+    <message>
+        <source>未能读到记录条数（%1），未读取记录，请检查连接后重试。</source>
+        <translation>The record count could not be read (%1); no records were read. Check the connection and try again.</translation>
+    </message>
+    <message>
+        <source>无法写入 page.txt：%1</source>
+        <translation>Cannot write page.txt: %1</translation>
+    </message>
+    <message>
+        <source>无法保存“快速下载”的选择（%1），下次启动时不会保留。</source>
+        <translation>The "Fast download" choice could not be saved (%1); it will not be kept at the next start.</translation>
+    </message>
+    <message>
+        <source>串口已断开，读取中止：共 %1 块，已读完 %2 块（%3 字节），已读取的数据已保留。</source>
+        <translation>The serial port was disconnected; reading stopped: %2 of %1 blocks read (%3 bytes); the data read is kept.</translation>
+    </message>
+    <message>
+        <source>地址 %1</source>
+        <translation>address %1</translation>
+    </message>
+    <message>
+        <source>记录仪中有 %1 条记录，按块读取只能读到前 %2 条，其余 %3 条无法读取。</source>
+        <translation>The logger holds %1 records; reading by block reaches only the first %2, the other %3 cannot be read.</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>整数</source>
+        <translation>a whole number</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 等 %2 处</source>
+        <translation>%1 and more, %2 in all</translation>
+    </message>
+    <message>
+        <source>以下数据读了三次仍校验错误，已按最后一次读到的内容保留，请核对：%1。</source>
+        <translation>These data failed their check three times and were kept as last read; please check: %1.</translation>
+    </message>
+    <message>
+        <source>以下数据记录仪无应答，未能读取：%1。</source>
+        <translation>The logger did not answer for these data; they were not read: %1.</translation>
+    </message>
+    <message>
+        <source>无法写入 %1（%2），读到的数据未存入该文件，仍在窗口中。</source>
+        <translation>Cannot write %1 (%2); the data read is not in that file but still in the window.</translation>
+    </message>
+    <message>
+        <source>写入失败</source>
+        <translation>write failed</translation>
+    </message>
+    <message>
+        <source>确定要清除所有记录嘛?清除后，所有记录将重新开始</source>
+        <translation>Clear all records? Afterwards the logger's records start again from the beginning.</translation>
+    </message>
+    <message>
+        <source>条数</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>读取第</source>
+        <translation>Read no.</translation>
+    </message>
+    <message>
+        <source>记录号 %1 无效：记录从第 1 条起。未读取。</source>
+        <translation>Record number %1 is not valid: records start at 1. Nothing was read.</translation>
+    </message>
+    <message>
+        <source>第 %1 条记录从地址 %2 起，超出了请求能表示的起始地址 0 到 65535，未读取。</source>
+        <translation>Record %1 starts at address %2, beyond the start addresses 0 to 65535 a request can give; nothing was read.</translation>
+    </message>
+    <message>
+        <source>设备地址</source>
+        <translation>Station address</translation>
+    </message>
+    <message>
+        <source>串口未打开或已断开，逐条读取中止：本次已读取 %1 条（从第 %2 条起），下一条为第 %3 条。</source>
+        <translation>The serial port is not open or was disconnected; reading by record stopped: %1 records read (from record %2), the next is record %3.</translation>
+    </message>
+    <message>
+        <source>第 %1 条</source>
+        <translation>record %1</translation>
+    </message>
+    <message>
+        <source>已处理</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>第 %1 页（从地址 %2 起 %3 字节）超出了请求能表示的起始地址 0 到 65535，未读取。</source>
+        <translation>Page %1 (%3 bytes from address %2) is beyond the start addresses 0 to 65535 a request can give; nothing was read.</translation>
+    </message>
+</context>
+<context>
+    <name>sensors</name>
+    <message>
+        <source>手动读入的通道号</source>
+        <translation>Read-in channel</translation>
+    </message>
+    <message>
+        <source>请指定正确的模块及通道编号</source>
+        <translation>Give a valid module and channel number</translation>
+    </message>
+    <message>
+        <source>手动读入的地址</source>
+        <translation>Read-in address</translation>
+    </message>
+    <message>
+        <source>位置编号</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>手动读入</source>
+        <translation>Read in</translation>
+    </message>
+    <message>
+        <source>记录仪可能已存入该传感器，可读序列号核对。</source>
+        <translation>The logger may have stored the sensor; read the serial numbers to check.</translation>
+    </message>
+    <message>
+        <source>自动搜索的地址</source>
+        <translation>Search address</translation>
+    </message>
+    <message>
+        <source>自动搜索的通道号</source>
+        <translation>Search channel</translation>
+    </message>
+    <message>
+        <source>通道数</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>自动搜索</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>%1失败：%2，应答未采用。</source>
+        <translation>%1 failed: %2; the reply was not used.</translation>
+    </message>
+    <message>
+        <source>读序列号的地址</source>
+        <translation>Read-serials address</translation>
+    </message>
+    <message>
+        <source>读序列号的通道号</source>
+        <translation>Read-serials channel</translation>
+    </message>
+    <message>
+        <source>读取总数</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>读序列号</source>
+        <translation>Read serials</translation>
+    </message>
+    <message>
+        <source>保存序列号</source>
+        <translation>Save serials</translation>
+    </message>
+    <message>
+        <source>序列号文件 %1 未能保存：%2</source>
+        <translation>The serial number file %1 could not be saved: %2</translation>
+    </message>
+    <message>
+        <source>最多可保存%1个</source>
+        <translation>at most %1 can be saved</translation>
+    </message>
+    <message>
+        <source>上次读取只完整收到%1个</source>
+        <translation>the last read received only %1 complete</translation>
+    </message>
+    <message>
+        <source>“读取总数”为%1，只保存了%2个序列号（%3）。</source>
+        <translation>"Count" is %1; only %2 serial numbers were saved (%3).</translation>
+    </message>
+    <message>
+        <source>输入的文件数据格式有误！请检查</source>
+        <translation>The file's data is not in the right format! Please check</translation>
+    </message>
+    <message>
+        <source>请按正确的格式，先导入正确的传感器序列号</source>
+        <translation>First import valid sensor serial numbers in the right format</translation>
+    </message>
+    <message>
+        <source>传感器序号</source>
+        <translation>Sensor no.</translation>
+    </message>
+    <message>
+        <source>定时时长</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>0 到 65535 之间的整数毫秒数</source>
+        <translation>a whole number of milliseconds from 0 to 65535</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>序列号文件 (*.txt)|*.txt|所有文件（*）|*.*</source>
+        <translation>Serial number files (*.txt)|*.txt|All files (*)|*.*</translation>
+    </message>
+    <message>
+        <source>序列号文件无法读取：%1</source>
+        <translation>The serial number file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>导入的第%1个序列号“%2”不足8段，命令未发送。</source>
+        <translation>Imported serial number %1 "%2" has fewer than 8 parts; the command was not sent.</translation>
+    </message>
+    <message>
+        <source>批量导入的地址</source>
+        <translation>Bulk write address</translation>
+    </message>
+    <message>
+        <source>批量导入的通道号</source>
+        <translation>Bulk write channel</translation>
+    </message>
+    <message>
+        <source>序列号第%1字节</source>
+        <translation>serial number byte %1</translation>
+    </message>
+    <message>
+        <source>已是最后一个了</source>
+        <translation>That was the last one</translation>
+    </message>
+    <message>
+        <source>系统提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>操作结束</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>串口未打开或已断开，自动导入已停止。</source>
+        <translation>The serial port is not open or was disconnected; Write all stopped. </translation>
+    </message>
+    <message>
+        <source>没有写入任何位置。</source>
+        <translation>No position was written.</translation>
+    </message>
+    <message>
+        <source>已写入的位置：%1。</source>
+        <translation>Positions written: %1.</translation>
+    </message>
+    <message>
+        <source>已发送但未得到确认的位置：%1。</source>
+        <translation>Positions sent but not confirmed: %1.</translation>
     </message>
 </context>
 <context>
@@ -1311,7 +1831,7 @@ Add the user to the device&apos;s group (dialout on Debian: sudo usermod -aG dia
     </message>
     <message>
         <source>循环采集的实时值发布到 MQTT 服务器（mqtt.set）</source>
-        <translation>Publish the cyclic poll&apos;s live values to an MQTT broker (mqtt.set)</translation>
+        <translation>Publish the cyclic poll's live values to an MQTT broker (mqtt.set)</translation>
     </message>
     <message>
         <source>线路…</source>
@@ -1327,7 +1847,7 @@ Add the user to the device&apos;s group (dialout on Debian: sudo usermod -aG dia
     </message>
     <message>
         <source>记录存档中的审计记录：按记录仪、时间和类型筛选，导出CSV</source>
-        <translation>The archive&apos;s audit trail: filter by logger, time and type, export CSV</translation>
+        <translation>The archive's audit trail: filter by logger, time and type, export CSV</translation>
     </message>
     <message>
         <source>报警列表…</source>
@@ -1375,7 +1895,7 @@ Add the user to the device&apos;s group (dialout on Debian: sudo usermod -aG dia
     </message>
     <message>
         <source>按各传感器的校准记录修正后的数值；存档中的原始读数不变</source>
-        <translation>Values corrected by each sensor&apos;s calibration; the raw readings in the archive stay as they are</translation>
+        <translation>Values corrected by each sensor's calibration; the raw readings in the archive stay as they are</translation>
     </message>
     <message>
         <source>校准记录…</source>
@@ -1383,7 +1903,7 @@ Add the user to the device&apos;s group (dialout on Debian: sudo usermod -aG dia
     </message>
     <message>
         <source>最近的小时和天数从该记录仪的最后一条记录往前算</source>
-        <translation>The last hours and days count back from the logger&apos;s last record</translation>
+        <translation>The last hours and days count back from the logger's last record</translation>
     </message>
     <message>
         <source>显示</source>
@@ -1395,7 +1915,7 @@ Add the user to the device&apos;s group (dialout on Debian: sudo usermod -aG dia
     </message>
     <message>
         <source>重新计算存档的哈希链，核对记录和条目未被改动</source>
-        <translation>Recompute the archive&apos;s hash chain to check that no record or entry was changed</translation>
+        <translation>Recompute the archive's hash chain to check that no record or entry was changed</translation>
     </message>
     <message>
         <source>名称</source>
@@ -1779,7 +2299,7 @@ Add the user to the device&apos;s group (dialout on Debian: sudo usermod -aG dia
     </message>
     <message>
         <source>对选定1个或多个通道进行序列号自动搜索并写入到模块序列号存储器</source>
-        <translation>Search the chosen channel(s) for sensor serial numbers and write them to the module&apos;s serial number memory</translation>
+        <translation>Search the chosen channel(s) for sensor serial numbers and write them to the module's serial number memory</translation>
     </message>
     <message>
         <source>读传感器序列号</source>
@@ -1999,11 +2519,11 @@ Add the user to the device&apos;s group (dialout on Debian: sudo usermod -aG dia
     </message>
     <message>
         <source>端口“%1”无效，应为 1 到 65535 之间的整数。</source>
-        <translation>Port &quot;%1&quot; is not valid: a whole number from 1 to 65535.</translation>
+        <translation>Port "%1" is not valid: a whole number from 1 to 65535.</translation>
     </message>
     <message>
         <source>队列“%1”无效，应为 1 到 1000000 之间的整数。</source>
-        <translation>Queue &quot;%1&quot; is not valid: a whole number from 1 to 1000000.</translation>
+        <translation>Queue "%1" is not valid: a whole number from 1 to 1000000.</translation>
     </message>
     <message>
         <source>复制</source>
@@ -2099,7 +2619,7 @@ Add the user to the device&apos;s group (dialout on Debian: sudo usermod -aG dia
     </message>
     <message>
         <source>报告未导出：所显示的记录不属于所选的记录仪，请重新选择记录仪。</source>
-        <translation>Report not exported: the records shown are not the chosen logger&apos;s; choose the logger again.</translation>
+        <translation>Report not exported: the records shown are not the chosen logger's; choose the logger again.</translation>
     </message>
     <message>
         <source>报告未导出：本范围的审计记录与序列号未能读出</source>
