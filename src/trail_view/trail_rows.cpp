@@ -2,6 +2,8 @@
 
 #include "trail_filter.h"
 
+#include "archive/audit_words.h"
+
 #include <QCoreApplication>
 
 namespace trail_view {
@@ -39,17 +41,17 @@ QString CellText(const archive::AuditEntry& e, Column column)
     case Column::Site: return e.site;
     case Column::Station: return e.station ? QString::number(*e.station) : QString();
     case Column::Kind: return KindCaption(e.kind);
-    case Column::Target: return e.target;
+    case Column::Target: return archive::AuditShown(e.target);
     case Column::OldValue:
         // What the tool last read there, never a value it assumed.
         if (!e.oldValue)
             return QStringLiteral("—");
         return e.oldValueReadAt.isValid() ? QCoreApplication::translate("trail_view", "%1（读于 %2）").arg(*e.oldValue, Local(e.oldValueReadAt))
                                           : *e.oldValue;
-    case Column::NewValue: return e.newValue;
+    case Column::NewValue: return archive::AuditShown(e.newValue);
     case Column::Outcome: return OutcomeCaption(e.outcome);
-    case Column::Detail: return e.detail;
-    case Column::Source: return e.source;
+    case Column::Detail: return archive::AuditShown(e.detail);
+    case Column::Source: return archive::AuditShown(e.source);
     case Column::Digest: return e.digest.size() > kShortDigest ? e.digest.left(kShortDigest) + QStringLiteral("…") : e.digest;
     }
     return {};
