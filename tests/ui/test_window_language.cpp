@@ -181,6 +181,25 @@ private slots:
         // The window names its own language in the choice.
         QCOMPARE(w.find<QComboBox>("cboWindowLanguage")->currentText(), QStringLiteral("English"));
     }
+
+    // The status bar's choice keeps the language for the next start and
+    // says so; the window stays in the language it was built in.
+    void choiceIsKeptForTheNextStart()
+    {
+        testing::Window w;
+        auto* choice = w.find<QComboBox>("cboWindowLanguage");
+        QCOMPARE(choice->currentText(), QStringLiteral("中文"));
+        choice->setCurrentIndex(1);
+        emit choice->activated(1);
+        QCOMPARE(w.rig.readFile(QStringLiteral("language.set")), QByteArray("en\n"));
+        QCOMPARE(language::ChooseWindowLanguage({QStringLiteral("logger-tool")}, w.rig.folder.path()).language,
+                 language::Language::English);
+        QCOMPARE(w.find<QLabel>("lblStatus")->text(), QStringLiteral("界面语言改为 English，下次启动时生效。"));
+        QCOMPARE(w.window.tabs()->tabText(0), QStringLiteral("实时采集"));
+        choice->setCurrentIndex(0);
+        emit choice->activated(0);
+        QCOMPARE(w.rig.readFile(QStringLiteral("language.set")), QByteArray("zh\n"));
+    }
 };
 
 QTEST_MAIN(TestWindowLanguage)
