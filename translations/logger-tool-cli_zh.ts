@@ -24,7 +24,7 @@
         <translation>--%1 不带值</translation>
     </message>
     <message>
-        <source>unknown command &quot;%1&quot;; logger-tool --help lists the commands</source>
+        <source>unknown command "%1"; logger-tool --help lists the commands</source>
         <translation>未知命令“%1”；logger-tool --help 列出所有命令</translation>
     </message>
     <message>
@@ -32,7 +32,7 @@
         <translation>%1 不接受 --%2</translation>
     </message>
     <message>
-        <source>%1 takes no argument &quot;%2&quot;</source>
+        <source>%1 takes no argument "%2"</source>
         <translation>%1 不接受参数“%2”</translation>
     </message>
     <message>
@@ -136,6 +136,34 @@
     <message>
         <source>station %1: %2</source>
         <translation>站号 %1：%2</translation>
+    </message>
+    <message>
+        <source>nothing imported: %1 holds what no download could make: %2</source>
+        <translation>未导入任何数据：%1 含有任何下载都不会产生的内容：%2</translation>
+    </message>
+    <message>
+        <source>report: each report written is recorded in the audit trail of %1, and %2; run it as %3 (archive export, stats, sensors and verify only read). Nothing was written</source>
+        <translation>report：写出的每份报告都记入 %1 的审计记录，而%2；请以%3运行（archive export、stats、sensors 和 verify 只读取）。未写入任何内容</translation>
+    </message>
+    <message>
+        <source>this role may only read it</source>
+        <translation>此角色只能读取它</translation>
+    </message>
+    <message>
+        <source>it or its folder may only be read</source>
+        <translation>它或其文件夹只能读取</translation>
+    </message>
+    <message>
+        <source>a role that may also write there</source>
+        <translation>也可写入该处的角色</translation>
+    </message>
+    <message>
+        <source>a user who may write it</source>
+        <translation>可写入它的用户</translation>
+    </message>
+    <message>
+        <source>%1. Nothing was sent.</source>
+        <translation>%1。未发送任何数据。</translation>
     </message>
 </context>
 </TS>

@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>记录存档 %1 %2。这次下载的记录已存入本机 %3 的待发送区（共 %4 次下载），下次合并或执行 logger-tool archive sync 时发送到服务器；下载、处理数据、记录文件和导出照常进行。</source>
-        <translation>The archive %1 %2. This download's records were kept in the local outbox %3 (%4 downloads in all) and go to the server at the next merge or logger-tool archive sync; downloads, decoding, record files and exports carry on as usual.</translation>
+        <translation>The archive %1 %2. This download&apos;s records were kept in the local outbox %3 (%4 downloads in all) and go to the server at the next merge or logger-tool archive sync; downloads, decoding, record files and exports carry on as usual.</translation>
     </message>
     <message>
         <source>%1：记录存档 %2 %3。</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>%1的%2“%3”不是 ±100000 以内的数字</source>
-        <translation>%2 "%3" of %1 is not a number within ±100000</translation>
+        <translation>%2 &quot;%3&quot; of %1 is not a number within ±100000</translation>
     </message>
     <message>
         <source>下限</source>
@@ -281,11 +281,11 @@
     </message>
     <message>
         <source>%1的报警延时“%2”不是不小于零的分钟数</source>
-        <translation>The alarm delay "%2" of %1 is not a number of minutes of zero or more</translation>
+        <translation>The alarm delay &quot;%2&quot; of %1 is not a number of minutes of zero or more</translation>
     </message>
     <message>
         <source>“ΔH/R”中的“%1”不是大于零的开尔文数，统计未更新。</source>
-        <translation>"%1" in "ΔH/R" is not a number of kelvin above zero; the statistics were not updated.</translation>
+        <translation>&quot;%1&quot; in &quot;ΔH/R&quot; is not a number of kelvin above zero; the statistics were not updated.</translation>
     </message>
     <message>
         <source>测点</source>
@@ -342,6 +342,49 @@
     <message>
         <source>最长超限</source>
         <translation>Longest excursion</translation>
+    </message>
+</context>
+<context>
+    <name>archive</name>
+    <message>
+        <source>%1 does not match the digest it was queued with: it was changed in the outbox; nothing was sent, and it keeps waiting there</source>
+        <translation>%1 does not match the digest it was queued with: it was changed in the outbox; nothing was sent, and it keeps waiting there</translation>
+    </message>
+    <message>
+        <source>download %1 (batch %2)</source>
+        <translation>download %1 (batch %2)</translation>
+    </message>
+    <message>
+        <source>entry %1 (key %2)</source>
+        <translation>entry %1 (key %2)</translation>
+    </message>
+    <message>
+        <source>%1 loggers at a station outside 1..%2 (first: %3)</source>
+        <translation>%1 loggers at a station outside 1..%2 (first: %3)</translation>
+    </message>
+    <message>
+        <source>%1 loggers with a control character in a site, name, caption or unit, or a point outside 1..%2 (first: %3)</source>
+        <translation>%1 loggers with a control character in a site, name, caption or unit, or a point outside 1..%2 (first: %3)</translation>
+    </message>
+    <message>
+        <source>records with value bytes of odd length or none</source>
+        <translation>records with value bytes of odd length or none</translation>
+    </message>
+    <message>
+        <source>records whose values do not match their point count</source>
+        <translation>records whose values do not match their point count</translation>
+    </message>
+    <message>
+        <source>records whose stamp is no date of the logger&apos;s clock (2000..2099)</source>
+        <translation>records whose stamp is no date of the logger&apos;s clock (2000..2099)</translation>
+    </message>
+    <message>
+        <source>%1 %2 (first: station %3, site &quot;%4&quot;, stamp %5)</source>
+        <translation>%1 %2 (first: station %3, site &quot;%4&quot;, stamp %5)</translation>
+    </message>
+    <message>
+        <source>no logger %1 in the archive</source>
+        <translation>no logger %1 in the archive</translation>
     </message>
 </context>
 <context>
@@ -415,11 +458,11 @@
     </message>
     <message>
         <source>时间“%1”框是空的，应填%2。命令未发送。</source>
-        <translation>The time box "%1" is empty; enter %2. The command was not sent.</translation>
+        <translation>The time box &quot;%1&quot; is empty; enter %2. The command was not sent.</translation>
     </message>
     <message>
         <source>时间“%1”</source>
-        <translation>time "%1"</translation>
+        <translation>time &quot;%1&quot;</translation>
     </message>
     <message>
         <source>日期 %1 年 %2 月 %3 日不存在。命令未发送。</source>
@@ -450,7 +493,7 @@
     </message>
     <message>
         <source>数据源为空，请先读取记录仪数据!</source>
-        <translation>The raw data is empty; read the logger's data first!</translation>
+        <translation>The raw data is empty; read the logger&apos;s data first!</translation>
     </message>
     <message>
         <source>EXCEL已打开</source>
@@ -462,7 +505,7 @@
     </message>
     <message>
         <source>“条数”中的“%1”不是数字，EXCEL数据表未生成。</source>
-        <translation>"%1" in "Records" is not a number; the Excel sheet was not made.</translation>
+        <translation>&quot;%1&quot; in &quot;Records&quot; is not a number; the Excel sheet was not made.</translation>
     </message>
     <message>
         <source>%1 不是可读的EXCEL数据表，已改名保留为 %2。</source>
@@ -488,7 +531,7 @@
         <source>
 另有 %1 条记录超出工作表的 65536 行，未写入。</source>
         <translation>
-%1 more records are beyond the sheet's 65536 rows and were not written.</translation>
+%1 more records are beyond the sheet&apos;s 65536 rows and were not written.</translation>
     </message>
 </context>
 <context>
@@ -610,7 +653,7 @@
     </message>
     <message>
         <source>“定时(ms)”中的“%1”无效，应为 1 到 65535 之间的整数毫秒数。循环采集未启动。</source>
-        <translation>"%1" in "Interval (ms)" is not valid: a whole number of milliseconds from 1 to 65535. The cyclic poll did not start.</translation>
+        <translation>&quot;%1&quot; in &quot;Interval (ms)&quot; is not valid: a whole number of milliseconds from 1 to 65535. The cyclic poll did not start.</translation>
     </message>
     <message>
         <source>温度</source>
@@ -662,6 +705,24 @@
     </message>
 </context>
 <context>
+    <name>monitor</name>
+    <message>
+        <source>%1 belongs to another user: it must be yours alone</source>
+        <translation>%1 belongs to another user: it must be yours alone</translation>
+    </message>
+</context>
+<context>
+    <name>notify</name>
+    <message>
+        <source>%1 belongs to another user: it must be yours alone</source>
+        <translation>%1 belongs to another user: it must be yours alone</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: not a regular file</source>
+        <translation>%1 cannot be read: not a regular file</translation>
+    </message>
+</context>
+<context>
     <name>panel</name>
     <message>
         <source>系统提示</source>
@@ -705,7 +766,7 @@
     </message>
     <message>
         <source>“%1”中的“%2”无效，应为%3。命令未发送。</source>
-        <translation>"%2" in "%1" is not valid: %3. The command was not sent.</translation>
+        <translation>&quot;%2&quot; in &quot;%1&quot; is not valid: %3. The command was not sent.</translation>
     </message>
     <message>
         <source>%1 到 %2 之间的整数</source>
@@ -727,7 +788,7 @@
         <source>无法打开串口 COM%1（%2）：当前用户没有访问该设备的权限。
 请把当前用户加入设备所属的用户组（Debian 上为 dialout：sudo usermod -aG dialout 用户名），然后重新登录。</source>
         <translation>Cannot open serial port COM%1 (%2): this user has no access to the device.
-Add the user to the device's group (dialout on Debian: sudo usermod -aG dialout USER), then log in again.</translation>
+Add the user to the device&apos;s group (dialout on Debian: sudo usermod -aG dialout USER), then log in again.</translation>
     </message>
     <message>
         <source>COM%1 的线路地址不能使用，未发送任何数据。
@@ -745,7 +806,7 @@ Add the user to the device's group (dialout on Debian: sudo usermod -aG dialout 
     </message>
     <message>
         <source>测点总数“%1”不在 0 到 %2 之间，测点显示和采集数据长度保持不变。</source>
-        <translation>Point count "%1" is not between 0 and %2; the point display and the poll quantity stay as they are.</translation>
+        <translation>Point count &quot;%1&quot; is not between 0 and %2; the point display and the poll quantity stay as they are.</translation>
     </message>
     <message>
         <source>串口设置文件 %1 %2，已按 COM4、9600 波特率启动。</source>
@@ -761,7 +822,7 @@ Add the user to the device's group (dialout on Debian: sudo usermod -aG dialout 
     </message>
     <message>
         <source>测点设置文件 %1 %2，缺少的传感器类型按 0、设备地址按界面默认值处理。</source>
-        <translation>Point settings file %1 %2; missing sensor types are taken as 0 and the station address as the window's default.</translation>
+        <translation>Point settings file %1 %2; missing sensor types are taken as 0 and the station address as the window&apos;s default.</translation>
     </message>
     <message>
         <source>串口不接受波特率 %1。</source>
@@ -802,7 +863,7 @@ Add the user to the device's group (dialout on Debian: sudo usermod -aG dialout 
     </message>
     <message>
         <source>工作簿 %1 的内容无法读取（读取程序的回答无法识别）</source>
-        <translation>The workbook %1 cannot be read (the reader's answer was not understood)</translation>
+        <translation>The workbook %1 cannot be read (the reader&apos;s answer was not understood)</translation>
     </message>
     <message>
         <source>工作簿 %1 的内容无法读取（读取时出错终止）</source>
@@ -835,6 +896,18 @@ Add the user to the device's group (dialout on Debian: sudo usermod -aG dialout 
         <source>MQTT %1:%2 %3，已发送 %4，丢弃 %5</source>
         <translation>MQTT %1:%2 %3, sent %4, dropped %5</translation>
     </message>
+    <message>
+        <source>the connection failed, and the system gave no reason</source>
+        <translation>the connection failed, and the system gave no reason</translation>
+    </message>
+    <message>
+        <source>prefix and site make topics of up to %1 bytes, more than the %2 MQTT allows</source>
+        <translation>prefix and site make topics of up to %1 bytes, more than the %2 MQTT allows</translation>
+    </message>
+    <message>
+        <source>the password file %1 belongs to another user; it was not read</source>
+        <translation>the password file %1 belongs to another user; it was not read</translation>
+    </message>
 </context>
 <context>
     <name>records</name>
@@ -856,7 +929,7 @@ Add the user to the device's group (dialout on Debian: sudo usermod -aG dialout 
     </message>
     <message>
         <source>无法保存“快速下载”的选择（%1），下次启动时不会保留。</source>
-        <translation>The "Fast download" choice could not be saved (%1); it will not be kept at the next start.</translation>
+        <translation>The &quot;Fast download&quot; choice could not be saved (%1); it will not be kept at the next start.</translation>
     </message>
     <message>
         <source>串口已断开，读取中止：共 %1 块，已读完 %2 块（%3 字节），已读取的数据已保留。</source>
@@ -908,7 +981,7 @@ Add the user to the device's group (dialout on Debian: sudo usermod -aG dialout 
     </message>
     <message>
         <source>确定要清除所有记录嘛?清除后，所有记录将重新开始</source>
-        <translation>Clear all records? Afterwards the logger's records start again from the beginning.</translation>
+        <translation>Clear all records? Afterwards the logger&apos;s records start again from the beginning.</translation>
     </message>
     <message>
         <source>条数</source>
@@ -1027,11 +1100,11 @@ Add the user to the device's group (dialout on Debian: sudo usermod -aG dialout 
     </message>
     <message>
         <source>“读取总数”为%1，只保存了%2个序列号（%3）。</source>
-        <translation>"Count" is %1; only %2 serial numbers were saved (%3).</translation>
+        <translation>&quot;Count&quot; is %1; only %2 serial numbers were saved (%3).</translation>
     </message>
     <message>
         <source>输入的文件数据格式有误！请检查</source>
-        <translation>The file's data is not in the right format! Please check</translation>
+        <translation>The file&apos;s data is not in the right format! Please check</translation>
     </message>
     <message>
         <source>请按正确的格式，先导入正确的传感器序列号</source>
@@ -1063,7 +1136,7 @@ Add the user to the device's group (dialout on Debian: sudo usermod -aG dialout 
     </message>
     <message>
         <source>导入的第%1个序列号“%2”不足8段，命令未发送。</source>
-        <translation>Imported serial number %1 "%2" has fewer than 8 parts; the command was not sent.</translation>
+        <translation>Imported serial number %1 &quot;%2&quot; has fewer than 8 parts; the command was not sent.</translation>
     </message>
     <message>
         <source>批量导入的地址</source>
@@ -1426,6 +1499,14 @@ Add the user to the device's group (dialout on Debian: sudo usermod -aG dialout 
     <message>
         <source>%1（读于 %2）</source>
         <translation>%1 (read %2)</translation>
+    </message>
+    <message>
+        <source>测点设置</source>
+        <translation>Point Settings</translation>
+    </message>
+    <message>
+        <source>记录仪名称</source>
+        <translation>Logger name</translation>
     </message>
 </context>
 <context>
@@ -1796,7 +1877,7 @@ Add the user to the device's group (dialout on Debian: sudo usermod -aG dialout 
     </message>
     <message>
         <source>循环采集的实时值发布到 MQTT 服务器（mqtt.set）</source>
-        <translation>Publish the cyclic poll's live values to an MQTT broker (mqtt.set)</translation>
+        <translation>Publish the cyclic poll&apos;s live values to an MQTT broker (mqtt.set)</translation>
     </message>
     <message>
         <source>线路…</source>
@@ -1812,7 +1893,7 @@ Add the user to the device's group (dialout on Debian: sudo usermod -aG dialout 
     </message>
     <message>
         <source>记录存档中的审计记录：按记录仪、时间和类型筛选，导出CSV</source>
-        <translation>The archive's audit trail: filter by logger, time and type, export CSV</translation>
+        <translation>The archive&apos;s audit trail: filter by logger, time and type, export CSV</translation>
     </message>
     <message>
         <source>报警列表…</source>
@@ -1860,7 +1941,7 @@ Add the user to the device's group (dialout on Debian: sudo usermod -aG dialout 
     </message>
     <message>
         <source>按各传感器的校准记录修正后的数值；存档中的原始读数不变</source>
-        <translation>Values corrected by each sensor's calibration; the raw readings in the archive stay as they are</translation>
+        <translation>Values corrected by each sensor&apos;s calibration; the raw readings in the archive stay as they are</translation>
     </message>
     <message>
         <source>校准记录…</source>
@@ -1868,7 +1949,7 @@ Add the user to the device's group (dialout on Debian: sudo usermod -aG dialout 
     </message>
     <message>
         <source>最近的小时和天数从该记录仪的最后一条记录往前算</source>
-        <translation>The last hours and days count back from the logger's last record</translation>
+        <translation>The last hours and days count back from the logger&apos;s last record</translation>
     </message>
     <message>
         <source>显示</source>
@@ -1880,7 +1961,7 @@ Add the user to the device's group (dialout on Debian: sudo usermod -aG dialout 
     </message>
     <message>
         <source>重新计算存档的哈希链，核对记录和条目未被改动</source>
-        <translation>Recompute the archive's hash chain to check that no record or entry was changed</translation>
+        <translation>Recompute the archive&apos;s hash chain to check that no record or entry was changed</translation>
     </message>
     <message>
         <source>名称</source>
@@ -2264,7 +2345,7 @@ Add the user to the device's group (dialout on Debian: sudo usermod -aG dialout 
     </message>
     <message>
         <source>对选定1个或多个通道进行序列号自动搜索并写入到模块序列号存储器</source>
-        <translation>Search the chosen channel(s) for sensor serial numbers and write them to the module's serial number memory</translation>
+        <translation>Search the chosen channel(s) for sensor serial numbers and write them to the module&apos;s serial number memory</translation>
     </message>
     <message>
         <source>读传感器序列号</source>
@@ -2484,11 +2565,11 @@ Add the user to the device's group (dialout on Debian: sudo usermod -aG dialout 
     </message>
     <message>
         <source>端口“%1”无效，应为 1 到 65535 之间的整数。</source>
-        <translation>Port "%1" is not valid: a whole number from 1 to 65535.</translation>
+        <translation>Port &quot;%1&quot; is not valid: a whole number from 1 to 65535.</translation>
     </message>
     <message>
         <source>队列“%1”无效，应为 1 到 1000000 之间的整数。</source>
-        <translation>Queue "%1" is not valid: a whole number from 1 to 1000000.</translation>
+        <translation>Queue &quot;%1&quot; is not valid: a whole number from 1 to 1000000.</translation>
     </message>
     <message>
         <source>复制</source>
@@ -2584,7 +2665,7 @@ Add the user to the device's group (dialout on Debian: sudo usermod -aG dialout 
     </message>
     <message>
         <source>报告未导出：所显示的记录不属于所选的记录仪，请重新选择记录仪。</source>
-        <translation>Report not exported: the records shown are not the chosen logger's; choose the logger again.</translation>
+        <translation>Report not exported: the records shown are not the chosen logger&apos;s; choose the logger again.</translation>
     </message>
     <message>
         <source>报告未导出：本范围的审计记录与序列号未能读出</source>

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace trail_view {
 
 using archive::AuditKind;
@@ -67,6 +69,8 @@ QVector<KindChoice> KindChoices()
         {AuditKind::Login, QCoreApplication::translate("trail_view", "登录")},
         {AuditKind::AccountLock, QCoreApplication::translate("trail_view", "账户锁定")},
         {AuditKind::Signature, QCoreApplication::translate("trail_view", "电子签名")},
+        {AuditKind::PointSetting, QCoreApplication::translate("trail_view", "测点设置")},
+        {AuditKind::LoggerName, QCoreApplication::translate("trail_view", "记录仪名称")},
     };
 }
 
