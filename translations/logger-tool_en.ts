@@ -423,6 +423,171 @@
     </message>
 </context>
 <context>
+    <name>cli</name>
+    <message>
+        <source>nothing imported: %1 holds what no download could make: %2</source>
+        <translation>nothing imported: %1 holds what no download could make: %2</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>unknown option --%1</source>
+        <translation>unknown option --%1</translation>
+    </message>
+    <message>
+        <source>--%1 is given twice</source>
+        <translation>--%1 is given twice</translation>
+    </message>
+    <message>
+        <source>--%1 needs a value: --%1 %2</source>
+        <translation>--%1 needs a value: --%1 %2</translation>
+    </message>
+    <message>
+        <source>--%1 takes no value</source>
+        <translation>--%1 takes no value</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; logger-tool --help lists the commands</source>
+        <translation>unknown command &quot;%1&quot;; logger-tool --help lists the commands</translation>
+    </message>
+    <message>
+        <source>%1 does not take --%2</source>
+        <translation>%1 does not take --%2</translation>
+    </message>
+    <message>
+        <source>%1 takes no argument &quot;%2&quot;</source>
+        <translation>%1 takes no argument &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <source>clock</source>
+        <translation>clock</translation>
+    </message>
+    <message>
+        <source>%1 (computer %2, drift %3 s)</source>
+        <translation>%1 (computer %2, drift %3 s)</translation>
+    </message>
+    <message>
+        <source>no date</source>
+        <translation>no date</translation>
+    </message>
+    <message>
+        <source>records</source>
+        <translation>records</translation>
+    </message>
+    <message>
+        <source>pointer</source>
+        <translation>pointer</translation>
+    </message>
+    <message>
+        <source>blocks</source>
+        <translation>blocks</translation>
+    </message>
+    <message>
+        <source>station %1
+</source>
+        <translation>station %1
+</translation>
+    </message>
+    <message>
+        <source>ITEM</source>
+        <translation>ITEM</translation>
+    </message>
+    <message>
+        <source>VALUE</source>
+        <translation>VALUE</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>REGISTER</source>
+        <translation>REGISTER</translation>
+    </message>
+    <message>
+        <source>PARAMETER</source>
+        <translation>PARAMETER</translation>
+    </message>
+    <message>
+        <source>STATION</source>
+        <translation>STATION</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>BEFORE</source>
+        <translation>BEFORE</translation>
+    </message>
+    <message>
+        <source>WRITTEN</source>
+        <translation>WRITTEN</translation>
+    </message>
+    <message>
+        <source>READ BACK</source>
+        <translation>READ BACK</translation>
+    </message>
+    <message>
+        <source>SET</source>
+        <translation>SET</translation>
+    </message>
+    <message>
+        <source>report: each report written is recorded in the audit trail of %1, and %2; run it as %3 (archive export, stats, sensors and verify only read). Nothing was written</source>
+        <translation>report: each report written is recorded in the audit trail of %1, and %2; run it as %3 (archive export, stats, sensors and verify only read). Nothing was written</translation>
+    </message>
+    <message>
+        <source>this role may only read it</source>
+        <translation>this role may only read it</translation>
+    </message>
+    <message>
+        <source>it or its folder may only be read</source>
+        <translation>it or its folder may only be read</translation>
+    </message>
+    <message>
+        <source>a role that may also write there</source>
+        <translation>a role that may also write there</translation>
+    </message>
+    <message>
+        <source>a user who may write it</source>
+        <translation>a user who may write it</translation>
+    </message>
+    <message>
+        <source>%1 needs a subcommand; logger-tool %1 --help lists them</source>
+        <translation>%1 needs a subcommand; logger-tool %1 --help lists them</translation>
+    </message>
+    <message>
+        <source>no command given; logger-tool --help lists the commands</source>
+        <translation>no command given; logger-tool --help lists the commands</translation>
+    </message>
+    <message>
+        <source>%1. Nothing was sent.</source>
+        <translation>%1. Nothing was sent.</translation>
+    </message>
+    <message>
+        <source>station %1: %2 went away</source>
+        <translation>station %1: %2 went away</translation>
+    </message>
+    <message>
+        <source>%1 went away; the stations after it were not asked</source>
+        <translation>%1 went away; the stations after it were not asked</translation>
+    </message>
+    <message>
+        <source>stopped before the end</source>
+        <translation>stopped before the end</translation>
+    </message>
+    <message>
+        <source>station %1: %2</source>
+        <translation>station %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>config</name>
     <message>
         <source>秒</source>
@@ -710,6 +875,30 @@
         <source>%1 belongs to another user: it must be yours alone</source>
         <translation>%1 belongs to another user: it must be yours alone</translation>
     </message>
+    <message>
+        <source>an MQTT channel sends to the broker of monitor/mqtt: leave url out</source>
+        <translation>an MQTT channel sends to the broker of monitor/mqtt: leave url out</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds an empty topic level</source>
+        <translation>&quot;%1&quot; holds an empty topic level</translation>
+    </message>
+    <message>
+        <source>an MQTT channel needs the broker: set mqtt in [monitor]</source>
+        <translation>an MQTT channel needs the broker: set mqtt in [monitor]</translation>
+    </message>
+    <message>
+        <source>the archive %1 is connected again</source>
+        <translation>the archive %1 is connected again</translation>
+    </message>
+    <message>
+        <source>station %1: a record block went unanswered at full pace; its blocks keep the specified pause from now on</source>
+        <translation>station %1: a record block went unanswered at full pace; its blocks keep the specified pause from now on</translation>
+    </message>
+    <message>
+        <source>the hash chain could not be checked: %1</source>
+        <translation>the hash chain could not be checked: %1</translation>
+    </message>
 </context>
 <context>
     <name>notify</name>
@@ -720,6 +909,14 @@
     <message>
         <source>%1 cannot be read: not a regular file</source>
         <translation>%1 cannot be read: not a regular file</translation>
+    </message>
+    <message>
+        <source>no connection to the MQTT broker: the live values&apos; client is off</source>
+        <translation>no connection to the MQTT broker: the live values&apos; client is off</translation>
+    </message>
+    <message>
+        <source>the MQTT broker did not confirm within %1 s</source>
+        <translation>the MQTT broker did not confirm within %1 s</translation>
     </message>
 </context>
 <context>
@@ -907,6 +1104,18 @@ Add the user to the device&apos;s group (dialout on Debian: sudo usermod -aG dia
     <message>
         <source>the password file %1 belongs to another user; it was not read</source>
         <translation>the password file %1 belongs to another user; it was not read</translation>
+    </message>
+    <message>
+        <source>the connection to the broker broke before it confirmed</source>
+        <translation>the connection to the broker broke before it confirmed</translation>
+    </message>
+    <message>
+        <source>the MQTT client ended before the broker confirmed</source>
+        <translation>the MQTT client ended before the broker confirmed</translation>
+    </message>
+    <message>
+        <source>the MQTT queue was full</source>
+        <translation>the MQTT queue was full</translation>
     </message>
 </context>
 <context>
