@@ -345,6 +345,13 @@
     </message>
 </context>
 <context>
+    <name>app</name>
+    <message>
+        <source>--program-folder names no folder</source>
+        <translation>--program-folder names no folder</translation>
+    </message>
+</context>
+<context>
     <name>archive</name>
     <message>
         <source>%1 does not match the digest it was queued with: it was changed in the outbox; nothing was sent, and it keeps waiting there</source>
@@ -385,6 +392,82 @@
     <message>
         <source>no logger %1 in the archive</source>
         <translation>no logger %1 in the archive</translation>
+    </message>
+    <message>
+        <source>signature %1 (%2 of %3 %4): its audit entry %5 is gone</source>
+        <translation>signature %1 (%2 of %3 %4): its audit entry %5 is gone</translation>
+    </message>
+    <message>
+        <source>signature %1 does not match its audit entry %2</source>
+        <translation>signature %1 does not match its audit entry %2</translation>
+    </message>
+    <message>
+        <source>signature %1: the chain head it names is not the link before it</source>
+        <translation>signature %1: the chain head it names is not the link before it</translation>
+    </message>
+    <message>
+        <source>signature %1: the digest of %2 %3 is not the one its entry %4 recorded</source>
+        <translation>signature %1: the digest of %2 %3 is not the one its entry %4 recorded</translation>
+    </message>
+    <message>
+        <source>audit entry %1 is a signature the archive no longer holds</source>
+        <translation>audit entry %1 is a signature the archive no longer holds</translation>
+    </message>
+    <message>
+        <source>merge %1</source>
+        <translation>merge %1</translation>
+    </message>
+    <message>
+        <source>audit entry %1</source>
+        <translation>audit entry %1</translation>
+    </message>
+    <message>
+        <source>serial event %1</source>
+        <translation>serial event %1</translation>
+    </message>
+    <message>
+        <source>the record of what the archive held when the chain began is gone</source>
+        <translation>the record of what the archive held when the chain began is gone</translation>
+    </message>
+    <message>
+        <source>link %1 (%2)</source>
+        <translation>link %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 does not begin the chain: an entry before it was removed or moved</source>
+        <translation>%1 does not begin the chain: an entry before it was removed or moved</translation>
+    </message>
+    <message>
+        <source>%1 does not follow link %2: an entry between them was removed or moved</source>
+        <translation>%1 does not follow link %2: an entry between them was removed or moved</translation>
+    </message>
+    <message>
+        <source>%1 names no kind of entry the chain holds</source>
+        <translation>%1 names no kind of entry the chain holds</translation>
+    </message>
+    <message>
+        <source>%1: the entry is gone</source>
+        <translation>%1: the entry is gone</translation>
+    </message>
+    <message>
+        <source>%1: its content is not what its digest was made of</source>
+        <translation>%1: its content is not what its digest was made of</translation>
+    </message>
+    <message>
+        <source>%1 is in no link of the chain</source>
+        <translation>%1 is in no link of the chain</translation>
+    </message>
+    <message>
+        <source>%1 records name merge %2, which is not in the chain</source>
+        <translation>%1 records name merge %2, which is not in the chain</translation>
+    </message>
+    <message>
+        <source>merge %1 added %2 records, the archive holds %3 of them</source>
+        <translation>merge %1 added %2 records, the archive holds %3 of them</translation>
+    </message>
+    <message>
+        <source>%1 records belong to no merge; the archive held %2 such records when the chain began</source>
+        <translation>%1 records belong to no merge; the archive held %2 such records when the chain began</translation>
     </message>
 </context>
 <context>
@@ -1069,6 +1152,18 @@ Add the user to the device&apos;s group (dialout on Debian: sudo usermod -aG dia
     <message>
         <source>无法读取工作簿 %1（错误 %2）</source>
         <translation>Cannot read the workbook %1 (error %2)</translation>
+    </message>
+    <message>
+        <source>cannot make %1</source>
+        <translation>cannot make %1</translation>
+    </message>
+    <message>
+        <source>cannot copy %1 into %2</source>
+        <translation>cannot copy %1 into %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: there is no such folder</source>
+        <translation>%1 %2: there is no such folder</translation>
     </message>
 </context>
 <context>

@@ -345,6 +345,13 @@
     </message>
 </context>
 <context>
+    <name>app</name>
+    <message>
+        <source>--program-folder names no folder</source>
+        <translation>--program-folder 没有指定文件夹</translation>
+    </message>
+</context>
+<context>
     <name>archive</name>
     <message>
         <source>%1 does not match the digest it was queued with: it was changed in the outbox; nothing was sent, and it keeps waiting there</source>
@@ -385,6 +392,82 @@
     <message>
         <source>no logger %1 in the archive</source>
         <translation>档案中没有记录仪 %1</translation>
+    </message>
+    <message>
+        <source>signature %1 (%2 of %3 %4): its audit entry %5 is gone</source>
+        <translation>签名 %1（%3 %4 的%2）：它的审计条目 %5 已不存在</translation>
+    </message>
+    <message>
+        <source>signature %1 does not match its audit entry %2</source>
+        <translation>签名 %1 与它的审计条目 %2 不符</translation>
+    </message>
+    <message>
+        <source>signature %1: the chain head it names is not the link before it</source>
+        <translation>签名 %1：它所记的链头不是它之前的链节</translation>
+    </message>
+    <message>
+        <source>signature %1: the digest of %2 %3 is not the one its entry %4 recorded</source>
+        <translation>签名 %1：%2 %3 的摘要不是其条目 %4 所记录的摘要</translation>
+    </message>
+    <message>
+        <source>audit entry %1 is a signature the archive no longer holds</source>
+        <translation>审计条目 %1 是一个档案中已不存在的签名</translation>
+    </message>
+    <message>
+        <source>merge %1</source>
+        <translation>合并 %1</translation>
+    </message>
+    <message>
+        <source>audit entry %1</source>
+        <translation>审计条目 %1</translation>
+    </message>
+    <message>
+        <source>serial event %1</source>
+        <translation>序列号事件 %1</translation>
+    </message>
+    <message>
+        <source>the record of what the archive held when the chain began is gone</source>
+        <translation>哈希链开始时档案内容的记录已不存在</translation>
+    </message>
+    <message>
+        <source>link %1 (%2)</source>
+        <translation>链节 %1（%2）</translation>
+    </message>
+    <message>
+        <source>%1 does not begin the chain: an entry before it was removed or moved</source>
+        <translation>%1 不是链的开头：它之前的一个条目被删除或移动了</translation>
+    </message>
+    <message>
+        <source>%1 does not follow link %2: an entry between them was removed or moved</source>
+        <translation>%1 没有接在链节 %2 之后：两者之间的一个条目被删除或移动了</translation>
+    </message>
+    <message>
+        <source>%1 names no kind of entry the chain holds</source>
+        <translation>%1 所记的条目种类不在链中</translation>
+    </message>
+    <message>
+        <source>%1: the entry is gone</source>
+        <translation>%1：条目已不存在</translation>
+    </message>
+    <message>
+        <source>%1: its content is not what its digest was made of</source>
+        <translation>%1：它的内容不是生成其摘要时的内容</translation>
+    </message>
+    <message>
+        <source>%1 is in no link of the chain</source>
+        <translation>%1 不在链的任何链节中</translation>
+    </message>
+    <message>
+        <source>%1 records name merge %2, which is not in the chain</source>
+        <translation>%1 条记录指向合并 %2，而它不在链中</translation>
+    </message>
+    <message>
+        <source>merge %1 added %2 records, the archive holds %3 of them</source>
+        <translation>合并 %1 添加了 %2 条记录，档案中有 %3 条</translation>
+    </message>
+    <message>
+        <source>%1 records belong to no merge; the archive held %2 such records when the chain began</source>
+        <translation>%1 条记录不属于任何合并；哈希链开始时档案中有 %2 条这样的记录</translation>
     </message>
 </context>
 <context>
@@ -1069,6 +1152,18 @@
     <message>
         <source>无法读取工作簿 %1（错误 %2）</source>
         <translation>无法读取工作簿 %1（错误 %2）</translation>
+    </message>
+    <message>
+        <source>cannot make %1</source>
+        <translation>无法创建 %1</translation>
+    </message>
+    <message>
+        <source>cannot copy %1 into %2</source>
+        <translation>无法将 %1 复制到 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: there is no such folder</source>
+        <translation>%1 %2：没有这个文件夹</translation>
     </message>
 </context>
 <context>
