@@ -3,6 +3,7 @@
 
 #include "writers/audit_csv.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <QSaveFile>
 
@@ -27,7 +28,7 @@ bool WriteTrailCsv(const QString& path, const QVector<archive::AuditEntry>& entr
     errno = 0;
     if (const qint64 written = file.write(csv); written != csv.size()) {
         const int system = errno;
-        return fail(QStringLiteral("只写入了 %1 字节，共 %2 字节（%3）")
+        return fail(QCoreApplication::translate("trail_view", "只写入了 %1 字节，共 %2 字节（%3）")
                         .arg(std::max<qint64>(written, 0))
                         .arg(csv.size())
                         .arg(platform::WriteFailure(file, system)));
