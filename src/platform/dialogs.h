@@ -15,6 +15,7 @@ struct FormField {
     QString name;
     QString label;
     QString text;
+    bool secret = false;  // a password: what is typed is not shown
 };
 
 // Message boxes, file dialogs and small forms. Filters use the "label|pattern|label|pattern" form.

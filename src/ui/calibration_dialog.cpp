@@ -91,6 +91,8 @@ void CalibrationDialog::showRecords()
 
 void CalibrationDialog::add()
 {
+    if (admit_ && !admit_())
+        return;
     const calibration::Entry entry{sensor_->currentText(), date_->text(),        due_->text(),
                                    certificate_->text(),  correction_->currentData().toString(), points_->text()};
     const QString refused = analysis_page::AddCalibration(archive_, entry, entry_());
@@ -107,6 +109,8 @@ void CalibrationDialog::add()
 
 void CalibrationDialog::importCsv()
 {
+    if (admit_ && !admit_())
+        return;
     const QString path = dialogs_.openFile(QStringLiteral("导入校准记录"), QStringLiteral("CSV 文件|*.csv"), {});
     if (path.isEmpty())
         return;

@@ -547,6 +547,7 @@ void AnalysisPage::openCalibrations()
         entry.source = QStringLiteral("window");
         return entry;
     }, this);
+    dialog.setAdmit([this] { return form_.shared.admits(accounts::Action::ChangeCalibration); });
     dialog.exec();
     if (dialog.changed()) {
         readCalibrations(*store);
@@ -574,6 +575,12 @@ void AnalysisPage::pointEdited(int row, int column)
         return;
     }
 
+    // A caption or unit is kept in the archive too; limits are an administrator's.
+    const bool limit = column == kLower || column == kUpper || column == kDelay;
+    if (!form_.shared.admits(limit ? accounts::Action::ChangeLimits : accounts::Action::Read)) {
+        fillPoints();
+        return;
+    }
     const analysis::PointInfo& point = points[row];
     const auto text = [&](int c) { return points_->item(row, c) ? points_->item(row, c)->text() : QString(); };
     const analysis_page::PointEntry entry{text(kCaption), text(kUnit), text(kLower), text(kUpper), text(kDelay)};

@@ -86,6 +86,8 @@ std::optional<QStringList> QtDialogs::fillIn(const QString& title, const QString
     for (const platform::FormField& field : fields) {
         auto* edit = new QLineEdit(field.text, &dialog);
         edit->setObjectName(field.name);
+        if (field.secret)
+            edit->setEchoMode(QLineEdit::Password);
         form->addRow(field.label, edit);
         edits.append(edit);
     }
