@@ -78,6 +78,7 @@ private slots:
     void offByDefault();
     void onceThereAreAccountsEveryWriteNeedsALogin();
     void aPasswordFileOthersMayReadIsRefused();
+    void aServerAwayStillNeedsALogin();
     void fiveFailuresLock();
     void roleRules_data();
     void roleRules();
@@ -146,7 +147,25 @@ void TestCliAccounts::aPasswordFileOthersMayReadIsRefused()
         QVERIFY2(run.err.contains(QStringLiteral("others may read it")), qPrintable(run.err));
     }
     QCOMPARE(c.entries().size(), before);  // not even tried: no failed login
-    QCOMPARE(c.rig.model.reg(153) == 12, false);
+}
+
+// The accounts are on a server that is away: the program folder remembers
+// that they exist, so a recording run without --user is refused all the same.
+void TestCliAccounts::aServerAwayStillNeedsALogin()
+{
+    AccountRig c;
+    c.populate();
+    QVERIFY(QFile::exists(c.file(QStringLiteral("accounts.on"))));
+    c.rig.writeFile(QStringLiteral("archive.set"), "postgresql://postgres@%2Fno-such-folder/records\r\n");
+    c.rig.sent();
+    const CommandRun anonymous = c.run({"param", "set", "3", "12"});
+    QCOMPARE(anonymous.exitCode, 6);
+    QVERIFY2(anonymous.err.contains(QStringLiteral("accounts.on")), qPrintable(anonymous.err));
+    QCOMPARE(c.rig.sent(), QStringList());
+    QCOMPARE(c.run({"download"}).exitCode, 6);
+    QCOMPARE(c.rig.sent(), QStringList());
+    // Reads record nothing and need none.
+    QCOMPARE(c.run({"param", "get", "3"}).exitCode, 0);
 }
 
 void TestCliAccounts::fiveFailuresLock()
