@@ -240,8 +240,17 @@ QList<CommandDef> BuildCommands()
               QStringLiteral("acknowledge an alarm with a comment"),
               QStringLiteral("Acknowledges alarm ID (alarm list shows it), active or cleared, with the\n"
                              "computer's user, the time and --comment: what was found and done. The\n"
-                             "monitor stops repeating its notifications. An alarm is acknowledged once."),
-              {Value("comment", "TEXT", "what was found and done"), kArchive}, false, false});
+                             "monitor stops repeating its notifications. An alarm is acknowledged once.\n"
+                             "With --sign MEANING a reviewer signs the acknowledgement electronically: the\n"
+                             "password of --user is entered again, and the signature keeps the full name, the\n"
+                             "time, the meaning, the digest of the acknowledgement and the chain's head;\n"
+                             "archive verify checks it."),
+              {Value("comment", "TEXT", "what was found and done"),
+               Value("sign", "MEANING",
+                     "sign the acknowledgement electronically as the account of --user: reviewed, approved or "
+                     "responsible"),
+               kArchive},
+              false, false});
     c.append({CommandId::Report, QStringLiteral("report"), {},
               QStringLiteral("the analysis page's PDF report for the station and range"),
               QStringLiteral("Writes the analysis page's PDF report for the station between --from and --to\n"

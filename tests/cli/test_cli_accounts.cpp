@@ -84,6 +84,7 @@ private slots:
     void roleRules();
     void aSignedReportChangedByOneByteIsCaught();
     void aSignatureWhoseEntryWasRemovedIsCaught();
+    void aSignedAlarmAcknowledgementChangedIsCaught();
 };
 
 void TestCliAccounts::offByDefault()
@@ -295,6 +296,64 @@ void TestCliAccounts::aSignatureWhoseEntryWasRemovedIsCaught()
     const CommandRun report = c.run({"report", "verify", path});
     QCOMPARE(report.exitCode, 5);
     QVERIFY2(report.err.contains(QStringLiteral("is gone")), qPrintable(report.err));
+}
+
+// A reviewer signs an alarm's acknowledgement; an operator may not; a
+// comment changed behind the archive's back afterwards is caught.
+void TestCliAccounts::aSignedAlarmAcknowledgementChangedIsCaught()
+{
+    AccountRig c;
+    c.populate();
+    {
+        archive::Opening opening = archive::Archive::open(c.archivePath());
+        QVERIFY(opening.archive);
+        archive::AlarmRow high;
+        high.station = 2;
+        high.point = 1;
+        high.kind = QStringLiteral("high");
+        high.state = QStringLiteral("active");
+        high.since = QDateTime(QDate(2025, 3, 1), QTime(8, 0));
+        high.valueTenths = 85;
+        archive::AuditEntry entry;
+        entry.kind = archive::AuditKind::Alarm;
+        QVERIFY(opening.archive->keepAlarm(high, entry).ok());
+        QVERIFY(opening.archive->keepAlarm(high, entry).ok());  // a second alarm, 2
+    }
+    const QStringList ack{"alarm", "ack", "1", "--comment", "door closed", "--sign", "reviewed"};
+    const CommandRun otto = c.run(ack + c.as("otto"));
+    QCOMPARE(otto.exitCode, 6);
+    const CommandRun nobody = c.run({"alarm", "ack", "2", "--comment", "x", "--sign", "sideways"});
+    QCOMPARE(nobody.exitCode, 1);  // not a meaning: refused before anything
+    const CommandRun wrong = c.run(ack + QStringList{"--user", "anna", "--password-file", c.secret("w.pw", "not hers")});
+    QCOMPARE(wrong.exitCode, 6);
+
+    const CommandRun anna = c.run(ack + c.as("anna") + QStringList{"--json"});
+    QVERIFY2(anna.exitCode == 0, qPrintable(anna.err));
+    const QJsonObject json = QJsonDocument::fromJson(anna.out.toUtf8()).object();
+    QCOMPARE(json.value(QStringLiteral("state")).toString(), QStringLiteral("acknowledged"));
+    QVERIFY(json.value(QStringLiteral("signature")).toInteger() > 0);
+    {
+        archive::Opening opening = archive::Archive::open(c.archivePath());
+        const auto rows = opening.archive->signatures().value;
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].documentKind, QStringLiteral("alarm"));
+        QCOMPARE(rows[0].document, QStringLiteral("alarm 1"));
+        QCOMPARE(rows[0].fullName, QStringLiteral("Anna Berg"));
+        QCOMPARE(rows[0].meaning, QStringLiteral("reviewed"));
+        QCOMPARE(rows[0].documentDigest, archive::AlarmAckDigest(*opening.archive->alarm(1).value));
+        QVERIFY(!rows[0].chainHead.isEmpty());
+    }
+    const CommandRun verified = c.run({"archive", "verify"});
+    QVERIFY2(verified.exitCode == 0, qPrintable(verified.out + verified.err));
+    {
+        // The comment changed behind the archive's back.
+        RawConnection raw(c.archivePath());
+        QVERIFY(raw.exec(QStringLiteral("UPDATE alarms SET ack_comment = 'nothing found' WHERE id = 1")));
+    }
+    const CommandRun verify = c.run({"archive", "verify"});
+    QCOMPARE(verify.exitCode, 5);
+    QVERIFY2(verify.out.contains(QStringLiteral("the acknowledgement of alarm 1 is not the one signed")),
+             qPrintable(verify.out));
 }
 
 QTEST_MAIN(TestCliAccounts)  // the report needs fonts: a QGuiApplication
