@@ -63,6 +63,7 @@ public:
     qint64 idleMs() const { return qint64(settings_.idleMinutes) * 60 * 1000; }
 
     const std::optional<Account>& account() const { return account_; }
+    const LoginSettings& settings() const { return settings_; }
 
 private:
     enum class Need { None, Login, CannotCheck };

@@ -21,9 +21,15 @@ void MakeAccounts(const QString& programFolder)
     archive::Opening opened = archive::Archive::open(QDir(programFolder).filePath(QStringLiteral("archive.sqlite")));
     QVERIFY(opened.archive);
     accounts::Directory d(*opened.archive, QStringLiteral("test"), {}, accounts::LeastCost());
-    accounts::Account admin{QStringLiteral("root-qa"), QStringLiteral("Quality Admin"), accounts::Role::Administrator};
+    accounts::Account admin;
+    admin.name = QStringLiteral("root-qa");
+    admin.fullName = QStringLiteral("Quality Admin");
+    admin.role = accounts::Role::Administrator;
     QVERIFY(d.add(std::nullopt, admin, "Verwalter-2025", 0).ok());
-    accounts::Account otto{QStringLiteral("otto"), QStringLiteral("Otto Krause"), accounts::Role::Operator};
+    accounts::Account otto;
+    otto.name = QStringLiteral("otto");
+    otto.fullName = QStringLiteral("Otto Krause");
+    otto.role = accounts::Role::Operator;
     QVERIFY(d.add(d.find(admin.name).value, otto, "Betrieb-Otto", 0).ok());
 }
 
