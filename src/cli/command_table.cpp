@@ -302,6 +302,17 @@ QList<CommandDef> BuildCommands()
                              "the archive holds already (same sensor, day and certificate) is not kept again,\n"
                              "so a second import adds nothing."),
               {kArchive}, false, false});
+    c.append({CommandId::ReportSign, QStringLiteral("report sign"), {QStringLiteral("FILE")},
+              QStringLiteral("sign a report already written electronically"),
+              QStringLiteral("Signs FILE, a report written before, as the account of --user, whose password is\n"
+                             "entered again: --meaning reviewed, approved or responsible. The SHA-256 digest of\n"
+                             "FILE must be one a report export of the archive recorded, so a file changed\n"
+                             "since it was written is refused (exit 5). The signature keeps the full name, the\n"
+                             "time, the meaning, the digest, the export's entry and the chain's head; the file\n"
+                             "itself is not changed, so its page shows no signature block: report verify FILE\n"
+                             "prints every signature of its bytes."),
+              {Value("meaning", "MEANING", "what the signature means: reviewed, approved or responsible"), kArchive},
+              false, false});
     c.append({CommandId::ReportVerify, QStringLiteral("report verify"), {QStringLiteral("FILE")},
               QStringLiteral("whether a report file is still the one that was signed"),
               QStringLiteral("Computes the SHA-256 digest of FILE and looks for the electronic signatures of that\n"

@@ -66,6 +66,8 @@ Checked<Job> PrepareJob(const Invocation& inv, const CommonSettings& common, con
         return Bind(ParseAlarmOptions(inv), RunAlarmAck);
     case CommandId::ReportVerify:
         return Bind(ParseArchiveOptions(inv, common, now, {}), RunReportVerify);
+    case CommandId::ReportSign:
+        return Bind(ParseArchiveOptions(inv, common, now, {}), RunReportSign);
     case CommandId::UserAdd:
     case CommandId::UserDisable:
     case CommandId::UserPasswd:

@@ -45,6 +45,7 @@ ExitCode RunAlarmList(Session& session, const AlarmOptions& options);
 ExitCode RunAlarmAck(Session& session, const AlarmOptions& options);
 // report verify FILE: the signatures of a report file (report_command.cpp).
 ExitCode RunReportVerify(Session& session, const ArchiveOptions& options);
+ExitCode RunReportSign(Session& session, const ArchiveOptions& options);
 
 // user add|disable|passwd|list: the tool's accounts in the archive (user_commands.cpp).
 struct UserOptions {

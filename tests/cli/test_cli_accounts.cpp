@@ -85,6 +85,7 @@ private slots:
     void aSignedReportChangedByOneByteIsCaught();
     void aSignatureWhoseEntryWasRemovedIsCaught();
     void aSignedAlarmAcknowledgementChangedIsCaught();
+    void aReportOnDiskIsSignedOnlyAsItWasWritten();
 };
 
 void TestCliAccounts::offByDefault()
@@ -354,6 +355,50 @@ void TestCliAccounts::aSignedAlarmAcknowledgementChangedIsCaught()
     QCOMPARE(verify.exitCode, 5);
     QVERIFY2(verify.out.contains(QStringLiteral("the acknowledgement of alarm 1 is not the one signed")),
              qPrintable(verify.out));
+}
+
+// A report written before is signed later; one changed since is refused,
+// before the password is asked; the signature names the export's entry.
+void TestCliAccounts::aReportOnDiskIsSignedOnlyAsItWasWritten()
+{
+    AccountRig c;
+    c.populate();
+    c.mergeRecords();
+    const QString path = c.file("later.pdf");
+    QCOMPARE(c.run(kReportRange + QStringList{path} + c.as("otto")).exitCode, 0);
+    const QByteArray written = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    QVERIFY(!written.isEmpty());
+    // Not signed yet.
+    QCOMPARE(c.run({"report", "verify", path}).exitCode, 5);
+    // An operator may not sign; a meaning not on the list is refused.
+    QCOMPARE(c.run(QStringList{"report", "sign", path, "--meaning", "reviewed"} + c.as("otto")).exitCode, 6);
+    QCOMPARE(c.run(QStringList{"report", "sign", path, "--meaning", "seen"} + c.as("anna")).exitCode, 1);
+
+    // Changed by one byte: no export recorded these bytes.
+    QByteArray changed = written;
+    changed[changed.size() / 2] = char(changed[changed.size() / 2] ^ 0x01);
+    c.rig.writeFile(QStringLiteral("later.pdf"), changed);
+    const qsizetype before = c.entries().size();
+    const CommandRun refused = c.run(QStringList{"report", "sign", path, "--meaning", "reviewed"} + c.as("anna"));
+    QCOMPARE(refused.exitCode, 5);
+    QVERIFY2(refused.err.contains(QStringLiteral("no report export")), qPrintable(refused.err));
+    QCOMPARE(c.entries().size(), before);  // no signature
+
+    c.rig.writeFile(QStringLiteral("later.pdf"), written);
+    const CommandRun signedRun = c.run(QStringList{"report", "sign", path, "--meaning", "reviewed"} + c.as("anna"));
+    QVERIFY2(signedRun.exitCode == 0, qPrintable(signedRun.err));
+    QVERIFY2(signedRun.out.contains(QStringLiteral("signed by Anna Berg (anna)")), qPrintable(signedRun.out));
+    const CommandRun verified = c.run({"report", "verify", path});
+    QVERIFY2(verified.exitCode == 0, qPrintable(verified.err));
+    QVERIFY2(verified.out.contains(QStringLiteral(": reviewed")), qPrintable(verified.out));
+    QCOMPARE(c.run({"archive", "verify"}).exitCode, 0);
+    archive::Opening opening = archive::Archive::open(c.archivePath());
+    const auto rows = opening.archive->signatures().value;
+    QCOMPARE(rows.size(), 1);
+    QVERIFY(rows[0].documentEntry.has_value());
 }
 
 QTEST_MAIN(TestCliAccounts)  // the report needs fonts: a QGuiApplication

@@ -315,6 +315,8 @@ private slots:
             json("user list", QStringList{"user", "list"});
             json("report", QStringList{"report", "--pdf", files.filePath("s.pdf"), "--sign", "approved"} + range + admin);
             json("report verify", {"report", "verify", files.filePath("s.pdf")});
+            json("report", QStringList{"report", "--pdf", files.filePath("u.pdf")} + range + admin);
+            json("report sign", QStringList{"report", "sign", files.filePath("u.pdf"), "--meaning", "reviewed"} + admin);
             json("archive verify", {"archive", "verify"});
         }
 
