@@ -139,6 +139,19 @@ bool WindowLogin::admit(Action action)
     return false;
 }
 
+QString WindowLogin::confirmPassword(QByteArray password)
+{
+    archive::Archive* reached = hooks_.archive();
+    if (!account_ || !reached) {
+        Wipe(password);
+        return !account_ ? Tr("请先登录。") : Tr("无法核对密码：%1").arg(hooks_.unreachable());
+    }
+    const Directory::Login again =
+        Directory(*reached, source_, settings_.lockout, cost_).login(account_->name, password, hooks_.wallMs());
+    Wipe(password);
+    return again.accepted() ? QString() : RefusalText(again);
+}
+
 void WindowLogin::touch()
 {
     if (account_)

@@ -64,6 +64,10 @@ public:
 
     const std::optional<Account>& account() const { return account_; }
     const LoginSettings& settings() const { return settings_; }
+    // The second entry of a signature: the password of the account logged
+    // in, checked as a login is (a wrong one counts as a failed login). Why
+    // not, in the window's words; empty when it is the account's.
+    QString confirmPassword(QByteArray password);
 
 private:
     enum class Need { None, Login, CannotCheck };
