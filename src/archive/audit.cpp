@@ -53,6 +53,7 @@ constexpr std::array kKindWords{
     std::pair{AuditKind::Login, "login"},
     std::pair{AuditKind::AccountLock, "account-lock"},
     std::pair{AuditKind::Signature, "signature"},
+    std::pair{AuditKind::LoginSettings, "login-settings"},
 };
 
 constexpr std::array kOutcomeWords{

@@ -39,6 +39,7 @@ enum class AuditKind {
     Login,              // a login to a tool account, refused or accepted
     AccountLock,        // a tool account locked after failed logins in a row
     Signature,          // an electronic signature of a report or an alarm acknowledgement
+    LoginSettings,      // the idle time and the lock after failed logins (login.set)
 };
 
 // How the entry's action ended.

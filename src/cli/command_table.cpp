@@ -349,6 +349,18 @@ QList<CommandDef> BuildCommands()
               QStringLiteral("Lists the archive's accounts with their full names and roles, and whether each\n"
                              "is disabled or locked. Never a password or its hash."),
               {kArchive}, false, false});
+    c.append({CommandId::UserSettings, QStringLiteral("user settings"), {},
+              QStringLiteral("the login settings: the window's idle time and the lock after failed logins"),
+              QStringLiteral("Prints the settings of login.set in the program folder, or sets those given: the\n"
+                             "minutes without the operator after which the window asks for the login again\n"
+                             "(1..240, default 15), the failed logins in a row that lock an account (3..10,\n"
+                             "default 5) and the minutes the lock lasts (1..1440, default 15). Once the archive\n"
+                             "has accounts, setting them is an administrator's. Audited with the old and the\n"
+                             "new figures."),
+              {Value("idle-minutes", "N", "the window's idle time"),
+               Value("failures-to-lock", "N", "failed logins in a row that lock an account"),
+               Value("lock-minutes", "N", "how long a lock lasts"), kArchive},
+              false, false});
     return c;
 }
 

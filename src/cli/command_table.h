@@ -17,7 +17,7 @@ enum class CommandId {
     ArchiveExport, ArchiveStats, ArchiveVerify, ArchiveSensors, ArchiveSync, ArchiveImport, Report, ReportVerify, ReportSign,
     CalibrationAdd, CalibrationList, CalibrationImport,
     Monitor, MonitorPause, MonitorResume, PointsSet, PointsList, AlarmList, AlarmAck,
-    UserAdd, UserDisable, UserPasswd, UserList,
+    UserAdd, UserDisable, UserPasswd, UserList, UserSettings,
 };
 
 struct CommandDef {

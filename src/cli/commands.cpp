@@ -73,6 +73,8 @@ Checked<Job> PrepareJob(const Invocation& inv, const CommonSettings& common, con
     case CommandId::UserPasswd:
     case CommandId::UserList:
         return Bind(ParseUserOptions(inv), RunUser);
+    case CommandId::UserSettings:
+        return Bind(ParseLoginSettingsOptions(inv), RunLoginSettings);
     }
     return UsageError(QStringLiteral("unknown command"));
 }

@@ -59,4 +59,15 @@ struct UserOptions {
 Checked<UserOptions> ParseUserOptions(const Invocation& inv);
 ExitCode RunUser(Session& session, const UserOptions& options);
 
+// user settings: login.set shown, or the figures given set.
+struct LoginSettingsOptions {
+    std::optional<int> idleMinutes;
+    std::optional<int> failuresToLock;
+    std::optional<int> lockMinutes;
+    QString archive;  // empty: the installation's
+    bool changes() const { return idleMinutes || failuresToLock || lockMinutes; }
+};
+Checked<LoginSettingsOptions> ParseLoginSettingsOptions(const Invocation& inv);
+ExitCode RunLoginSettings(Session& session, const LoginSettingsOptions& options);
+
 }  // namespace cli

@@ -66,6 +66,7 @@ const QVector<KindChoice>& KindChoices()
         {AuditKind::Login, QStringLiteral("登录")},
         {AuditKind::AccountLock, QStringLiteral("账户锁定")},
         {AuditKind::Signature, QStringLiteral("电子签名")},
+        {AuditKind::LoginSettings, QStringLiteral("登录设置")},
     };
     return choices;
 }

@@ -86,6 +86,7 @@ private slots:
     void aSignatureWhoseEntryWasRemovedIsCaught();
     void aSignedAlarmAcknowledgementChangedIsCaught();
     void aReportOnDiskIsSignedOnlyAsItWasWritten();
+    void theLoginSettingsAreAnAdministratorsAndAudited();
 };
 
 void TestCliAccounts::offByDefault()
@@ -399,6 +400,40 @@ void TestCliAccounts::aReportOnDiskIsSignedOnlyAsItWasWritten()
     const auto rows = opening.archive->signatures().value;
     QCOMPARE(rows.size(), 1);
     QVERIFY(rows[0].documentEntry.has_value());
+}
+
+// login.set: shown to anyone, set by an administrator alone, bounded,
+// audited with the old and the new figures; the lock follows it.
+void TestCliAccounts::theLoginSettingsAreAnAdministratorsAndAudited()
+{
+    AccountRig c;
+    c.populate();
+    const CommandRun shown = c.run({"user", "settings"});
+    QCOMPARE(shown.exitCode, 0);
+    QCOMPARE(shown.out, QStringLiteral("idle-minutes = 15\nfailures-to-lock = 5\nlock-minutes = 15\n"));
+    QCOMPARE(c.run(QStringList{"user", "settings", "--failures-to-lock", "3"} + c.as("anna")).exitCode, 6);
+    QCOMPARE(c.run(QStringList{"user", "settings", "--failures-to-lock", "0"} + c.as("root-qa")).exitCode, 1);
+    QCOMPARE(c.run(QStringList{"user", "settings", "--lock-minutes", "99999"} + c.as("root-qa")).exitCode, 1);
+    QVERIFY(!QFile::exists(c.file("login.set")));
+
+    const CommandRun set = c.run(QStringList{"user", "settings", "--failures-to-lock", "3", "--lock-minutes", "60"} +
+                                 c.as("root-qa"));
+    QVERIFY2(set.exitCode == 0, qPrintable(set.err));
+    QCOMPARE(c.rig.readFile(QStringLiteral("login.set")),
+             QByteArray("idle-minutes = 15\nfailures-to-lock = 3\nlock-minutes = 60\n"));
+    const archive::AuditEntry entry = c.entries().last();
+    QCOMPARE(archive::KindWord(entry.kind), QStringLiteral("login-settings"));
+    QCOMPARE(entry.oldValue.value_or(QString()), QStringLiteral("idle-minutes 15, failures-to-lock 5, lock-minutes 15"));
+    QCOMPARE(entry.newValue, QStringLiteral("idle-minutes 15, failures-to-lock 3, lock-minutes 60"));
+    QCOMPARE(entry.account, QStringLiteral("root-qa"));
+
+    // Three failures now lock.
+    const QString wrong = c.secret("w.pw", "not Otto's");
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(c.run({"param", "set", "3", "12", "--user", "otto", "--password-file", wrong}).exitCode, 6);
+    const CommandRun locked = c.run(QStringList{"param", "set", "3", "12"} + c.as("otto"));
+    QCOMPARE(locked.exitCode, 6);
+    QVERIFY2(locked.err.contains(QStringLiteral("locked")), qPrintable(locked.err));
 }
 
 QTEST_MAIN(TestCliAccounts)  // the report needs fonts: a QGuiApplication
