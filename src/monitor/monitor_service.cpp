@@ -63,6 +63,7 @@ bool MonitorService::openArchive()
     if (!parts_.site.isEmpty())
         options.site = parts_.site;
     options.now = parts_.wallNow;
+    options.account = parts_.account;
     archive::Opening opening = archive::Archive::open(config_.archive, options);
     if (!opening.archive) {
         archiveProblem(QStringLiteral("open"), opening.problem.message());
