@@ -63,14 +63,14 @@ WindowLogin::WindowLogin(QString programFolder, QString source, LoginSettings se
 
 WindowLogin::Need WindowLogin::need(archive::Archive*& reached)
 {
+    const std::optional<bool> on = hooks_.accountsOn();
+    if (!on)
+        return AccountsNoted(programFolder_) ? Need::CannotCheck : Need::None;
+    if (!*on)
+        return Need::None;
     reached = hooks_.archive();
     if (!reached)
-        return AccountsNoted(programFolder_) ? Need::CannotCheck : Need::None;
-    const auto required = Directory(*reached, source_).required();
-    if (!required.ok())
-        return AccountsNoted(programFolder_) ? Need::CannotCheck : Need::None;
-    if (!required.value)
-        return Need::None;
+        return Need::CannotCheck;
     if (const QString why = NoteAccounts(programFolder_); !why.isEmpty())
         hooks_.tell(Tr("无法在程序文件夹中记下账户已启用（%1）：存档无法连接时将无法核对登录。").arg(why));
     return Need::Login;

@@ -28,7 +28,11 @@ struct LoginEntry {
 class WindowLogin {
 public:
     struct Hooks {
-        // The archive, opened now when it is not open; null when it cannot be reached.
+        // Whether the archive has accounts, looked up without changing or
+        // telling anything; none when it cannot be told (not reachable).
+        std::function<std::optional<bool>()> accountsOn;
+        // The archive the logins are kept in, opened now when it is not
+        // open; null when it cannot be reached.
         std::function<archive::Archive*()> archive;
         // Why the archive cannot be reached, for the operator.
         std::function<QString()> unreachable;

@@ -92,7 +92,8 @@ FormLogic::FormLogic(const Services& services, QObject* parent)
               [this](const QString& text) { ctx.tell(text); }),
       trail(archive.destination()),
       login(services.programFolder, QStringLiteral("window"), accounts::LoadLoginSettings(services.programFolder).settings,
-            {[this] { return archive.archive(); },
+            {[this] { return accountsOn(); },
+             [this] { return archive.archive(); },
              [this] { return analysis_page::ArchiveProblemText(archive.openingProblem()); },
              [this](const QString& text) { return AskLogin(dialogs, text); },
              [this](const QString& text) { ctx.tell(text); },
@@ -144,6 +145,32 @@ FormLogic::FormLogic(const Services& services, QObject* parent)
             .arg(hold->pid)
             .arg(hold->config, hold->line);
     };
+}
+
+std::optional<bool> FormLogic::accountsOn()
+{
+    const qint64 now = ctx.clock.nowMs();
+    if (!accountsLook_) {
+        // A server away is not asked again at every action: each try may wait for its timeout.
+        if (archive.address().isEmpty() ||
+            (archive::IsServerAddress(archive.address()) && accountsLookFailedMs_ &&
+             now - *accountsLookFailedMs_ < kServerRetryPauseMs))
+            return std::nullopt;
+        archive::Opening opening = archive::Archive::openSource(archive.address(), archive.options());
+        if (!opening.archive) {
+            accountsLookFailedMs_ = now;
+            return std::nullopt;
+        }
+        accountsLook_ = std::move(opening.archive);
+    }
+    const archive::Answer<qint64> count = accountsLook_->accountCount();
+    if (!count.ok()) {
+        accountsLook_.reset();
+        accountsLookFailedMs_ = now;
+        return std::nullopt;
+    }
+    accountsLookFailedMs_.reset();
+    return count.value > 0;
 }
 
 bool FormLogic::logInAtStart()

@@ -74,7 +74,13 @@ public:
     void load();
 
 private:
+    // Whether the archive has accounts, on a connection of its own that only
+    // reads, so the look neither opens the records' archive nor tells of it.
+    std::optional<bool> accountsOn();
+
     std::unique_ptr<platform::Timer> idleTimer_;  // looks for the idle time while a login is on
+    std::unique_ptr<archive::Archive> accountsLook_;
+    std::optional<qint64> accountsLookFailedMs_;  // when the last look could not open the archive
 };
 
 }  // namespace ui

@@ -605,6 +605,9 @@ void AnalysisPage::pointEdited(int row, int column)
 
 void AnalysisPage::nameLogger()
 {
+    // The name is kept in the archive: a login first, once it has accounts.
+    if (!form_.shared.admits(accounts::Action::Read))
+        return;
     archive::Archive* store = form_.archive.archive();
     const std::optional<archive::Logger> logger = pickedLogger();
     if (!store || !logger) {

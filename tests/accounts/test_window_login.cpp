@@ -46,7 +46,12 @@ struct Fixture {
     {
         login = std::make_unique<WindowLogin>(
             programFolder.path(), QStringLiteral("window"), settings,
-            WindowLogin::Hooks{[this] { return reachable ? archive.get() : nullptr; },
+            WindowLogin::Hooks{[this]() -> std::optional<bool> {
+                                   if (!reachable)
+                                       return std::nullopt;
+                                   return Directory(*archive, QStringLiteral("look")).required().value;
+                               },
+                               [this] { return reachable ? archive.get() : nullptr; },
                                [] { return QStringLiteral("server away"); },
                                [this](const QString& text) -> std::optional<LoginEntry> {
                                    asked << text;
