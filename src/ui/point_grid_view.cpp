@@ -1,5 +1,6 @@
 #include "bind.h"
 #include "form_logic.h"
+#include "grid_picture.h"
 #include "pages.h"
 #include "solid_ground.h"
 #include "value_box.h"
@@ -13,7 +14,7 @@ namespace ui {
 // Picture3_0: 4 columns of 16 rows, placed in twips as the logger's manual draws them.
 QWidget* BuildPointGrid(FormLogic& form)
 {
-    auto* picture = new QWidget;
+    auto* picture = new GridPicture;
     picture->setObjectName(QStringLiteral("Picture3_0"));
     QFont font(QStringLiteral("宋体"));
     // Linux rarely has 宋体; DejaVu Sans comes before WenQuanYi because the
@@ -46,6 +47,7 @@ QWidget* BuildPointGrid(FormLogic& form)
         value->setFont(font);
         value->setGeometry(Twips(valueX[column]), y, Twips(1215), Twips(315));
         BindEdit(value, form.grid.txtValue1(k));
+        picture->addBox(value);
         auto* unit = MakeLabel({}, picture, QStringLiteral("lblUnit_%1").arg(k));
         unit->setFont(font);
         unit->setGeometry(Twips(unitX[column]), y, Twips(1095), Twips(255));
