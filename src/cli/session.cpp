@@ -173,6 +173,11 @@ std::optional<Refusal> Session::logIn(archive::Archive& archive, accounts::Actio
 
 std::optional<Refusal> Session::logIn(accounts::Action action)
 {
+    // An archive.set that is there but cannot be used names no place for the
+    // audit entry of the write: refused before anything goes out, rather than
+    // kept in the program folder's file, which that setting does not name.
+    if (!archiveChoice_.refused.isEmpty())
+        return Refusal{ExitCode::File, QCoreApplication::translate("cli", "%1. Nothing was sent.").arg(archiveChoice_.refused)};
     archive::Destination* into = destination();
     if (!into)
         return std::nullopt;  // nothing is recorded

@@ -1,5 +1,8 @@
 #include "monitor_config.h"
 
+#include "platform/secret_file.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -163,13 +166,17 @@ void ReadChannel(Reader& r, const QString& section, MonitorConfig& config)
         if (!channel.passwordFile.isEmpty() && channel.user.isEmpty())
             r.fault(key + QStringLiteral("user"), QStringLiteral("missing: a password_file needs the user it belongs to"));
         if (!channel.passwordFile.isEmpty()) {
-            const QFileInfo info(channel.passwordFile);
-            if (!info.isFile() || !info.isReadable())
-                r.fault(key + QStringLiteral("password_file"),
-                        QStringLiteral("%1 cannot be read").arg(channel.passwordFile));
-            else if (info.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther))
-                r.fault(key + QStringLiteral("password_file"),
-                        QStringLiteral("%1 may be read by others: chmod 600 %1").arg(channel.passwordFile));
+            // Checked as the sending reads it: the file opened is the file judged.
+            platform::SecretFile secret = platform::ReadSecretFile(channel.passwordFile, 4096);
+            platform::WipeSecret(secret.content);
+            using Fault = platform::SecretFile::Fault;
+            const QString keyName = key + QStringLiteral("password_file");
+            if (secret.fault == Fault::OpenToOthers)
+                r.fault(keyName, QStringLiteral("%1 may be read by others: chmod 600 %1").arg(channel.passwordFile));
+            else if (secret.fault == Fault::NotYours)
+                r.fault(keyName, QCoreApplication::translate("monitor", "%1 belongs to another user: it must be yours alone").arg(channel.passwordFile));
+            else if (!secret.ok())
+                r.fault(keyName, QStringLiteral("%1 cannot be read").arg(channel.passwordFile));
         }
         break;
     case ChannelConfig::Kind::Webhook:

@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QSysInfo>
 
+#include <cerrno>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <set>
@@ -23,6 +25,20 @@ void InitLibrary()
 {
     static std::once_flag once;
     std::call_once(once, [] { mosquitto_lib_init(); });
+}
+
+// libmosquitto's words for `rc`. For MOSQ_ERR_ERRNO they are the system's
+// error of the moment, read at once: a call that set none (or a thread
+// where errno means nothing) says so rather than "Success".
+QString MqttError(int rc)
+{
+    if (rc == MOSQ_ERR_ERRNO) {
+        const int error = errno;
+        if (error == 0)
+            return QCoreApplication::translate("publish", "the connection failed, and the system gave no reason");
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+    return QString::fromUtf8(mosquitto_strerror(rc));
 }
 
 QString ClientId(const QString& site)
@@ -69,7 +85,7 @@ struct Publisher::State {
         counters.dropped += qint64(inFlight.size());
         inFlight.clear();
         if (rc != 0 && !refused)  // the broker's own reason says more
-            counters.problem = QString::fromUtf8(mosquitto_strerror(rc));
+            counters.problem = MqttError(rc);
         wake.notify_all();
     }
     void published(int mid)
@@ -123,17 +139,17 @@ QString Publisher::start()
         if (const int rc = mosquitto_tls_set(s.mosq, ca.isEmpty() ? nullptr : ca.constData(),
                                              ca.isEmpty() ? "/etc/ssl/certs" : nullptr, nullptr, nullptr, nullptr);
             rc != MOSQ_ERR_SUCCESS)
-            return QStringLiteral("TLS with %1: %2").arg(settings_.caFile, QString::fromUtf8(mosquitto_strerror(rc)));
+            return QStringLiteral("TLS with %1: %2").arg(settings_.caFile, MqttError(rc));
     }
     if (const int rc = mosquitto_loop_start(s.mosq); rc != MOSQ_ERR_SUCCESS)
-        return QStringLiteral("the MQTT thread could not start: %1").arg(QString::fromUtf8(mosquitto_strerror(rc)));
+        return QStringLiteral("the MQTT thread could not start: %1").arg(MqttError(rc));
     sender_ = std::thread([state = state_, qos = settings_.qos, host = settings_.host.toUtf8(), port = settings_.port] {
         State& st = *state;
         // The name lookup and the first attempt may take long: here, not in
         // the caller's thread. libmosquitto's thread keeps trying after a failure.
         if (const int rc = mosquitto_connect_async(st.mosq, host.constData(), port, kKeepAliveSeconds); rc != MOSQ_ERR_SUCCESS) {
             std::lock_guard lock(st.mutex);
-            st.counters.problem = QString::fromUtf8(mosquitto_strerror(rc));
+            st.counters.problem = MqttError(rc);
         }
         std::unique_lock lock(st.mutex);
         for (;;) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace trail_view {
 
 using archive::AuditKind;
@@ -66,7 +68,9 @@ const QVector<KindChoice>& KindChoices()
         {AuditKind::Login, QStringLiteral("登录")},
         {AuditKind::AccountLock, QStringLiteral("账户锁定")},
         {AuditKind::Signature, QStringLiteral("电子签名")},
-        {AuditKind::LoginSettings, QStringLiteral("登录设置")},
+        {AuditKind::PointSetting, QCoreApplication::translate("trail_view", "测点设置")},
+        {AuditKind::LoggerName, QCoreApplication::translate("trail_view", "记录仪名称")},
+        {AuditKind::LoginSettings, QCoreApplication::translate("trail_view", "登录设置")},
     };
     return choices;
 }
