@@ -23,6 +23,7 @@
 #include <optional>
 
 namespace archive {
+class HeldFile;
 
 class Archive;
 struct Address;
@@ -255,6 +256,7 @@ private:
     QString connection_;
     Dialect dialect_;
     Options options_;
+    std::unique_ptr<HeldFile> held_;  // an SQLite file: marked held while the connection lasts
 };
 
 }  // namespace archive

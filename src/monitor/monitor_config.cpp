@@ -185,12 +185,17 @@ void ReadChannel(Reader& r, const QString& section, MonitorConfig& config)
                                                      .arg(channel.url));
         break;
     case ChannelConfig::Kind::Mqtt:
-        // Said plainly rather than taken and never sent.
-        r.fault(key + QStringLiteral("kind"), QStringLiteral("the MQTT alarm channel is not in this build yet; use email or webhook"));
+        // The alarm topic lies beside the live values, on the broker of [monitor] mqtt.
+        if (!channel.url.isEmpty())
+            r.fault(key + QStringLiteral("url"),
+                    QCoreApplication::translate("monitor", "an MQTT channel sends to the broker of monitor/mqtt: leave url out"));
         if (channel.topic.isEmpty())
             channel.topic = QStringLiteral("alarms");
         if (channel.topic.contains(u'#') || channel.topic.contains(u'+'))
             r.fault(key + QStringLiteral("topic"), QStringLiteral("\"%1\" holds a wildcard").arg(channel.topic));
+        else if (channel.topic.split(u'/').contains(QString()))
+            r.fault(key + QStringLiteral("topic"),
+                    QCoreApplication::translate("monitor", "\"%1\" holds an empty topic level").arg(channel.topic));
         break;
     }
     config.channels.append(channel);
@@ -218,6 +223,10 @@ void CheckAcross(Reader& r, MonitorConfig& config)
             if (!config.channel(name))
                 r.fault(key, QStringLiteral("no section [notify.%1]").arg(name));
     };
+    for (const ChannelConfig& channel : config.channels)
+        if (channel.kind == ChannelConfig::Kind::Mqtt && config.mqtt.isEmpty())
+            r.fault(QStringLiteral("notify.%1/kind").arg(channel.name),
+                    QCoreApplication::translate("monitor", "an MQTT channel needs the broker: set mqtt in [monitor]"));
     checkNames(QStringLiteral("alarms/channels"), config.alarms.channels);
     checkNames(QStringLiteral("alarms/escalate_to"), config.alarms.escalateTo);
     if (config.alarms.escalateAfterMinutes > 0 && config.alarms.escalateTo.isEmpty())
