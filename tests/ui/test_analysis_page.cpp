@@ -3,6 +3,7 @@
 // page shows its records, statistics, limits and exports.
 #include "accounts/directory.h"
 #include "accounts/report_signing.h"
+#include "archive/audit_words.h"
 #include "archive_files.h"
 #include "record_memory.h"
 #include "window_fixture.h"
@@ -605,8 +606,10 @@ private slots:
             return;
         // The entry records the file's digest, so it can be signed later.
         QCOMPARE(signOffs.value[0].detail, QStringLiteral("%1; sha256 %2").arg(path, accounts::FileSha256(path)));
-        QVERIFY(signOffs.value[0].newValue.startsWith(QStringLiteral("prepared by: 赵六 (")));
-        QVERIFY(signOffs.value[0].newValue.contains(QStringLiteral("reviewed by: 钱七 (")));
+        // Shown in the window's language: Chinese here.
+        const QString signedShown = archive::AuditShown(signOffs.value[0].newValue);
+        QVERIFY2(signedShown.startsWith(QStringLiteral("编制：赵六（")), qPrintable(signedShown));
+        QVERIFY2(signedShown.contains(QStringLiteral("；审核：钱七（")), qPrintable(signedShown));
         QProcess text;
         text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
         QVERIFY(text.waitForFinished(30000));
