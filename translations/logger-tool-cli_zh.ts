@@ -24,7 +24,7 @@
         <translation>--%1 不带值</translation>
     </message>
     <message>
-        <source>unknown command "%1"; logger-tool --help lists the commands</source>
+        <source>unknown command &quot;%1&quot;; logger-tool --help lists the commands</source>
         <translation>未知命令“%1”；logger-tool --help 列出所有命令</translation>
     </message>
     <message>
@@ -32,7 +32,7 @@
         <translation>%1 不接受 --%2</translation>
     </message>
     <message>
-        <source>%1 takes no argument "%2"</source>
+        <source>%1 takes no argument &quot;%2&quot;</source>
         <translation>%1 不接受参数“%2”</translation>
     </message>
     <message>
@@ -164,6 +164,107 @@
     <message>
         <source>%1. Nothing was sent.</source>
         <translation>%1。未发送任何数据。</translation>
+    </message>
+</context>
+<context>
+    <name>cli::AlarmAck</name>
+    <message>
+        <source>--sign: the archive %1 has no accounts to sign with</source>
+        <translation>--sign：存档 %1 没有账户，无法签名</translation>
+    </message>
+    <message>
+        <source>alarm %1 is acknowledged, but its signature could not be kept: %2</source>
+        <translation>报警 %1 已确认，但其签名未能存入：%2</translation>
+    </message>
+    <message>
+        <source>signed by %1 (%2) at %3: %4
+</source>
+        <translation>由 %1（%2）于 %3 签名：%4
+</translation>
+    </message>
+</context>
+<context>
+    <name>cli::AlarmOptions</name>
+    <message>
+        <source>--sign %1: the meaning is one of %2</source>
+        <translation>--sign %1：含义须为 %2 之一</translation>
+    </message>
+</context>
+<context>
+    <name>cli::LoginSettings</name>
+    <message>
+        <source>--%1 %2: a whole number from %3 to %4</source>
+        <translation>--%1 %2：须为 %3 到 %4 的整数</translation>
+    </message>
+    <message>
+        <source>%1: %2 (the default holds)</source>
+        <translation>%1：%2（按默认值）</translation>
+    </message>
+</context>
+<context>
+    <name>cli::Monitor</name>
+    <message>
+        <source>the monitor&apos;s login cannot be checked: %1</source>
+        <translation>无法核对监控服务的登录：%1</translation>
+    </message>
+    <message>
+        <source>the accounts of %1 cannot be read: %2</source>
+        <translation>无法读取 %1 的账户：%2</translation>
+    </message>
+    <message>
+        <source>%1: monitor/account %2: the archive %3 has no accounts; leave it out</source>
+        <translation>%1：monitor/account %2：存档 %3 没有账户，请删去此项</translation>
+    </message>
+    <message>
+        <source>the archive %1 has accounts: name the monitor&apos;s account in %2 (monitor/account and monitor/password_file); nothing was started</source>
+        <translation>存档 %1 已启用账户：请在 %2 中指定监控服务的账户（monitor/account 与 monitor/password_file）；未启动任何内容</translation>
+    </message>
+    <message>
+        <source>monitor/account %1: %2; nothing was started</source>
+        <translation>monitor/account %1：%2；未启动任何内容</translation>
+    </message>
+    <message>
+        <source>monitor/account %1 (%2) may not %3</source>
+        <translation>monitor/account %1（%2）无权 %3</translation>
+    </message>
+</context>
+<context>
+    <name>cli::Options</name>
+    <message>
+        <source>report sign: FILE needs the report&apos;s file</source>
+        <translation>report sign：FILE 须为报告文件</translation>
+    </message>
+    <message>
+        <source>--meaning %1: the meaning is one of %2</source>
+        <translation>--meaning %1：含义须为 %2 之一</translation>
+    </message>
+</context>
+<context>
+    <name>cli::ReportSign</name>
+    <message>
+        <source>report sign: the archive %1 has no accounts to sign with</source>
+        <translation>report sign：存档 %1 没有账户，无法签名</translation>
+    </message>
+    <message>
+        <source>%1: no report export in %2 recorded these bytes: the file was changed after it was written, or not written there</source>
+        <translation>%1：%2 中没有导出报告记录过这些字节：文件在写出后被改动过，或并非在此写出</translation>
+    </message>
+    <message>
+        <source>%1 signed by %2 (%3) at %4: %5
+</source>
+        <translation>%1 由 %2（%3）于 %4 签名：%5
+</translation>
+    </message>
+</context>
+<context>
+    <name>cli::Session</name>
+    <message>
+        <source>the archive&apos;s accounts cannot be checked (%1), and %2 notes that this installation has accounts: nothing is done without a login</source>
+        <translation>无法核对存档的账户（%1），而 %2 记下本机已启用账户：未登录不执行任何操作</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written (%2): while the archive cannot be reached, its accounts will not be known</source>
+        <translation>%1 无法写入（%2）：存档无法连接时将无法得知其账户</translation>
     </message>
 </context>
 </TS>

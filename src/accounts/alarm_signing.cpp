@@ -6,12 +6,6 @@
 #include <QCoreApplication>
 
 namespace accounts {
-namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("accounts::AlarmSigning", text); }
-
-}  // namespace
-
 AcknowledgementDone AcknowledgeAlarm(archive::Archive& archive, const std::optional<Account>& account,
                                      AlarmAcknowledgement ack, const QString& source, qint64 nowMs,
                                      const LockoutPolicy& lockout)
@@ -19,13 +13,13 @@ AcknowledgementDone AcknowledgeAlarm(archive::Archive& archive, const std::optio
     AcknowledgementDone out;
     if (account && !Allows(account->role, Action::AcknowledgeAlarm)) {
         Wipe(ack.password);
-        out.refused = Tr("%1 may not acknowledge alarms").arg(account->name);
+        out.refused = QCoreApplication::translate("accounts::AlarmSigning", "%1 may not acknowledge alarms").arg(account->name);
         return out;
     }
     if (ack.meaning) {
         if (!account || !Allows(account->role, Action::Sign)) {
             Wipe(ack.password);
-            out.refused = account ? Tr("%1 may not sign").arg(account->name) : Tr("a signature needs a login");
+            out.refused = account ? QCoreApplication::translate("accounts::AlarmSigning", "%1 may not sign").arg(account->name) : QCoreApplication::translate("accounts::AlarmSigning", "a signature needs a login");
             return out;
         }
         const Directory::Login again = Directory(archive, source, lockout).login(account->name, ack.password, nowMs);

@@ -6,12 +6,6 @@
 #include <QRegularExpression>
 
 namespace accounts {
-namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("accounts::LoginSettings", text); }
-
-}  // namespace
-
 LoginSettingsParse ParseLoginSettings(const QByteArray& text)
 {
     LoginSettingsParse out;
@@ -21,10 +15,10 @@ LoginSettingsParse ParseLoginSettings(const QByteArray& text)
         const QString line = lines[i].trimmed();
         if (line.isEmpty() || line.startsWith(u'#'))
             continue;
-        const QString where = Tr("line %1").arg(i + 1);
+        const QString where = QCoreApplication::translate("accounts::LoginSettings", "line %1").arg(i + 1);
         const auto m = entry.match(line);
         if (!m.hasMatch()) {
-            out.problems << Tr("%1: \"%2\" is not \"name = number\"").arg(where, line);
+            out.problems << QCoreApplication::translate("accounts::LoginSettings", "%1: \"%2\" is not \"name = number\"").arg(where, line);
             continue;
         }
         const QString name = m.captured(1);
@@ -37,12 +31,12 @@ LoginSettingsParse ParseLoginSettings(const QByteArray& text)
         else if (name == u"lock-minutes")
             bounds = kLockMinutesBounds;
         else {
-            out.problems << Tr("%1: \"%2\" is not a setting (idle-minutes, failures-to-lock, lock-minutes)")
+            out.problems << QCoreApplication::translate("accounts::LoginSettings", "%1: \"%2\" is not a setting (idle-minutes, failures-to-lock, lock-minutes)")
                                 .arg(where, name);
             continue;
         }
         if (value < bounds.least || value > bounds.most) {
-            out.problems << Tr("%1: %2 = %3 is outside %4..%5")
+            out.problems << QCoreApplication::translate("accounts::LoginSettings", "%1: %2 = %3 is outside %4..%5")
                                 .arg(where, name)
                                 .arg(value)
                                 .arg(bounds.least)
@@ -79,7 +73,7 @@ LoginSettingsParse LoadLoginSettings(const QString& programFolder)
     if (!file.exists())
         return {};
     if (!file.open(QIODevice::ReadOnly))
-        return {{}, {Tr("%1 cannot be read: %2").arg(file.fileName(), file.errorString())}};
+        return {{}, {QCoreApplication::translate("accounts::LoginSettings", "%1 cannot be read: %2").arg(file.fileName(), file.errorString())}};
     return ParseLoginSettings(file.read(64 * 1024));
 }
 

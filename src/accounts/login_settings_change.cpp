@@ -9,13 +9,11 @@
 namespace accounts {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("accounts::LoginSettingsChange", text); }
-
 QString BoundsProblem(const char* name, int value, LoginSettingBounds bounds)
 {
     if (value >= bounds.least && value <= bounds.most)
         return {};
-    return Tr("%1 %2 is outside %3..%4").arg(QString::fromLatin1(name)).arg(value).arg(bounds.least).arg(bounds.most);
+    return QCoreApplication::translate("accounts::LoginSettingsChange", "%1 %2 is outside %3..%4").arg(QString::fromLatin1(name)).arg(value).arg(bounds.least).arg(bounds.most);
 }
 
 // Replaces the file whole; why not, else empty.
@@ -46,7 +44,7 @@ LoginSettingsChange ChangeLoginSettings(archive::Archive& archive, const QString
 {
     LoginSettingsChange out;
     if (accountsOn && (!actor || !Allows(actor->role, Action::ManageAccounts))) {
-        out.refused = Tr("only an administrator changes the login settings");
+        out.refused = QCoreApplication::translate("accounts::LoginSettingsChange", "only an administrator changes the login settings");
         return out;
     }
     for (const QString& p : {BoundsProblem("idle-minutes", wanted.idleMinutes, kIdleMinutesBounds),

@@ -7,12 +7,6 @@
 #include <QFile>
 
 namespace accounts {
-namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("accounts::ReportSigning", text); }
-
-}  // namespace
-
 QString FileSha256(const QString& path)
 {
     QFile file(path);
@@ -45,12 +39,12 @@ ReportSigned SignReportFile(archive::Archive& archive, const Account& signer, Me
 {
     ReportSigned out;
     if (!Allows(signer.role, Action::Sign)) {
-        out.refused = Tr("%1 may not sign").arg(signer.name);
+        out.refused = QCoreApplication::translate("accounts::ReportSigning", "%1 may not sign").arg(signer.name);
         return out;
     }
     const QString digest = FileSha256(path);
     if (digest.isEmpty()) {
-        out.refused = Tr("cannot read %1").arg(path);
+        out.refused = QCoreApplication::translate("accounts::ReportSigning", "cannot read %1").arg(path);
         return out;
     }
     const auto exported = ExportEntryOf(archive, digest);
@@ -59,7 +53,7 @@ ReportSigned SignReportFile(archive::Archive& archive, const Account& signer, Me
         return out;
     }
     if (!exported.value) {
-        out.refused = Tr("no report export in %1 recorded these bytes (sha256 %2): the file was changed after it "
+        out.refused = QCoreApplication::translate("accounts::ReportSigning", "no report export in %1 recorded these bytes (sha256 %2): the file was changed after it "
                          "was written, or not written there")
                           .arg(archive.path(), digest);
         return out;

@@ -9,8 +9,6 @@
 namespace accounts {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("accounts::WindowLogin", text); }
-
 QString TimeText(qint64 ms)
 {
     return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -20,12 +18,12 @@ QString TimeText(qint64 ms)
 QString RefusalText(const Directory::Login& login)
 {
     if (!login.problem.ok())
-        return Tr("无法核对登录：%1").arg(login.problem.message());
+        return QCoreApplication::translate("accounts::WindowLogin", "无法核对登录：%1").arg(login.problem.message());
     if (login.judgement.result == LoginResult::Locked)
-        return Tr("账户已锁定，至 %1 解除。").arg(TimeText(login.judgement.lockedUntilMs));
+        return QCoreApplication::translate("accounts::WindowLogin", "账户已锁定，至 %1 解除。").arg(TimeText(login.judgement.lockedUntilMs));
     if (login.judgement.lockedNow)
-        return Tr("用户名或密码错误；账户已锁定，至 %1 解除。").arg(TimeText(login.judgement.lockedUntilMs));
-    return Tr("用户名或密码错误，或账户已停用。");
+        return QCoreApplication::translate("accounts::WindowLogin", "用户名或密码错误；账户已锁定，至 %1 解除。").arg(TimeText(login.judgement.lockedUntilMs));
+    return QCoreApplication::translate("accounts::WindowLogin", "用户名或密码错误，或账户已停用。");
 }
 
 }  // namespace
@@ -33,9 +31,9 @@ QString RefusalText(const Directory::Login& login)
 QString RoleText(Role role)
 {
     switch (role) {
-    case Role::Operator: return Tr("操作员");
-    case Role::Reviewer: return Tr("审核员");
-    case Role::Administrator: return Tr("管理员");
+    case Role::Operator: return QCoreApplication::translate("accounts::WindowLogin", "操作员");
+    case Role::Reviewer: return QCoreApplication::translate("accounts::WindowLogin", "审核员");
+    case Role::Administrator: return QCoreApplication::translate("accounts::WindowLogin", "管理员");
     }
     return {};
 }
@@ -43,14 +41,14 @@ QString RoleText(Role role)
 QString ActionWindowText(Action action)
 {
     switch (action) {
-    case Action::Read: return Tr("读取");
-    case Action::Download: return Tr("下载记录");
-    case Action::WriteLogger: return Tr("写入记录仪");
-    case Action::Sign: return Tr("电子签名");
-    case Action::AcknowledgeAlarm: return Tr("确认报警");
-    case Action::ChangeLimits: return Tr("修改限值");
-    case Action::ChangeCalibration: return Tr("修改校准");
-    case Action::ManageAccounts: return Tr("管理账户");
+    case Action::Read: return QCoreApplication::translate("accounts::WindowLogin", "读取");
+    case Action::Download: return QCoreApplication::translate("accounts::WindowLogin", "下载记录");
+    case Action::WriteLogger: return QCoreApplication::translate("accounts::WindowLogin", "写入记录仪");
+    case Action::Sign: return QCoreApplication::translate("accounts::WindowLogin", "电子签名");
+    case Action::AcknowledgeAlarm: return QCoreApplication::translate("accounts::WindowLogin", "确认报警");
+    case Action::ChangeLimits: return QCoreApplication::translate("accounts::WindowLogin", "修改限值");
+    case Action::ChangeCalibration: return QCoreApplication::translate("accounts::WindowLogin", "修改校准");
+    case Action::ManageAccounts: return QCoreApplication::translate("accounts::WindowLogin", "管理账户");
     }
     return {};
 }
@@ -72,13 +70,13 @@ WindowLogin::Need WindowLogin::need(archive::Archive*& reached)
     if (!reached)
         return Need::CannotCheck;
     if (const QString why = NoteAccounts(programFolder_); !why.isEmpty())
-        hooks_.tell(Tr("无法在程序文件夹中记下账户已启用（%1）：存档无法连接时将无法核对登录。").arg(why));
+        hooks_.tell(QCoreApplication::translate("accounts::WindowLogin", "无法在程序文件夹中记下账户已启用（%1）：存档无法连接时将无法核对登录。").arg(why));
     return Need::Login;
 }
 
 QString WindowLogin::cannotCheckText() const
 {
-    return Tr("本机的存档已启用账户，但存档现在无法连接（%1），无法核对登录：在存档可以连接并登录之前，"
+    return QCoreApplication::translate("accounts::WindowLogin", "本机的存档已启用账户，但存档现在无法连接（%1），无法核对登录：在存档可以连接并登录之前，"
               "不会记录、下载或写入记录仪。")
         .arg(hooks_.unreachable());
 }
@@ -91,7 +89,7 @@ WindowLogin::Start WindowLogin::start()
     case Need::CannotCheck: hooks_.tell(cannotCheckText()); return Start::CannotCheck;
     case Need::Login: break;
     }
-    return askUntilAccepted(*reached, Tr("本存档已启用账户，请登录。")) ? Start::LoggedIn : Start::Cancelled;
+    return askUntilAccepted(*reached, QCoreApplication::translate("accounts::WindowLogin", "本存档已启用账户，请登录。")) ? Start::LoggedIn : Start::Cancelled;
 }
 
 bool WindowLogin::askUntilAccepted(archive::Archive& archive, QString text)
@@ -129,12 +127,12 @@ bool WindowLogin::admit(Action action)
         else
             account_->role = now.value->role;
     }
-    if (!account_ && !askUntilAccepted(*reached, Tr("请先登录，再%1。").arg(ActionWindowText(action))))
+    if (!account_ && !askUntilAccepted(*reached, QCoreApplication::translate("accounts::WindowLogin", "请先登录，再%1。").arg(ActionWindowText(action))))
         return false;
     lastActivityMs_ = hooks_.steadyMs();
     if (Allows(account_->role, action))
         return true;
-    hooks_.tell(Tr("账户 %1（%2）无权%3。")
+    hooks_.tell(QCoreApplication::translate("accounts::WindowLogin", "账户 %1（%2）无权%3。")
                     .arg(account_->name, RoleText(account_->role), ActionWindowText(action)));
     return false;
 }
@@ -144,7 +142,7 @@ QString WindowLogin::confirmPassword(QByteArray password)
     archive::Archive* reached = hooks_.archive();
     if (!account_ || !reached) {
         Wipe(password);
-        return !account_ ? Tr("请先登录。") : Tr("无法核对密码：%1").arg(hooks_.unreachable());
+        return !account_ ? QCoreApplication::translate("accounts::WindowLogin", "请先登录。") : QCoreApplication::translate("accounts::WindowLogin", "无法核对密码：%1").arg(hooks_.unreachable());
     }
     const Directory::Login again =
         Directory(*reached, source_, settings_.lockout, cost_).login(account_->name, password, hooks_.wallMs());
@@ -184,7 +182,7 @@ bool WindowLogin::checkIdle()
     archive::Archive* reached = hooks_.archive();
     logOut(reached, QStringLiteral("idle %1 min").arg(settings_.idleMinutes));
     if (reached)
-        askUntilAccepted(*reached, Tr("%1 分钟无操作，已退出登录，请重新登录。").arg(settings_.idleMinutes));
+        askUntilAccepted(*reached, QCoreApplication::translate("accounts::WindowLogin", "%1 分钟无操作，已退出登录，请重新登录。").arg(settings_.idleMinutes));
     return true;
 }
 

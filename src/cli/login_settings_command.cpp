@@ -10,8 +10,6 @@
 namespace cli {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("cli::LoginSettings", text); }
-
 QJsonObject SettingsJson(const accounts::LoginSettings& s)
 {
     return {{QStringLiteral("idle_minutes"), s.idleMinutes},
@@ -36,7 +34,7 @@ Checked<LoginSettingsOptions> ParseLoginSettingsOptions(const Invocation& inv)
         bool ok = false;
         const int value = inv.value(name).toInt(&ok);
         if (!ok || value < bounds.least || value > bounds.most)
-            return UsageError(Tr("--%1 %2: a whole number from %3 to %4")
+            return UsageError(QCoreApplication::translate("cli::LoginSettings", "--%1 %2: a whole number from %3 to %4")
                                   .arg(name, inv.value(name))
                                   .arg(bounds.least)
                                   .arg(bounds.most));
@@ -50,7 +48,7 @@ ExitCode RunLoginSettings(Session& session, const LoginSettingsOptions& options)
     const QString folder = session.common.programFolder;
     const accounts::LoginSettingsParse current = accounts::LoadLoginSettings(folder);
     for (const QString& problem : current.problems)
-        session.warn(Tr("%1: %2 (the default holds)").arg(accounts::LoginSettingsPath(folder), problem));
+        session.warn(QCoreApplication::translate("cli::LoginSettings", "%1: %2 (the default holds)").arg(accounts::LoginSettingsPath(folder), problem));
     if (!options.changes()) {
         if (session.common.json)
             PrintJson(session.console.out, SettingsJson(current.settings));

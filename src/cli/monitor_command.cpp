@@ -73,8 +73,6 @@ monitor::LineHostFactory ThreadedLines(const QString& programFolder, const QStri
     };
 }
 
-QString Tr(const char* text) { return QCoreApplication::translate("cli::Monitor", text); }
-
 // The monitor's login, once its archive has accounts: the account of
 // [monitor] account, its password from password_file (its user's alone),
 // judged as any login. The account's name, empty while there are no
@@ -86,21 +84,21 @@ Checked<QString> MonitorLogin(Session& session, const monitor::MonitorConfig& co
     if (!opening.archive) {
         if (!accounts::AccountsNoted(folder) && config.account.isEmpty())
             return QString();  // the service tells of the archive as it always did
-        return Refusal{ExitCode::File, Tr("the monitor's login cannot be checked: %1").arg(opening.problem.message())};
+        return Refusal{ExitCode::File, QCoreApplication::translate("cli::Monitor", "the monitor's login cannot be checked: %1").arg(opening.problem.message())};
     }
     const auto required = accounts::Directory(*opening.archive, QStringLiteral("monitor")).required();
     if (!required.ok())
-        return Refusal{ExitCode::File, Tr("the accounts of %1 cannot be read: %2")
+        return Refusal{ExitCode::File, QCoreApplication::translate("cli::Monitor", "the accounts of %1 cannot be read: %2")
                                            .arg(opening.archive->path(), required.problem.message())};
     if (!required.value) {
         if (!config.account.isEmpty())
-            return Refusal{ExitCode::Usage, Tr("%1: monitor/account %2: the archive %3 has no accounts; leave it out")
+            return Refusal{ExitCode::Usage, QCoreApplication::translate("cli::Monitor", "%1: monitor/account %2: the archive %3 has no accounts; leave it out")
                                                 .arg(config.file, config.account, opening.archive->path())};
         return QString();
     }
     session.noteAccounts();
     if (config.account.isEmpty())
-        return Refusal{ExitCode::Denied, Tr("the archive %1 has accounts: name the monitor's account in %2 "
+        return Refusal{ExitCode::Denied, QCoreApplication::translate("cli::Monitor", "the archive %1 has accounts: name the monitor's account in %2 "
                                             "(monitor/account and monitor/password_file); nothing was started")
                                              .arg(opening.archive->path(), config.file)};
     Checked<QByteArray> password = PasswordFromFile(config.passwordFile);
@@ -113,9 +111,9 @@ Checked<QString> MonitorLogin(Session& session, const monitor::MonitorConfig& co
     accounts::Wipe(*password);
     if (!login.accepted())
         return Refusal{login.problem.ok() ? ExitCode::Denied : ExitCode::File,
-                       Tr("monitor/account %1: %2; nothing was started").arg(config.account, login.refusal())};
+                       QCoreApplication::translate("cli::Monitor", "monitor/account %1: %2; nothing was started").arg(config.account, login.refusal())};
     if (!accounts::Allows(login.account->role, accounts::Action::Download))
-        return Refusal{ExitCode::Denied, Tr("monitor/account %1 (%2) may not %3")
+        return Refusal{ExitCode::Denied, QCoreApplication::translate("cli::Monitor", "monitor/account %1 (%2) may not %3")
                                              .arg(config.account, accounts::RoleWord(login.account->role),
                                                   accounts::ActionText(accounts::Action::Download))};
     return config.account;
