@@ -504,6 +504,13 @@
     </message>
 </context>
 <context>
+    <name>app</name>
+    <message>
+        <source>--program-folder names no folder</source>
+        <translation>--program-folder names no folder</translation>
+    </message>
+</context>
+<context>
     <name>archive</name>
     <message>
         <source>%1 does not match the digest it was queued with: it was changed in the outbox; nothing was sent, and it keeps waiting there</source>
@@ -545,6 +552,82 @@
         <source>no logger %1 in the archive</source>
         <translation>no logger %1 in the archive</translation>
     </message>
+    <message>
+        <source>signature %1 (%2 of %3 %4): its audit entry %5 is gone</source>
+        <translation>signature %1 (%2 of %3 %4): its audit entry %5 is gone</translation>
+    </message>
+    <message>
+        <source>signature %1 does not match its audit entry %2</source>
+        <translation>signature %1 does not match its audit entry %2</translation>
+    </message>
+    <message>
+        <source>signature %1: the chain head it names is not the link before it</source>
+        <translation>signature %1: the chain head it names is not the link before it</translation>
+    </message>
+    <message>
+        <source>signature %1: the digest of %2 %3 is not the one its entry %4 recorded</source>
+        <translation>signature %1: the digest of %2 %3 is not the one its entry %4 recorded</translation>
+    </message>
+    <message>
+        <source>audit entry %1 is a signature the archive no longer holds</source>
+        <translation>audit entry %1 is a signature the archive no longer holds</translation>
+    </message>
+    <message>
+        <source>merge %1</source>
+        <translation>merge %1</translation>
+    </message>
+    <message>
+        <source>audit entry %1</source>
+        <translation>audit entry %1</translation>
+    </message>
+    <message>
+        <source>serial event %1</source>
+        <translation>serial event %1</translation>
+    </message>
+    <message>
+        <source>the record of what the archive held when the chain began is gone</source>
+        <translation>the record of what the archive held when the chain began is gone</translation>
+    </message>
+    <message>
+        <source>link %1 (%2)</source>
+        <translation>link %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 does not begin the chain: an entry before it was removed or moved</source>
+        <translation>%1 does not begin the chain: an entry before it was removed or moved</translation>
+    </message>
+    <message>
+        <source>%1 does not follow link %2: an entry between them was removed or moved</source>
+        <translation>%1 does not follow link %2: an entry between them was removed or moved</translation>
+    </message>
+    <message>
+        <source>%1 names no kind of entry the chain holds</source>
+        <translation>%1 names no kind of entry the chain holds</translation>
+    </message>
+    <message>
+        <source>%1: the entry is gone</source>
+        <translation>%1: the entry is gone</translation>
+    </message>
+    <message>
+        <source>%1: its content is not what its digest was made of</source>
+        <translation>%1: its content is not what its digest was made of</translation>
+    </message>
+    <message>
+        <source>%1 is in no link of the chain</source>
+        <translation>%1 is in no link of the chain</translation>
+    </message>
+    <message>
+        <source>%1 records name merge %2, which is not in the chain</source>
+        <translation>%1 records name merge %2, which is not in the chain</translation>
+    </message>
+    <message>
+        <source>merge %1 added %2 records, the archive holds %3 of them</source>
+        <translation>merge %1 added %2 records, the archive holds %3 of them</translation>
+    </message>
+    <message>
+        <source>%1 records belong to no merge; the archive held %2 such records when the chain began</source>
+        <translation>%1 records belong to no merge; the archive held %2 such records when the chain began</translation>
+    </message>
 </context>
 <context>
     <name>audit</name>
@@ -579,6 +662,272 @@
     <message>
         <source>编制：%1（%2）；审核：%3（%4）</source>
         <translation>prepared by: %1 (%2); reviewed by: %3 (%4)</translation>
+    </message>
+</context>
+<context>
+    <name>cli</name>
+    <message>
+        <source>nothing imported: %1 holds what no download could make: %2</source>
+        <translation>nothing imported: %1 holds what no download could make: %2</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>unknown option --%1</source>
+        <translation>unknown option --%1</translation>
+    </message>
+    <message>
+        <source>--%1 is given twice</source>
+        <translation>--%1 is given twice</translation>
+    </message>
+    <message>
+        <source>--%1 needs a value: --%1 %2</source>
+        <translation>--%1 needs a value: --%1 %2</translation>
+    </message>
+    <message>
+        <source>--%1 takes no value</source>
+        <translation>--%1 takes no value</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; logger-tool --help lists the commands</source>
+        <translation>unknown command &quot;%1&quot;; logger-tool --help lists the commands</translation>
+    </message>
+    <message>
+        <source>%1 does not take --%2</source>
+        <translation>%1 does not take --%2</translation>
+    </message>
+    <message>
+        <source>%1 takes no argument &quot;%2&quot;</source>
+        <translation>%1 takes no argument &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <source>clock</source>
+        <translation>clock</translation>
+    </message>
+    <message>
+        <source>%1 (computer %2, drift %3 s)</source>
+        <translation>%1 (computer %2, drift %3 s)</translation>
+    </message>
+    <message>
+        <source>no date</source>
+        <translation>no date</translation>
+    </message>
+    <message>
+        <source>records</source>
+        <translation>records</translation>
+    </message>
+    <message>
+        <source>pointer</source>
+        <translation>pointer</translation>
+    </message>
+    <message>
+        <source>blocks</source>
+        <translation>blocks</translation>
+    </message>
+    <message>
+        <source>station %1
+</source>
+        <translation>station %1
+</translation>
+    </message>
+    <message>
+        <source>ITEM</source>
+        <translation>ITEM</translation>
+    </message>
+    <message>
+        <source>VALUE</source>
+        <translation>VALUE</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>REGISTER</source>
+        <translation>REGISTER</translation>
+    </message>
+    <message>
+        <source>PARAMETER</source>
+        <translation>PARAMETER</translation>
+    </message>
+    <message>
+        <source>STATION</source>
+        <translation>STATION</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>BEFORE</source>
+        <translation>BEFORE</translation>
+    </message>
+    <message>
+        <source>WRITTEN</source>
+        <translation>WRITTEN</translation>
+    </message>
+    <message>
+        <source>READ BACK</source>
+        <translation>READ BACK</translation>
+    </message>
+    <message>
+        <source>SET</source>
+        <translation>SET</translation>
+    </message>
+    <message>
+        <source>report: each report written is recorded in the audit trail of %1, and %2; run it as %3 (archive export, stats, sensors and verify only read). Nothing was written</source>
+        <translation>report: each report written is recorded in the audit trail of %1, and %2; run it as %3 (archive export, stats, sensors and verify only read). Nothing was written</translation>
+    </message>
+    <message>
+        <source>this role may only read it</source>
+        <translation>this role may only read it</translation>
+    </message>
+    <message>
+        <source>it or its folder may only be read</source>
+        <translation>it or its folder may only be read</translation>
+    </message>
+    <message>
+        <source>a role that may also write there</source>
+        <translation>a role that may also write there</translation>
+    </message>
+    <message>
+        <source>a user who may write it</source>
+        <translation>a user who may write it</translation>
+    </message>
+    <message>
+        <source>%1 needs a subcommand; logger-tool %1 --help lists them</source>
+        <translation>%1 needs a subcommand; logger-tool %1 --help lists them</translation>
+    </message>
+    <message>
+        <source>no command given; logger-tool --help lists the commands</source>
+        <translation>no command given; logger-tool --help lists the commands</translation>
+    </message>
+    <message>
+        <source>%1. Nothing was sent.</source>
+        <translation>%1. Nothing was sent.</translation>
+    </message>
+    <message>
+        <source>station %1: %2 went away</source>
+        <translation>station %1: %2 went away</translation>
+    </message>
+    <message>
+        <source>%1 went away; the stations after it were not asked</source>
+        <translation>%1 went away; the stations after it were not asked</translation>
+    </message>
+    <message>
+        <source>stopped before the end</source>
+        <translation>stopped before the end</translation>
+    </message>
+    <message>
+        <source>station %1: %2</source>
+        <translation>station %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>cli::AlarmAck</name>
+    <message>
+        <source>--sign: the archive %1 has no accounts to sign with</source>
+        <translation>--sign: the archive %1 has no accounts to sign with</translation>
+    </message>
+    <message>
+        <source>alarm %1 is acknowledged, but its signature could not be kept: %2</source>
+        <translation>alarm %1 is acknowledged, but its signature could not be kept: %2</translation>
+    </message>
+    <message>
+        <source>signed by %1 (%2) at %3: %4
+</source>
+        <translation>signed by %1 (%2) at %3: %4
+</translation>
+    </message>
+</context>
+<context>
+    <name>cli::AlarmOptions</name>
+    <message>
+        <source>--sign %1: the meaning is one of %2</source>
+        <translation>--sign %1: the meaning is one of %2</translation>
+    </message>
+</context>
+<context>
+    <name>cli::LoginSettings</name>
+    <message>
+        <source>--%1 %2: a whole number from %3 to %4</source>
+        <translation>--%1 %2: a whole number from %3 to %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 (the default holds)</source>
+        <translation>%1: %2 (the default holds)</translation>
+    </message>
+</context>
+<context>
+    <name>cli::Monitor</name>
+    <message>
+        <source>the monitor&apos;s login cannot be checked: %1</source>
+        <translation>the monitor&apos;s login cannot be checked: %1</translation>
+    </message>
+    <message>
+        <source>the accounts of %1 cannot be read: %2</source>
+        <translation>the accounts of %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>%1: monitor/account %2: the archive %3 has no accounts; leave it out</source>
+        <translation>%1: monitor/account %2: the archive %3 has no accounts; leave it out</translation>
+    </message>
+    <message>
+        <source>the archive %1 has accounts: name the monitor&apos;s account in %2 (monitor/account and monitor/password_file); nothing was started</source>
+        <translation>the archive %1 has accounts: name the monitor&apos;s account in %2 (monitor/account and monitor/password_file); nothing was started</translation>
+    </message>
+    <message>
+        <source>monitor/account %1: %2; nothing was started</source>
+        <translation>monitor/account %1: %2; nothing was started</translation>
+    </message>
+    <message>
+        <source>monitor/account %1 (%2) may not %3</source>
+        <translation>monitor/account %1 (%2) may not %3</translation>
+    </message>
+</context>
+<context>
+    <name>cli::Options</name>
+    <message>
+        <source>report sign: FILE needs the report&apos;s file</source>
+        <translation>report sign: FILE needs the report&apos;s file</translation>
+    </message>
+    <message>
+        <source>--meaning %1: the meaning is one of %2</source>
+        <translation>--meaning %1: the meaning is one of %2</translation>
+    </message>
+</context>
+<context>
+    <name>cli::ReportSign</name>
+    <message>
+        <source>report sign: the archive %1 has no accounts to sign with</source>
+        <translation>report sign: the archive %1 has no accounts to sign with</translation>
+    </message>
+    <message>
+        <source>%1: no report export in %2 recorded these bytes: the file was changed after it was written, or not written there</source>
+        <translation>%1: no report export in %2 recorded these bytes: the file was changed after it was written, or not written there</translation>
+    </message>
+    <message>
+        <source>%1 signed by %2 (%3) at %4: %5
+</source>
+        <translation>%1 signed by %2 (%3) at %4: %5
+</translation>
+    </message>
+</context>
+<context>
+    <name>cli::Session</name>
+    <message>
+        <source>the archive&apos;s accounts cannot be checked (%1), and %2 notes that this installation has accounts: nothing is done without a login</source>
+        <translation>the archive&apos;s accounts cannot be checked (%1), and %2 notes that this installation has accounts: nothing is done without a login</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written (%2): while the archive cannot be reached, its accounts will not be known</source>
+        <translation>%1 cannot be written (%2): while the archive cannot be reached, its accounts will not be known</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1412,18 @@ Add the user to the device&apos;s group (dialout on Debian: sudo usermod -aG dia
     <message>
         <source>无法读取工作簿 %1（错误 %2）</source>
         <translation>Cannot read the workbook %1 (error %2)</translation>
+    </message>
+    <message>
+        <source>cannot make %1</source>
+        <translation>cannot make %1</translation>
+    </message>
+    <message>
+        <source>cannot copy %1 into %2</source>
+        <translation>cannot copy %1 into %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: there is no such folder</source>
+        <translation>%1 %2: there is no such folder</translation>
     </message>
 </context>
 <context>
