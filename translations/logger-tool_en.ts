@@ -628,6 +628,26 @@
         <source>%1 records belong to no merge; the archive held %2 such records when the chain began</source>
         <translation>%1 records belong to no merge; the archive held %2 such records when the chain began</translation>
     </message>
+    <message>
+        <source>the setting of %1 of logger %2 is %3, not what audit entry %4 set: %5</source>
+        <translation>the setting of %1 of logger %2 is %3, not what audit entry %4 set: %5</translation>
+    </message>
+    <message>
+        <source>the setting of %1 of logger %2 is gone; audit entry %3 set: %4</source>
+        <translation>the setting of %1 of logger %2 is gone; audit entry %3 set: %4</translation>
+    </message>
+    <message>
+        <source>%1 does not begin from the chain&apos;s origin: the record of what the archive held when the chain began (%2 merges, %3 records) was changed</source>
+        <translation>%1 does not begin from the chain&apos;s origin: the record of what the archive held when the chain began (%2 merges, %3 records) was changed</translation>
+    </message>
+    <message>
+        <source>no space left on the server&apos;s disk, nothing was written</source>
+        <translation>no space left on the server&apos;s disk, nothing was written</translation>
+    </message>
+    <message>
+        <source>no space left on the disk, nothing was written</source>
+        <translation>no space left on the disk, nothing was written</translation>
+    </message>
 </context>
 <context>
     <name>audit</name>
@@ -827,6 +847,16 @@
     <message>
         <source>station %1: %2</source>
         <translation>station %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 point settings were set before their changes were audited and are not covered by the chain
+</source>
+        <translation>%1 point settings were set before their changes were audited and are not covered by the chain
+</translation>
+    </message>
+    <message>
+        <source>MQTT %1:%2: %3 values published, %4 acknowledged, %5 dropped%6</source>
+        <translation>MQTT %1:%2: %3 values published, %4 acknowledged, %5 dropped%6</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1455,10 @@ Add the user to the device&apos;s group (dialout on Debian: sudo usermod -aG dia
         <source>%1 %2: there is no such folder</source>
         <translation>%1 %2: there is no such folder</translation>
     </message>
+    <message>
+        <source>no space left on the disk, nothing was written; the file there before is kept</source>
+        <translation>no space left on the disk, nothing was written; the file there before is kept</translation>
+    </message>
 </context>
 <context>
     <name>publish</name>
@@ -1443,10 +1477,6 @@ Add the user to the device&apos;s group (dialout on Debian: sudo usermod -aG dia
     <message>
         <source>未连接（%1）</source>
         <translation>not connected (%1)</translation>
-    </message>
-    <message>
-        <source>MQTT %1:%2 %3，已发送 %4，丢弃 %5</source>
-        <translation>MQTT %1:%2 %3, sent %4, dropped %5</translation>
     </message>
     <message>
         <source>the connection failed, and the system gave no reason</source>
@@ -1471,6 +1501,10 @@ Add the user to the device&apos;s group (dialout on Debian: sudo usermod -aG dia
     <message>
         <source>the MQTT queue was full</source>
         <translation>the MQTT queue was full</translation>
+    </message>
+    <message>
+        <source>MQTT %1:%2 %3，已发布 %4，已确认 %5，丢弃 %6</source>
+        <translation>MQTT %1:%2 %3, published %4, acknowledged %5, dropped %6</translation>
     </message>
 </context>
 <context>
@@ -3398,6 +3432,33 @@ Add the user to the device&apos;s group (dialout on Debian: sudo usermod -aG dia
     <message>
         <source>login.set 中有无法使用的设置，已按默认值：%1</source>
         <translation>login.set has settings that cannot be used; the defaults hold: %1</translation>
+    </message>
+</context>
+<context>
+    <name>writers</name>
+    <message>
+        <source>测点设置（标题、单位、限值、报警延时）及其审计记录</source>
+        <translation>Point settings (caption, unit, limits, alarm delay) and their audit entries</translation>
+    </message>
+    <message>
+        <source>测点</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>审计记录</source>
+        <translation>Audit entry</translation>
+    </message>
+    <message>
+        <source>—（设置早于审计，不在数据链中）</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>第 %1 条（数据链第 %2 环）</source>
+        <translation>entry %1 (link %2 of the chain)</translation>
     </message>
 </context>
 </TS>

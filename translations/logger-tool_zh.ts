@@ -628,6 +628,26 @@
         <source>%1 records belong to no merge; the archive held %2 such records when the chain began</source>
         <translation>%1 条记录不属于任何合并；哈希链开始时档案中有 %2 条这样的记录</translation>
     </message>
+    <message>
+        <source>the setting of %1 of logger %2 is %3, not what audit entry %4 set: %5</source>
+        <translation>记录仪 %2 的 %1 的设置为 %3，不是审计记录 %4 所设的：%5</translation>
+    </message>
+    <message>
+        <source>the setting of %1 of logger %2 is gone; audit entry %3 set: %4</source>
+        <translation>记录仪 %2 的 %1 的设置已不在；审计记录 %3 所设的是：%4</translation>
+    </message>
+    <message>
+        <source>%1 does not begin from the chain&apos;s origin: the record of what the archive held when the chain began (%2 merges, %3 records) was changed</source>
+        <translation>%1 不是从数据链的起点开始的：数据链启用时存档所含内容的记录（%2 次合并，%3 条记录）被改动过</translation>
+    </message>
+    <message>
+        <source>no space left on the server&apos;s disk, nothing was written</source>
+        <translation>服务器磁盘已无剩余空间，未写入任何内容</translation>
+    </message>
+    <message>
+        <source>no space left on the disk, nothing was written</source>
+        <translation>磁盘已无剩余空间，未写入任何内容</translation>
+    </message>
 </context>
 <context>
     <name>audit</name>
@@ -827,6 +847,16 @@
     <message>
         <source>%1. Nothing was sent.</source>
         <translation>%1。未发送任何数据。</translation>
+    </message>
+    <message>
+        <source>%1 point settings were set before their changes were audited and are not covered by the chain
+</source>
+        <translation>%1 个测点设置是在其改动被审计之前设的，不在数据链覆盖之内
+</translation>
+    </message>
+    <message>
+        <source>MQTT %1:%2: %3 values published, %4 acknowledged, %5 dropped%6</source>
+        <translation>MQTT %1:%2：已发布 %3 个值，已确认 %4 个，丢弃 %5 个%6</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1455,10 @@
         <source>%1 %2: there is no such folder</source>
         <translation>%1 %2：没有这个文件夹</translation>
     </message>
+    <message>
+        <source>no space left on the disk, nothing was written; the file there before is kept</source>
+        <translation>磁盘已无剩余空间，未写入任何内容；原有文件保留不变</translation>
+    </message>
 </context>
 <context>
     <name>publish</name>
@@ -1443,10 +1477,6 @@
     <message>
         <source>未连接（%1）</source>
         <translation>未连接（%1）</translation>
-    </message>
-    <message>
-        <source>MQTT %1:%2 %3，已发送 %4，丢弃 %5</source>
-        <translation>MQTT %1:%2 %3，已发送 %4，丢弃 %5</translation>
     </message>
     <message>
         <source>the connection failed, and the system gave no reason</source>
@@ -1471,6 +1501,10 @@
     <message>
         <source>the password file %1 belongs to another user; it was not read</source>
         <translation>密码文件 %1 属于另一个用户；没有读取它</translation>
+    </message>
+    <message>
+        <source>MQTT %1:%2 %3，已发布 %4，已确认 %5，丢弃 %6</source>
+        <translation>MQTT %1:%2 %3，已发布 %4，已确认 %5，丢弃 %6</translation>
     </message>
 </context>
 <context>
@@ -3398,6 +3432,33 @@
     <message>
         <source>login.set 中有无法使用的设置，已按默认值：%1</source>
         <translation>login.set 中有无法使用的设置，已按默认值：%1</translation>
+    </message>
+</context>
+<context>
+    <name>writers</name>
+    <message>
+        <source>测点设置（标题、单位、限值、报警延时）及其审计记录</source>
+        <translation>测点设置（标题、单位、限值、报警延时）及其审计记录</translation>
+    </message>
+    <message>
+        <source>测点</source>
+        <translation>测点</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>审计记录</source>
+        <translation>审计记录</translation>
+    </message>
+    <message>
+        <source>—（设置早于审计，不在数据链中）</source>
+        <translation>—（设置早于审计，不在数据链中）</translation>
+    </message>
+    <message>
+        <source>第 %1 条（数据链第 %2 环）</source>
+        <translation>第 %1 条（数据链第 %2 环）</translation>
     </message>
 </context>
 </TS>

@@ -29,7 +29,7 @@ archive::Answer<std::optional<archive::AuditEntry>> ExportEntryOf(const archive:
     const QString named = QStringLiteral("sha256 %1").arg(digest);
     // The latest export of these bytes: a file written twice alike names both.
     for (auto it = entries.value.crbegin(); it != entries.value.crend(); ++it)
-        if (it->detail.endsWith(named))
+        if (it->detail.endsWith(named) || it->detail.contains(named + QStringLiteral("; ")))  // the settings may follow
             return {*it, {}};
     return {std::nullopt, {}};
 }

@@ -49,7 +49,7 @@ void TestCliPollMqtt::valuesOfEachGoodPollReachTheBroker()
     const QString url = QStringLiteral("mqtt://%1:%2/%3").arg(host).arg(port).arg(prefix);
     const CommandRun run = c.run({"poll", "--count", "3", "--points", "4", "--mqtt", url});
     QCOMPARE(run.exitCode, 4);  // one poll of three failed
-    QVERIFY2(run.err.contains(QStringLiteral("MQTT %1:%2: 8 values sent, 0 dropped").arg(host).arg(port)), qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("MQTT %1:%2: 8 values published, 8 acknowledged, 0 dropped").arg(host).arg(port)), qPrintable(run.err));
 
     QVERIFY(subscriber.waitFor([](const QVector<Received>& r) {
         return std::count_if(r.begin(), r.end(), [](const Received& m) { return !m.topic.endsWith("status"); }) >= 8;
@@ -111,7 +111,7 @@ void TestCliPollMqtt::aBrokerThatIsAwayHoldsNoPoll()
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.lines().size(), 5);
     QCOMPARE(c.rig.sent().size(), 5);
-    QVERIFY2(run.err.contains(QStringLiteral("MQTT 127.0.0.1:1: 0 values sent, 10 dropped")), qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("MQTT 127.0.0.1:1: 0 values published, 0 acknowledged, 10 dropped")), qPrintable(run.err));
     // The reason is the refusal's own, never the "Success" of an errno left at 0.
     QVERIFY2(!run.err.contains(QStringLiteral("Success")), qPrintable(run.err));
 }
