@@ -75,7 +75,7 @@ Checked<PointsOptions> ParsePointsOptions(const Invocation& inv, const CommonSet
          {std::tuple{QStringLiteral("low"), false, &o.change.lowTenths}, std::tuple{QStringLiteral("high"), false, &o.change.highTenths},
           std::tuple{QStringLiteral("hysteresis"), true, &o.change.hysteresisTenths},
           std::tuple{QStringLiteral("warning-band"), true, &o.change.warningBandTenths}})
-        if (std::optional<Refusal> r = TenthsChange(inv, option, positive, *change))
+        if (std::optional<Refusal> r = TenthsChange(inv, option, band, *change))
             return *r;
     if (inv.has(QStringLiteral("delay-min"))) {
         o.change.delaySeconds.given = true;
