@@ -542,7 +542,8 @@ int AnalysisPage::alarmSettingPoint() const
 {
     const int row = points_->currentRow();
     const QVector<analysis::PointInfo> points = study_.points();
-    if (!form_.archive.archive() || study_.logger().station == 0 || row < 0 || row >= points.size())
+    // The archive is asked last: asking opens it, and the page has none to open before a logger is shown.
+    if (study_.logger().station == 0 || row < 0 || row >= points.size() || !form_.archive.archive())
         return 0;
     return points[row].number;
 }
