@@ -5,6 +5,7 @@
 #include "platform/program_folder.h"
 #include "lines/addressed_port.h"
 #include "platform/system_clock.h"
+#include "ui/activity_watch.h"
 #include "ui/form_logic.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
@@ -84,23 +85,26 @@ int main(int argc, char** argv)
 
     // Settings files, ports/ and the record files live in the program folder.
     const platform::ProgramFolder chosen = platform::ChooseProgramFolder(platform::ProcessClues(folderOption.value_or(QString())));
-    const QString problem = folderOption && folderOption->isEmpty()
-                                ? QStringLiteral("--program-folder names no folder")
-                                : platform::PrepareProgramFolder(chosen, QCoreApplication::applicationDirPath());
-    if (!problem.isEmpty()) {
-        std::fprintf(stderr, "logger-tool: %s\n", qPrintable(problem));
-        const bool named = folderOption || chosen.source == platform::FolderSource::Environment;
-        QMessageBox::critical(nullptr, QStringLiteral("logger-tool"), problem);
-        if (named)
-            return 1;  // a folder the operator named and that is not there: nothing to open on
-    }
-    const QString programFolder = chosen.path;
+    const bool folderNamed = folderOption || chosen.source == platform::FolderSource::Environment;
     // Chinese unless --lang or language.set says English, whatever the
-    // system locale: the window is Chinese as the operator knows it.
-    const language::WindowChoice lang = language::ChooseWindowLanguage(QCoreApplication::arguments(), programFolder);
+    // system locale: the window is Chinese as the operator knows it. Chosen
+    // before the folder is prepared is said, so that it is said in that
+    // language (a folder that is not there has no language.set: --lang or
+    // Chinese).
+    const language::WindowChoice lang = language::ChooseWindowLanguage(QCoreApplication::arguments(), chosen.path);
     for (const QString& said : {lang.problem, language::InstallWindowTranslators(app, lang.language)})
         if (!said.isEmpty())
             std::fprintf(stderr, "logger-tool: %s\n", qPrintable(said));
+    const QString problem = folderOption && folderOption->isEmpty()
+                                ? QCoreApplication::translate("app", "--program-folder names no folder")
+                                : platform::PrepareProgramFolder(chosen, QCoreApplication::applicationDirPath());
+    if (!problem.isEmpty()) {
+        std::fprintf(stderr, "logger-tool: %s\n", qPrintable(problem));
+        QMessageBox::critical(nullptr, QStringLiteral("logger-tool"), problem);
+        if (folderNamed)
+            return 1;  // a folder the operator named and that is not there: nothing to open on
+    }
+    const QString programFolder = chosen.path;
     platform::SystemClock clock;
     lines::AddressedPort port(programFolder, clock);
     ui::QtDialogs dialogs;
@@ -111,6 +115,14 @@ int main(int argc, char** argv)
     if (const QScreen* screen = window.screen())
         window.move(screen->availableGeometry().center() - window.rect().center());
     window.show();
-    QTimer::singleShot(0, &form, &ui::FormLogic::load);
+    ui::ActivityWatch activity([&form] { form.login.touch(); });
+    app.installEventFilter(&activity);
+    // Once the archive has accounts, nothing runs before the login; a cancelled one closes the tool.
+    QTimer::singleShot(0, &form, [&form, &window] {
+        if (form.logInAtStart())
+            form.load();
+        else
+            window.close();
+    });
     return app.exec();
 }

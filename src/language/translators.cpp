@@ -30,16 +30,30 @@ bool Install(QCoreApplication& app, const QString& name, const QString& folder)
     return true;
 }
 
+QString InstallCatalogue(QCoreApplication& app, Language language)
+{
+    return language == Language::English
+               ? (Install(app, QStringLiteral("logger-tool_en"), QString::fromLatin1(kCatalogues))
+                      ? QString()
+                      : QStringLiteral("the English catalogue is missing from the program"))
+               : (Install(app, QStringLiteral("logger-tool_zh"), QString::fromLatin1(kCatalogues))
+                      ? QString()
+                      : QStringLiteral("the Chinese catalogue is missing from the program"));
+}
+
 }  // namespace
 
+// Each catalogue holds every text of the program, whichever language it is
+// written in, so the window and the command line load the same one for a
+// language: the Chinese window shows the cores' English texts in Chinese, the
+// English command line the window's Chinese ones in English.
 QString InstallWindowTranslators(QCoreApplication& app, Language language)
 {
     RemoveTranslators(app);
     installedLanguage = language;
-    if (language == Language::English)
-        return Install(app, QStringLiteral("logger-tool_en"), QString::fromLatin1(kCatalogues))
-                   ? QString()
-                   : QStringLiteral("the English catalogue is missing from the program");
+    const QString missing = InstallCatalogue(app, language);
+    if (!missing.isEmpty() || language == Language::English)
+        return missing;
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     return Install(app, QStringLiteral("qtbase_zh_CN"), qtFolder)
                ? QString()
@@ -50,16 +64,7 @@ QString InstallCommandLineTranslators(QCoreApplication& app, Language language)
 {
     RemoveTranslators(app);
     installedLanguage = language;
-    // The command line's own texts are English; what it shows of the
-    // window's (parameter names, exchange outcomes) comes through their
-    // English catalogue.
-    if (language == Language::English)
-        return Install(app, QStringLiteral("logger-tool_en"), QString::fromLatin1(kCatalogues))
-                   ? QString()
-                   : QStringLiteral("the English catalogue is missing from the program");
-    return Install(app, QStringLiteral("logger-tool-cli_zh"), QString::fromLatin1(kCatalogues))
-               ? QString()
-               : QStringLiteral("the Chinese catalogue is missing from the program");
+    return InstallCatalogue(app, language);
 }
 
 Language Installed() { return installedLanguage; }

@@ -5,15 +5,13 @@ class QCoreApplication;
 
 namespace language {
 
-// Installs the catalogues for the window in the given language: the English
-// catalogue of the window's texts for English; Qt's own Chinese texts
-// (file dialogs, message box buttons) for Chinese. Returns what could not be
+// Installs the catalogues for the window in the given language: the
+// program's catalogue of that language, and for Chinese also Qt's own Chinese
+// texts (file dialogs, message box buttons). Returns what could not be
 // loaded, empty when all was there.
 QString InstallWindowTranslators(QCoreApplication& app, Language language);
 
-// The command line's catalogues: for English the window's English (its own
-// texts are English already), for Chinese its Chinese catalogue (the
-// window's texts are Chinese already).
+// The command line's catalogue: the program's catalogue of the language.
 QString InstallCommandLineTranslators(QCoreApplication& app, Language language);
 
 // The language of the catalogues installed last: Chinese before any.

@@ -95,6 +95,27 @@ private slots:
         language::RemoveTranslators(*qApp);
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     }
+
+    // A text follows the language it is shown in, not the one it is written
+    // in: the cores' English texts in the Chinese window and command line,
+    // the window's Chinese ones on the English command line.
+    void eachLanguageTranslatesTextsOfBothSources()
+    {
+        const auto core = [] { return QCoreApplication::translate("archive", "no logger %1 in the archive"); };
+        const auto window = [] { return QCoreApplication::translate("ui", "实时采集"); };
+        const auto cli = [] { return QCoreApplication::translate("cli", "unknown option %1"); };
+        QVERIFY(language::InstallWindowTranslators(*qApp, Language::Chinese).isEmpty());
+        QCOMPARE(core(), QStringLiteral("档案中没有记录仪 %1"));
+        QCOMPARE(window(), QStringLiteral("实时采集"));
+        QVERIFY(language::InstallCommandLineTranslators(*qApp, Language::Chinese).isEmpty());
+        QCOMPARE(core(), QStringLiteral("档案中没有记录仪 %1"));
+        QCOMPARE(cli(), QStringLiteral("未知选项 %1"));
+        QVERIFY(language::InstallCommandLineTranslators(*qApp, Language::English).isEmpty());
+        QCOMPARE(window(), QStringLiteral("Live Data"));
+        QCOMPARE(core(), QStringLiteral("no logger %1 in the archive"));
+        QCOMPARE(cli(), QStringLiteral("unknown option %1"));
+        language::RemoveTranslators(*qApp);
+    }
 };
 
 QTEST_MAIN(TestLanguageChoice)
