@@ -502,6 +502,22 @@
         <source>最长超限</source>
         <translation>Longest excursion</translation>
     </message>
+    <message>
+        <source>测点 %1的%2“%3”不是 0 到 %4 之间、最多一位小数的数字，设置未保存。</source>
+        <translation>Point %1: %2 “%3” is not a number from 0 to %4 with one decimal at most; the setting was not saved.</translation>
+    </message>
+    <message>
+        <source>回差</source>
+        <translation>hysteresis</translation>
+    </message>
+    <message>
+        <source>预警带</source>
+        <translation>warning band</translation>
+    </message>
+    <message>
+        <source>测点 %1的回差和预警带未保存</source>
+        <translation>The hysteresis and warning band of point %1 were not saved</translation>
+    </message>
 </context>
 <context>
     <name>app</name>
@@ -3262,6 +3278,30 @@ Add the user to the device&apos;s group (dialout on Debian: sudo usermod -aG dia
     <message>
         <source>范围内在用的传感器，取自范围前后最近的序列号表读数；未确认：没有读数覆盖该范围</source>
         <translation>Sensors in use in the range, from the serial number readings nearest before and after it; unconfirmed: no reading covers the range</translation>
+    </message>
+    <message>
+        <source>报警在数值回到限值以内这么多之后才解除；按测点单位，空为不设</source>
+        <translation>An alarm clears only once the value is back inside the limit by this much; in the point's unit, empty for none</translation>
+    </message>
+    <message>
+        <source>在每个限值以内这么宽处先发预警；按测点单位，空为不设</source>
+        <translation>A warning is raised this far inside each limit first; in the point's unit, empty for none</translation>
+    </message>
+    <message>
+        <source>回差</source>
+        <translation>Hysteresis</translation>
+    </message>
+    <message>
+        <source>预警带</source>
+        <translation>Warning band</translation>
+    </message>
+    <message>
+        <source>测点 %1 报警：</source>
+        <translation>Point %1 alarms:</translation>
+    </message>
+    <message>
+        <source>报警：</source>
+        <translation>Alarms:</translation>
     </message>
 </context>
 <context>

@@ -502,6 +502,22 @@
         <source>最长超限</source>
         <translation>最长超限</translation>
     </message>
+    <message>
+        <source>测点 %1的%2“%3”不是 0 到 %4 之间、最多一位小数的数字，设置未保存。</source>
+        <translation>测点 %1的%2“%3”不是 0 到 %4 之间、最多一位小数的数字，设置未保存。</translation>
+    </message>
+    <message>
+        <source>回差</source>
+        <translation>回差</translation>
+    </message>
+    <message>
+        <source>预警带</source>
+        <translation>预警带</translation>
+    </message>
+    <message>
+        <source>测点 %1的回差和预警带未保存</source>
+        <translation>测点 %1的回差和预警带未保存</translation>
+    </message>
 </context>
 <context>
     <name>app</name>
@@ -3262,6 +3278,30 @@
     <message>
         <source>已保存 %1 条记录到 %2</source>
         <translation>已保存 %1 条记录到 %2</translation>
+    </message>
+    <message>
+        <source>报警在数值回到限值以内这么多之后才解除；按测点单位，空为不设</source>
+        <translation>报警在数值回到限值以内这么多之后才解除；按测点单位，空为不设</translation>
+    </message>
+    <message>
+        <source>在每个限值以内这么宽处先发预警；按测点单位，空为不设</source>
+        <translation>在每个限值以内这么宽处先发预警；按测点单位，空为不设</translation>
+    </message>
+    <message>
+        <source>回差</source>
+        <translation>回差</translation>
+    </message>
+    <message>
+        <source>预警带</source>
+        <translation>预警带</translation>
+    </message>
+    <message>
+        <source>测点 %1 报警：</source>
+        <translation>测点 %1 报警：</translation>
+    </message>
+    <message>
+        <source>报警：</source>
+        <translation>报警：</translation>
     </message>
 </context>
 <context>
