@@ -1,6 +1,7 @@
 // The monitor's figures: one service watching 64 loggers x 64 points on 8
-// simulated lines at a 10 s poll for a virtual day (CPU per day of wall
-// time, resident memory from the first hour to the last), the alarm latency
+// simulated lines at a 10 s poll for two virtual days (CPU per day of wall
+// time, resident memory after every hour, so the daily chain check's hour
+// shows too), the alarm latency
 // from the poll that raises an alarm to the notification handed to an SMTP
 // server (aiosmtpd, when installed), and /metrics with 4,096 series.
 #include "bus_port.h"
@@ -29,6 +30,7 @@ constexpr int kLines = 8;
 constexpr int kLoggersPerLine = 8;
 constexpr int kPoints = 64;
 constexpr qint64 kHourMs = 3600 * 1000;
+constexpr int kHours = 48;  // two virtual days: the daily chain check comes round twice
 
 double CpuSeconds()
 {
@@ -63,7 +65,9 @@ private:
     monitor::LineWatch watch_;
 };
 
-void ScaleRun()
+// `inlineChain`: the chain checked on the service's own thread, as it was
+// before it had a thread of its own, for the figures side by side.
+void ScaleRun(bool inlineChain)
 {
     QTemporaryDir dir;
     sim::ManualClock clock;
@@ -96,7 +100,17 @@ void ScaleRun()
     };
     parts.log = [](const QString&) {};
     parts.timer = [&clock] { return clock.createTimer(); };
+    if (inlineChain)
+        parts.chainRunner = [](monitor::ChainChecker::Job job, monitor::ChainChecker::Done done) { done(job()); };
     monitor::MonitorService service(config, parts);
+    // The check's finding comes back through the event loop; virtual time does not run it.
+    const auto letChainFinish = [&service] {
+        QCoreApplication::processEvents();
+        while (service.checkingChain()) {
+            usleep(2000);
+            QCoreApplication::processEvents();
+        }
+    };
     // Each logger takes a record every 10 minutes, as a cold store's do.
     int taken = 0;
     std::function<void()> takeRecords = [&] {
@@ -110,28 +124,36 @@ void ScaleRun()
     service.start();
 
     clock.advance(kHourMs);
+    letChainFinish();
     const double rssFirstHour = RssMb();
     const double cpuStart = CpuSeconds();
     QElapsedTimer wall;
     wall.start();
-    for (int hour = 1; hour < 24; ++hour) {
+    std::printf("scale, chain check %s: resident memory after each hour (MB)\n",
+                inlineChain ? "on the service's thread" : "on a thread of its own");
+    std::printf("  hour  1: %.1f\n", rssFirstHour);
+    double rssDay1 = 0;
+    for (int hour = 1; hour < kHours; ++hour) {
         clock.advance(kHourMs);
-        if (hour % 4 == 3)
-            std::printf("  after hour %d: resident %.1f MB\n", hour + 1, RssMb());
+        letChainFinish();
+        const double rss = RssMb();
+        if (hour + 1 == 24)
+            rssDay1 = rss;
+        std::printf("  hour %2d: %.1f\n", hour + 1, rss);
     }
     const double cpu = CpuSeconds() - cpuStart;
     const double rssLastHour = RssMb();
     qint64 exchanges = 0;
     for (const auto& [outcome, n] : service.exchanges().byOutcome)
         exchanges += qint64(n);
-    const double virtualSeconds = 23 * 3600.0;
-    std::printf("scale: %d loggers x %d points on %d lines, 10 s poll, 23 virtual hours after the first\n",
-                kLines * kLoggersPerLine, kPoints, kLines);
+    const double virtualSeconds = (kHours - 1) * 3600.0;
+    std::printf("scale: %d loggers x %d points on %d lines, 10 s poll, %d virtual hours after the first\n",
+                kLines * kLoggersPerLine, kPoints, kLines, kHours - 1);
     std::printf("  exchanges %lld, records taken per logger %d\n", (long long)exchanges, taken);
     std::printf("  CPU %.1f s for %.0f s of watching: %.3f %% of a core (target < 2 %%), wall %.1f s\n", cpu,
                 virtualSeconds, 100.0 * cpu / virtualSeconds, wall.elapsed() / 1000.0);
-    std::printf("  resident memory: %.1f MB after hour 1, %.1f MB after hour 24 (%+.1f MB)\n", rssFirstHour, rssLastHour,
-                rssLastHour - rssFirstHour);
+    std::printf("  resident memory: %.1f MB after hour 1, %.1f MB after hour 24, %.1f MB after hour %d (%+.1f MB)\n",
+                rssFirstHour, rssDay1, rssLastHour, kHours, rssLastHour - rssFirstHour);
 }
 
 // The receiver's messages so far.
@@ -268,7 +290,13 @@ void MetricsRun()
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    ScaleRun();
+    // --inline-chain: only the scale run, the chain checked on the service's
+    // thread as before (a process of its own, so the memory figures compare).
+    if (app.arguments().contains(QStringLiteral("--inline-chain"))) {
+        ScaleRun(true);
+        return 0;
+    }
+    ScaleRun(false);
     LatencyRun();
     MetricsRun();
     return 0;

@@ -122,7 +122,7 @@ Answer<qint64> Archive::setPointAlarm(int station, const PointSetting& setting, 
     const Answer<qint64> logger = LoggerId(c, options_.site, station);
     if (!logger.ok())
         return logger;
-    if (Problem p = setPointSetting(logger.value, setting); !p.ok())
+    if (Problem p = writePointSetting(c, logger.value, setting); !p.ok())
         return {0, p};
     if (Problem p = setPointAlarmSetting(logger.value, alarm); !p.ok())
         return {0, p};

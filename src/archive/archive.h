@@ -23,6 +23,7 @@
 #include <optional>
 
 namespace archive {
+class HeldFile;
 
 class Archive;
 struct Address;
@@ -154,12 +155,18 @@ public:
     // The logger of `station` at this site; id 0 when the archive has none.
     Answer<Logger> logger(int station) const;
     // Names the logger of `station` at this site (empty: no name), adding it
-    // when the archive does not know it yet. Answers its id.
-    Answer<qint64> setLoggerName(int station, const QString& name);
+    // when the archive does not know it yet. Answers its id. A change is an
+    // audit entry (logger-name, old and new name, `source` as who made it),
+    // in the hash chain, in the same transaction.
+    Answer<qint64> setLoggerName(int station, const QString& name, const QString& source = QStringLiteral("window"));
 
     Answer<QVector<PointSetting>> pointSettings(qint64 logger) const;
-    // Sets everything of one point (an empty field clears it).
-    Problem setPointSetting(qint64 logger, const PointSetting& setting);
+    // Sets everything of one point (an empty field clears it). A change is an
+    // audit entry (point-setting, the setting before and after as
+    // PointSettingText gives them), in the hash chain, in the same
+    // transaction: the limits a report's excursions come from are covered by
+    // the chain head it names.
+    Problem setPointSetting(qint64 logger, const PointSetting& setting, const QString& source = QStringLiteral("window"));
 
     // The monitor's side of the archive (alarm_store.cpp). A point's
     // hysteresis and warning band, beside its point setting.
@@ -208,12 +215,16 @@ public:
     Answer<RecordColumns> records(const RecordQuery& query) const;
 
 private:
+    // The point's setting written, inside the caller's write transaction and
+    // audited by it (a limit set with its alarm setting, an import).
+    Problem writePointSetting(const Connection& c, qint64 logger, const PointSetting& setting);
     Archive(QString path, QString connection, Dialect dialect, Options options);
     static Opening tryOpenSqlite(const QString& path, const Options& options);
     static Opening tryOpenServer(const Address& where, const Options& options);
     friend class Outbox;    // the queue of downloads for a server, kept in the local file
     friend class Delivery;  // queued downloads and entries sent to this archive
     friend class ImportRun; // the loggers of another archive brought in (import.h)
+    friend class SourceCheck;  // what of an import's source no download could make (import_checks.h)
     QDateTime now() const;
     // This archive's connection as its statements take it (transaction.h).
     Connection connection() const;
@@ -245,6 +256,7 @@ private:
     QString connection_;
     Dialect dialect_;
     Options options_;
+    std::unique_ptr<HeldFile> held_;  // an SQLite file: marked held while the connection lasts
 };
 
 }  // namespace archive

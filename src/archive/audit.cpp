@@ -53,6 +53,8 @@ constexpr std::array kKindWords{
     std::pair{AuditKind::Login, "login"},
     std::pair{AuditKind::AccountLock, "account-lock"},
     std::pair{AuditKind::Signature, "signature"},
+    std::pair{AuditKind::PointSetting, "point-setting"},
+    std::pair{AuditKind::LoggerName, "logger-name"},
 };
 
 constexpr std::array kOutcomeWords{

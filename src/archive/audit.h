@@ -39,6 +39,8 @@ enum class AuditKind {
     Login,              // a login to a tool account, refused or accepted
     AccountLock,        // a tool account locked after failed logins in a row
     Signature,          // an electronic signature of a report or an alarm acknowledgement
+    PointSetting,       // a point's caption, unit, limits or alarm delay set in the archive
+    LoggerName,         // a logger's name set in the archive
 };
 
 // How the entry's action ended.

@@ -10,6 +10,7 @@
 #include "schema.h"
 #include "transaction.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QUuid>
 
@@ -27,6 +28,14 @@ qint64 BatchLockKey(const QString& batch)
     for (int i = 0; i < 8 && i < bytes.size(); ++i)
         key = (key << 8) | quint8(bytes[i]);
     return key;
+}
+
+Problem Changed(const QString& outbox, const QString& what)
+{
+    return {Problem::Kind::BadInput, outbox,
+            QCoreApplication::translate("archive", "%1 does not match the digest it was queued with: it was changed in the outbox; "
+                           "nothing was sent, and it keeps waiting there")
+                .arg(what)};
 }
 
 QString Marked(const QString& source, bool throughOutbox)
@@ -110,6 +119,11 @@ DeliveryResult Delivery::send(Archive& target, const std::function<std::optional
         result.problem = std::move(problem);
         return result;
     };
+    const auto tampered = [&](const QString& what) {
+        failed(Changed(QString(), what));
+        result.tampered = true;
+        return result;
+    };
     const Connection c = target.connection();
     QSqlQuery seen(c.db);
     WriteTransaction transaction(c);
@@ -128,6 +142,8 @@ DeliveryResult Delivery::send(Archive& target, const std::function<std::optional
             return failed(reading);
         if (!queued)
             break;
+        if (queued->digest.isEmpty() || DownloadDigest(*queued) != queued->digest)
+            return tampered(QCoreApplication::translate("archive", "download %1 (batch %2)").arg(queued->id).arg(queued->batch));
         if (Problem p = CheckSet(queued->set, path); !p.ok())
             return failed(p);
         queue.push_back(std::move(*queued));
@@ -180,6 +196,8 @@ DeliveryResult Delivery::send(Archive& target, const std::function<std::optional
             return failed(reading);
         if (!queued)
             break;
+        if (queued->digest.isEmpty() || EntryDigest(*queued) != queued->digest)
+            return tampered(QCoreApplication::translate("archive", "entry %1 (key %2)").arg(queued->id).arg(queued->key));
         const Answer<bool> earlier = storeEntry(target, c, *queued, true, nowMs);
         if (!earlier.ok())
             return failed(earlier.problem);

@@ -30,6 +30,9 @@ struct DeliveryResult {
     QVector<Delivered> downloads;
     QVector<DeliveredEntry> entries;
     Problem problem;
+    // The problem is a download or entry that does not match the digest it
+    // was queued with: changed in the outbox. Nothing was sent.
+    bool tampered = false;
     bool ok() const { return problem.ok(); }
 };
 
@@ -38,7 +41,9 @@ struct DeliveryResult {
 // the archive took before is not taken again; writers sending the same one
 // take turns. A download is merged as a download is; an entry becomes an
 // ordinary entry of the trail, linked into the hash chain now, with its own
-// time, user, host, site and values, its source marked kThroughOutbox.
+// time, user, host, site and values, its source marked kThroughOutbox. Each
+// is first held against the digest it was queued with: one that does not
+// match was changed in the outbox, and nothing of the sending is stored.
 class Delivery {
 public:
     // `next` (and `nextEntry`) hand over the downloads (and entries) one at

@@ -174,6 +174,9 @@ SyncResult Destination::sendOutbox(qint64 mine, MergeResult* mineResult)
     }
     if (!delivered.ok()) {
         sync.problem = delivered.problem;
+        sync.tampered = delivered.tampered;
+        if (delivered.tampered)
+            sync.problem.path = outbox_->path();  // the file that was changed, not the server
         return sync;
     }
     QVector<qint64> sent;

@@ -21,6 +21,7 @@ struct SyncResult {
     int entriesEarlier = 0;  // entries it had from a sending cut off after its commit
     int entriesWaiting = 0;  // entries still in the outbox
     Problem problem;     // why the outbox (or what of it) waits; with a server problem nothing was sent
+    bool tampered = false;  // the problem: something in the outbox was changed after it was queued
     bool ok() const { return problem.ok(); }
 };
 

@@ -34,6 +34,11 @@ struct PointSetting {
     bool operator==(const PointSetting&) const = default;
 };
 
+// A point setting as its audit entries keep it, in words of no language:
+// caption="…"; unit="…"; upper_tenths=N; lower_tenths=N; alarm_delay_s=N
+// ("none" for an empty one).
+QString PointSettingText(const PointSetting& setting);
+
 // One merge as the log keeps it.
 struct MergeEntry {
     qint64 id = 0;

@@ -3,6 +3,7 @@
 #include "import.h"
 
 #include "address.h"
+#include "import_checks.h"
 #include "archive.h"
 #include "chain_store.h"
 #include "logger_clock.h"
@@ -208,7 +209,7 @@ Problem ImportRun::settings(ImportedLogger& done)
     for (const PointSetting& s : theirs.value) {
         if (ownPoints.contains(s.point))
             continue;  // the target's own setting stays
-        if (Problem p = target_.setPointSetting(done.logger, s); !p.ok())
+        if (Problem p = target_.writePointSetting(target_.connection(), done.logger, s); !p.ok())
             return p;
         ++done.settings;
     }
@@ -384,6 +385,17 @@ ImportResult Import::run(Archive& target, const Archive& source, const ChainChec
     result.sourceChain = sourceChain;
     if (!result.sourceChain.intact())
         return result;  // records whose trail does not hold are not brought under this one's
+    // Rows no download could make are not taken as if one had: nothing is.
+    const Answer<SourceFaults> faults = SourceCheck::run(source);
+    if (!faults.ok()) {
+        result.problem = faults.problem;
+        return result;
+    }
+    if (!faults.value.clean()) {
+        result.sourceFaults = faults.value;
+        result.problem = {Problem::Kind::BadInput, source.path(), faults.value.text()};
+        return result;
+    }
     const Answer<QVector<Logger>> loggers = source.loggers();
     if (!loggers.ok()) {
         result.problem = loggers.problem;

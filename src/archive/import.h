@@ -1,6 +1,7 @@
 #pragma once
 #include "chain.h"
 #include "entries.h"
+#include "import_checks.h"
 #include "problem.h"
 
 #include <QString>
@@ -36,6 +37,7 @@ struct ImportedLogger {
 // With `problem` set or the source's chain broken, nothing was imported.
 struct ImportResult {
     ChainCheck sourceChain;
+    SourceFaults sourceFaults;  // what no download could make; then nothing was imported (BadInput)
     QVector<ImportedLogger> loggers;
     Problem problem;
     bool ok() const { return problem.ok() && sourceChain.intact(); }
@@ -49,7 +51,8 @@ struct ImportResult {
 // with the counts, linked into the hash chain. The source's records are
 // streamed, at most `recordsPerMerge` in memory; the source is only read
 // (open it with Archive::openSource). A source whose own chain does not
-// match is not imported from.
+// match is not imported from, nor one holding rows no download could make
+// (SourceCheck).
 class Import {
 public:
     static constexpr int kRecordsPerMerge = 20000;

@@ -5,6 +5,7 @@
 #include "archive.h"
 
 #include "address.h"
+#include "held_files.h"
 #include "opening_steps.h"
 #include "schema.h"
 #include "transaction.h"
@@ -132,6 +133,8 @@ Problem CheckSqliteHeader(const QFileInfo& info, const QString& path)
     static const QByteArray kHeader("SQLite format 3", 16);  // with its closing zero byte
     if (!info.exists() || info.size() == 0)
         return {};
+    if (HeldByThisProcess(path))
+        return {};  // a connection of ours has it open: an archive, and not to be read beside it
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {Problem::Kind::CannotOpen, path, file.errorString()};
@@ -224,6 +227,7 @@ Opening Archive::tryOpenSqlite(const QString& path, const Options& options)
         return fail(p);
     if (!db.open())
         return fail(dialect.problem(db.lastError(), path));
+    archive->held_ = std::make_unique<HeldFile>(path);
     if (Problem p = RunSetup(c, dialect.sessionSetup); !p.ok())
         return fail(p);
     if (Problem p = CheckIntegrity(c); !p.ok())

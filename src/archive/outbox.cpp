@@ -1,11 +1,13 @@
 #include "outbox.h"
 
 #include "archive.h"
+#include "chain_form.h"
 #include "logger_clock.h"
 #include "merge_core.h"
 #include "stored_values.h"
 #include "transaction.h"
 
+#include <QCryptographicHash>
 #include <QSqlQuery>
 #include <QTimeZone>
 #include <QUuid>
@@ -16,6 +18,27 @@
 namespace archive {
 
 const QString& Outbox::path() const { return local_.path_; }
+
+QString DownloadDigest(const QueuedMerge& q)
+{
+    Form form(QStringLiteral("outbox-download"));
+    form.text(q.batch).whole(q.queuedAt.toMSecsSinceEpoch()).text(q.site).whole(q.set.station).whole(q.set.pointCount);
+    form.whole(q.skipped).text(q.command).whole(q.set.records.size());
+    for (const records::Record& record : q.set.records)
+        form.whole(ClockSeconds(record.time)).bytes(PackValues(record.words));
+    return QString::fromLatin1(QCryptographicHash::hash(form.data(), QCryptographicHash::Sha256).toHex());
+}
+
+Answer<bool> Outbox::digestsFrom(const char* column, qint64 id) const
+{
+    const Connection c = local_.connection();
+    QSqlQuery query(c.db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT %1 FROM outbox_digests").arg(QLatin1String(column))))
+        return {false, local_.dialect_.problem(query.lastError(), local_.path_)};
+    // No row: an outbox begun with digests; each row must hold one.
+    return {!query.next() || id > query.value(0).toLongLong(), {}};
+}
 
 Answer<QueuedMerge> Outbox::queue(const records::RecordSet& set, const QString& site, const QString& command)
 {
@@ -35,6 +58,7 @@ Answer<QueuedMerge> Outbox::queue(const records::RecordSet& set, const QString& 
         else
             ++queued.skipped;
     }
+    queued.digest = DownloadDigest(queued);
 
     const Connection c = local_.connection();
     WriteTransaction transaction(c);
@@ -43,7 +67,7 @@ Answer<QueuedMerge> Outbox::queue(const records::RecordSet& set, const QString& 
     QSqlQuery head(c.db);
     if (Problem p = Prepare(head, c,
                             QStringLiteral("INSERT INTO outbox (batch, queued_at_ms, site, station, point_count, skipped, "
-                                           "command) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+                                           "command, digest) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
         !p.ok())
         return {{}, p};
     head.addBindValue(queued.batch);
@@ -53,6 +77,7 @@ Answer<QueuedMerge> Outbox::queue(const records::RecordSet& set, const QString& 
     head.addBindValue(set.pointCount);
     head.addBindValue(queued.skipped);
     head.addBindValue(queued.command);
+    head.addBindValue(queued.digest);
     if (Problem p = Exec(head, c); !p.ok())
         return {{}, p};
     QSqlQuery find(c.db);
@@ -104,8 +129,8 @@ Answer<QueuedMerge> Outbox::read(qint64 id) const
     const Connection c = local_.connection();
     QSqlQuery head(c.db);
     head.setForwardOnly(true);
-    head.prepare(QStringLiteral("SELECT batch, queued_at_ms, site, station, point_count, skipped, command FROM outbox "
-                                "WHERE id = ?"));
+    head.prepare(QStringLiteral("SELECT batch, queued_at_ms, site, station, point_count, skipped, command, digest "
+                                "FROM outbox WHERE id = ?"));
     head.addBindValue(id);
     if (Problem p = Exec(head, c); !p.ok())
         return {{}, p};
@@ -120,6 +145,8 @@ Answer<QueuedMerge> Outbox::read(qint64 id) const
     queued.set.pointCount = head.value(4).toInt();
     queued.skipped = head.value(5).toInt();
     queued.command = head.value(6).toString();
+    queued.digest = head.value(7).toString();
+    const bool hasDigest = !head.value(7).isNull();
 
     QSqlQuery records(c.db);
     records.setForwardOnly(true);
@@ -138,6 +165,14 @@ Answer<QueuedMerge> Outbox::read(qint64 id) const
     }
     if (records.lastError().isValid())
         return {{}, dialect.problem(records.lastError(), path)};
+    if (!hasDigest) {
+        // Queued by a build before digests: what it holds is taken as it is.
+        const Answer<bool> needed = digestsFrom("downloads_before", id);
+        if (!needed.ok())
+            return {{}, needed.problem};
+        if (!needed.value)
+            queued.digest = DownloadDigest(queued);
+    }
     return {queued, {}};
 }
 

@@ -23,6 +23,9 @@ struct QueuedMerge {
     records::RecordSet set;  // station, point count and the records that have a date, in the order they came
     int skipped = 0;         // records whose stamp was no date: counted, not kept
     QString command;
+    // DownloadDigest of it as it was queued, in hex; empty when the outbox
+    // holds none for it (refused when it is sent, as a changed one is).
+    QString digest;
 };
 
 // What an entry of the trail waiting for the server is.
@@ -44,10 +47,18 @@ struct QueuedEntry {
     AuditEntry entry;      // Audit and SerialWrite
     SerialTableRead table; // SerialTable
     SerialWriteNote write; // SerialWrite
+    QString digest;        // EntryDigest of it as it was queued, in hex; as QueuedMerge::digest
 };
 
 // What the archive adds to the source of an entry that waited in an outbox.
 inline constexpr char kThroughOutbox[] = " (through the outbox)";
+
+// SHA-256 of the canonical form (chain_form.h) of everything a download or
+// an entry of the outbox hands to the server, made when it is queued and
+// made again when the server's archive takes it: a value, a user or a time
+// changed in the outbox file while the server was away no longer matches.
+QString DownloadDigest(const QueuedMerge& queued);
+QString EntryDigest(const QueuedEntry& queued);
 
 // Refuses an entry the archive would refuse (BadInput), so that nothing
 // waits in an outbox that no server will take.
@@ -91,6 +102,10 @@ public:
     const QString& path() const;
 
 private:
+    // Whether the download (column "downloads_before") or entry
+    // ("entries_before") `id` was queued with a digest: all but those an
+    // outbox held when it was brought to digests.
+    Answer<bool> digestsFrom(const char* column, qint64 id) const;
     // The ids a query of one column gives, in its order.
     Answer<QVector<qint64>> ids(const QString& query) const;
     // Runs each statement (one "?" for the id) for every id, all in one transaction.

@@ -5,8 +5,10 @@
 
 #include "archive.h"
 #include "audit_rows.h"
+#include "chain_form.h"
 #include "transaction.h"
 
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -190,6 +192,14 @@ bool InByte(int value) { return value >= 0 && value <= 255; }
 
 }  // namespace
 
+QString EntryDigest(const QueuedEntry& q)
+{
+    Form form(QStringLiteral("outbox-entry"));
+    form.text(q.key).whole(q.queuedAt.toMSecsSinceEpoch()).text(q.site).text(WhatWord(q.what));
+    form.bytes(BodyOf(q));
+    return QString::fromLatin1(QCryptographicHash::hash(form.data(), QCryptographicHash::Sha256).toHex());
+}
+
 Problem CheckQueuedEntry(const QueuedEntry& q, const QString& path)
 {
     const auto refused = [&path](const QString& why) { return Problem{Problem::Kind::BadInput, path, why}; };
@@ -237,6 +247,7 @@ Answer<QueuedEntry> Outbox::queueEntry(const QueuedEntry& given)
     queued.queuedAt = local_.now().toUTC();
     if (queued.site.isNull())
         queued.site = QStringLiteral("");
+    queued.digest = EntryDigest(queued);
 
     const Connection c = local_.connection();
     WriteTransaction transaction(c);
@@ -244,8 +255,8 @@ Answer<QueuedEntry> Outbox::queueEntry(const QueuedEntry& given)
         return {{}, transaction.problem()};
     QSqlQuery insert(c.db);
     if (Problem p = Prepare(insert, c,
-                            QStringLiteral("INSERT INTO outbox_entries (entry_key, queued_at_ms, site, what, body) "
-                                           "VALUES (?, ?, ?, ?, ?) RETURNING id"));
+                            QStringLiteral("INSERT INTO outbox_entries (entry_key, queued_at_ms, site, what, body, digest) "
+                                           "VALUES (?, ?, ?, ?, ?, ?) RETURNING id"));
         !p.ok())
         return {{}, p};
     insert.addBindValue(queued.key);
@@ -253,6 +264,7 @@ Answer<QueuedEntry> Outbox::queueEntry(const QueuedEntry& given)
     insert.addBindValue(queued.site);
     insert.addBindValue(WhatWord(queued.what));
     insert.addBindValue(QString::fromUtf8(BodyOf(queued)));
+    insert.addBindValue(queued.digest);
     if (Problem p = Exec(insert, c); !p.ok())
         return {{}, p};
     if (!insert.next())
@@ -275,7 +287,8 @@ Answer<QueuedEntry> Outbox::readEntry(qint64 id) const
     const Connection c = local_.connection();
     QSqlQuery query(c.db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT entry_key, queued_at_ms, site, what, body FROM outbox_entries WHERE id = ?"));
+    query.prepare(
+        QStringLiteral("SELECT entry_key, queued_at_ms, site, what, body, digest FROM outbox_entries WHERE id = ?"));
     query.addBindValue(id);
     if (Problem p = Exec(query, c); !p.ok())
         return {{}, p};
@@ -292,6 +305,16 @@ Answer<QueuedEntry> Outbox::readEntry(qint64 id) const
     if (!what || !ReadBody(query.value(4).toString().toUtf8(), queued))
         return {{}, {Problem::Kind::Unreadable, path,
                      QStringLiteral("entry %1 of the outbox is not one this tool wrote").arg(id)}};
+    queued.digest = query.value(5).toString();
+    if (query.value(5).isNull()) {
+        // Queued by a build before digests: what it holds is taken as it is.
+        query.finish();
+        const Answer<bool> needed = digestsFrom("entries_before", id);
+        if (!needed.ok())
+            return {{}, needed.problem};
+        if (!needed.value)
+            queued.digest = EntryDigest(queued);
+    }
     return {queued, {}};
 }
 

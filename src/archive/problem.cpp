@@ -19,7 +19,8 @@ QString Problem::message() const
                         : QStringLiteral("another program holds it locked");
         break;
     case Kind::Unreadable:
-        reason = server ? QStringLiteral("the database holds tables of another program, not an archive")
+        // What it holds instead (nothing, another program's tables) is the detail's to say.
+        reason = server ? QStringLiteral("the database is not an archive of this tool")
                         : QStringLiteral("it is not a readable archive");
         break;
     case Kind::Newer: reason = QStringLiteral("a later version of the tool made it; it is left as it is"); break;

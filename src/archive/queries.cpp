@@ -2,9 +2,11 @@
 #include "archive.h"
 
 #include "logger_clock.h"
+#include "rows.h"
 #include "stored_values.h"
 #include "transaction.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QTimeZone>
 #include <algorithm>
@@ -92,7 +94,7 @@ Answer<Logger> Archive::logger(int station) const
             {}};
 }
 
-Answer<qint64> Archive::setLoggerName(int station, const QString& name)
+Answer<qint64> Archive::setLoggerName(int station, const QString& name, const QString& source)
 {
     const QString trimmed = name.trimmed();
     if (Problem p = CheckText(QStringLiteral("a logger name"), trimmed, path_); !p.ok())
@@ -100,6 +102,12 @@ Answer<qint64> Archive::setLoggerName(int station, const QString& name)
     if (station < 0 || station > 255)
         return {0, {Problem::Kind::BadInput, path_, QStringLiteral("station %1").arg(station)}};
     const Connection c = connection();
+    WriteTransaction transaction(c);
+    if (!transaction.problem().ok())
+        return {0, transaction.problem()};
+    const Answer<Logger> before = logger(station);
+    if (!before.ok())
+        return {0, before.problem};
     QSqlQuery query(c.db);
     query.prepare(QStringLiteral("INSERT INTO loggers (site, station, name) VALUES (?, ?, ?) "
                                  "ON CONFLICT (site, station) DO UPDATE SET name = excluded.name"));
@@ -108,8 +116,26 @@ Answer<qint64> Archive::setLoggerName(int station, const QString& name)
     query.addBindValue(TextOrNull(trimmed));
     if (Problem p = Exec(query, c); !p.ok())
         return {0, p};
+    query.finish();
+    if (before.value.name != trimmed) {
+        AuditEntry entry;
+        entry.station = station;
+        entry.kind = AuditKind::LoggerName;
+        entry.target = QStringLiteral("logger name");
+        if (before.value.id != 0)
+            entry.oldValue = before.value.name;
+        entry.newValue = trimmed;
+        entry.outcome = AuditOutcome::Done;
+        entry.source = source;
+        if (const Answer<AuditEntry> audited = storeAudit(c, entry); !audited.ok())
+            return {0, audited.problem};
+    }
     const Answer<Logger> named = logger(station);
-    return {named.value.id, named.problem};
+    if (!named.ok())
+        return {0, named.problem};
+    if (Problem p = transaction.commit(); !p.ok())
+        return {0, p};
+    return {named.value.id, {}};
 }
 
 Answer<QVector<PointSetting>> Archive::pointSettings(qint64 logger) const
@@ -129,7 +155,54 @@ Answer<QVector<PointSetting>> Archive::pointSettings(qint64 logger) const
     return {settings, {}};
 }
 
-Problem Archive::setPointSetting(qint64 logger, const PointSetting& setting)
+QString PointSettingText(const PointSetting& s)
+{
+    const auto whole = [](const std::optional<int>& v) { return v ? QString::number(*v) : QStringLiteral("none"); };
+    return QStringLiteral("caption=\"%1\"; unit=\"%2\"; upper_tenths=%3; lower_tenths=%4; alarm_delay_s=%5")
+        .arg(s.caption, s.unit, whole(s.upperTenths), whole(s.lowerTenths), whole(s.alarmDelaySeconds));
+}
+
+Problem Archive::setPointSetting(qint64 logger, const PointSetting& setting, const QString& source)
+{
+    const Connection c = connection();
+    WriteTransaction transaction(c);
+    if (!transaction.problem().ok())
+        return transaction.problem();
+    const Answer<QVector<PointSetting>> settings = pointSettings(logger);
+    if (!settings.ok())
+        return settings.problem;
+    std::optional<PointSetting> before;
+    for (const PointSetting& s : settings.value)
+        if (s.point == setting.point)
+            before = s;
+    if (Problem p = writePointSetting(c, logger, setting); !p.ok())
+        return p;
+    // As stored: an empty caption or unit is kept as none, and reads back empty.
+    PointSetting after = setting;
+    if (!before || *before != after) {
+        QSqlQuery owner(c.db);
+        if (Problem p = Select(owner, c, QStringLiteral("SELECT site, station FROM loggers WHERE id = ?"), {logger}); !p.ok())
+            return p;
+        if (!owner.next())
+            return {Problem::Kind::BadInput, path_, QCoreApplication::translate("archive", "no logger %1 in the archive").arg(logger)};
+        const QString site = owner.value(0).toString();
+        AuditEntry entry;
+        entry.station = owner.value(1).toInt();
+        owner.finish();
+        entry.kind = AuditKind::PointSetting;
+        entry.target = QStringLiteral("point %1").arg(setting.point);
+        if (before)
+            entry.oldValue = PointSettingText(*before);
+        entry.newValue = PointSettingText(after);
+        entry.outcome = AuditOutcome::Done;
+        entry.source = source;
+        if (const Answer<AuditEntry> audited = storeAudit(c, entry, site); !audited.ok())
+            return audited.problem;
+    }
+    return transaction.commit();
+}
+
+Problem Archive::writePointSetting(const Connection& c, qint64 logger, const PointSetting& setting)
 {
     if (setting.point < 1 || setting.point > kMaxPoints)
         return {Problem::Kind::BadInput, path_, QStringLiteral("point %1 (1..%2)").arg(setting.point).arg(kMaxPoints)};
@@ -142,7 +215,6 @@ Problem Archive::setPointSetting(qint64 logger, const PointSetting& setting)
     if (setting.alarmDelaySeconds && *setting.alarmDelaySeconds < 0)
         return {Problem::Kind::BadInput, path_, QStringLiteral("a negative alarm delay")};
 
-    const Connection c = connection();
     QSqlQuery query(c.db);
     query.prepare(QStringLiteral(
         "INSERT INTO point_settings (logger, point, caption, unit, upper_tenths, lower_tenths, alarm_delay_s) "

@@ -12,7 +12,7 @@
 namespace archive {
 namespace {
 
-constexpr int kVersion = 9;
+constexpr int kVersion = 10;
 
 // Times of records are the logger clock's reading in seconds (see
 // logger_clock.h); *_at_ms are the computer's UTC time in milliseconds;
@@ -142,7 +142,8 @@ const QStringList kTables = {
                    " station SMALLINT NOT NULL,"
                    " point_count SMALLINT NOT NULL,"
                    " skipped INTEGER NOT NULL,"
-                   " command TEXT NOT NULL)"),
+                   " command TEXT NOT NULL,"
+                   " digest TEXT)"),
     QStringLiteral("CREATE TABLE outbox_records ("
                    " outbox BIGINT NOT NULL REFERENCES outbox (id),"
                    " seq INTEGER NOT NULL,"
@@ -159,7 +160,16 @@ const QStringList kTables = {
                    " queued_at_ms BIGINT NOT NULL,"
                    " site TEXT NOT NULL,"
                    " what TEXT NOT NULL,"
-                   " body TEXT NOT NULL)"),
+                   " body TEXT NOT NULL,"
+                   " digest TEXT)"),
+    // Each download and entry of the outbox carries the digest it was queued
+    // with (DownloadDigest, EntryDigest), checked when a server takes it;
+    // only those an outbox held when it was brought to digests (ids up to
+    // these) may have none.
+    QStringLiteral("CREATE TABLE outbox_digests ("
+                   " downloads_before BIGINT NOT NULL,"
+                   " entries_before BIGINT NOT NULL)"),
+    QStringLiteral("INSERT INTO outbox_digests (downloads_before, entries_before) VALUES (0, 0)"),
     QStringLiteral("CREATE TABLE taken_entries ("
                    " entry_key TEXT PRIMARY KEY,"
                    " entry_kind TEXT NOT NULL,"
@@ -232,7 +242,7 @@ const QStringList kAppendOnly = {
     QStringLiteral("records"),          QStringLiteral("merges"),      QStringLiteral("audit_entries"),
     QStringLiteral("serial_events"),    QStringLiteral("serial_positions"), QStringLiteral("chain_links"),
     QStringLiteral("chain_origin"),     QStringLiteral("taken_entries"),   QStringLiteral("calibrations"),
-    QStringLiteral("signatures"),
+    QStringLiteral("signatures"),       QStringLiteral("outbox_digests"),
 };
 
 }  // namespace

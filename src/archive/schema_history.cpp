@@ -228,6 +228,18 @@ const QVector<MigrationStep>& History()
          {QStringLiteral("ALTER TABLE audit_entries ADD COLUMN account TEXT"), AccountsTable(), SignaturesTable()},
          {QStringLiteral("signatures")},
          {QStringLiteral("accounts")}},
+        // Version 10: the digest each download and entry of the outbox is
+        // queued with; what an outbox holds already is taken as it is.
+        {10,
+         {QStringLiteral("ALTER TABLE outbox ADD COLUMN digest TEXT"),
+          QStringLiteral("ALTER TABLE outbox_entries ADD COLUMN digest TEXT"),
+          QStringLiteral("CREATE TABLE outbox_digests ("
+                         " downloads_before BIGINT NOT NULL,"
+                         " entries_before BIGINT NOT NULL)"),
+          QStringLiteral("INSERT INTO outbox_digests (downloads_before, entries_before) "
+                         "SELECT COALESCE((SELECT MAX(id) FROM outbox), 0), COALESCE((SELECT MAX(id) FROM outbox_entries), 0)")},
+         {QStringLiteral("outbox_digests")},
+         {}},
     };
     return steps;
 }

@@ -3,6 +3,7 @@
 #include "archive.h"
 
 #include "address.h"
+#include "held_files.h"
 #include "opening_steps.h"
 #include "schema.h"
 #include "transaction.h"
@@ -82,6 +83,8 @@ Opening Archive::openSource(const QString& address, const Options& options)
     }
     if (!db.open())
         return fail(dialect.problem(db.lastError(), path));
+    if (where.engine == Address::Engine::Sqlite)
+        archive->held_ = std::make_unique<HeldFile>(path);
     const Connection c = archive->connection();
     if (where.engine == Address::Engine::Postgres) {
         if (Problem p = RunSetup(c, dialect.sessionSetup); !p.ok())

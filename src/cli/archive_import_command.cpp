@@ -5,6 +5,7 @@
 
 #include "archive/import.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace cli {
@@ -72,6 +73,13 @@ ExitCode RunArchiveImport(Session& session, const ArchiveOptions& options)
                              QStringLiteral("nothing imported: the hash chain of %1 does not match, first at %2; "
                                             "logger-tool archive verify --archive %1 names it")
                                  .arg(source.archive->path(), chain.value.findings.first().text)});
+    // Rows no download could make: refused before the target is opened.
+    const archive::Answer<archive::SourceFaults> faults = archive::SourceCheck::run(*source.archive);
+    if (!faults.ok())
+        return session.fail({ExitCode::File, QStringLiteral("nothing imported: %1").arg(faults.problem.message())});
+    if (!faults.value.clean())
+        return session.fail({ExitCode::Tampered, QCoreApplication::translate("cli", "nothing imported: %1 holds what no download could make: %2")
+                                                     .arg(source.archive->path(), faults.value.text())});
     archive::Opening target = archive::Archive::open(choice.address, choice.options());
     if (!target.archive)
         return session.fail({ExitCode::File, QStringLiteral("nothing imported: %1").arg(target.problem.message())});

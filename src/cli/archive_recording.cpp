@@ -71,8 +71,8 @@ ReadArchive OpenForReading(const archive::ArchiveChoice& choice, bool untouched)
     archive::Opening opening = untouched ? archive::Archive::openSource(choice.address, options)
                                          : archive::Archive::open(choice.address, options);
     if (!opening.archive || !opening.setAside.isEmpty())  // an unreadable archive set aside holds nothing now
-        return {nullptr, Refusal{ExitCode::File, opening.problem.message()}};
-    return {std::move(opening.archive), std::nullopt};
+        return {nullptr, Refusal{ExitCode::File, opening.problem.message()}, opening.problem};
+    return {std::move(opening.archive), std::nullopt, {}};
 }
 
 QVector<int> SensorKinds(const QString& programFolder)

@@ -33,6 +33,7 @@ std::optional<Refusal> RefuseKeptOutputs(const Session& session, const archive::
 struct ReadArchive {
     std::unique_ptr<archive::Archive> archive;
     std::optional<Refusal> refused;
+    archive::Problem problem;  // the archive's own, when it did not open
 };
 // `untouched`: opened as an import's source is, so that the check of an
 // archive never changes it (not migrated, not set aside when unreadable).

@@ -69,7 +69,7 @@ ExitCode RunArchiveSync(Session& session, const ArchiveOptions& options)
         if (sync.entriesWaiting > 0)
             message += QStringLiteral(" %1 keep waiting in the outbox of %2.")
                            .arg(Entries(sync.entriesWaiting), choice.outboxPath);
-        return session.fail({ExitCode::File, message});
+        return session.fail({sync.tampered ? ExitCode::Tampered : ExitCode::File, message});
     }
     report(sync);
     if (!sync.ok())

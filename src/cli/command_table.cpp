@@ -164,7 +164,9 @@ QList<CommandDef> BuildCommands()
                              "program folder's archive.sqlite. Sends them all in one transaction that either\n"
                              "completes or changes nothing; a download the server took before is not taken\n"
                              "again. Prints what was sent; exit 3 when the server cannot be reached (they\n"
-                             "keep waiting). The archive is --archive, else archive.set's, else the file."),
+                             "keep waiting). Each is held against the digest it was queued with: one changed\n"
+                             "in the outbox since is named, nothing is sent, all keep waiting, exit 5.\n"
+                             "The archive is --archive, else archive.set's, else the file."),
               {kArchive}, false, false});
     c.append({CommandId::ArchiveImport, QStringLiteral("archive import"), {QStringLiteral("SOURCE")},
               QStringLiteral("bring the loggers and records of another archive into this one"),
@@ -178,7 +180,11 @@ QList<CommandDef> BuildCommands()
                              "audit entry (import) with the records read, new and already there; a logger\n"
                              "that fails is audited as failed. SOURCE is only read: never created, changed,\n"
                              "brought up to date or set aside; its hash chain is checked first, and a source\n"
-                             "whose chain does not match is not imported from (exit 5). Exit 1 when SOURCE\n"
+                             "whose chain does not match is not imported from (exit 5), nor one holding rows\n"
+                             "no download could make (a station outside 1..255, a control character in a\n"
+                             "site, name, caption or unit, value bytes of odd length or none or more than\n"
+                             "the point count, a stamp outside 2000..2099): each kind is counted and its\n"
+                             "first place named, nothing is imported (exit 5). Exit 1 when SOURCE\n"
                              "is the archive itself, 3 when SOURCE cannot be read as an archive or the\n"
                              "archive cannot be written, 4 when some loggers failed (they are listed). While\n"
                              "a logger comes in, other writers of an archive file wait for it."),

@@ -15,7 +15,8 @@ QString ExitCodeHelp()
         "  4  done in part: some blocks or stations failed; they are listed; archive\n"
         "     stats and report: a range without records\n"
         "  5  archive verify, or the source of archive import: an entry's content or\n"
-        "     link does not match; report verify: the file is not as it was signed\n"
+        "     link does not match; report verify: the file is not as it was signed;\n"
+        "     archive sync: something in the outbox was changed after it was queued\n"
         "  6  the login was refused (name, password, a lock, a disabled account) or\n"
         "     the account's role may not do what was asked; nothing was done\n");
 }

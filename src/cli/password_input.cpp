@@ -1,6 +1,7 @@
 #include "password_input.h"
 
 #include "accounts/password_hash.h"
+#include "platform/secret_file.h"
 
 #include <QFile>
 
@@ -30,35 +31,24 @@ QByteArray FirstLine(QByteArray& bytes)
 
 Checked<QByteArray> PasswordFromFile(const QString& path)
 {
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return Refusal{ExitCode::Usage, QStringLiteral("--password-file %1: %2").arg(path, QString::fromLocal8Bit(strerror(errno)))};
-    struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+    platform::SecretFile secret = platform::ReadSecretFile(path, 4 * accounts::kMaxPasswordLength);
+    using Fault = platform::SecretFile::Fault;
+    switch (secret.fault) {
+    case Fault::None:
+        break;
+    case Fault::CannotOpen:
+    case Fault::CannotRead:
+        return Refusal{ExitCode::Usage, QStringLiteral("--password-file %1: %2").arg(path, secret.reason)};
+    case Fault::NotRegular:
         return Refusal{ExitCode::Usage, QStringLiteral("--password-file %1: not a regular file").arg(path)};
-    }
-    if (st.st_uid != geteuid() || (st.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
-        ::close(fd);
+    case Fault::OpenToOthers:
+    case Fault::NotYours:
         return Refusal{ExitCode::Usage,
                        QStringLiteral("--password-file %1: others may read it; it must be yours alone "
                                       "(chmod 600 %1)")
                            .arg(path)};
     }
-    QByteArray bytes;
-    char buffer[512];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got <= 0)
-            break;
-        bytes.append(buffer, got);
-        if (bytes.size() > 4 * accounts::kMaxPasswordLength)
-            break;
-    }
-    ::close(fd);
-    std::fill(std::begin(buffer), std::end(buffer), '\0');
-    return FirstLine(bytes);
+    return FirstLine(secret.content);
 }
 
 Checked<QByteArray> PasswordFromTerminal(const QString& prompt)

@@ -3,6 +3,7 @@
 // the archive's trail of the range and the sign-off names, audited once the
 // file is written. No line.
 #include "archive_recording.h"
+#include "archive/address.h"
 #include "commands.h"
 #include "json_output.h"
 #include "option_values.h"
@@ -15,6 +16,7 @@
 #include "writers/report_trail_input.h"
 #include "accounts/meaning.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 
@@ -42,6 +44,18 @@ ExitCode RunReport(Session& session, const ArchiveOptions& options)
     if (const auto refused = RefuseKeptOutputs(session, choice, {options.file}, started))
         return session.fail(*refused);
     const ReadArchive opened = OpenForReading(choice);
+    if (opened.problem.kind == archive::Problem::Kind::ReadOnly) {
+        const bool server = archive::IsServerAddress(opened.problem.path);
+        return session.fail({ExitCode::File,
+                             QCoreApplication::translate("cli", "report: each report written is recorded in the audit trail of %1, and %2; "
+                                            "run it as %3 (archive export, stats, sensors and verify only read). "
+                                            "Nothing was written")
+                                 .arg(opened.problem.path,
+                                      server ? QCoreApplication::translate("cli", "this role may only read it")
+                                             : QCoreApplication::translate("cli", "it or its folder may only be read"),
+                                      server ? QCoreApplication::translate("cli", "a role that may also write there")
+                                             : QCoreApplication::translate("cli", "a user who may write it"))});
+    }
     if (opened.refused)
         return session.fail(*opened.refused);
     // The report's entry needs a login once there are accounts; a signature

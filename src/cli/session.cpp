@@ -9,6 +9,8 @@
 #include "traffic/entry.h"
 #include "traffic/row_text.h"
 
+#include <QCoreApplication>
+
 namespace cli {
 
 Session::Session(Console& console_, const CommonSettings& common_, platform::Clock& clock_)
@@ -167,6 +169,11 @@ std::optional<Refusal> Session::logIn(archive::Archive& archive, accounts::Actio
 
 std::optional<Refusal> Session::logIn(accounts::Action action)
 {
+    // An archive.set that is there but cannot be used names no place for the
+    // audit entry of the write: refused before anything goes out, rather than
+    // kept in the program folder's file, which that setting does not name.
+    if (!archiveChoice_.refused.isEmpty())
+        return Refusal{ExitCode::File, QCoreApplication::translate("cli", "%1. Nothing was sent.").arg(archiveChoice_.refused)};
     archive::Destination* into = destination();
     if (!into)
         return std::nullopt;  // nothing is recorded

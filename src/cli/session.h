@@ -71,7 +71,9 @@ public:
     std::optional<Refusal> logIn(archive::Archive& archive, accounts::Action action);
     // The same in the run's destination (keepIn). A server that cannot be
     // reached cannot check a login: refused when --user was given; without
-    // it the run goes on as one without accounts, and says so.
+    // it the run goes on as one without accounts, and says so. An
+    // archive.set that is there but cannot be used is refused (exit 3, the
+    // file and why named) before anything is sent.
     std::optional<Refusal> logIn(accounts::Action action);
     // The account logged in; none while the archive has no accounts.
     const std::optional<accounts::Account>& account() const { return account_; }

@@ -21,6 +21,9 @@ struct LineWatch::Station {
     archive::RecordCursor cursor;
     qint64 nextDownloadMs = 0;
     bool backlog = false;
+    // Paced until a block read failed; then the specified pause, as the
+    // one-key download falls back, for as long as the watch runs.
+    records::BlockPace pace = records::BlockPace::Paced();
 };
 
 void RegisterWatchTypes()
@@ -222,7 +225,11 @@ void LineWatch::downloadStation(Station& station, bool clockToo, qint64 until)
     bool failed = false;
     do {
         const bus::Outcome<CatchUp> up =
-            CatchUpRecords(*link_, address, station.pointCount, station.cursor, kCatchUpShare);
+            CatchUpRecords(*link_, address, station.pointCount, station.cursor, kCatchUpShare, station.pace);
+        if (up.value && up.value->fellBack && station.pace.paced()) {
+            station.pace = records::BlockPace{};
+            emit fellBack(station.number);
+        }
         emit exchanged(station.number, up.faults.isEmpty() ? bus::ExchangeOutcome::Complete
                                                            : up.faults.first().outcome);
         failed = !up.faults.isEmpty();

@@ -80,6 +80,8 @@ signals:
     void pollMissed(int station, bus::ExchangeOutcome outcome);
     void recordsRead(int station, const monitor::CatchUp& catchUp);
     void clockRead(int station, qint64 driftSeconds);
+    // A paced block read of the station failed: its blocks keep the specified pause from now on.
+    void fellBack(int station);
     // An exchange and how it ended, for the counters.
     void exchanged(int station, bus::ExchangeOutcome outcome);
     // The port opened (empty reason) or did not.

@@ -1,5 +1,8 @@
 #include "monitor_config.h"
 
+#include "platform/secret_file.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -163,13 +166,17 @@ void ReadChannel(Reader& r, const QString& section, MonitorConfig& config)
         if (!channel.passwordFile.isEmpty() && channel.user.isEmpty())
             r.fault(key + QStringLiteral("user"), QStringLiteral("missing: a password_file needs the user it belongs to"));
         if (!channel.passwordFile.isEmpty()) {
-            const QFileInfo info(channel.passwordFile);
-            if (!info.isFile() || !info.isReadable())
-                r.fault(key + QStringLiteral("password_file"),
-                        QStringLiteral("%1 cannot be read").arg(channel.passwordFile));
-            else if (info.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther))
-                r.fault(key + QStringLiteral("password_file"),
-                        QStringLiteral("%1 may be read by others: chmod 600 %1").arg(channel.passwordFile));
+            // Checked as the sending reads it: the file opened is the file judged.
+            platform::SecretFile secret = platform::ReadSecretFile(channel.passwordFile, 4096);
+            platform::WipeSecret(secret.content);
+            using Fault = platform::SecretFile::Fault;
+            const QString keyName = key + QStringLiteral("password_file");
+            if (secret.fault == Fault::OpenToOthers)
+                r.fault(keyName, QStringLiteral("%1 may be read by others: chmod 600 %1").arg(channel.passwordFile));
+            else if (secret.fault == Fault::NotYours)
+                r.fault(keyName, QCoreApplication::translate("monitor", "%1 belongs to another user: it must be yours alone").arg(channel.passwordFile));
+            else if (!secret.ok())
+                r.fault(keyName, QStringLiteral("%1 cannot be read").arg(channel.passwordFile));
         }
         break;
     case ChannelConfig::Kind::Webhook:
@@ -178,12 +185,17 @@ void ReadChannel(Reader& r, const QString& section, MonitorConfig& config)
                                                      .arg(channel.url));
         break;
     case ChannelConfig::Kind::Mqtt:
-        // Said plainly rather than taken and never sent.
-        r.fault(key + QStringLiteral("kind"), QStringLiteral("the MQTT alarm channel is not in this build yet; use email or webhook"));
+        // The alarm topic lies beside the live values, on the broker of [monitor] mqtt.
+        if (!channel.url.isEmpty())
+            r.fault(key + QStringLiteral("url"),
+                    QCoreApplication::translate("monitor", "an MQTT channel sends to the broker of monitor/mqtt: leave url out"));
         if (channel.topic.isEmpty())
             channel.topic = QStringLiteral("alarms");
         if (channel.topic.contains(u'#') || channel.topic.contains(u'+'))
             r.fault(key + QStringLiteral("topic"), QStringLiteral("\"%1\" holds a wildcard").arg(channel.topic));
+        else if (channel.topic.split(u'/').contains(QString()))
+            r.fault(key + QStringLiteral("topic"),
+                    QCoreApplication::translate("monitor", "\"%1\" holds an empty topic level").arg(channel.topic));
         break;
     }
     config.channels.append(channel);
@@ -211,6 +223,10 @@ void CheckAcross(Reader& r, MonitorConfig& config)
             if (!config.channel(name))
                 r.fault(key, QStringLiteral("no section [notify.%1]").arg(name));
     };
+    for (const ChannelConfig& channel : config.channels)
+        if (channel.kind == ChannelConfig::Kind::Mqtt && config.mqtt.isEmpty())
+            r.fault(QStringLiteral("notify.%1/kind").arg(channel.name),
+                    QCoreApplication::translate("monitor", "an MQTT channel needs the broker: set mqtt in [monitor]"));
     checkNames(QStringLiteral("alarms/channels"), config.alarms.channels);
     checkNames(QStringLiteral("alarms/escalate_to"), config.alarms.escalateTo);
     if (config.alarms.escalateAfterMinutes > 0 && config.alarms.escalateTo.isEmpty())

@@ -8,10 +8,12 @@
 #include "publish/messages.h"
 #include "publish/publisher.h"
 #include "notify/mail_sender.h"
+#include "notify/mqtt_sender.h"
 #include "notify/notice_plan.h"
 #include "notify/webhook_sender.h"
 #include "platform/clock.h"
 
+#include <QCoreApplication>
 #include <QTimeZone>
 
 namespace monitor {
@@ -39,6 +41,8 @@ MonitorService::MonitorService(MonitorConfig config, ServiceParts parts, QObject
         if (metrics_)
             metrics_->setActiveAlarms(book_.activeAlarms());
     });
+    chain_ = std::make_unique<ChainChecker>(parts_.chainRunner);
+    connect(chain_.get(), &ChainChecker::checked, this, &MonitorService::onChainChecked);
     if (parts_.timer) {
         housekeeping_ = parts_.timer();
         connect(housekeeping_.get(), &platform::Timer::tick, this, &MonitorService::housekeep);
@@ -47,6 +51,7 @@ MonitorService::MonitorService(MonitorConfig config, ServiceParts parts, QObject
 
 MonitorService::~MonitorService()
 {
+    dispatcher_.reset();  // its MQTT channel looks at the publisher, which goes after it
     for (const auto& host : hosts_)
         disconnect(host->watch(), nullptr, this, nullptr);
     for (const auto& host : hosts_) {
@@ -55,15 +60,35 @@ MonitorService::~MonitorService()
     }
 }
 
-bool MonitorService::openArchive()
+archive::Options MonitorService::archiveOptions() const
 {
-    if (archive_)
-        return true;
     archive::Options options;
     if (!parts_.site.isEmpty())
         options.site = parts_.site;
     options.now = parts_.wallNow;
-    archive::Opening opening = archive::Archive::open(config_.archive, options);
+    return options;
+}
+
+void MonitorService::reconnectArchive()
+{
+    // The alarms in memory are newer than the archive's rows while writes
+    // wait: they are not read back, only the connection is made anew.
+    archive::Opening opening = archive::Archive::open(config_.archive, archiveOptions());
+    if (!opening.archive)
+        return;  // still away: tried again at the next round
+    book_.setArchive(opening.archive.get());
+    if (dispatcher_)
+        dispatcher_->setArchive(opening.archive.get());
+    archive_ = std::move(opening.archive);
+    archiveLost_ = false;
+    parts_.log(QCoreApplication::translate("monitor", "the archive %1 is connected again").arg(config_.archive));
+}
+
+bool MonitorService::openArchive()
+{
+    if (archive_)
+        return true;
+    archive::Opening opening = archive::Archive::open(config_.archive, archiveOptions());
     if (!opening.archive) {
         archiveProblem(QStringLiteral("open"), opening.problem.message());
         return false;
@@ -122,7 +147,10 @@ void MonitorService::makeChannels()
             dispatcher_->addChannel(channel.name, std::make_unique<notify::WebhookSender>(QUrl(channel.url)));
             break;
         case ChannelConfig::Kind::Mqtt:
-            break;  // refused by the configuration's check
+            // The live values' publisher, whichever is in use when a notice goes.
+            dispatcher_->addChannel(channel.name, std::make_unique<notify::MqttSender>(
+                                                      [this] { return publisher_.get(); }, channel.topic));
+            break;
         }
     }
     connect(dispatcher_.get(), &notify::Dispatcher::failed, this,
@@ -153,7 +181,7 @@ void MonitorService::notifyChange(const archive::AlarmRow& row, alarms::AlarmSta
     if (notices.isEmpty())
         return;
     if (const auto queued = archive_->queueNotices(notices); !queued.ok())
-        return archiveProblem(QStringLiteral("notices"), queued.problem.message());
+        return archiveProblem(QStringLiteral("notices"), queued.problem);
     dispatcher_->pump();
 }
 
@@ -179,7 +207,7 @@ void MonitorService::notifyRound()
             notices += notify::DueReminders(row, policy, now, earlier.value);
         }
         if (const auto queued = archive_->queueNotices(notices); !queued.ok())
-            return archiveProblem(QStringLiteral("notices"), queued.problem.message());
+            return archiveProblem(QStringLiteral("notices"), queued.problem);
     }
     dispatcher_->pump();
 }
@@ -212,11 +240,8 @@ void MonitorService::start()
         }
     }
     openArchive();
-    if (archive_) {
-        const archive::Answer<archive::ChainCheck> chain = archive_->verifyChain();
-        if (chain.ok() && !chain.value.intact())
-            book_.raise(SystemKey(0, alarms::AlarmKind::ChainBroken), chain.value.findings.first().text);
-    }
+    if (archive_)
+        checkChain();
     startLines();
     if (housekeeping_) {
         housekeeping_->setInterval(config_.pollIntervalSeconds * 1000);
@@ -264,6 +289,11 @@ void MonitorService::connectLine(LineHost& host)
     connect(watch, &LineWatch::recordsRead, this,
             [this, name](int station, const CatchUp& up) { onRecords(name, station, up); });
     connect(watch, &LineWatch::clockRead, this, &MonitorService::onClock);
+    connect(watch, &LineWatch::fellBack, this, [this](int station) {
+        parts_.log(QCoreApplication::translate("monitor", "station %1: a record block went unanswered at full pace; "
+                                                          "its blocks keep the specified pause from now on")
+                       .arg(station));
+    });
     connect(watch, &LineWatch::exchanged, this, [this](int, bus::ExchangeOutcome outcome) {
         ++exchanges_.byOutcome[device::OutcomeKey(outcome)];
         if (metrics_)
@@ -373,7 +403,7 @@ void MonitorService::onRecords(const QString& line, int station, const CatchUp& 
     if (!up.set.records.isEmpty()) {
         const archive::MergeResult merged = archive_->merge(up.set, QStringLiteral("logger-tool monitor"));
         if (!merged.ok()) {
-            archiveProblem(QStringLiteral("merge"), merged.problem.message());
+            archiveProblem(QStringLiteral("merge"), merged.problem);
             // Read again from where the archive stands: the logger still holds them.
             host.invoke([station, committed](LineWatch& w) { w.setCursor(station, committed); });
             return;
@@ -387,7 +417,7 @@ void MonitorService::onRecords(const QString& line, int station, const CatchUp& 
     const qint64 id = archive_->logger(station).value.id;
     if (id != 0 && !(up.cursor == committed)) {
         if (archive::Problem p = archive_->setRecordCursor(id, up.cursor); !p.ok()) {
-            archiveProblem(QStringLiteral("cursor"), p.message());
+            archiveProblem(QStringLiteral("cursor"), p);
             return;
         }
     }
@@ -416,7 +446,36 @@ void MonitorService::keepAlarms()
     const archive::Problem p = book_.flush();
     if (p.ok())
         return;
-    archiveProblem(QStringLiteral("alarms"), p.message());
+    archiveProblem(QStringLiteral("alarms"), p);
+}
+
+void MonitorService::checkChain()
+{
+    // The check's own connection, on another thread: only the site, none of
+    // this thread's clocks.
+    archive::Options options;
+    if (!parts_.site.isEmpty())
+        options.site = parts_.site;
+    chain_->check(config_.archive, options);
+}
+
+void MonitorService::onChainChecked(const ChainChecker::Result& result)
+{
+    if (!result.ok()) {
+        parts_.log(QCoreApplication::translate("monitor", "the hash chain could not be checked: %1").arg(result.problem.message()));
+        return;
+    }
+    if (!result.value.intact())
+        book_.raise(SystemKey(0, alarms::AlarmKind::ChainBroken), result.value.findings.first().text);
+    keepAlarms();
+}
+
+void MonitorService::archiveProblem(const QString& what, const archive::Problem& problem)
+{
+    // A server connection that broke does not come back by itself: made anew at the next round.
+    if (problem.kind == archive::Problem::Kind::Unreachable)
+        archiveLost_ = true;
+    archiveProblem(what, problem.message());
 }
 
 void MonitorService::archiveProblem(const QString& what, const QString& message)
@@ -436,6 +495,8 @@ void MonitorService::archiveWorks()
 
 void MonitorService::housekeep()
 {
+    if (archive_ && archiveLost_)
+        reconnectArchive();
     if (!archive_)
         openArchive();
     if (!archive_)
@@ -447,13 +508,14 @@ void MonitorService::housekeep()
     }
     if (++roundsSinceChain_ >= kChainEveryRounds) {
         roundsSinceChain_ = 0;
-        const archive::Answer<archive::ChainCheck> chain = archive_->verifyChain();
-        if (chain.ok() && !chain.value.intact())
-            book_.raise(SystemKey(0, alarms::AlarmKind::ChainBroken), chain.value.findings.first().text);
+        checkChain();
     }
     keepAlarms();
-    if (archive::Problem p = book_.takeAcknowledgements(); !p.ok())
+    if (archive::Problem p = book_.takeAcknowledgements(); !p.ok()) {
+        if (p.kind == archive::Problem::Kind::Unreachable)
+            archiveLost_ = true;
         parts_.log(QStringLiteral("acknowledgements not read: %1").arg(p.message()));
+    }
     notifyRound();
 }
 

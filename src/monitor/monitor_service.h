@@ -1,4 +1,5 @@
 #pragma once
+#include "chain_checker.h"
 #include "line_host.h"
 #include "monitor_config.h"
 #include "station_health.h"
@@ -39,6 +40,7 @@ struct ServiceParts {
     std::function<void(const QString&)> log;   // one line for the journal
     std::function<std::unique_ptr<platform::Timer>()> timer;  // drives the housekeeping
     QString site;                              // the archive's site; the host name when empty
+    ChainChecker::Runner chainRunner;          // where the chain is checked; a thread of its own when empty
 };
 
 // The monitor: the lines' watches and the archive, on one thread. Each
@@ -71,6 +73,7 @@ public:
     // The last live value of every point: [station][point - 1].
     const std::map<int, QVector<std::optional<qint32>>>& liveValues() const { return live_; }
     archive::Archive* archive() const { return archive_.get(); }
+    bool checkingChain() const { return chain_->running(); }
     notify::Dispatcher* dispatcher() const { return dispatcher_.get(); }
     // /metrics, when the configuration asks for it; why it does not serve, or empty.
     metrics::MonitorMetrics* metrics() const { return metrics_.get(); }
@@ -88,6 +91,9 @@ private:
     void startLines();
     void connectLine(LineHost& host);
     bool openArchive();
+    archive::Options archiveOptions() const;
+    // A new connection to an archive whose server connection broke; the old one goes.
+    void reconnectArchive();
     void loadStation(int station);
     void onPolled(int station, const LiveSample& sample);
     void onPollMissed(int station, bus::ExchangeOutcome outcome);
@@ -97,9 +103,13 @@ private:
     void onLineStopped();
     void afterLinesStopped();
     void archiveProblem(const QString& what, const QString& message);
+    void archiveProblem(const QString& what, const archive::Problem& problem);
     void archiveWorks();
     // Writes the alarms' changes at once; what the archive refuses waits.
     void keepAlarms();
+    // The chain checked on the checker's thread; its finding comes back to onChainChecked.
+    void checkChain();
+    void onChainChecked(const ChainChecker::Result& result);
     // Notifications: the channels of the configuration, the notices of a
     // change, and on each round the repeats, escalations and any notice a
     // kill kept from being queued.
@@ -118,9 +128,11 @@ private:
     std::map<QString, qint64> lastRoundMs_;  // by line, the computer's clock
     int running_ = 0;
     bool archiveDown_ = false;
+    bool archiveLost_ = false;  // a server connection broke: made anew at the next round
     bool stopping_ = false;
     std::function<void()> afterStop_;
     std::unique_ptr<platform::Timer> housekeeping_;
+    std::unique_ptr<ChainChecker> chain_;
     std::unique_ptr<notify::Dispatcher> dispatcher_;
     std::unique_ptr<metrics::MonitorMetrics> metrics_;
     std::unique_ptr<publish::Publisher> publisher_;  // live values, as poll --mqtt sends them

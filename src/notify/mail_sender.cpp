@@ -1,8 +1,10 @@
 #include "mail_sender.h"
 
+#include "platform/secret_file.h"
+
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
@@ -106,18 +108,28 @@ QString MailSender::ReadPassword(const QString& file, QString* error)
 {
     if (file.isEmpty())
         return {};
-    const QFileInfo info(file);
-    if (info.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
-                              QFileDevice::WriteOther)) {
+    platform::SecretFile secret = platform::ReadSecretFile(file, 4096);
+    using Fault = platform::SecretFile::Fault;
+    switch (secret.fault) {
+    case Fault::None:
+        break;
+    case Fault::OpenToOthers:
         *error = QStringLiteral("%1 may be read or changed by others: chmod 600 %1").arg(file);
         return {};
-    }
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) {
+    case Fault::NotYours:
+        *error = QCoreApplication::translate("notify", "%1 belongs to another user: it must be yours alone").arg(file);
+        return {};
+    case Fault::NotRegular:
+        *error = QCoreApplication::translate("notify", "%1 cannot be read: not a regular file").arg(file);
+        return {};
+    case Fault::CannotOpen:
+    case Fault::CannotRead:
         *error = QStringLiteral("%1 cannot be read").arg(file);
         return {};
     }
-    return QString::fromUtf8(f.readLine()).trimmed();
+    const QString password = QString::fromUtf8(platform::FirstLineOf(secret.content)).trimmed();
+    platform::WipeSecret(secret.content);
+    return password;
 }
 
 QByteArray MailSender::Message(const MailSettings& s, const archive::NoticeRow& notice, const QDateTime& now)

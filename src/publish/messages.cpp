@@ -22,6 +22,11 @@ QByteArray ValueTopic(const QString& prefix, const QString& site, int station, i
 
 QByteArray StatusTopic(const QString& prefix, const QString& site) { return (prefix + u'/' + site + QStringLiteral("/status")).toUtf8(); }
 
+QByteArray AlarmTopic(const QString& prefix, const QString& site, const QString& level)
+{
+    return (prefix + u'/' + site + u'/' + level).toUtf8();
+}
+
 QByteArray ValuePayload(const QDateTime& time, std::optional<int> tenths, const QString& unit)
 {
     const QByteArray value = tenths ? QByteArray::number(*tenths / 10.0, 'f', 1) : QByteArray("null");

@@ -25,6 +25,8 @@ QByteArray ValueTopic(const QString& prefix, const QString& site, int station, i
 // <prefix>/<site>/status: "online" while the tool is connected, "offline"
 // (its last will, left by the broker) once it is gone; retained.
 QByteArray StatusTopic(const QString& prefix, const QString& site);
+// <prefix>/<site>/<level>: where the monitor's alarm notices go ("alarms").
+QByteArray AlarmTopic(const QString& prefix, const QString& site, const QString& level);
 
 // {"time":"2025-03-01T08:00:00.500+01:00","value":25.3,"unit":"℃"}: the
 // computer's time of the poll with its offset, the value in the point's

@@ -39,6 +39,15 @@ public:
 
     QString start();
     void publish(const QVector<Message>& messages);
+    // One message whose fate the caller wants to know: `confirmed` is called
+    // once, on one of the publisher's threads, with an empty text once the
+    // broker confirmed it (QoS 1: its PUBACK), else with why it may not have
+    // arrived. Answers a ticket for withdraw().
+    using Confirmed = std::function<void(const QString& error)>;
+    quint64 publishConfirmed(const Message& message, Confirmed confirmed);
+    // The caller no longer waits: `confirmed` is not called, and the message
+    // is taken out of the queue if it has not gone yet.
+    void withdraw(quint64 ticket);
     Counters counters() const;
     // Waits, at most `ms`, until the counters satisfy `done` (the queue has
     // gone out before a command ends, say); answers whether they did.

@@ -1,16 +1,20 @@
 #include "settings.h"
 
+#include "messages.h"
+#include "platform/secret_file.h"
+
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QSysInfo>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace publish {
 namespace {
+
+constexpr qsizetype kMaxTopicBytes = 65535;
+constexpr int kHighestStation = 255;  // the longest numbers a value topic holds
+constexpr int kHighestPoint = 64;
 
 std::optional<bool> Switch(const QString& value)
 {
@@ -197,6 +201,13 @@ QString CheckSettings(const PublishSettings& s)
             return QStringLiteral("prefix \"%1\": each level non-empty, without '+' or '#'").arg(s.prefix);
     if (!s.site.isEmpty() && !IsLevel(s.site))
         return QStringLiteral("site \"%1\": one topic level, without '/', '+' or '#'").arg(s.site);
+    // MQTT carries a topic's length in two bytes: a longer one no broker takes.
+    const qsizetype longest = std::max(ValueTopic(s.prefix, TopicSite(s), kHighestStation, kHighestPoint).size(),
+                                       StatusTopic(s.prefix, TopicSite(s)).size());
+    if (longest > kMaxTopicBytes)
+        return QCoreApplication::translate("publish", "prefix and site make topics of up to %1 bytes, more than the %2 MQTT allows")
+            .arg(longest)
+            .arg(kMaxTopicBytes);
     if (!s.user.isEmpty() && s.passwordFile.isEmpty())
         return QStringLiteral("user %1 without password_file").arg(s.user);
     if (s.queue < 1)
@@ -215,31 +226,26 @@ QString TopicSite(const PublishSettings& settings)
 
 Password ReadPassword(const QString& path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return {std::nullopt, QStringLiteral("the password file %1 cannot be read (%2)").arg(path, qt_error_string(errno))};
-    // Judged on the file opened, so nothing can be swapped in between.
-    struct stat st {};
-    QString refused;
-    if (::fstat(fd, &st) != 0)
-        refused = QStringLiteral("the password file %1 cannot be read (%2)").arg(path, qt_error_string(errno));
-    else if (!S_ISREG(st.st_mode))
-        refused = QStringLiteral("the password file %1 is not a regular file; it was not read").arg(path);
-    else if ((st.st_mode & (S_IRWXG | S_IRWXO)) != 0)
-        refused = QStringLiteral("the password file %1 may be read or written by others (mode %2); it was not read: "
-                                 "chmod 600 %1")
-                      .arg(path, QStringLiteral("%1").arg(st.st_mode & 07777, 4, 8, QLatin1Char('0')));
-    if (!refused.isEmpty()) {
-        ::close(fd);
-        return {std::nullopt, refused};
+    platform::SecretFile secret = platform::ReadSecretFile(path, 4096);
+    using Fault = platform::SecretFile::Fault;
+    switch (secret.fault) {
+    case Fault::None:
+        break;
+    case Fault::CannotOpen:
+    case Fault::CannotRead:
+        return {std::nullopt, QStringLiteral("the password file %1 cannot be read (%2)").arg(path, secret.reason)};
+    case Fault::NotRegular:
+        return {std::nullopt, QStringLiteral("the password file %1 is not a regular file; it was not read").arg(path)};
+    case Fault::OpenToOthers:
+        return {std::nullopt, QStringLiteral("the password file %1 may be read or written by others (mode %2); it was "
+                                             "not read: chmod 600 %1")
+                                  .arg(path, secret.modeText())};
+    case Fault::NotYours:
+        return {std::nullopt, QCoreApplication::translate("publish", "the password file %1 belongs to another user; it was not read").arg(path)};
     }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return {std::nullopt, QStringLiteral("the password file %1 cannot be read (%2)").arg(path, file.errorString())};
-    }
-    QByteArray first = file.readLine(4096);
-    while (first.endsWith('\n') || first.endsWith('\r'))
+    QByteArray first = platform::FirstLineOf(secret.content);
+    platform::WipeSecret(secret.content);
+    while (first.endsWith('\r'))
         first.chop(1);
     if (first.isEmpty())
         return {std::nullopt, QStringLiteral("the password file %1 is empty").arg(path)};

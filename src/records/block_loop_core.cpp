@@ -5,9 +5,9 @@
 namespace records {
 namespace {
 
-// The records of the blocks' bytes. The blocks are read from 0 on without a
-// gap, so a block's place in the list is its index.
-FoundRecords RecordsOf(const QVector<Block>& blocks, quint8 station, int pointCount)
+// The records of the blocks' bytes. The blocks are read from `first` on
+// without a gap, so a block's place in the list is its index less `first`.
+FoundRecords RecordsOf(const QVector<Block>& blocks, quint8 station, int pointCount, int first)
 {
     QByteArray data;
     QVector<qsizetype> starts;
@@ -15,7 +15,13 @@ FoundRecords RecordsOf(const QVector<Block>& blocks, quint8 station, int pointCo
         starts.append(data.size());
         data += block.data;
     }
-    return FindRecordsInData(data, station, pointCount, starts);
+    FoundRecords found = FindRecordsInData(data, station, pointCount, starts);
+    if (first > 0)
+        for (Record& record : found.set.records) {
+            record.block += first;
+            record.endBlock += first;
+        }
+    return found;
 }
 
 }  // namespace
@@ -31,18 +37,24 @@ QByteArray BlockDownload::data() const
 bus::Outcome<BlockDownload> ReadBlocks(bus::Link& link, quint8 station, int pointCount, int blocks,
                                        const DownloadHooks& hooks)
 {
+    return ReadBlockRange(link, station, pointCount, 0, blocks, hooks);
+}
+
+bus::Outcome<BlockDownload> ReadBlockRange(bus::Link& link, quint8 station, int pointCount, int first, int blocks,
+                                           const DownloadHooks& hooks)
+{
     bus::Outcome<BlockDownload> out;
     BlockDownload download;
     download.planned = blocks;
-    if (blocks < 0 || blocks > kMaxBlocks) {
+    if (first < 0 || blocks < 0 || blocks > kMaxBlocks - first) {
         out.refused = bus::Refusal::BadParameter;
         return out;
     }
     const bool openAtStart = link.isOpen();
     bool paced = hooks.pace.paced();
-    for (int k = 0; k < blocks; ++k) {
+    for (int k = first; k < first + blocks; ++k) {
         if (hooks.progress)
-            hooks.progress(k, blocks);
+            hooks.progress(k - first, blocks);
         if (hooks.stopRequested && hooks.stopRequested()) {
             download.stopped = true;
             break;
@@ -88,7 +100,7 @@ bus::Outcome<BlockDownload> ReadBlocks(bus::Link& link, quint8 station, int poin
     }
     if (!openAtStart && blocks > 0)
         out.refused = bus::Refusal::PortClosed;
-    download.found = RecordsOf(download.blocks, station, pointCount);
+    download.found = RecordsOf(download.blocks, station, pointCount, first);
     out.value = std::move(download);
     return out;
 }

@@ -68,4 +68,11 @@ struct DownloadHooks {
 bus::Outcome<BlockDownload> ReadBlocks(bus::Link& link, quint8 station, int pointCount, int blocks,
                                        const DownloadHooks& hooks = {});
 
+// The same loop over blocks first .. first + blocks - 1 only, for a reader
+// that wants part of the memory (the monitor's catch-up): the blocks keep
+// their own indexes, the faults name them, and the records found know their
+// blocks. first + blocks must stay within kMaxBlocks (BadParameter otherwise).
+bus::Outcome<BlockDownload> ReadBlockRange(bus::Link& link, quint8 station, int pointCount, int first, int blocks,
+                                           const DownloadHooks& hooks = {});
+
 }  // namespace records

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace trail_view {
 
 using archive::AuditKind;
@@ -66,6 +68,8 @@ const QVector<KindChoice>& KindChoices()
         {AuditKind::Login, QStringLiteral("登录")},
         {AuditKind::AccountLock, QStringLiteral("账户锁定")},
         {AuditKind::Signature, QStringLiteral("电子签名")},
+        {AuditKind::PointSetting, QCoreApplication::translate("trail_view", "测点设置")},
+        {AuditKind::LoggerName, QCoreApplication::translate("trail_view", "记录仪名称")},
     };
     return choices;
 }

@@ -163,6 +163,8 @@ private slots:
     void refusedEntriesAreNotQueued();
     void eachEntryIsTakenOnceInItsOrder();
     void aDeliveryCutOffInItsEntriesStoresNothing();
+    void aChangeInTheOutboxIsRefused_data();
+    void aChangeInTheOutboxIsRefused();
 };
 
 void TestArchiveOutbox::aQueuedDownloadComesBackAsSent()
@@ -539,6 +541,64 @@ void TestArchiveOutbox::aDeliveryCutOffInItsEntriesStoresNothing()
     QVERIFY2(whole.ok(), qPrintable(whole.problem.message()));
     QCOMPARE(whole.entries.size(), 3);
     QVERIFY(a.verifyChain().value.intact());
+}
+
+// A download or entry changed in the outbox file after it was queued (a
+// value, a stamp, a record taken out, a user, a site, its digest taken
+// away) no longer matches the digest it was queued with: the sending is
+// refused and named, nothing of it is stored, and everything keeps waiting.
+void TestArchiveOutbox::aChangeInTheOutboxIsRefused_data()
+{
+    QTest::addColumn<QString>("change");  // SQL on the outbox's file; empty: none
+    QTest::addColumn<QString>("named");
+    QTest::newRow("nothing changed") << QString() << QString();
+    QTest::newRow("a value") << "UPDATE outbox_records SET value_words = X'4000' WHERE seq = 3" << "download 1";
+    QTest::newRow("a stamp") << "UPDATE outbox_records SET stamp = stamp + 60 WHERE seq = 19" << "download 1";
+    QTest::newRow("a record taken out") << "DELETE FROM outbox_records WHERE seq = 19" << "download 1";
+    QTest::newRow("a download's command") << "UPDATE outbox SET command = 'other'" << "download 1";
+    QTest::newRow("a download's digest taken away") << "UPDATE outbox SET digest = NULL" << "download 1";
+    QTest::newRow("the user of an entry") << "UPDATE outbox_entries SET body = replace(body, '质检员', 'auditor') WHERE id = 1"
+                                          << "entry 1";
+    QTest::newRow("the site of an entry") << "UPDATE outbox_entries SET site = 'elsewhere' WHERE id = 3" << "entry 3";
+    QTest::newRow("an entry's digest taken away") << "UPDATE outbox_entries SET digest = NULL WHERE id = 2" << "entry 2";
+}
+
+void TestArchiveOutbox::aChangeInTheOutboxIsRefused()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, named);
+    ArchiveFolder target;
+    auto opening = target.open();
+    QVERIFY(opening.archive);
+    archive::Archive& a = *opening.archive;
+    LocalOutbox box;
+    QVERIFY(box.outbox->queue(MinuteSet(3, 2, 20, 0), QString(), QStringLiteral("first")).ok());
+    for (const archive::QueuedEntry& entry : FieldEntries())
+        QVERIFY(box.outbox->queueEntry(entry).ok());
+    if (!change.isEmpty()) {
+        testing::RawConnection raw(box.local->path());
+        QVERIFY(raw.exec(change));
+    }
+    const archive::OutboxSize waiting = box.outbox->size().value;
+
+    const archive::DeliveryResult sent = archive::Delivery::send(a, Reader(*box.outbox), EntryReader(*box.outbox));
+    if (change.isEmpty()) {
+        QVERIFY2(sent.ok() && !sent.tampered, qPrintable(sent.problem.message()));
+        QCOMPARE(sent.downloads.size(), 1);
+        QCOMPARE(sent.entries.size(), 3);
+        return;
+    }
+    QVERIFY(!sent.ok());
+    QVERIFY(sent.tampered);
+    QVERIFY2(sent.problem.detail.contains(named + QStringLiteral(" (")) &&
+                 sent.problem.detail.contains(QStringLiteral("changed in the outbox")),
+             qPrintable(sent.problem.detail));
+    QVERIFY(sent.downloads.isEmpty() && sent.entries.isEmpty());
+    QCOMPARE(a.mergeLog().value.size(), 0);
+    QCOMPARE(a.auditEntries({}).value.size(), 0);
+    QCOMPARE(a.serialHistory({}).value.size(), 0);
+    QVERIFY(a.loggers().value.isEmpty());
+    QCOMPARE(box.outbox->size().value, waiting);
 }
 
 QTEST_GUILESS_MAIN(TestArchiveOutbox)

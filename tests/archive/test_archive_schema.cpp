@@ -312,10 +312,14 @@ void TestArchiveSchema::anArchiveOfVersion4OpensWithItsOutbox()
     QCOMPARE(waiting.command, QStringLiteral("x"));
     QCOMPARE(waiting.set.records.size(), 1);
     QCOMPARE(waiting.set.records[0].words, (QVector<qint16>{0x00fa, qint16(0xffff)}));  // its words kept
+    // Queued before digests, it is taken as it is; what comes after has one.
+    QCOMPARE(waiting.digest, archive::DownloadDigest(waiting));
     archive::QueuedEntry entry;
     entry.entry.target = QStringLiteral("after the migration");
     QVERIFY(outbox.queueEntry(entry).ok());
     QCOMPARE(outbox.size().value.entries, 1);
+    QVERIFY(!raw.value(QStringLiteral("SELECT digest FROM outbox_entries")).isNull());
+    QVERIFY(!raw.exec(QStringLiteral("UPDATE outbox_digests SET downloads_before = 100")));
     // The keys an archive took are kept for good.
     QVERIFY(raw.exec(QStringLiteral("INSERT INTO taken_entries VALUES ('k', 'audit', 1, 0)")));
     QVERIFY(!raw.exec(QStringLiteral("DELETE FROM taken_entries")));

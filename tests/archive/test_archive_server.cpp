@@ -64,6 +64,7 @@ private slots:
         qunsetenv("PGPASSFILE");
     }
     void anotherProgramsDatabaseIsLeftAsItIs();
+    void eachUnreadableDatabaseIsNamedForWhatItIs();
     void toolsOpeningANewDatabaseAtOnceTakeTurns();
     void thePasswordComesFromLibpqsOwnPlaces();
     void aRoleThatMayOnlyReadIsTold();
@@ -85,6 +86,25 @@ void TestArchiveServer::anotherProgramsDatabaseIsLeftAsItIs()
     QCOMPARE(raw.value(QStringLiteral("SELECT string_agg(tablename, ',') FROM pg_tables WHERE schemaname = 'public'")).toString(),
              QStringLiteral("customers"));
     QCOMPARE(raw.value(QStringLiteral("SELECT name FROM customers")).toString(), QStringLiteral("kept"));
+}
+
+// Read as a source (nothing made there), an empty database is said to be
+// empty, not to hold another program's tables; one that holds them is said
+// to hold them.
+void TestArchiveServer::eachUnreadableDatabaseIsNamedForWhatItIs()
+{
+    testing::ServerDatabase empty;
+    const archive::Opening none = archive::Archive::openSource(empty.url());
+    QVERIFY(!none.archive);
+    QVERIFY2(none.problem.message().contains(QStringLiteral("an empty database")) &&
+                 !none.problem.message().contains(QStringLiteral("tables of another program")),
+             qPrintable(none.problem.message()));
+
+    testing::ServerDatabase other;
+    QVERIFY(testing::RunOnServer(other.url(), {QStringLiteral("CREATE TABLE customers (name TEXT)")}).isEmpty());
+    const archive::Opening foreign = archive::Archive::openSource(other.url());
+    QVERIFY(!foreign.archive);
+    QVERIFY2(foreign.problem.message().contains(QStringLiteral("another kind")), qPrintable(foreign.problem.message()));
 }
 
 void TestArchiveServer::toolsOpeningANewDatabaseAtOnceTakeTurns()

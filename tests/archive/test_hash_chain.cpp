@@ -71,12 +71,61 @@ class TestHashChain : public QObject {
 private slots:
     void initTestCase() { REQUIRE_TEST_ENGINE(); }
     void anUntouchedChainVerifies();
+    void pointSettingsAndNamesAreChained();
     void theDigestFollowsTheWrittenForm();
     void tamperingIsCaught_data();
     void tamperingIsCaught();
     void anArchiveFromBeforeTheChain();
     void aFailedMergeLeavesNoLink();
 };
+
+// A point's caption, unit, limits and delay, and a logger's name, as the
+// window sets them: each change one audit entry with the value before and
+// after, one link of the chain; setting what is there already adds nothing.
+// So the head a report names covers the limits its excursions came from,
+// and an entry about them changed afterwards is caught.
+void TestHashChain::pointSettingsAndNamesAreChained()
+{
+    TrailArchive a;
+    QVERIFY(a.open());
+    QVERIFY(a->merge(Minutes(1, 2, 20), QStringLiteral("one")).ok());
+    const qint64 logger = a->logger(1).value.id;
+    const archive::PointSetting cold{1, QStringLiteral("门口"), QStringLiteral("℃"), 80, 20, 0};
+    QVERIFY(a->setPointSetting(logger, cold).ok());
+    QVERIFY(a->setPointSetting(logger, cold).ok());  // the same again: no entry
+    archive::PointSetting wider = cold;
+    wider.upperTenths = 120;
+    QVERIFY(a->setPointSetting(logger, wider).ok());
+    QVERIFY(a->setLoggerName(1, QStringLiteral("Freezer B")).ok());
+    QVERIFY(a->setLoggerName(1, QStringLiteral("Freezer B")).ok());
+
+    const auto entries = a->auditEntries({0, {}, {}, {archive::AuditKind::PointSetting, archive::AuditKind::LoggerName}}).value;
+    QCOMPARE(entries.size(), 3);
+    QCOMPARE(entries[0].target, QStringLiteral("point 1"));
+    QVERIFY(!entries[0].oldValue);
+    QCOMPARE(entries[0].newValue,
+             QStringLiteral("caption=\"门口\"; unit=\"℃\"; upper_tenths=80; lower_tenths=20; alarm_delay_s=0"));
+    QCOMPARE(entries[1].oldValue.value_or(QString()), entries[0].newValue);
+    QVERIFY(entries[1].newValue.contains(QStringLiteral("upper_tenths=120")));
+    QCOMPARE(entries[1].station, 1);
+    QCOMPARE(entries[1].user, QStringLiteral("anna"));
+    QCOMPARE(entries[1].source, QStringLiteral("window"));
+    QCOMPARE(archive::KindWord(entries[2].kind), QStringLiteral("logger-name"));
+    QCOMPARE(entries[2].oldValue.value_or(QStringLiteral("(none)")), QString());
+    QCOMPARE(entries[2].newValue, QStringLiteral("Freezer B"));
+
+    const auto check = a->verifyChain();
+    QVERIFY(check.value.intact());
+    QCOMPARE(check.value.links, 5);  // the merge and its entry, then the three above
+    // The widening rewritten afterwards, as if the limit had always been 8.0.
+    testing::RawConnection raw(a.folder.path());
+    QVERIFY(raw.dropGuards());
+    QVERIFY(raw.exec(QStringLiteral("UPDATE audit_entries SET new_value = old_value WHERE kind = 'point-setting' "
+                                    "AND old_value IS NOT NULL")));
+    const auto changed = a->verifyChain();
+    QVERIFY(!changed.value.intact());
+    QCOMPARE(changed.value.findings.first().seq, 4);
+}
 
 void TestHashChain::anUntouchedChainVerifies()
 {

@@ -8,6 +8,7 @@
 #include "command_rig.h"
 
 #include "archive/archive.h"
+#include "archive/import.h"
 #include "cli/help_text.h"
 
 #include <QCryptographicHash>
@@ -65,6 +66,8 @@ private slots:
     void refusedSourcesChangeNothing_data();
     void refusedSourcesChangeNothing();
     void aLoggerTheArchiveRefusesIsListed();
+    void rowsNoDownloadCouldMakeAreRefused_data();
+    void rowsNoDownloadCouldMakeAreRefused();
     void fromAServer();
     void helpSaysWhatItDoes();
 };
@@ -151,6 +154,86 @@ void TestCliArchiveImport::refusedSourcesChangeNothing()
     const CommandRun none = c.run({"archive", "import"});
     QCOMPARE(none.exitCode, 1);
     QVERIFY2(none.err.contains(QStringLiteral("SOURCE")), qPrintable(none.err));
+}
+
+// A source whose chain holds, but with rows crafted beside it (records put
+// in as if stored before its chain began, a logger's texts changed): what no
+// download could make is refused whole, exit 5, each kind counted and its
+// first place named, control characters shown as \xNN; nothing is merged
+// and the target is not even made.
+void TestCliArchiveImport::rowsNoDownloadCouldMakeAreRefused_data()
+{
+    QTest::addColumn<QStringList>("craft");  // SQL on the source, guards dropped
+    QTest::addColumn<QString>("says");
+    const auto record = [](const QString& stamp, int points, const QString& bytes, int station = 3) {
+        return QStringList{
+            QStringLiteral("INSERT INTO records (logger, stamp, point_count, value_words, merge_id) VALUES "
+                           "((SELECT id FROM loggers WHERE station = %1), %2, %3, X'%4', NULL)")
+                .arg(station)
+                .arg(stamp)
+                .arg(points)
+                .arg(bytes),
+            QStringLiteral("UPDATE chain_origin SET records_before = records_before + 1")};
+    };
+    const QString early = QStringLiteral("757382400");  // 2024-01-01 of the logger's clock
+    QTest::newRow("a terminal escape in a name")
+        << QStringList{QStringLiteral("UPDATE loggers SET name = 'Freezer' || char(27) || '[2J' WHERE station = 3")}
+        << "1 loggers with a control character in a site, name, caption or unit";
+    QTest::newRow("a tab in a site")
+        << (QStringList{QStringLiteral("INSERT INTO loggers (site, station) VALUES ('hall' || char(9) || '3', 9)")}
+            + record(early, 2, QStringLiteral("00FA00FB"), 9))
+        << "(first: station 9, site \"hall\\x093\")";
+    QTest::newRow("station 0")
+        << (QStringList{QStringLiteral("INSERT INTO loggers (site, station) VALUES ('laptop-7', 0)")}
+            + record(early, 2, QStringLiteral("00FA00FB"), 0))
+        << "1 loggers at a station outside 1..255 (first: station 0";
+    QTest::newRow("odd value bytes") << record(early, 2, QStringLiteral("00FA01"))
+                                     << "1 records with value bytes of odd length or none (first: station 3";
+    QTest::newRow("no value bytes") << record(early, 2, QString()) << "1 records with value bytes of odd length or none";
+    QTest::newRow("more values than points") << record(early, 1, QStringLiteral("00FA00FB"))
+                                             << "1 records whose values do not match their point count";
+    QTest::newRow("a negative stamp") << record(QStringLiteral("-60"), 2, QStringLiteral("00FA00FB"))
+                                      << "1 records whose stamp is no date of the logger's clock (2000..2099) "
+                                         "(first: station 3, site \"laptop-7\", stamp -60)";
+    QTest::newRow("a stamp of 9e18") << record(QStringLiteral("9000000000000000000"), 2, QStringLiteral("00FA00FB"))
+                                     << "stamp 9000000000000000000";
+}
+
+void TestCliArchiveImport::rowsNoDownloadCouldMakeAreRefused()
+{
+    QFETCH(QStringList, craft);
+    QFETCH(QString, says);
+    CommandRig c;
+    QTemporaryDir field;
+    const QString source = field.filePath(QStringLiteral("laptop.sqlite"));
+    QVERIFY(FillLaptop(source));
+    {
+        testing::RawConnection raw(source);
+        QVERIFY(raw.dropGuards());
+        for (const QString& statement : craft)
+            QVERIFY2(raw.exec(statement), qPrintable(statement));
+    }
+    // The source's chain holds: only its rows give it away.
+    QCOMPARE(c.run({"archive", "verify", "--archive", source}).exitCode, 0);
+
+    const CommandRun run = c.run({"archive", "import", source});
+    QCOMPARE(run.exitCode, 5);
+    QVERIFY2(run.err.contains(QStringLiteral("nothing imported: %1 holds what no download could make").arg(source)) &&
+                 run.err.contains(says),
+             qPrintable(run.err));
+    QVERIFY2(!run.err.contains(QChar(27)) && !run.err.contains(QChar(9)), qPrintable(run.err));
+    QVERIFY(!QFile::exists(TargetOf(c)));
+
+    // Into an archive of its own (the import's own check, the window's way in): refused alike, nothing stored.
+    auto target = archive::Archive::open(TargetOf(c)).archive;
+    auto from = archive::Archive::openSource(source).archive;
+    QVERIFY(target && from);
+    const archive::ImportResult result = archive::Import::run(*target, *from, QStringLiteral("test"));
+    QVERIFY(!result.ok());
+    QVERIFY(!result.sourceFaults.clean());
+    QVERIFY2(result.problem.detail.contains(says), qPrintable(result.problem.detail));
+    QVERIFY(result.loggers.isEmpty());
+    QVERIFY(target->loggers().value.isEmpty());
 }
 
 void TestCliArchiveImport::aLoggerTheArchiveRefusesIsListed()

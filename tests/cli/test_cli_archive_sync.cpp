@@ -47,6 +47,7 @@ class TestCliArchiveSync : public QObject {
 private slots:
     void aFileArchiveHasNoOutbox();
     void theOutboxGoesToTheServerOnce();
+    void aValueChangedInTheOutboxIsRefused();
 };
 
 void TestCliArchiveSync::aFileArchiveHasNoOutbox()
@@ -100,6 +101,50 @@ void TestCliArchiveSync::theOutboxGoesToTheServerOnce()
     testing::RawConnection raw(db.url());
     QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM records")).toInt(), 50);
     QCOMPARE(raw.value(QStringLiteral("SELECT COUNT(*) FROM merges")).toInt(), 2);
+}
+
+// A value changed in the outbox file while the server was away does not
+// reach the server as if it were genuine: exit 5, the outbox named, nothing
+// merged, the download kept waiting; put back as it was, it is sent.
+void TestCliArchiveSync::aValueChangedInTheOutboxIsRefused()
+{
+    REQUIRE_TEST_SERVER("LOGGER_TEST_POSTGRES");
+    testing::ServerDatabase db;
+    QVERIFY2(db.error().isEmpty(), qPrintable(db.error()));
+    QTemporaryDir program;
+    const QString outbox = program.filePath(QStringLiteral("archive.sqlite"));
+    {
+        archive::Destination away(kAway, outbox, NoSite());
+        QVERIFY(away.merge(testing::MinuteSet(4, 2, 30, 0), QStringLiteral("download")).queued);
+    }
+    QByteArray genuine;
+    {
+        testing::RawConnection local(outbox);
+        genuine = local.value(QStringLiteral("SELECT value_words FROM outbox_records WHERE seq = 7")).toByteArray();
+        QVERIFY(local.exec(QStringLiteral("UPDATE outbox_records SET value_words = X'10001000' WHERE seq = 7")));
+    }
+    const QStringList sync = {QStringLiteral("archive"), QStringLiteral("sync"), QStringLiteral("--program-folder"),
+                              program.path(), QStringLiteral("--archive"), db.url()};
+    const ToolRun refused = Run(sync);
+    QCOMPARE(refused.exitCode, 5);
+    QVERIFY2(refused.err.contains(outbox) && refused.err.contains(QStringLiteral("changed in the outbox")) &&
+                 refused.err.contains(QStringLiteral("download 1")),
+             qPrintable(refused.err));
+    {
+        testing::RawConnection server(db.url());
+        QCOMPARE(server.value(QStringLiteral("SELECT COUNT(*) FROM records")).toInt(), 0);
+        QCOMPARE(server.value(QStringLiteral("SELECT COUNT(*) FROM merges")).toInt(), 0);
+        testing::RawConnection local(outbox);
+        QCOMPARE(local.value(QStringLiteral("SELECT COUNT(*) FROM outbox_records")).toInt(), 30);
+        QSqlQuery back(local.db());
+        back.prepare(QStringLiteral("UPDATE outbox_records SET value_words = ? WHERE seq = 7"));
+        back.addBindValue(genuine);
+        QVERIFY(back.exec());
+    }
+    const ToolRun sent = Run(sync);
+    QCOMPARE(sent.exitCode, 0);
+    testing::RawConnection server(db.url());
+    QCOMPARE(server.value(QStringLiteral("SELECT COUNT(*) FROM records")).toInt(), 30);
 }
 
 QTEST_GUILESS_MAIN(TestCliArchiveSync)

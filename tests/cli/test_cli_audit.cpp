@@ -56,6 +56,8 @@ private slots:
     void readsMakeNoArchive();
     void theUserIsTheAccountTheProcessRunsAs();
     void aWriteWhileTheServerIsAwayWaitsInTheOutbox();
+    void anArchiveSetThatCannotBeUsedHoldsTheWriteBack_data();
+    void anArchiveSetThatCannotBeUsedHoldsTheWriteBack();
 };
 
 void TestCliAudit::paramSet_data()
@@ -250,6 +252,48 @@ void TestCliAudit::aWriteWhileTheServerIsAwayWaitsInTheOutbox()
     QCOMPARE(entries[0].source, QStringLiteral("logger-tool") + QLatin1String(archive::kThroughOutbox));
     QCOMPARE(c.run({"archive", "sync"}).exitCode, 0);
     QCOMPARE(Entries(db.url()).size(), 2);  // nothing taken twice
+}
+
+// An archive.set that names a server and cannot be used leaves the write
+// with no place for its audit entry: nothing is sent, exit 3 naming the
+// file and why, and nothing goes into the program folder's file instead.
+void TestCliAudit::anArchiveSetThatCannotBeUsedHoldsTheWriteBack_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("set");
+    QTest::addColumn<QString>("why");
+    const QStringList set{"param", "set", "3", "12"};
+    const QStringList sync{"clock", "--sync"};
+    const QByteArray password = "postgresql://u:pw@127.0.0.1/records\r\n";
+    const QByteArray tab = "postgresql://u@127.0.0.1/records\r\nhall\t3\r\n";
+    QTest::newRow("param set, a password in the address") << set << password << "password";
+    QTest::newRow("param set, a site with a tab") << set << tab << "site";
+    QTest::newRow("clock sync, a password in the address") << sync << password << "password";
+    QTest::newRow("clock sync, a host= query") << sync << QByteArray("postgresql://u@127.0.0.1/records?host=/tmp\r\n")
+                                               << "host";
+}
+
+void TestCliAudit::anArchiveSetThatCannotBeUsedHoldsTheWriteBack()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, set);
+    QFETCH(QString, why);
+    CommandRig c;
+    c.rig.model.setReg(153, 180);
+    c.rig.writeFile(QStringLiteral("archive.set"), set);
+    c.rig.sent();
+    const CommandRun run = c.run(args);
+    QCOMPARE(run.exitCode, 3);
+    QVERIFY2(run.err.contains(c.rig.folder.filePath(QStringLiteral("archive.set"))) &&
+                 run.err.contains(QStringLiteral("cannot be used")) && run.err.contains(why) &&
+                 run.err.contains(QStringLiteral("Nothing was sent")),
+             qPrintable(run.err));
+    QCOMPARE(c.rig.sent(), QStringList());
+    QCOMPARE(c.rig.model.reg(153), quint16(180));
+    QVERIFY(!QFileInfo::exists(ArchiveOf(c)));
+
+    // A read needs no archive and goes on.
+    QCOMPARE(c.run({"param", "get", "3"}).exitCode, 0);
 }
 
 QTEST_MAIN(TestCliAudit)  // the report needs fonts: a QGuiApplication

@@ -112,6 +112,8 @@ void TestCliPollMqtt::aBrokerThatIsAwayHoldsNoPoll()
     QCOMPARE(run.lines().size(), 5);
     QCOMPARE(c.rig.sent().size(), 5);
     QVERIFY2(run.err.contains(QStringLiteral("MQTT 127.0.0.1:1: 0 values sent, 10 dropped")), qPrintable(run.err));
+    // The reason is the refusal's own, never the "Success" of an errno left at 0.
+    QVERIFY2(!run.err.contains(QStringLiteral("Success")), qPrintable(run.err));
 }
 
 QTEST_GUILESS_MAIN(TestCliPollMqtt)

@@ -68,7 +68,6 @@ struct ServiceRig {
 
     void start()
     {
-        monitor::ServiceParts parts;
         parts.wallNow = [this] { return clock.localNow(); };
         parts.lines = [this](const monitor::LineConfig& line, const monitor::WatchTiming& timing) {
             auto host = std::make_unique<LocalHost>(line, timing, model, clock);
@@ -126,6 +125,7 @@ struct ServiceRig {
     sim::ManualClock clock{QDateTime(QDate(2024, 5, 5), QTime(9, 3, 7))};
     sim::RecordMemory* memory = nullptr;
     monitor::MonitorConfig config;
+    monitor::ServiceParts parts;  // what start() does not fill in stays as the test set it
     std::map<QString, LocalHost*> hosts;
     QStringList log;
     std::unique_ptr<archive::Archive> mine;

@@ -127,6 +127,9 @@ private slots:
                                         << "notify.hook/url" << "\"ftp://127.0.0.1/alarm\" is not an http:// or https:// address";
         QTest::newRow("metrics") << QByteArray("metrics = 127.0.0.1:9464") << QByteArray("metrics = 127.0.0.1")
                                  << "monitor/metrics" << "\"127.0.0.1\" is not host:port";
+        QTest::newRow("mqtt without a broker") << QByteArray("kind = webhook\nurl = http://127.0.0.1:8080/alarm")
+                                               << QByteArray("kind = mqtt")
+                                               << "notify.hook/kind" << "an MQTT channel needs the broker: set mqtt in [monitor]";
         QTest::newRow("kind") << QByteArray("kind = webhook") << QByteArray("kind = pager")
                               << "notify.hook/kind" << "\"pager\" is not email, webhook or mqtt";
     }
@@ -146,6 +149,40 @@ private slots:
         QCOMPARE(reading.faults[0].file, path);
         QCOMPARE(reading.faults[0].key, key);
         QCOMPARE(reading.faults[0].reason, reason);
+    }
+
+    // The alarm topic on the broker of the live values: taken with that broker, its own faults named.
+    void mqttChannel_data()
+    {
+        QTest::addColumn<QByteArray>("section");
+        QTest::addColumn<QStringList>("faults");
+        QTest::newRow("taken") << QByteArray("kind = mqtt\ntopic = cold/alarms") << QStringList();
+        QTest::newRow("wildcard") << QByteArray("kind = mqtt\ntopic = alarms/#")
+                                  << QStringList{"notify.hook/topic: \"alarms/#\" holds a wildcard"};
+        QTest::newRow("empty level") << QByteArray("kind = mqtt\ntopic = cold//alarms")
+                                     << QStringList{"notify.hook/topic: \"cold//alarms\" holds an empty topic level"};
+        QTest::newRow("own url") << QByteArray("kind = mqtt\nurl = mqtt://elsewhere")
+                                 << QStringList{"notify.hook/url: an MQTT channel sends to the broker of monitor/mqtt: leave url out"};
+    }
+    void mqttChannel()
+    {
+        QFETCH(QByteArray, section);
+        QFETCH(QStringList, faults);
+        QByteArray text(kSample);
+        text.replace("mqtt =  ", "mqtt = mqtt://127.0.0.1:1883/plant ")
+            .replace("kind = webhook\nurl = http://127.0.0.1:8080/alarm", section);
+        Files files;
+        const monitor::ConfigReading reading = monitor::ReadMonitorConfig(files.write(text), files.dir.path());
+        QStringList got;
+        for (const auto& f : reading.faults)
+            got << f.key + QStringLiteral(": ") + f.reason;
+        QCOMPARE(got, faults);
+        if (faults.isEmpty()) {
+            const monitor::ChannelConfig* hook = reading.config.channel(QStringLiteral("hook"));
+            QVERIFY(hook);
+            QCOMPARE(hook->kind, monitor::ChannelConfig::Kind::Mqtt);
+            QCOMPARE(hook->topic, QStringLiteral("cold/alarms"));
+        }
     }
 
     void everyFaultNamedAtOnce()

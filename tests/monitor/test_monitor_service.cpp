@@ -130,6 +130,31 @@ private slots:
         QCOMPARE(added, 25);
     }
 
+    // A logger that leaves a record block unanswered when it comes sooner
+    // than 300 ms after its last reply: the first paced block falls back to
+    // the specified pause, said once, and the catch-up keeps everything,
+    // once, also in the turns after.
+    void loggerThatNeedsAPauseBetweenBlocks()
+    {
+        ServiceRig rig;
+        rig.model.memoryReadGapMs = 300;
+        sim::RecordMemory::Fill(rig.model, ServiceRig::kPoints, 40);  // 16 bytes each: four blocks
+        rig.start();
+        rig.clock.advance(30 * kSecond);
+        QCOMPARE(rig.records(), 40);
+        QCOMPARE(rig.log.filter(QStringLiteral("keep the specified pause")).size(), 1);
+        sim::RecordMemory::Fill(rig.model, ServiceRig::kPoints, 55);
+        rig.clock.advance(16 * kMinute);
+        QCOMPARE(rig.records(), 55);
+        QCOMPARE(rig.log.filter(QStringLiteral("keep the specified pause")).size(), 1);
+        QVERIFY(rig.alarms(QStringLiteral("data-gap")).isEmpty());
+        int added = 0;
+        for (const archive::MergeEntry& m : rig.look().mergeLog(rig.loggerId()).value)
+            added += m.added;
+        QCOMPARE(added, 55);
+        QVERIFY(rig.look().verifyChain().value.intact());
+    }
+
     void memoryClearedBeforeItsRecordsWereKept()
     {
         ServiceRig rig;

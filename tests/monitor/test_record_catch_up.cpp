@@ -64,18 +64,24 @@ class TestRecordCatchUp : public QObject {
 private slots:
     void firstReadTakesEverythingInShares()
     {
-        Line line(4, 23);
+        // 16 bytes a record: a share of 10 is read as block 0, which holds 1..12
+        // wholly; 13 runs into block 1.
+        Line line(4, 40);
+        line.rig.sent();
         auto up = line.catchUp({}, 10);
         QVERIFY(up.ok());
-        QCOMPARE(line.numbers(*up.value), Range(1, 10));
+        QCOMPARE(line.numbers(*up.value), Range(1, 12));
         QVERIFY(up.value->more);
-        QCOMPARE(up.value->cursor, line.after(10));
+        QCOMPARE(up.value->cursor, line.after(12));
         QCOMPARE(up.value->set.records[3].time, sim::RecordMemory::TimeOf(3));
         QCOMPARE(up.value->set.records[3].words[1], qint16(sim::RecordMemory::Tenths(3, 1)));
+        QCOMPARE(line.rig.sent().size(), 2);  // the count and block 0
         up = line.catchUp(up.value->cursor, 10);
-        QCOMPARE(line.numbers(*up.value), Range(11, 20));
+        QCOMPARE(line.numbers(*up.value), Range(13, 25));  // blocks 0 and 1 (192..400): 13..25
         up = line.catchUp(up.value->cursor, 10);
-        QCOMPARE(line.numbers(*up.value), Range(21, 23));
+        QCOMPARE(line.numbers(*up.value), Range(26, 37));
+        up = line.catchUp(up.value->cursor, 10);
+        QCOMPARE(line.numbers(*up.value), Range(38, 40));
         QVERIFY(!up.value->more);
         QVERIFY(!up.value->lost);
     }
@@ -127,22 +133,65 @@ private slots:
         }
     }
 
-    void failedReadKeepsWhatCameBefore()
+    void failedBlockKeepsWhatCameBefore()
     {
-        Line line(4, 12);
-        // Record 6 starts at byte 5 x 16 = 80: it stays silent, also when read again.
-        line.rig.model.faultFor = testing::FaultAt(4, 80, sim::Faults{.noReply = true});
+        Line line(4, 30);
+        // Block 1 (from byte 200) stays silent, also when read again at the
+        // specified pause: records 1..12 lie wholly in block 0, 13 runs into block 1.
+        line.rig.model.faultFor = testing::FaultAt(4, 200, sim::Faults{.noReply = true});
         const auto up = line.catchUp({});
         QVERIFY(!up.ok());
         QVERIFY(up.value);
-        QCOMPARE(line.numbers(*up.value), Range(1, 5));
-        QCOMPARE(up.value->cursor, line.after(5));
+        QCOMPARE(line.numbers(*up.value), Range(1, 12));
+        QCOMPARE(up.value->cursor, line.after(12));
         QCOMPARE(up.faults.size(), 1);
-        QCOMPARE(up.faults[0].step, 6);
-        // The next turn goes on from record 6.
+        QCOMPARE(up.faults[0].step, 1);
+        QVERIFY(up.value->fellBack);
+        // The next turn goes on from record 13.
         line.rig.model.faultFor = {};
         const auto next = line.catchUp(up.value->cursor);
-        QCOMPARE(line.numbers(*next.value), Range(6, 12));
+        QCOMPARE(line.numbers(*next.value), Range(13, 30));
+    }
+
+    // The block loop's pace: paced at full speed where the logger keeps up;
+    // a logger that needs a pause between blocks costs one unanswered block,
+    // then the specified pause, and no record.
+    void pacedAsTheDownload_data()
+    {
+        QTest::addColumn<bool>("paced");
+        QTest::addColumn<int>("gapMs");
+        QTest::addColumn<bool>("fellBack");
+        QTest::newRow("paced, a logger that keeps up") << true << 0 << false;
+        QTest::newRow("paced, a logger that needs 300 ms") << true << 300 << true;
+        QTest::newRow("specified pause, 300 ms") << false << 300 << false;
+    }
+    void pacedAsTheDownload()
+    {
+        QFETCH(bool, paced);
+        QFETCH(int, gapMs);
+        QFETCH(bool, fellBack);
+        Line line(4, 60);  // 960 bytes: five blocks
+        line.rig.model.memoryReadGapMs = gapMs;
+        const qint64 start = line.rig.clock.nowMs();
+        const auto up = monitor::CatchUpRecords(line.rig.link, kStation, 4, {}, 1000,
+                                                paced ? records::BlockPace::Paced() : records::BlockPace{});
+        const qint64 elapsed = line.rig.clock.nowMs() - start;
+        QVERIFY(up.ok());
+        QCOMPARE(line.numbers(*up.value), Range(1, 60));
+        QCOMPARE(up.value->fellBack, fellBack);
+        QCOMPARE(up.value->cursor, line.after(60));
+        if (paced && !fellBack)
+            QVERIFY2(elapsed < 5 * records::kSpecifiedPauseMs, qPrintable(QString::number(elapsed)));
+        else
+            QVERIFY2(elapsed >= 4 * records::kSpecifiedPauseMs, qPrintable(QString::number(elapsed)));
+        // The next turn at the pace the watch keeps: the cursor's record and the new ones, without a miss.
+        sim::RecordMemory::Fill(line.rig.model, 4, 70);
+        const records::BlockPace kept = paced && !fellBack ? records::BlockPace::Paced() : records::BlockPace{};
+        const auto next = monitor::CatchUpRecords(line.rig.link, kStation, 4, up.value->cursor, 1000, kept);
+        QVERIFY(next.ok());
+        QVERIFY(!next.value->memoryRestarted);
+        QCOMPARE(line.numbers(*next.value), Range(61, 70));
+        QVERIFY(!next.value->fellBack);
     }
 
     void silentLoggerGivesNothing()

@@ -228,6 +228,8 @@ void TestPublishBroker::aStoppedBrokerNeverHoldsThePoll()
     QCOMPARE(away.waiting, kQueue);
     QCOMPARE(away.sent + away.dropped + away.waiting, 53 * kPoints);
     QVERIFY(away.dropped >= 50 * kPoints - kQueue);
+    // Why it is away is said in words of the failure, never "Success".
+    QVERIFY2(!away.problem.isEmpty() && !away.problem.contains(QStringLiteral("Success")), qPrintable(away.problem));
 
     // Back again: what the queue kept goes out, the newest poll among it.
     Subscriber subscriber(QStringLiteral("127.0.0.1"), broker.port(), (prefix + QStringLiteral("/#")).toUtf8());

@@ -173,6 +173,13 @@ void TestPublishMessages::mqttSet_data()
     bad("two levels as site", "site = a/b\n", "site");
     bad("a user without password file", "user = x\n", "password_file");
     bad("a host with a blank", "host = a b\n", "host");
+    // A topic's length travels in two bytes: 65535 of UTF-8 at most, the
+    // longest value topic (station 255, point 64) and the status included.
+    QTest::newRow("a prefix over the topic limit") << "prefix = " + QByteArray(70000, 'p') + "\n" << false
+                                                   << publish::PublishSettings{} << QStringLiteral("65535 MQTT allows");
+    QTest::newRow("a prefix of multi-byte characters over it")
+        << "site = s\nprefix = " + QString(21843, QChar(0x6E29)).toUtf8() + "\n" << false << publish::PublishSettings{}
+        << QStringLiteral("up to 65538 bytes");
 }
 
 void TestPublishMessages::mqttSet()
