@@ -15,6 +15,7 @@
 #include "platform/system_clock.h"
 #include "ui/form_logic.h"
 #include "ui/main_window.h"
+#include "language/translators.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -27,6 +28,8 @@
 #include <cstdio>
 
 namespace {
+
+QString kSuffix;  // "-en" for the English pictures
 
 void WriteFile(const QString& path, const QByteArray& bytes)
 {
@@ -83,7 +86,7 @@ bool ShowColdStore(ui::FormLogic& form, ui::MainWindow& window, platform::Clock&
     quick->setCurrentIndex(everything);
     emit quick->activated(everything);
     clock.waitFor(200, {});
-    return Save(window, QDir(out).filePath(QStringLiteral("analysis.png")));
+    return Save(window, QDir(out).filePath(QStringLiteral("analysis%1.png").arg(kSuffix)));
 }
 
 }  // namespace
@@ -91,7 +94,22 @@ bool ShowColdStore(ui::FormLogic& form, ui::MainWindow& window, platform::Clock&
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    // "--lang en" first: the English window, its pictures named page-1-en.png ...
+    QStringList args = QCoreApplication::arguments().mid(1);
+    const language::Asked lang = language::FromArguments(args);
+    if (!lang.problem.isEmpty()) {
+        fprintf(stderr, "page-shots: %s\n", qPrintable(lang.problem));
+        return 1;
+    }
+    if (const qsizetype at = args.indexOf(QStringLiteral("--lang")); at >= 0)
+        args.remove(at, 2);
+    args.removeIf([](const QString& a) { return a.startsWith(QStringLiteral("--lang=")); });
+    const bool english = lang.language == language::Language::English;
+    if (const QString missing = language::InstallWindowTranslators(app, lang.language.value_or(language::Language::Chinese));
+        !missing.isEmpty())
+        fprintf(stderr, "page-shots: %s\n", qPrintable(missing));
+    kSuffix = english ? QStringLiteral("-en") : QString();
+    const QString out = !args.isEmpty() ? args.first() : QStringLiteral(".");
     QDir().mkpath(out);
 
     QTemporaryDir folder;
@@ -132,13 +150,13 @@ int main(int argc, char** argv)
             if (auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("SSTab2")))
                 tabs->setCurrentIndex(0);
         clock.waitFor(200, {});
-        failures += Save(window, QDir(out).filePath(QStringLiteral("page-%1.png").arg(page + 1))) ? 0 : 1;
+        failures += Save(window, QDir(out).filePath(QStringLiteral("page-%1%2.png").arg(page + 1).arg(kSuffix))) ? 0 : 1;
     }
 
     Click(window, "cmdTraffic");
     if (auto* traffic = window.findChild<QWidget*>(QStringLiteral("frmTraffic"))) {
         clock.waitFor(200, {});
-        failures += Save(*traffic, QDir(out).filePath(QStringLiteral("traffic.png"))) ? 0 : 1;
+        failures += Save(*traffic, QDir(out).filePath(QStringLiteral("traffic%1.png").arg(kSuffix))) ? 0 : 1;
     } else {
         fprintf(stderr, "page-shots: no traffic window\n");
         ++failures;

@@ -1,5 +1,6 @@
 #include "archive_sentences.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace analysis_page {
@@ -11,16 +12,16 @@ QString Reason(archive::Problem::Kind kind)
     using Kind = archive::Problem::Kind;
     switch (kind) {
     case Kind::None: break;
-    case Kind::CannotOpen: return QStringLiteral("无法打开或创建");
-    case Kind::ReadOnly: return QStringLiteral("存档或其文件夹只读，无法写入");
-    case Kind::Full: return QStringLiteral("磁盘已满，无法写入");
-    case Kind::Locked: return QStringLiteral("另一个程序正在使用，存档被锁定");
-    case Kind::Unreadable: return QStringLiteral("不是可读的存档，也无法改名保留");
-    case Kind::Newer: return QStringLiteral("由更新版本的程序建立，保持原样未改动");
-    case Kind::BadInput: return QStringLiteral("不接受所给的数据");
-    case Kind::Unsupported: return QStringLiteral("此版本无法访问这种地址");
-    case Kind::Unreachable: return QStringLiteral("所在的服务器无法连接或拒绝了连接");
-    case Kind::Failed: return QStringLiteral("数据库出错");
+    case Kind::CannotOpen: return QCoreApplication::translate("analysis_page", "无法打开或创建");
+    case Kind::ReadOnly: return QCoreApplication::translate("analysis_page", "存档或其文件夹只读，无法写入");
+    case Kind::Full: return QCoreApplication::translate("analysis_page", "磁盘已满，无法写入");
+    case Kind::Locked: return QCoreApplication::translate("analysis_page", "另一个程序正在使用，存档被锁定");
+    case Kind::Unreadable: return QCoreApplication::translate("analysis_page", "不是可读的存档，也无法改名保留");
+    case Kind::Newer: return QCoreApplication::translate("analysis_page", "由更新版本的程序建立，保持原样未改动");
+    case Kind::BadInput: return QCoreApplication::translate("analysis_page", "不接受所给的数据");
+    case Kind::Unsupported: return QCoreApplication::translate("analysis_page", "此版本无法访问这种地址");
+    case Kind::Unreachable: return QCoreApplication::translate("analysis_page", "所在的服务器无法连接或拒绝了连接");
+    case Kind::Failed: return QCoreApplication::translate("analysis_page", "数据库出错");
     }
     return {};
 }
@@ -29,7 +30,7 @@ QString Reason(archive::Problem::Kind kind)
 QString WithDetail(QString text, const archive::Problem& problem)
 {
     if (!problem.detail.isEmpty())
-        text += QStringLiteral("\n（%1）").arg(problem.detail);
+        text += QCoreApplication::translate("analysis_page", "\n（%1）").arg(problem.detail);
     return text;
 }
 
@@ -41,17 +42,17 @@ QString ArchiveProblemText(const archive::Problem& problem, const QString& setAs
         return {};
     const QString path = QDir::toNativeSeparators(problem.path);
     if (problem.kind == archive::Problem::Kind::Unreadable && !setAside.isEmpty())
-        return WithDetail(QStringLiteral("记录存档 %1 不是可读的存档，已改名保留为 %2，并新建了一个存档。")
+        return WithDetail(QCoreApplication::translate("analysis_page", "记录存档 %1 不是可读的存档，已改名保留为 %2，并新建了一个存档。")
                               .arg(path, QDir::toNativeSeparators(setAside)),
                           problem);
-    return WithDetail(QStringLiteral("记录存档 %1 %2。记录未存入存档；下载、处理数据、记录文件和导出照常进行。")
+    return WithDetail(QCoreApplication::translate("analysis_page", "记录存档 %1 %2。记录未存入存档；下载、处理数据、记录文件和导出照常进行。")
                           .arg(path, Reason(problem.kind)),
                       problem);
 }
 
 QString ArchiveQueuedText(const archive::Problem& problem, const QString& outbox, int waiting)
 {
-    return WithDetail(QStringLiteral("记录存档 %1 %2。这次下载的记录已存入本机 %3 的待发送区（共 %4 次下载），"
+    return WithDetail(QCoreApplication::translate("analysis_page", "记录存档 %1 %2。这次下载的记录已存入本机 %3 的待发送区（共 %4 次下载），"
                                      "下次合并或执行 logger-tool archive sync 时发送到服务器；下载、处理数据、记录文件和导出照常进行。")
                           .arg(QDir::toNativeSeparators(problem.path), Reason(problem.kind),
                                QDir::toNativeSeparators(outbox), QString::number(waiting)),
@@ -62,7 +63,7 @@ QString ArchiveRefusalText(const archive::Problem& problem, const QString& notDo
 {
     if (problem.ok())
         return {};
-    return WithDetail(QStringLiteral("%1：记录存档 %2 %3。")
+    return WithDetail(QCoreApplication::translate("analysis_page", "%1：记录存档 %2 %3。")
                           .arg(notDone, QDir::toNativeSeparators(problem.path), Reason(problem.kind)),
                       problem);
 }
@@ -71,14 +72,14 @@ QString AuditProblemText(const archive::Problem& problem)
 {
     if (problem.ok())
         return {};
-    return WithDetail(QStringLiteral("记录存档 %1 %2。审计记录未存入存档；对记录仪的写入和读取照常进行。")
+    return WithDetail(QCoreApplication::translate("analysis_page", "记录存档 %1 %2。审计记录未存入存档；对记录仪的写入和读取照常进行。")
                           .arg(QDir::toNativeSeparators(problem.path), Reason(problem.kind)),
                       problem);
 }
 
 QString AuditQueuedText(const archive::Problem& problem, const QString& outbox, int waiting)
 {
-    return WithDetail(QStringLiteral("记录存档 %1 %2。审计记录已存入本机 %3 的待发送区（共 %4 条），"
+    return WithDetail(QCoreApplication::translate("analysis_page", "记录存档 %1 %2。审计记录已存入本机 %3 的待发送区（共 %4 条），"
                                      "下次合并、执行 logger-tool archive sync 或下一条审计记录送达服务器时发送；"
                                      "对记录仪的写入和读取照常进行。")
                           .arg(QDir::toNativeSeparators(problem.path), Reason(problem.kind),

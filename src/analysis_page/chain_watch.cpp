@@ -2,6 +2,7 @@
 
 #include "archive_sentences.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
 #include <QStringList>
@@ -22,23 +23,23 @@ QString ShortDigest(const QString& hex)
 QString ChainStateText(const ChainState& state)
 {
     switch (state.stage) {
-    case Stage::NotChecked: return QStringLiteral("哈希链：尚未校验");
-    case Stage::Checking: return QStringLiteral("哈希链：正在校验…");
+    case Stage::NotChecked: return QCoreApplication::translate("analysis_page", "哈希链：尚未校验");
+    case Stage::Checking: return QCoreApplication::translate("analysis_page", "哈希链：正在校验…");
     case Stage::Failed: return ChainStateDetail(state).section(u'\n', 0, 0);
     case Stage::Intact: {
         QString text = state.check.links == 0
-                           ? QStringLiteral("哈希链完好：还没有链节")
-                           : QStringLiteral("哈希链完好：%1 链节，链头 %2")
+                           ? QCoreApplication::translate("analysis_page", "哈希链完好：还没有链节")
+                           : QCoreApplication::translate("analysis_page", "哈希链完好：%1 链节，链头 %2")
                                  .arg(state.check.links)
                                  .arg(ShortDigest(state.check.head));
         if (state.check.recordsBeforeChain > 0)
-            text += QStringLiteral("（%1 条记录存入于哈希链之前，不在其保护内）").arg(state.check.recordsBeforeChain);
+            text += QCoreApplication::translate("analysis_page", "（%1 条记录存入于哈希链之前，不在其保护内）").arg(state.check.recordsBeforeChain);
         return text;
     }
     case Stage::Broken: {
-        QString text = QStringLiteral("哈希链断裂：%1").arg(state.check.findings.first().text);
+        QString text = QCoreApplication::translate("analysis_page", "哈希链断裂：%1").arg(state.check.findings.first().text);
         if (state.check.findings.size() > 1)
-            text += QStringLiteral("（另有 %1 处不符）").arg(state.check.findings.size() - 1);
+            text += QCoreApplication::translate("analysis_page", "（另有 %1 处不符）").arg(state.check.findings.size() - 1);
         return text;
     }
     }
@@ -50,7 +51,7 @@ QString ChainStateDetail(const ChainState& state)
     switch (state.stage) {
     case Stage::Intact:
         return state.check.head.isEmpty() ? ChainStateText(state)
-                                          : QStringLiteral("%1 个链节，链头摘要 SHA-256：%2")
+                                          : QCoreApplication::translate("analysis_page", "%1 个链节，链头摘要 SHA-256：%2")
                                                 .arg(state.check.links)
                                                 .arg(state.check.head);
     case Stage::Broken: {
@@ -60,7 +61,7 @@ QString ChainStateDetail(const ChainState& state)
         return lines.join(u'\n');
     }
     case Stage::Failed:
-        return ArchiveRefusalText(state.problem, QStringLiteral("哈希链未能校验"));
+        return ArchiveRefusalText(state.problem, QCoreApplication::translate("analysis_page", "哈希链未能校验"));
     default: return ChainStateText(state);
     }
 }

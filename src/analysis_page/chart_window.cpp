@@ -2,6 +2,7 @@
 
 #include "analysis/format.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -76,7 +77,7 @@ QString ReadoutText(const QVector<analysis::Series>& series, qint64 cursorTime, 
     QString text = analysis::FormatWallTime(reading->time) + QStringLiteral("  ") + QString::number(point.number);
     if (!point.caption.trimmed().isEmpty())
         text += u' ' + point.caption.trimmed();
-    text += QStringLiteral("：") + analysis::FormatPointTenths(point, reading->tenths, scale);
+    text += QCoreApplication::translate("analysis_page", "：") + analysis::FormatPointTenths(point, reading->tenths, scale);
     const QString unit = analysis::DisplayUnit(point.unit, scale).trimmed();
     if (!unit.isEmpty())
         text += u' ' + unit;

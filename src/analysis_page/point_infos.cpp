@@ -30,7 +30,7 @@ analysis::PointInfo DefaultPointInfo(int point, const QVector<int>& sensorKinds)
     analysis::PointInfo info{point, {}, analysis::kCelsiusUnit, {}};
     if (point < 1 || point > 32 || point > sensorKinds.size())
         return info;
-    if (const auto kind = live::KindText(sensorKinds[point - 1])) {
+    if (const auto kind = live::KindKeyText(sensorKinds[point - 1])) {
         if (!kind->caption.trimmed().isEmpty())
             info.caption = kind->caption;
         info.unit = kind->unit;

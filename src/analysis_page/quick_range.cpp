@@ -1,5 +1,6 @@
 #include "quick_range.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace analysis_page {
@@ -7,11 +8,11 @@ namespace analysis_page {
 QString QuickRangeText(QuickRange range)
 {
     switch (range) {
-    case QuickRange::LastMerge: return QStringLiteral("最后一次合并");
-    case QuickRange::Last24Hours: return QStringLiteral("最近24小时");
-    case QuickRange::Last7Days: return QStringLiteral("最近7天");
-    case QuickRange::Last30Days: return QStringLiteral("最近30天");
-    case QuickRange::Everything: return QStringLiteral("全部");
+    case QuickRange::LastMerge: return QCoreApplication::translate("analysis_page", "最后一次合并");
+    case QuickRange::Last24Hours: return QCoreApplication::translate("analysis_page", "最近24小时");
+    case QuickRange::Last7Days: return QCoreApplication::translate("analysis_page", "最近7天");
+    case QuickRange::Last30Days: return QCoreApplication::translate("analysis_page", "最近30天");
+    case QuickRange::Everything: return QCoreApplication::translate("analysis_page", "全部");
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #include "analysis/format.h"
 #include "archive/logger_clock.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QStringList>
 
@@ -14,7 +15,7 @@ namespace {
 
 QString SerialOrNone(const archive::Serial& serial)
 {
-    return archive::IsEmptySerial(serial) ? QStringLiteral("无传感器") : archive::SerialText(serial);
+    return archive::IsEmptySerial(serial) ? QCoreApplication::translate("analysis_page", "无传感器") : archive::SerialText(serial);
 }
 
 // A span's times are the logger clock's readings, kept as UTC fields.
@@ -67,7 +68,7 @@ QVector<SerialChange> SerialChanges(const QVector<archive::PointSensors>& sensor
     return changes;
 }
 
-QString UnconfirmedWord() { return QStringLiteral("unconfirmed"); }
+QString UnconfirmedWord() { return QCoreApplication::translate("analysis_page", "未确认"); }
 
 QString SensorsText(const archive::PointSensors* sensors)
 {
@@ -85,9 +86,9 @@ QString SensorsText(const archive::PointSensors* sensors)
             continue;
         }
         channel = span.channel;
-        parts << (channels.size() > 1 ? QStringLiteral("通道%1 %2").arg(span.channel).arg(serial) : serial);
+        parts << (channels.size() > 1 ? QCoreApplication::translate("analysis_page", "通道%1 %2").arg(span.channel).arg(serial) : serial);
     }
-    QString text = parts.join(QStringLiteral("；"));
+    QString text = parts.join(QCoreApplication::translate("analysis_page", "；"));
     if (!sensors->confirmed)
         text += u' ' + UnconfirmedWord();
     return text;
@@ -100,28 +101,28 @@ QString SensorsDetail(const archive::PointSensors* sensors)
         for (const archive::SensorSpan& span : sensors->spans) {
             const QString first = analysis::FormatWallTime(WallMsOf(span.firstSeen));
             const QString last = analysis::FormatWallTime(WallMsOf(span.lastSeen));
-            lines << QStringLiteral("通道 %1 位置 %2：%3，%4%5")
+            lines << QCoreApplication::translate("analysis_page", "通道 %1 位置 %2：%3，%4%5")
                          .arg(span.channel)
                          .arg(span.position)
                          .arg(SerialOrNone(span.serial),
-                              first == last ? QStringLiteral("见于 %1").arg(first)
-                                            : QStringLiteral("见于 %1 至 %2").arg(first, last),
-                              span.readBack ? QString() : QStringLiteral("（仅写入，未读回）"));
+                              first == last ? QCoreApplication::translate("analysis_page", "见于 %1").arg(first)
+                                            : QCoreApplication::translate("analysis_page", "见于 %1 至 %2").arg(first, last),
+                              span.readBack ? QString() : QCoreApplication::translate("analysis_page", "（仅写入，未读回）"));
         }
     if (!sensors || sensors->spans.isEmpty())
-        lines << QStringLiteral("%1：存档中没有该测点的传感器序列号").arg(UnconfirmedWord());
+        lines << QCoreApplication::translate("analysis_page", "%1：存档中没有该测点的传感器序列号").arg(UnconfirmedWord());
     else if (!sensors->confirmed)
-        lines << QStringLiteral("%1：范围之前和之后没有都读过序列号表，所示序列号未经确认").arg(UnconfirmedWord());
+        lines << QCoreApplication::translate("analysis_page", "%1：范围之前和之后没有都读过序列号表，所示序列号未经确认").arg(UnconfirmedWord());
     if (sensors && sensors->changed)
-        lines << QStringLiteral("范围内更换过传感器");
+        lines << QCoreApplication::translate("analysis_page", "范围内更换过传感器");
     return lines.join(u'\n');
 }
 
-QString SerialChangeLabel(const SerialChange& change) { return QStringLiteral("测点 %1").arg(change.point); }
+QString SerialChangeLabel(const SerialChange& change) { return QCoreApplication::translate("analysis_page", "测点 %1").arg(change.point); }
 
 QString SerialChangeText(const SerialChange& change)
 {
-    return QStringLiteral("测点 %1 换为 %2（通道 %3 位置 %4，原为 %5），首次见于 %6")
+    return QCoreApplication::translate("analysis_page", "测点 %1 换为 %2（通道 %3 位置 %4，原为 %5），首次见于 %6")
         .arg(change.point)
         .arg(SerialOrNone(change.serial))
         .arg(change.channel)

@@ -3,6 +3,7 @@
 #include "analysis/format.h"
 #include "archive/entries.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace analysis_page {
@@ -23,7 +24,7 @@ std::optional<double> Number(const QString& text)
     return value;
 }
 
-QString PointName(const PointInfo& point) { return QStringLiteral("测点 %1").arg(point.number); }
+QString PointName(const PointInfo& point) { return QCoreApplication::translate("analysis_page", "测点 %1").arg(point.number); }
 
 }  // namespace
 
@@ -42,12 +43,12 @@ PointEntry EntryOf(const PointInfo& point, analysis::TemperatureScale scale)
 EntryCheck CheckEntry(const PointInfo& point, const PointInfo& byDefault, const PointEntry& entry,
                       analysis::TemperatureScale scale)
 {
-    const QString unsaved = QStringLiteral("，设置未保存。");
+    const QString unsaved = QCoreApplication::translate("analysis_page", "，设置未保存。");
     PointInfo taken = point;
     taken.caption = entry.caption.trimmed().isEmpty() ? byDefault.caption : entry.caption.trimmed();
     taken.unit = entry.unit.trimmed().isEmpty() ? byDefault.unit : entry.unit.trimmed();
     if (taken.caption.size() > archive::kMaxNameLength || taken.unit.size() > archive::kMaxNameLength)
-        return {std::nullopt, QStringLiteral("%1的名称或单位超过 %2 个字符").arg(PointName(point), QString::number(archive::kMaxNameLength))
+        return {std::nullopt, QCoreApplication::translate("analysis_page", "%1的名称或单位超过 %2 个字符").arg(PointName(point), QString::number(archive::kMaxNameLength))
                                   + unsaved};
 
     // Limits are typed under the scale the page shows, in the unit as it was.
@@ -58,26 +59,26 @@ EntryCheck CheckEntry(const PointInfo& point, const PointInfo& byDefault, const 
             return std::nullopt;
         const std::optional<double> shown = Number(text);
         if (!shown || std::abs(*shown) > kLargestLimit)
-            return QStringLiteral("%1的%2“%3”不是 ±100000 以内的数字").arg(PointName(point), which, text.trimmed()) + unsaved;
+            return QCoreApplication::translate("analysis_page", "%1的%2“%3”不是 ±100000 以内的数字").arg(PointName(point), which, text.trimmed()) + unsaved;
         out = analysis::NativeValue(point.unit, *shown, scale);
         return std::nullopt;
     };
-    if (auto refusal = limit(entry.lower, QStringLiteral("下限"), taken.limits.lower))
+    if (auto refusal = limit(entry.lower, QCoreApplication::translate("analysis_page", "下限"), taken.limits.lower))
         return {std::nullopt, *refusal};
-    if (auto refusal = limit(entry.upper, QStringLiteral("上限"), taken.limits.upper))
+    if (auto refusal = limit(entry.upper, QCoreApplication::translate("analysis_page", "上限"), taken.limits.upper))
         return {std::nullopt, *refusal};
     // As the archive keeps them: whole tenths.
     for (std::optional<double>* value : {&taken.limits.lower, &taken.limits.upper})
         if (*value)
             **value = std::round(**value * 10) / 10;
     if (taken.limits.lower && taken.limits.upper && *taken.limits.lower > *taken.limits.upper)
-        return {std::nullopt, QStringLiteral("%1的下限高于上限").arg(PointName(point)) + unsaved};
+        return {std::nullopt, QCoreApplication::translate("analysis_page", "%1的下限高于上限").arg(PointName(point)) + unsaved};
 
     taken.limits.alarmDelayMs = 0;
     if (!entry.delayMinutes.trimmed().isEmpty()) {
         const std::optional<double> minutes = Number(entry.delayMinutes);
         if (!minutes || *minutes < 0 || *minutes > kLongestDelayMinutes)
-            return {std::nullopt, QStringLiteral("%1的报警延时“%2”不是不小于零的分钟数")
+            return {std::nullopt, QCoreApplication::translate("analysis_page", "%1的报警延时“%2”不是不小于零的分钟数")
                                       .arg(PointName(point), entry.delayMinutes.trimmed())
                                       + unsaved};
         taken.limits.alarmDelayMs = std::llround(*minutes * 60) * 1000;
@@ -89,7 +90,7 @@ ActivationCheck CheckActivation(const QString& text)
 {
     const std::optional<double> kelvin = Number(text);
     if (!kelvin || *kelvin <= 0 || *kelvin > 1e6)
-        return {std::nullopt, QStringLiteral("“ΔH/R”中的“%1”不是大于零的开尔文数，统计未更新。").arg(text.trimmed())};
+        return {std::nullopt, QCoreApplication::translate("analysis_page", "“ΔH/R”中的“%1”不是大于零的开尔文数，统计未更新。").arg(text.trimmed())};
     return {kelvin, {}};
 }
 

@@ -2,6 +2,8 @@
 
 #include "analysis/format.h"
 
+#include <QCoreApplication>
+
 namespace analysis_page {
 namespace {
 
@@ -19,12 +21,12 @@ QString Shown(const PointInfo& point, const std::optional<double>& value, int de
 writers::Table StatisticsRows(const Analysis& analysis, TemperatureScale scale)
 {
     writers::Table table;
-    table.header = {QStringLiteral("测点"),     QStringLiteral("记录数"),   QStringLiteral("首条"),
-                    QStringLiteral("末条"),     QStringLiteral("最小值"),   QStringLiteral("最小值时间"),
-                    QStringLiteral("最大值"),   QStringLiteral("最大值时间"), QStringLiteral("平均值"),
-                    QStringLiteral("标准差"),   QStringLiteral("MKT"),      QStringLiteral("下限"),
-                    QStringLiteral("上限"),     QStringLiteral("超限次数"), QStringLiteral("报警次数"),
-                    QStringLiteral("超限总时长"), QStringLiteral("最长超限")};
+    table.header = {QCoreApplication::translate("analysis_page", "测点"),     QCoreApplication::translate("analysis_page", "记录数"),   QCoreApplication::translate("analysis_page", "首条"),
+                    QCoreApplication::translate("analysis_page", "末条"),     QCoreApplication::translate("analysis_page", "最小值"),   QCoreApplication::translate("analysis_page", "最小值时间"),
+                    QCoreApplication::translate("analysis_page", "最大值"),   QCoreApplication::translate("analysis_page", "最大值时间"), QCoreApplication::translate("analysis_page", "平均值"),
+                    QCoreApplication::translate("analysis_page", "标准差"),   QStringLiteral("MKT"),      QCoreApplication::translate("analysis_page", "下限"),
+                    QCoreApplication::translate("analysis_page", "上限"),     QCoreApplication::translate("analysis_page", "超限次数"), QCoreApplication::translate("analysis_page", "报警次数"),
+                    QCoreApplication::translate("analysis_page", "超限总时长"), QCoreApplication::translate("analysis_page", "最长超限")};
     for (const PointStatistics& s : analysis.points) {
         const PointInfo& p = s.point;
         const bool limited = p.limits.isSet();

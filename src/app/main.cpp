@@ -1,5 +1,6 @@
 #include "app_icon.h"
 #include "cli/run.h"
+#include "language/translators.h"
 #include "platform/disk_files.h"
 #include "platform/program_folder.h"
 #include "lines/addressed_port.h"
@@ -32,16 +33,31 @@ bool HasDisplay()
 
 namespace {
 
-// "--program-folder DIR" (or "--program-folder=DIR") alone opens the window
-// on that folder; any other argument is a command line.
-std::optional<QString> WindowFolderOption(int argc, char** argv)
+// What the window takes: "--program-folder DIR" (or "=DIR") opens it on
+// that folder, "--lang en|zh" (or "=en") in that language. Any other
+// argument makes a command line.
+struct WindowOptions {
+    std::optional<QString> folder;
+    bool onlyWindowOptions = true;
+};
+
+WindowOptions ReadWindowOptions(int argc, char** argv)
 {
-    const QByteArray option("--program-folder");
-    if (argc == 2 && QByteArray(argv[1]).startsWith(option + '='))
-        return QString::fromLocal8Bit(argv[1] + option.size() + 1);
-    if (argc == 3 && QByteArray(argv[1]) == option)
-        return QString::fromLocal8Bit(argv[2]);
-    return std::nullopt;
+    WindowOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a.startsWith("--program-folder=")) {
+            options.folder = QString::fromLocal8Bit(a.mid(17));
+        } else if (a == "--program-folder" && i + 1 < argc) {
+            options.folder = QString::fromLocal8Bit(argv[++i]);
+        } else if (a.startsWith("--lang=")) {
+        } else if (a == "--lang" && i + 1 < argc) {
+            ++i;
+        } else {
+            options.onlyWindowOptions = false;
+        }
+    }
+    return options;
 }
 
 }  // namespace
@@ -49,9 +65,10 @@ std::optional<QString> WindowFolderOption(int argc, char** argv)
 int main(int argc, char** argv)
 {
     // Any other argument: one command without a window (QCoreApplication, no display).
-    const std::optional<QString> folderOption = WindowFolderOption(argc, argv);
-    if (argc > 1 && !folderOption)
+    const WindowOptions options = ReadWindowOptions(argc, argv);
+    if (!options.onlyWindowOptions)
         return cli::Main(argc, argv);
+    const std::optional<QString>& folderOption = options.folder;
     // Without a display Qt would end with a page about platform plugins;
     // the operator is better served by the one thing to try instead.
     if (!HasDisplay()) {
@@ -67,14 +84,23 @@ int main(int argc, char** argv)
 
     // Settings files, ports/ and the record files live in the program folder.
     const platform::ProgramFolder chosen = platform::ChooseProgramFolder(platform::ProcessClues(folderOption.value_or(QString())));
+    const bool folderNamed = folderOption || chosen.source == platform::FolderSource::Environment;
+    // Chinese unless --lang or language.set says English, whatever the
+    // system locale: the window is Chinese as the operator knows it. Chosen
+    // before the folder is prepared is said, so that it is said in that
+    // language (a folder that is not there has no language.set: --lang or
+    // Chinese).
+    const language::WindowChoice lang = language::ChooseWindowLanguage(QCoreApplication::arguments(), chosen.path);
+    for (const QString& said : {lang.problem, language::InstallWindowTranslators(app, lang.language)})
+        if (!said.isEmpty())
+            std::fprintf(stderr, "logger-tool: %s\n", qPrintable(said));
     const QString problem = folderOption && folderOption->isEmpty()
-                                ? QStringLiteral("--program-folder names no folder")
+                                ? QCoreApplication::translate("app", "--program-folder names no folder")
                                 : platform::PrepareProgramFolder(chosen, QCoreApplication::applicationDirPath());
     if (!problem.isEmpty()) {
         std::fprintf(stderr, "logger-tool: %s\n", qPrintable(problem));
-        const bool named = folderOption || chosen.source == platform::FolderSource::Environment;
         QMessageBox::critical(nullptr, QStringLiteral("logger-tool"), problem);
-        if (named)
+        if (folderNamed)
             return 1;  // a folder the operator named and that is not there: nothing to open on
     }
     const QString programFolder = chosen.path;

@@ -7,6 +7,7 @@
 #include "rows.h"
 #include "transaction.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 namespace archive {
@@ -225,7 +226,7 @@ Answer<QVector<SignatureFinding>> Archive::verifySignatures(const QString& docum
     for (const SignatureRow& row : rows.value) {
         const auto entry = byId.constFind(row.audit);
         if (entry == byId.constEnd()) {
-            findings.append({row.id, QStringLiteral("signature %1 (%2 of %3 %4): its audit entry %5 is gone")
+            findings.append({row.id, QCoreApplication::translate("archive", "signature %1 (%2 of %3 %4): its audit entry %5 is gone")
                                          .arg(row.id)
                                          .arg(row.meaning, row.documentKind, row.document)
                                          .arg(row.audit)});
@@ -236,7 +237,7 @@ Answer<QVector<SignatureFinding>> Archive::verifySignatures(const QString& docum
         if (entry->kind != expected.kind || entry->target != expected.target || entry->newValue != expected.newValue ||
             entry->detail != expected.detail || entry->account != expected.account ||
             entry->at.toMSecsSinceEpoch() != row.atMs) {
-            findings.append({row.id, QStringLiteral("signature %1 does not match its audit entry %2").arg(row.id).arg(row.audit)});
+            findings.append({row.id, QCoreApplication::translate("archive", "signature %1 does not match its audit entry %2").arg(row.id).arg(row.audit)});
             continue;
         }
         // The head it names was the chain's digest just before its own link.
@@ -249,7 +250,7 @@ Answer<QVector<SignatureFinding>> Archive::verifySignatures(const QString& docum
             !p.ok())
             return {{}, p};
         if (!links.next() || links.value(0).isNull() || links.value(1).toString() != row.chainHead) {
-            findings.append({row.id, QStringLiteral("signature %1: the chain head it names is not the link before it")
+            findings.append({row.id, QCoreApplication::translate("archive", "signature %1: the chain head it names is not the link before it")
                                          .arg(row.id)});
             continue;
         }
@@ -258,8 +259,8 @@ Answer<QVector<SignatureFinding>> Archive::verifySignatures(const QString& docum
             const auto document = byId.constFind(*row.documentEntry);
             if (document == byId.constEnd() ||
                 !document->detail.contains(QStringLiteral("sha256 %1").arg(row.documentDigest))) {
-                findings.append({row.id, QStringLiteral("signature %1: the digest of %2 %3 is not the one its entry "
-                                                        "%4 recorded")
+                findings.append({row.id, QCoreApplication::translate("archive", "signature %1: the digest of %2 %3 is not the one "
+                                                                                    "its entry %4 recorded")
                                              .arg(row.id)
                                              .arg(row.documentKind, row.document)
                                              .arg(*row.documentEntry)});
@@ -273,7 +274,7 @@ Answer<QVector<SignatureFinding>> Archive::verifySignatures(const QString& docum
             signed_.insert(row.audit);
         for (const AuditEntry& e : entries.value)
             if (e.kind == AuditKind::Signature && !signed_.contains(e.id))
-                findings.append({0, QStringLiteral("audit entry %1 is a signature the archive no longer holds").arg(e.id)});
+                findings.append({0, QCoreApplication::translate("archive", "audit entry %1 is a signature the archive no longer holds").arg(e.id)});
     }
     return {findings, {}};
 }

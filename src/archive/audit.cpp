@@ -1,5 +1,6 @@
 // The audit trail: entries added with their link in the hash chain, and read back.
 #include "archive.h"
+#include "audit_words.h"
 
 #include "audit_rows.h"
 #include "chain_form.h"
@@ -107,8 +108,8 @@ AuditEntry LeftOutEntry(int station, qsizetype count, const QString& why, const 
     AuditEntry entry;
     entry.station = station;
     entry.kind = AuditKind::Merge;
-    entry.target = QStringLiteral("records of station %1").arg(station);
-    entry.newValue = QStringLiteral("%1 records left out").arg(count);
+    entry.target = AuditCode("records-of-station", {QString::number(station)});
+    entry.newValue = AuditCode("records-left-out", {QString::number(count)});
     entry.outcome = AuditOutcome::Failed;
     entry.detail = why;
     entry.source = source;
@@ -149,15 +150,13 @@ AuditEntry SignOffEntry(int station, const QDateTime& from, const QDateTime& to,
     entry.at = signOff.signedAt;
     entry.station = station;
     entry.kind = AuditKind::SignOff;
-    entry.target = QStringLiteral("report of station %1, %2 .. %3")
-                       .arg(station)
-                       .arg(from.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                            to.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-    entry.newValue = QStringLiteral("prepared by: %1 (%2); reviewed by: %3 (%4)")
-                         .arg(signOff.preparedBy, signOff.preparedMeaning, signOff.reviewedBy, signOff.reviewedMeaning);
+    entry.target = AuditCode("report-of-station", {QString::number(station), from.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                                                   to.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
+    entry.newValue = AuditCode("report-signed", {signOff.preparedBy, signOff.preparedMeaning, signOff.reviewedBy,
+                                                 signOff.reviewedMeaning});
     entry.outcome = AuditOutcome::Done;
     entry.detail = digest.isEmpty() ? file : QStringLiteral("%1; sha256 %2").arg(file, digest);
-    entry.source = QStringLiteral("report export");
+    entry.source = AuditCode("report-export");
     return entry;
 }
 

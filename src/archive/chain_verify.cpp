@@ -8,6 +8,7 @@
 #include "rows.h"
 #include "transaction.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <QSqlQuery>
@@ -43,9 +44,9 @@ std::optional<ChainKind> KindOfLink(const QString& word)
 QString EntryName(ChainKind kind, qint64 id)
 {
     switch (kind) {
-    case ChainKind::Merge: return QStringLiteral("merge %1").arg(id);
-    case ChainKind::Audit: return QStringLiteral("audit entry %1").arg(id);
-    case ChainKind::Serials: return QStringLiteral("serial event %1").arg(id);
+    case ChainKind::Merge: return QCoreApplication::translate("archive", "merge %1").arg(id);
+    case ChainKind::Audit: return QCoreApplication::translate("archive", "audit entry %1").arg(id);
+    case ChainKind::Serials: return QCoreApplication::translate("archive", "serial event %1").arg(id);
     }
     return {};
 }
@@ -219,7 +220,7 @@ Answer<ChainCheck> Archive::verifyChain(qint64 askedLink) const
             check.recordsBeforeChain = origin.value(1).toLongLong();
         } else {
             find(ChainFinding::What::Records, 0, ChainKind::Merge, 0,
-                 QStringLiteral("the record of what the archive held when the chain began is gone"));
+                 QCoreApplication::translate("archive", "the record of what the archive held when the chain began is gone"));
         }
     }
 
@@ -244,17 +245,17 @@ Answer<ChainCheck> Archive::verifyChain(qint64 askedLink) const
         const QString previous = links.value(3).toString();
         const QString digest = links.value(4).toString();
         const std::optional<ChainKind> kind = KindOfLink(word);
-        const QString name = QStringLiteral("link %1 (%2)").arg(seq).arg(kind ? EntryName(*kind, entry) : word);
+        const QString name = QCoreApplication::translate("archive", "link %1 (%2)").arg(seq).arg(kind ? EntryName(*kind, entry) : word);
         if (previous != expected) {
             find(ChainFinding::What::Link, seq, kind.value_or(ChainKind::Audit), entry,
                  previousSeq == 0
-                     ? QStringLiteral("%1 does not begin the chain: an entry before it was removed or moved").arg(name)
-                     : QStringLiteral("%1 does not follow link %2: an entry between them was removed or moved")
+                     ? QCoreApplication::translate("archive", "%1 does not begin the chain: an entry before it was removed or moved").arg(name)
+                     : QCoreApplication::translate("archive", "%1 does not follow link %2: an entry between them was removed or moved")
                            .arg(name, QString::number(previousSeq)));
         }
         if (!kind) {
             find(ChainFinding::What::Content, seq, ChainKind::Audit, entry,
-                 QStringLiteral("%1 names no kind of entry the chain holds").arg(name));
+                 QCoreApplication::translate("archive", "%1 names no kind of entry the chain holds").arg(name));
         } else {
             if (*kind == ChainKind::Merge)
                 linkedMerges.insert(entry);
@@ -262,11 +263,11 @@ Answer<ChainCheck> Archive::verifyChain(qint64 askedLink) const
             if (!form.ok())
                 return {{}, form.problem};
             if (!form.value) {
-                find(ChainFinding::What::Missing, seq, *kind, entry, QStringLiteral("%1: the entry is gone").arg(name));
+                find(ChainFinding::What::Missing, seq, *kind, entry, QCoreApplication::translate("archive", "%1: the entry is gone").arg(name));
             } else if (QString::fromLatin1(LinkDigest(QByteArray::fromHex(previous.toLatin1()), *form.value).toHex())
                        != digest) {
                 find(ChainFinding::What::Content, seq, *kind, entry,
-                     QStringLiteral("%1: its content is not what its digest was made of").arg(name));
+                     QCoreApplication::translate("archive", "%1: its content is not what its digest was made of").arg(name));
             }
         }
         if (seq == askedLink)
@@ -292,7 +293,7 @@ Answer<ChainCheck> Archive::verifyChain(qint64 askedLink) const
             return {{}, ids.problem};
         for (qint64 id : ids.value)
             find(ChainFinding::What::Unlinked, 0, t.kind, id,
-                 QStringLiteral("%1 is in no link of the chain").arg(EntryName(t.kind, id)));
+                 QCoreApplication::translate("archive", "%1 is in no link of the chain").arg(EntryName(t.kind, id)));
     }
 
     // Records: each merge of the chain holds as many as it added, and no
@@ -326,10 +327,10 @@ Answer<ChainCheck> Archive::verifyChain(qint64 askedLink) const
     for (const auto& [merge, count] : held) {
         if (!addedBy.contains(merge)) {
             find(ChainFinding::What::Records, 0, ChainKind::Merge, merge,
-                 QStringLiteral("%1 records name merge %2, which is not in the chain").arg(count).arg(merge));
+                 QCoreApplication::translate("archive", "%1 records name merge %2, which is not in the chain").arg(count).arg(merge));
         } else if (count != addedBy.value(merge)) {
             find(ChainFinding::What::Records, 0, ChainKind::Merge, merge,
-                 QStringLiteral("merge %1 added %2 records, the archive holds %3 of them")
+                 QCoreApplication::translate("archive", "merge %1 added %2 records, the archive holds %3 of them")
                      .arg(merge)
                      .arg(addedBy.value(merge))
                      .arg(count));
@@ -337,7 +338,7 @@ Answer<ChainCheck> Archive::verifyChain(qint64 askedLink) const
     }
     if (outside != check.recordsBeforeChain)
         find(ChainFinding::What::Records, 0, ChainKind::Merge, 0,
-             QStringLiteral("%1 records belong to no merge; the archive held %2 such records when the chain began")
+             QCoreApplication::translate("archive", "%1 records belong to no merge; the archive held %2 such records when the chain began")
                  .arg(outside)
                  .arg(check.recordsBeforeChain));
     return {check, {}};

@@ -1,6 +1,7 @@
 // The merge of a download: one transaction, each (logger, time) once, the
 // merge logged, audited and linked into the hash chain with its records.
 #include "archive.h"
+#include "audit_words.h"
 
 #include "chain_form.h"
 #include "merge_core.h"
@@ -179,13 +180,14 @@ StagedMerge Archive::stageMerge(const Connection& c, const MergeInput& input)
     entry.at = QDateTime::fromMSecsSinceEpoch(content.mergedAtMs);
     entry.station = set.station;
     entry.kind = AuditKind::Merge;
-    entry.target = QStringLiteral("records of station %1").arg(set.station);
-    entry.newValue = QStringLiteral("%1 new, %2 already there, %3 skipped").arg(result.added).arg(result.present).arg(result.skipped);
-    entry.detail = QStringLiteral("merge %1").arg(content.id);
-    if (first)
-        entry.detail += QStringLiteral(", records %1 .. %2")
-                            .arg(ClockTime(*first).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                                 ClockTime(*last).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    entry.target = AuditCode("records-of-station", {QString::number(set.station)});
+    entry.newValue = AuditCode("merge-counts", {QString::number(result.added), QString::number(result.present),
+                                                QString::number(result.skipped)});
+    entry.detail = first ? AuditCode("merge-of-records",
+                                     {QString::number(content.id),
+                                      ClockTime(*first).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                                      ClockTime(*last).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))})
+                         : AuditCode("merge", {QString::number(content.id)});
     entry.source = content.command;
     if (!input.batch.isEmpty())
         entry.detail += QStringLiteral(", sent from the outbox (download %1)").arg(input.batch);

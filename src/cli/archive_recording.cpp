@@ -92,7 +92,7 @@ QVector<analysis::PointInfo> PointInfos(const QVector<int>& points, const QVecto
         info.number = number;
         info.unit = analysis::kCelsiusUnit;  // the caption stays the point's number, as on the grid
         if (number <= kKindedPoints) {
-            if (const auto kind = live::KindText(kinds.value(number - 1, 0))) {
+            if (const auto kind = live::KindKeyText(kinds.value(number - 1, 0))) {
                 if (!kind->caption.isEmpty())
                     info.caption = kind->caption;
                 info.unit = kind->unit;

@@ -1,5 +1,6 @@
 #include "arguments.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace cli {
@@ -34,14 +35,14 @@ Checked<Invocation> ParseArguments(const QStringList& arguments)
             continue;
         }
         if (!token.startsWith(QStringLiteral("--")))
-            return UsageError(QStringLiteral("unknown option %1").arg(token));
+            return UsageError(QCoreApplication::translate("cli", "unknown option %1").arg(token));
         const int equals = token.indexOf(u'=');
         const QString name = token.mid(2, equals < 0 ? -1 : equals - 2);
         const OptionDef* def = FindOption(name);
         if (!def)
-            return UsageError(QStringLiteral("unknown option --%1").arg(name));
+            return UsageError(QCoreApplication::translate("cli", "unknown option --%1").arg(name));
         if (inv.options.contains(name) || (name == u"help" && inv.help))
-            return UsageError(QStringLiteral("--%1 is given twice").arg(name));
+            return UsageError(QCoreApplication::translate("cli", "--%1 is given twice").arg(name));
         QString value;
         if (def->takesValue()) {
             if (equals >= 0)
@@ -49,9 +50,9 @@ Checked<Invocation> ParseArguments(const QStringList& arguments)
             else if (i + 1 < arguments.size())
                 value = arguments[++i];
             else
-                return UsageError(QStringLiteral("--%1 needs a value: --%1 %2").arg(name, def->valueName));
+                return UsageError(QCoreApplication::translate("cli", "--%1 needs a value: --%1 %2").arg(name, def->valueName));
         } else if (equals >= 0) {
-            return UsageError(QStringLiteral("--%1 takes no value").arg(name));
+            return UsageError(QCoreApplication::translate("cli", "--%1 takes no value").arg(name));
         }
         if (name == u"help")
             inv.help = true;
@@ -78,10 +79,10 @@ Checked<Invocation> ParseArguments(const QStringList& arguments)
     }
     inv.command = FindCommand(name);
     if (!inv.command)
-        return UsageError(QStringLiteral("unknown command \"%1\"; logger-tool --help lists the commands").arg(name));
+        return UsageError(QCoreApplication::translate("cli", "unknown command \"%1\"; logger-tool --help lists the commands").arg(name));
     for (auto it = inv.options.cbegin(); it != inv.options.cend(); ++it)
         if (!CommandTakes(*inv.command, it.key()))
-            return UsageError(QStringLiteral("%1 does not take --%2").arg(name, it.key()));
+            return UsageError(QCoreApplication::translate("cli", "%1 does not take --%2").arg(name, it.key()));
     inv.positionals = words;
     if (inv.help)
         return inv;
@@ -91,7 +92,7 @@ Checked<Invocation> ParseArguments(const QStringList& arguments)
                               .arg(name, expected.mid(words.size()).join(QStringLiteral(" and ")),
                                    expected.join(u' ')));
     if (words.size() > expected.size())
-        return UsageError(QStringLiteral("%1 takes no argument \"%2\"").arg(name, words.at(expected.size())));
+        return UsageError(QCoreApplication::translate("cli", "%1 takes no argument \"%2\"").arg(name, words.at(expected.size())));
     return inv;
 }
 

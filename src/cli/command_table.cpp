@@ -357,6 +357,7 @@ const QList<OptionDef>& CommonOptions()
         Value("user", "NAME", "the tool account to log in as, once the archive has accounts"),
         Value("password-file", "FILE",
               "with --user: the password on the first line of FILE, readable by its owner alone (default: asked)"),
+        Value("lang", "en|zh", "the language of the human output: en (default) or zh, where a translation exists"),
         Flag("help", "this text; after a command, that command's"),
         Flag("version", "the program's version"),
     };

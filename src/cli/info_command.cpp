@@ -47,7 +47,7 @@ ExitCode RunInfo(Session& session)
             objects.append(o);
             return end;  // a silent logger is not asked fifteen times more
         }
-        QList<QStringList> rows{{QStringLiteral("points"), QString::number(*points.value)}};
+        QList<QStringList> rows{{QCoreApplication::translate("cli", "points"), QString::number(*points.value)}};
         o.insert(QStringLiteral("points"), *points.value);
         if (!end.done())
             faults.append(end.fault);
@@ -57,14 +57,14 @@ ExitCode RunInfo(Session& session)
         Note(end, faults, EndOf(clock, QStringLiteral("clock")));
         if (clock.value && clock.value->time.isValid()) {
             const qint64 drift = computer.addMSecs(-computer.time().msec()).secsTo(clock.value->time);
-            rows.append({QStringLiteral("clock"), QStringLiteral("%1 (computer %2, drift %3 s)")
+            rows.append({QCoreApplication::translate("cli", "clock"), QCoreApplication::translate("cli", "%1 (computer %2, drift %3 s)")
                                                       .arg(TimeText(clock.value->time), TimeText(computer))
                                                       .arg(drift)});
             o.insert(QStringLiteral("logger_time"), LoggerTimeJson(clock.value->time));
             o.insert(QStringLiteral("computer_time"), ComputerTimeJson(computer));
             o.insert(QStringLiteral("drift_s"), drift);
         } else if (clock.value) {
-            rows.append({QStringLiteral("clock"), QStringLiteral("no date")});
+            rows.append({QCoreApplication::translate("cli", "clock"), QCoreApplication::translate("cli", "no date")});
             o.insert(QStringLiteral("logger_time"), QJsonValue());
         }
 
@@ -72,9 +72,9 @@ ExitCode RunInfo(Session& session)
             const auto info = records::ReadRecordInfo(link, station, *points.value);
             Note(end, faults, EndOf(info, QStringLiteral("record count")));
             if (info.value) {
-                rows.append({QStringLiteral("records"), QString::number(info.value->count)});
-                rows.append({QStringLiteral("pointer"), QString::number(info.value->pointer)});
-                rows.append({QStringLiteral("blocks"), QString::number(info.value->blocks)});
+                rows.append({QCoreApplication::translate("cli", "records"), QString::number(info.value->count)});
+                rows.append({QCoreApplication::translate("cli", "pointer"), QString::number(info.value->pointer)});
+                rows.append({QCoreApplication::translate("cli", "blocks"), QString::number(info.value->blocks)});
                 o.insert(QStringLiteral("records_held"), info.value->count);
                 o.insert(QStringLiteral("pointer"), info.value->pointer);
                 o.insert(QStringLiteral("blocks"), info.value->blocks);
@@ -93,7 +93,7 @@ ExitCode RunInfo(Session& session)
                                       device::ParameterName(i), came ? QString::number(v) : QStringLiteral("-")});
                 parameters.append(QJsonObject{{QStringLiteral("parameter"), i},
                                               {QStringLiteral("register"), device::ParameterRegister(i)},
-                                              {QStringLiteral("name"), device::ParameterName(i)},
+                                              {QStringLiteral("name"), device::ParameterKeyName(i)},
                                               {QStringLiteral("value"), came ? QJsonValue(v) : QJsonValue()}});
             }
             o.insert(QStringLiteral("parameters"), parameters);
@@ -105,10 +105,10 @@ ExitCode RunInfo(Session& session)
             o.insert(QStringLiteral("faults"), faults);
         objects.append(o);
 
-        text += QStringLiteral("station %1\n").arg(station) + TextTable({QStringLiteral("ITEM"), QStringLiteral("VALUE")}, rows);
+        text += QCoreApplication::translate("cli", "station %1\n").arg(station) + TextTable({QCoreApplication::translate("cli", "ITEM"), QCoreApplication::translate("cli", "VALUE")}, rows);
         if (!parameterRows.isEmpty())
-            text += TextTable({QStringLiteral("N"), QStringLiteral("REGISTER"), QStringLiteral("PARAMETER"),
-                               QStringLiteral("VALUE")},
+            text += TextTable({QCoreApplication::translate("cli", "N"), QCoreApplication::translate("cli", "REGISTER"), QCoreApplication::translate("cli", "PARAMETER"),
+                               QCoreApplication::translate("cli", "VALUE")},
                               parameterRows);
         return end;
     });

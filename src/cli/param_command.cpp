@@ -59,7 +59,7 @@ ExitCode RunParam(Session& session, const ParamOptions& options)
         QJsonObject o{{QStringLiteral("station"), station},
                       {QStringLiteral("parameter"), index},
                       {QStringLiteral("register"), device::ParameterRegister(index)},
-                      {QStringLiteral("name"), name}};
+                      {QStringLiteral("name"), device::ParameterKeyName(index)}};
         StationEnd end;
         std::optional<quint16> held;
         if (options.value) {
@@ -101,10 +101,10 @@ ExitCode RunParam(Session& session, const ParamOptions& options)
     if (session.common.json) {
         session.printStations(objects);
     } else if (!rows.isEmpty()) {
-        QStringList header{QStringLiteral("STATION"), QStringLiteral("N"), QStringLiteral("NAME")};
-        header << (options.value ? QStringList{QStringLiteral("BEFORE"), QStringLiteral("WRITTEN"),
-                                               QStringLiteral("READ BACK"), QStringLiteral("SET")}
-                                 : QStringList{QStringLiteral("VALUE")});
+        QStringList header{QCoreApplication::translate("cli", "STATION"), QCoreApplication::translate("cli", "N"), QCoreApplication::translate("cli", "NAME")};
+        header << (options.value ? QStringList{QCoreApplication::translate("cli", "BEFORE"), QCoreApplication::translate("cli", "WRITTEN"),
+                                               QCoreApplication::translate("cli", "READ BACK"), QCoreApplication::translate("cli", "SET")}
+                                 : QStringList{QCoreApplication::translate("cli", "VALUE")});
         session.console.out << TextTable(header, rows);
         session.console.out.flush();
     }

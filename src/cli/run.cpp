@@ -5,6 +5,7 @@
 #include "common_settings.h"
 #include "help_text.h"
 #include "session.h"
+#include "language/translators.h"
 #include "platform/system_clock.h"
 
 #include <QCoreApplication>
@@ -40,6 +41,15 @@ int Run(const QStringList& arguments, Console& console, const QString& defaultPr
 
 int Run(const QStringList& arguments, Console& console, const platform::ProgramFolder& defaultFolder)
 {
+    // The language first, so that even a wrong argument is told in it.
+    const language::Asked lang = language::FromArguments(arguments);
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        const QString missing = language::InstallCommandLineTranslators(*app, lang.language.value_or(language::Language::English));
+        if (!missing.isEmpty())
+            console.err << "logger-tool: " << missing << '\n';
+    }
+    if (!lang.problem.isEmpty())
+        return Refuse(console, UsageError(lang.problem));
     const Checked<Invocation> parsed = ParseArguments(arguments);
     if (!parsed)
         return Refuse(console, parsed.refusal());
@@ -57,10 +67,10 @@ int Run(const QStringList& arguments, Console& console, const platform::ProgramF
         return Print(console, ToolHelp(folder));
     }
     if (!inv.group.isEmpty())
-        return Refuse(console, UsageError(QStringLiteral("%1 needs a subcommand; logger-tool %1 --help lists them")
+        return Refuse(console, UsageError(QCoreApplication::translate("cli", "%1 needs a subcommand; logger-tool %1 --help lists them")
                                               .arg(inv.group)));
     if (!inv.command)
-        return Refuse(console, UsageError(QStringLiteral("no command given; logger-tool --help lists the commands")));
+        return Refuse(console, UsageError(QCoreApplication::translate("cli", "no command given; logger-tool --help lists the commands")));
 
     QStringList folderWarnings;
     if (folder.source != platform::FolderSource::Option) {  // --program-folder is checked with the other options

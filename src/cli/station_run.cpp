@@ -1,5 +1,7 @@
 #include "station_run.h"
 
+#include <QCoreApplication>
+
 namespace cli {
 
 StationTally RunStations(Session& session, const std::function<StationEnd(quint8 station)>& one)
@@ -16,7 +18,7 @@ StationTally RunStations(Session& session, const std::function<StationEnd(quint8
         // is back, the station is run again from its start.
         while (end.portLost && session.retriesLine() && !session.stop.requested()) {
             const auto gaveUp = session.connectAgain(
-                {ExitCode::Line, QStringLiteral("station %1: %2 went away").arg(station).arg(session.common.port.label())});
+                {ExitCode::Line, QCoreApplication::translate("cli", "station %1: %2 went away").arg(station).arg(session.common.port.label())});
             if (gaveUp) {
                 session.warn(gaveUp->message);
                 break;
@@ -41,9 +43,9 @@ ExitCode Conclude(Session& session, const StationTally& tally)
     for (const QString& failure : tally.failures())
         session.warn(failure);
     if (tally.portLost())
-        session.warn(QStringLiteral("%1 went away; the stations after it were not asked").arg(session.common.port.label()));
+        session.warn(QCoreApplication::translate("cli", "%1 went away; the stations after it were not asked").arg(session.common.port.label()));
     if (tally.stopped())
-        session.warn(QStringLiteral("stopped before the end"));
+        session.warn(QCoreApplication::translate("cli", "stopped before the end"));
     return tally.exitCode();
 }
 

@@ -1,5 +1,7 @@
 #include "station_tally.h"
 
+#include <QCoreApplication>
+
 namespace cli {
 
 void StationTally::add(int station, ExitCode code, const QString& fault) { entries_.append({station, code, fault}); }
@@ -34,7 +36,7 @@ QStringList StationTally::failures() const
     QStringList lines;
     for (const Entry& e : entries_)
         if (e.code != ExitCode::Done)
-            lines << QStringLiteral("station %1: %2").arg(e.station).arg(e.fault);
+            lines << QCoreApplication::translate("cli", "station %1: %2").arg(e.station).arg(e.fault);
     return lines;
 }
 

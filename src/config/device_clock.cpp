@@ -2,12 +2,13 @@
 
 #include "panel/numbers.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace config {
 namespace {
 
-const char* const kBoxLabels[kTimeBoxes] = {"秒", "分", "时", "星期", "日", "月", "年"};
+const char* const kBoxLabels[kTimeBoxes] = {QT_TRANSLATE_NOOP("config", "秒"), QT_TRANSLATE_NOOP("config", "分"), QT_TRANSLATE_NOOP("config", "时"), QT_TRANSLATE_NOOP("config", "星期"), QT_TRANSLATE_NOOP("config", "日"), QT_TRANSLATE_NOOP("config", "月"), QT_TRANSLATE_NOOP("config", "年")};
 
 QString BcdText(quint8 byte) { return QString::number(byte, 16).toUpper(); }
 
@@ -26,12 +27,12 @@ std::optional<int> BoxValue(const QString& text, const FieldRange& range)
 
 QString BoxError(const QString& text, int k)
 {
-    const QString label = QString::fromUtf8(kBoxLabels[k]);
+    const QString label = QCoreApplication::translate("config", kBoxLabels[k]);
     const FieldRange& range = kClockFieldRanges[k];
-    const QString expected = QStringLiteral("%1 到 %2 之间的一到两位数字").arg(range.min).arg(range.max);
+    const QString expected = QCoreApplication::translate("config", "%1 到 %2 之间的一到两位数字").arg(range.min).arg(range.max);
     if (text.trimmed().isEmpty())
-        return QStringLiteral("时间“%1”框是空的，应填%2。命令未发送。").arg(label, expected);
-    return panel::FieldError(QStringLiteral("时间“%1”").arg(label), text, expected);
+        return QCoreApplication::translate("config", "时间“%1”框是空的，应填%2。命令未发送。").arg(label, expected);
+    return panel::FieldError(QCoreApplication::translate("config", "时间“%1”").arg(label), text, expected);
 }
 
 }  // namespace
@@ -71,7 +72,7 @@ CheckedTime CheckTimeTexts(const TimeTexts& texts)
     if (!BoxValue(texts[Weekday], kClockFieldRanges[Weekday])) {
         const QDate date(2000 + values[Year], values[Month], values[Day]);
         if (!date.isValid())
-            return {std::nullopt, QStringLiteral("日期 %1 年 %2 月 %3 日不存在。命令未发送。")
+            return {std::nullopt, QCoreApplication::translate("config", "日期 %1 年 %2 月 %3 日不存在。命令未发送。")
                                       .arg(2000 + values[Year]).arg(values[Month]).arg(values[Day])};
         values[Weekday] = DayOfWeek(date);
     }

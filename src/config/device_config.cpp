@@ -10,6 +10,8 @@
 #include "panel/startup.h"
 #include "platform/clock.h"
 
+#include <QCoreApplication>
+
 namespace config {
 
 DeviceConfig::DeviceConfig(panel::Context& ctx, panel::PointGrid& grid, QObject* parent)
@@ -98,10 +100,10 @@ void DeviceConfig::cmdChangeID()
     const auto lease = ctx_.link.begin();
     if (!lease)
         return;
-    const auto from = ctx_.check(panel::CheckNumber(txtSetID_0.text(), QStringLiteral("将地址"), 1, 255));
+    const auto from = ctx_.check(panel::CheckNumber(txtSetID_0.text(), QCoreApplication::translate("config", "将地址"), 1, 255));
     if (!from)
         return;
-    const auto to = ctx_.check(panel::CheckNumber(txtSetID_1.text(), QStringLiteral("改为"), 1, 255));
+    const auto to = ctx_.check(panel::CheckNumber(txtSetID_1.text(), QCoreApplication::translate("config", "改为"), 1, 255));
     if (!to)
         return;
     const bus::Outcome<bus::SingleWrite> change = ChangeAddress(ctx_.link, quint8(*from), quint8(*to));
@@ -160,7 +162,7 @@ void DeviceConfig::cmdSetRecInt()
     const auto op = ctx_.beginOperation();
     if (!op)
         return;
-    if (const auto value = registerValue(txtRecInt.text(), QStringLiteral("记录时间间隔")))
+    if (const auto value = registerValue(txtRecInt.text(), QCoreApplication::translate("config", "记录时间间隔")))
         WriteRecordInterval(ctx_.link, op->station, *value);
 }
 
@@ -196,7 +198,7 @@ void DeviceConfig::cmdSetScale(int i)
     const auto op = ctx_.beginOperation();
     if (!op)
         return;
-    if (const auto value = registerValue(txtScaleValue(i).text(), QStringLiteral("缩放系数 %1").arg(i)))
+    if (const auto value = registerValue(txtScaleValue(i).text(), QCoreApplication::translate("config", "缩放系数 %1").arg(i)))
         WriteScale(ctx_.link, op->station, i, *value);
 }
 

@@ -1,6 +1,8 @@
 // "处理数据": the raw record text decoded line by line into txtHaveDone.
 #include "exporting.h"
 
+#include <QCoreApplication>
+
 namespace decoding {
 namespace {
 
@@ -23,7 +25,7 @@ void Exporting::decode(const QString& command)
     records::Records& r = records_;
     r.txtHaveDone.clear();
     r.PicCounter.setVisible(true);
-    r.Label5_0.setText(QStringLiteral("正在处理"));
+    r.Label5_0.setText(QCoreApplication::translate("decoding", "正在处理"));
     r.Label4_3.setText(u'共' + r.txtRecord.text() + u'条');
     r.lblCountIC.setText(QStringLiteral("1"));
 
@@ -44,7 +46,7 @@ void Exporting::decode(const QString& command)
             }
         });
     if (decoded.emptySource) {
-        ctx_.tell(QStringLiteral("数据源为空，请先读取记录仪数据!"));
+        ctx_.tell(QCoreApplication::translate("decoding", "数据源为空，请先读取记录仪数据!"));
         return;  // the panel stays as it is
     }
     flush();

@@ -1,5 +1,7 @@
 #include "outcome_words.h"
 
+#include <QCoreApplication>
+
 namespace device {
 namespace {
 
@@ -12,14 +14,14 @@ struct Words {
 
 // One row an outcome. The operator's words are those of the status line.
 constexpr Words kWords[] = {
-    {ExchangeOutcome::Complete, "完整", "answered", "complete"},
-    {ExchangeOutcome::NoReply, "无应答", "no reply", "no-reply"},
-    {ExchangeOutcome::CrcError, "校验错误", "CRC error", "crc-error"},
-    {ExchangeOutcome::Exception, "异常应答", "exception", "exception"},
-    {ExchangeOutcome::Short, "应答不完整", "short reply", "short"},
-    {ExchangeOutcome::StrayDropped, "去掉杂字节", "answered after a stray byte", "stray-dropped"},
-    {ExchangeOutcome::Mismatch, "站号或功能码不符", "reply of another station or function", "mismatch"},
-    {ExchangeOutcome::NotSent, "未发送", "not sent: the port is closed", "not-sent"},
+    {ExchangeOutcome::Complete, QT_TRANSLATE_NOOP("device", "完整"), "answered", "complete"},
+    {ExchangeOutcome::NoReply, QT_TRANSLATE_NOOP("device", "无应答"), "no reply", "no-reply"},
+    {ExchangeOutcome::CrcError, QT_TRANSLATE_NOOP("device", "校验错误"), "CRC error", "crc-error"},
+    {ExchangeOutcome::Exception, QT_TRANSLATE_NOOP("device", "异常应答"), "exception", "exception"},
+    {ExchangeOutcome::Short, QT_TRANSLATE_NOOP("device", "应答不完整"), "short reply", "short"},
+    {ExchangeOutcome::StrayDropped, QT_TRANSLATE_NOOP("device", "去掉杂字节"), "answered after a stray byte", "stray-dropped"},
+    {ExchangeOutcome::Mismatch, QT_TRANSLATE_NOOP("device", "站号或功能码不符"), "reply of another station or function", "mismatch"},
+    {ExchangeOutcome::NotSent, QT_TRANSLATE_NOOP("device", "未发送"), "not sent: the port is closed", "not-sent"},
 };
 static_assert(std::size(kWords) == kOutcomes.size());
 
@@ -44,13 +46,13 @@ int OutcomeIndex(ExchangeOutcome outcome)
 QString OutcomeWord(ExchangeOutcome outcome)
 {
     const Words* w = Find(outcome);
-    return w ? QString::fromUtf8(w->word) : QString();
+    return w ? QCoreApplication::translate("device", w->word) : QString();
 }
 
 QString OutcomeWord(ExchangeOutcome outcome, int exceptionCode)
 {
     if (outcome == ExchangeOutcome::Exception)
-        return QStringLiteral("%1，代码 %2").arg(OutcomeWord(outcome), QString::number(exceptionCode));
+        return QCoreApplication::translate("device", "%1，代码 %2").arg(OutcomeWord(outcome), QString::number(exceptionCode));
     return OutcomeWord(outcome);
 }
 

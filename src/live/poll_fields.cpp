@@ -2,15 +2,17 @@
 
 #include "panel/numbers.h"
 
+#include <QCoreApplication>
+
 namespace live {
 
 PollFields ReadPollFields(const panel::Shared& shared)
 {
     const panel::FieldValue values[] = {
-        panel::CheckNumber(shared.txtStationID.text(), QStringLiteral("设备地址"), 0, 255),
-        panel::CheckNumber(shared.txtFunID.text(), QStringLiteral("功能号"), 0, 255),
-        panel::CheckNumber(shared.txtStartID.text(), QStringLiteral("起始地址"), 1, 255),
-        panel::CheckNumber(shared.txtDataLength.text(), QStringLiteral("数据长度"), 0, 255),
+        panel::CheckNumber(shared.txtStationID.text(), QCoreApplication::translate("live", "设备地址"), 0, 255),
+        panel::CheckNumber(shared.txtFunID.text(), QCoreApplication::translate("live", "功能号"), 0, 255),
+        panel::CheckNumber(shared.txtStartID.text(), QCoreApplication::translate("live", "起始地址"), 1, 255),
+        panel::CheckNumber(shared.txtDataLength.text(), QCoreApplication::translate("live", "数据长度"), 0, 255),
     };
     for (const panel::FieldValue& value : values)
         if (!value)

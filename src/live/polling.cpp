@@ -5,6 +5,7 @@
 #include "wait_mode_core.h"
 #include "platform/clock.h"
 
+#include <QCoreApplication>
 #include <QScopedValueRollback>
 #include <cmath>
 
@@ -57,7 +58,7 @@ void Polling::cmdOneM()
 {
     const auto interval = CheckInterval(txtTimerSet_0.text());
     if (!interval) {
-        ctx_.tell(QStringLiteral("“定时(ms)”中的“%1”无效，应为 1 到 65535 之间的整数毫秒数。循环采集未启动。")
+        ctx_.tell(QCoreApplication::translate("live", "“定时(ms)”中的“%1”无效，应为 1 到 65535 之间的整数毫秒数。循环采集未启动。")
                       .arg(txtTimerSet_0.text()));
         return;
     }

@@ -34,7 +34,7 @@ struct Context {
     // A file in the program folder.
     QString path(const QString& name) const;
     // A message box with OK, the exclamation icon and the given title.
-    void tell(const QString& text, const QString& title = QStringLiteral("系统提示")) const;
+    void tell(const QString& text, const QString& title = {}) const;  // no title: "系统提示"
     // The station of txtStationID as a byte, or nothing after telling the operator.
     std::optional<quint8> station() const;
     // The link and the station for a command, or nothing: another operation

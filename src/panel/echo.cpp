@@ -4,6 +4,8 @@
 #include "bus/hex.h"
 #include "platform/clock.h"
 
+#include <QCoreApplication>
+
 namespace panel {
 namespace {
 
@@ -60,14 +62,14 @@ Echo::Echo(bus::Link& link, QObject* parent) : QObject(parent), link_(link), gre
             setLamp(Lamp::Yellow);
     });
     connect(&link_, &bus::Link::operationAsked, this, [this](bool granted) {
-        const QString busy = QStringLiteral("通讯忙");
+        const QString busy = QCoreApplication::translate("panel", "通讯忙");
         if (!granted)
-            notice.setText(busy + QStringLiteral("：上一个操作尚未结束，本次命令未发送。"));
+            notice.setText(busy + QCoreApplication::translate("panel", "：上一个操作尚未结束，本次命令未发送。"));
         else if (notice.text().startsWith(busy))
             notice.setText({});
     });
     connect(&link_, &bus::Link::portLost, this,
-            [this] { notice.setText(QStringLiteral("串口已断开，请检查连接后重新选择串口。")); });
+            [this] { notice.setText(QCoreApplication::translate("panel", "串口已断开，请检查连接后重新选择串口。")); });
 }
 
 Echo::~Echo() = default;

@@ -1,5 +1,6 @@
 #include "numbers.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -29,7 +30,7 @@ std::optional<qint64> ToWhole(const QString& text, Rounding rounding)
 
 QString FieldError(const QString& label, const QString& text, const QString& expected)
 {
-    return QStringLiteral("“%1”中的“%2”无效，应为%3。命令未发送。").arg(label, text, expected);
+    return QCoreApplication::translate("panel", "“%1”中的“%2”无效，应为%3。命令未发送。").arg(label, text, expected);
 }
 
 FieldValue CheckNumber(const QString& text, const QString& label, int min, int max, Rounding rounding)
@@ -37,7 +38,7 @@ FieldValue CheckNumber(const QString& text, const QString& label, int min, int m
     const auto whole = ToWhole(text, rounding);
     if (whole && *whole >= min && *whole <= max)
         return {int(*whole), {}};
-    return {std::nullopt, FieldError(label, text, QStringLiteral("%1 到 %2 之间的整数").arg(min).arg(max))};
+    return {std::nullopt, FieldError(label, text, QCoreApplication::translate("panel", "%1 到 %2 之间的整数").arg(min).arg(max))};
 }
 
 FieldValue CheckHexByte(const QString& text, const QString& label)
@@ -45,7 +46,7 @@ FieldValue CheckHexByte(const QString& text, const QString& label)
     static const QRegularExpression pattern(QStringLiteral(R"(^\s*[0-9A-Fa-f]{1,2}\s*$)"));
     if (pattern.match(text).hasMatch())
         return {text.trimmed().toInt(nullptr, 16), {}};
-    return {std::nullopt, FieldError(label, text, QStringLiteral("一到两位十六进制数 00 到 FF"))};
+    return {std::nullopt, FieldError(label, text, QCoreApplication::translate("panel", "一到两位十六进制数 00 到 FF"))};
 }
 
 }  // namespace panel

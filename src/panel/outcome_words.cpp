@@ -1,9 +1,11 @@
 #include "outcome_words.h"
 
+#include <QCoreApplication>
+
 namespace panel {
 namespace {
 
-const QString kReadFailed = QStringLiteral("读取失败：");
+QString ReadFailed() { return QCoreApplication::translate("panel", "读取失败："); }
 
 }  // namespace
 
@@ -16,9 +18,9 @@ QString FaultWords(const bus::StepFault& fault) { return OutcomeWords(fault.outc
 
 QString ReadFailedNotice(const bus::StepFault& fault)
 {
-    return kReadFailed + FaultWords(fault) + QStringLiteral("，数值未更新。");
+    return ReadFailed() + FaultWords(fault) + QCoreApplication::translate("panel", "，数值未更新。");
 }
 
-bool IsReadFailedNotice(const QString& text) { return text.startsWith(kReadFailed); }
+bool IsReadFailedNotice(const QString& text) { return text.startsWith(ReadFailed()); }
 
 }  // namespace panel

@@ -5,6 +5,8 @@
 #include "platform/files.h"
 #include "platform/serial_port.h"
 
+#include <QCoreApplication>
+
 namespace panel {
 namespace {
 
@@ -61,7 +63,7 @@ bool PortSettings::reopen()
         return false;
     case platform::OpenResult::NoPermission:
         ctx_.dialogs.message(
-            QStringLiteral("无法打开串口 COM%1（%2）：当前用户没有访问该设备的权限。\n"
+            QCoreApplication::translate("panel", "无法打开串口 COM%1（%2）：当前用户没有访问该设备的权限。\n"
                            "请把当前用户加入设备所属的用户组（Debian 上为 dialout：sudo usermod -aG dialout 用户名），"
                            "然后重新登录。")
                 .arg(CommPort)
@@ -71,7 +73,7 @@ bool PortSettings::reopen()
     case platform::OpenResult::BadAddress:
         // ports/COMn is a file, but the address in it cannot be used: say
         // which file and what is wrong; nothing is sent.
-        ctx_.dialogs.message(QStringLiteral("COM%1 的线路地址不能使用，未发送任何数据。\n%2").arg(CommPort).arg(ctx_.port.openProblem()),
+        ctx_.dialogs.message(QCoreApplication::translate("panel", "COM%1 的线路地址不能使用，未发送任何数据。\n%2").arg(CommPort).arg(ctx_.port.openProblem()),
                              QStringLiteral("System Information"), platform::Buttons::Ok, platform::Icon::Exclamation);
         return false;
     case platform::OpenResult::NotFound:
@@ -80,7 +82,7 @@ bool PortSettings::reopen()
         // the next command tries it again. A serial port is not reported:
         // every command then finds the port closed.
         if (const QString problem = ctx_.port.openProblem(); !problem.isEmpty())
-            ctx_.echo.notice.setText(QStringLiteral("无法连接 COM%1 的网络线路：%2。下一次操作时将重新连接。").arg(CommPort).arg(problem));
+            ctx_.echo.notice.setText(QCoreApplication::translate("panel", "无法连接 COM%1 的网络线路：%2。下一次操作时将重新连接。").arg(CommPort).arg(problem));
         return true;
     }
     return true;
@@ -113,7 +115,7 @@ void PortSettings::cmdCom()
         return;
     const QString file = ctx_.path(QStringLiteral("comm.set"));
     if (!ctx_.files.writeAll(file, bus::CommSetText(PortNumber, BaudRate))) {
-        ctx_.dialogs.message(QStringLiteral("无法保存串口设置文件 %1：%2").arg(file, ctx_.files.lastError()),
+        ctx_.dialogs.message(QCoreApplication::translate("panel", "无法保存串口设置文件 %1：%2").arg(file, ctx_.files.lastError()),
                              QStringLiteral("System Information"), platform::Buttons::Ok,
                              platform::Icon::Exclamation);
         return;

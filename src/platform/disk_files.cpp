@@ -1,5 +1,6 @@
 #include "disk_files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +18,7 @@ bool DiskFiles::makePath(const QString& dir)
 {
     if (QDir().mkpath(dir))
         return true;
-    error_ = QStringLiteral("无法创建文件夹 %1").arg(dir);
+    error_ = QCoreApplication::translate("platform", "无法创建文件夹 %1").arg(dir);
     return false;
 }
 
@@ -62,7 +63,7 @@ bool DiskFiles::rename(const QString& from, const QString& to)
     QFile::remove(to);
     if (QFile::rename(from, to))
         return true;
-    error_ = QStringLiteral("无法将 %1 改名为 %2").arg(from, to);
+    error_ = QCoreApplication::translate("platform", "无法将 %1 改名为 %2").arg(from, to);
     return false;
 }
 
@@ -73,7 +74,7 @@ bool DiskFiles::renameToFree(const QString& from, const QString& to)
     QFile file(from);
     if (file.rename(to))
         return true;
-    error_ = QStringLiteral("无法将 %1 改名为 %2：%3").arg(from, to, file.errorString());
+    error_ = QCoreApplication::translate("platform", "无法将 %1 改名为 %2：%3").arg(from, to, file.errorString());
     return false;
 }
 
@@ -89,7 +90,7 @@ bool DiskFiles::remove(const QString& path)
 {
     if (QFile::remove(path))
         return true;
-    error_ = QStringLiteral("无法删除 %1").arg(path);
+    error_ = QCoreApplication::translate("platform", "无法删除 %1").arg(path);
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "kept_files_dialogs.h"
 
+#include <QCoreApplication>
+
 namespace platform {
 
 QString KeptFilesDialogs::saveFile(const QString& title, const QString& filter, const QString& initialDir,
@@ -20,7 +22,7 @@ QString KeptFilesDialogs::saveFile(const QString& title, const QString& filter, 
     }
     if (why.isEmpty())
         return path;
-    inner_.message(QStringLiteral("不能保存到此文件，它是本程序要保留的文件，未写入：\n%1").arg(why), title, Buttons::Ok,
+    inner_.message(QCoreApplication::translate("platform", "不能保存到此文件，它是本程序要保留的文件，未写入：\n%1").arg(why), title, Buttons::Ok,
                    Icon::Exclamation);
     return {};
 }

@@ -22,13 +22,13 @@ QString Fill(const QString& folder, const QString& defaults)
     QDir dir(folder);
     for (const char* name : kWorkFolders)
         if (!dir.mkpath(QString::fromLatin1(name)))
-            return QStringLiteral("cannot make %1").arg(dir.filePath(QString::fromLatin1(name)));
+            return QCoreApplication::translate("platform", "cannot make %1").arg(dir.filePath(QString::fromLatin1(name)));
     if (defaults.isEmpty())
         return {};
     for (const char* name : kDefaultFiles) {
         const QString from = QDir(defaults).filePath(QString::fromLatin1(name));
         if (QFileInfo::exists(from) && !QFile::copy(from, dir.filePath(QString::fromLatin1(name))))
-            return QStringLiteral("cannot copy %1 into %2").arg(from, folder);
+            return QCoreApplication::translate("platform", "cannot copy %1 into %2").arg(from, folder);
         // A copy keeps the installed file's mode, which is read-only for the user.
         QFile::setPermissions(dir.filePath(QString::fromLatin1(name)),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
@@ -88,7 +88,7 @@ QString PrepareProgramFolder(const ProgramFolder& folder, const QString& executa
 {
     if (folder.source == FolderSource::Option || folder.source == FolderSource::Environment) {
         if (!QFileInfo(folder.path).isDir())
-            return QStringLiteral("%1 %2: there is no such folder")
+            return QCoreApplication::translate("platform", "%1 %2: there is no such folder")
                 .arg(folder.source == FolderSource::Option ? QStringLiteral("--program-folder")
                                                            : QLatin1String(kProgramFolderVariable),
                      folder.path);
@@ -101,17 +101,17 @@ QString PrepareProgramFolder(const ProgramFolder& folder, const QString& executa
     // second one keeps the first one's.
     const QFileInfo target(folder.path);
     if (!QDir().mkpath(target.absolutePath()))
-        return QStringLiteral("cannot make %1").arg(target.absolutePath());
+        return QCoreApplication::translate("platform", "cannot make %1").arg(target.absolutePath());
     const QString building = folder.path + QStringLiteral(".new-%1").arg(QCoreApplication::applicationPid());
     QDir(building).removeRecursively();
     if (!QDir().mkdir(building))
-        return QStringLiteral("cannot make %1").arg(building);
+        return QCoreApplication::translate("platform", "cannot make %1").arg(building);
     const QString problem = Fill(building, InstalledDataFolder(executableFolder));
     if (!problem.isEmpty() || !QDir().rename(building, folder.path)) {
         QDir(building).removeRecursively();
         if (problem.isEmpty() && QFileInfo(folder.path).isDir())
             return {};  // another start made it meanwhile
-        return problem.isEmpty() ? QStringLiteral("cannot make %1").arg(folder.path) : problem;
+        return problem.isEmpty() ? QCoreApplication::translate("platform", "cannot make %1").arg(folder.path) : problem;
     }
     return {};
 }

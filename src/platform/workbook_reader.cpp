@@ -61,7 +61,7 @@ std::optional<SheetCells> ReadFirstSheet(const WorkbookReader& reader, const QSt
     helper.setStandardErrorFile(QProcess::nullDevice());
     helper.start(QIODevice::ReadOnly);
     if (!helper.waitForStarted(int(deadline.remainingTime())))
-        return unreadable(QStringLiteral("无法读取工作簿 %1（无法启动读取）").arg(path));
+        return unreadable(QCoreApplication::translate("platform", "无法读取工作簿 %1（无法启动读取）").arg(path));
 
     SheetListingParser listing;
     bool late = false;
@@ -81,15 +81,15 @@ std::optional<SheetCells> ReadFirstSheet(const WorkbookReader& reader, const QSt
     }
 
     if (late)
-        return unreadable(QStringLiteral("工作簿 %1 的内容无法读取（读取超过 %2 毫秒未完成）")
+        return unreadable(QCoreApplication::translate("platform", "工作簿 %1 的内容无法读取（读取超过 %2 毫秒未完成）")
                               .arg(path, QString::number(qlonglong(reader.limit.count()))));
     if (listing.state() == SheetListingParser::State::Broken)
-        return unreadable(QStringLiteral("工作簿 %1 的内容无法读取（读取程序的回答无法识别）").arg(path));
+        return unreadable(QCoreApplication::translate("platform", "工作簿 %1 的内容无法读取（读取程序的回答无法识别）").arg(path));
     if (helper.exitStatus() != QProcess::NormalExit || helper.exitCode() != 0 ||
         listing.state() == SheetListingParser::State::Reading)
-        return unreadable(QStringLiteral("工作簿 %1 的内容无法读取（读取时出错终止）").arg(path));
+        return unreadable(QCoreApplication::translate("platform", "工作簿 %1 的内容无法读取（读取时出错终止）").arg(path));
     if (listing.state() == SheetListingParser::State::Refused)
-        return unreadable(QStringLiteral("无法读取工作簿 %1（错误 %2）").arg(path, QString::number(listing.refusal())));
+        return unreadable(QCoreApplication::translate("platform", "无法读取工作簿 %1（错误 %2）").arg(path, QString::number(listing.refusal())));
     if (error)
         error->clear();
     return listing.takeCells();

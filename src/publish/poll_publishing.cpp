@@ -1,5 +1,6 @@
 #include "poll_publishing.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -67,13 +68,13 @@ QString PollPublishing::save(const PublishSettings& settings)
 QString PollPublishing::statusText() const
 {
     if (!problem_.isEmpty())
-        return QStringLiteral("MQTT：未发布（%1）").arg(problem_);
+        return QCoreApplication::translate("publish", "MQTT：未发布（%1）").arg(problem_);
     if (!publisher_)
         return {};
     const Counters c = publisher_->counters();
-    const QString state = c.connected ? QStringLiteral("已连接")
-                                      : c.problem.isEmpty() ? QStringLiteral("未连接") : QStringLiteral("未连接（%1）").arg(c.problem);
-    return QStringLiteral("MQTT %1:%2 %3，已发送 %4，丢弃 %5")
+    const QString state = c.connected ? QCoreApplication::translate("publish", "已连接")
+                                      : c.problem.isEmpty() ? QCoreApplication::translate("publish", "未连接") : QCoreApplication::translate("publish", "未连接（%1）").arg(c.problem);
+    return QCoreApplication::translate("publish", "MQTT %1:%2 %3，已发送 %4，丢弃 %5")
         .arg(settings_.host, QString::number(settings_.port), state, QString::number(c.sent),
              QString::number(c.dropped));
 }

@@ -10,6 +10,8 @@
 #include "bus/hex.h"
 #include "panel/outcome_words.h"
 
+#include <QCoreApplication>
+
 namespace records {
 
 void Records::CmdReadByPage()
@@ -17,7 +19,7 @@ void Records::CmdReadByPage()
     const auto op = ctx_.beginOperation();
     if (!op)
         return;
-    const panel::FieldValue blocks = panel::CheckNumber(txtRecPages.text(), QStringLiteral("页数"), 0, kMaxBlocks);
+    const panel::FieldValue blocks = panel::CheckNumber(txtRecPages.text(), QCoreApplication::translate("records", "页数"), 0, kMaxBlocks);
     if (!blocks) {
         ctx_.tell(blocks.error);
         return;
@@ -39,7 +41,7 @@ std::optional<QString> Records::downloadAll(quint8 station)
     if (fastDownload_) {
         hooks.pace = BlockPace::Paced();
         hooks.fellBack = [this](int block) {
-            ctx_.echo.notice.setText(QStringLiteral("第 %1 块快速读取失败，本次下载其余各块按每块 %2 毫秒的间隔读取。")
+            ctx_.echo.notice.setText(QCoreApplication::translate("records", "第 %1 块快速读取失败，本次下载其余各块按每块 %2 毫秒的间隔读取。")
                                          .arg(QString::number(block), QString::number(kSpecifiedPauseMs)));
         };
     }
@@ -53,7 +55,7 @@ std::optional<QString> Records::downloadAll(quint8 station)
     if (!download.value && download.refused == bus::Refusal::None) {
         // Without the count the decoding would list nothing, and say nothing.
         const QString why = download.faults.isEmpty() ? QString() : panel::FaultWords(download.faults.first());
-        ctx_.tell(QStringLiteral("未能读到记录条数（%1），未读取记录，请检查连接后重试。").arg(why));
+        ctx_.tell(QCoreApplication::translate("records", "未能读到记录条数（%1），未读取记录，请检查连接后重试。").arg(why));
         return std::nullopt;
     }
     if (!download.value) {  // the port is closed: a block loop that reads nothing
@@ -73,7 +75,7 @@ ReadLog Records::pageLog(ReadFaults& faults)
     return [this, &faults, limit = limit.bytes](const QByteArray& data) {
         const PageAppend page = AppendPageLine(ctx_.files, ctx_.path(QStringLiteral("page.txt")), bus::ShowHex(data), limit);
         if (!page.error.isEmpty()) {
-            ctx_.echo.notice.setText(QStringLiteral("无法写入 page.txt：%1").arg(page.error));
+            ctx_.echo.notice.setText(QCoreApplication::translate("records", "无法写入 page.txt：%1").arg(page.error));
             faults.noteFile(QStringLiteral("page.txt"), page.error);
         } else if (!page.rotation.isEmpty()) {
             ctx_.echo.notice.setText(page.rotation);
@@ -86,7 +88,7 @@ void Records::setFastDownload(bool on)
     fastDownload_ = on;
     const QString why = WriteFastDownload(ctx_.files, ctx_.programFolder, on);
     if (!why.isEmpty())
-        ctx_.echo.notice.setText(QStringLiteral("无法保存“快速下载”的选择（%1），下次启动时不会保留。").arg(why));
+        ctx_.echo.notice.setText(QCoreApplication::translate("records", "无法保存“快速下载”的选择（%1），下次启动时不会保留。").arg(why));
 }
 
 DownloadHooks Records::blockLoopHooks(ReadFaults& faults)
@@ -118,18 +120,18 @@ QString Records::endBlockLoop(const BlockDownload& download, const QVector<bus::
 
     QStringList report;
     if (portLost)
-        report << QStringLiteral("串口已断开，读取中止：共 %1 块，已读完 %2 块（%3 字节），已读取的数据已保留。")
+        report << QCoreApplication::translate("records", "串口已断开，读取中止：共 %1 块，已读完 %2 块（%3 字节），已读取的数据已保留。")
                       .arg(download.planned)
                       .arg(download.blocks.size())
                       .arg(download.blocks.size() * kBlockBytes);
     for (const bus::StepFault& fault : blockFaults)
         if (fault.step >= 0)  // a block, not the record information
-            faults.note(fault, QStringLiteral("地址 %1").arg(fault.step * kBlockBytes));
+            faults.note(fault, QCoreApplication::translate("records", "地址 %1").arg(fault.step * kBlockBytes));
     report << faults.describe();
     const int size = RecordSize(ctx_.shared.PointCount);
     const auto held = panel::ToWhole(txtRecord.text(), panel::Rounding::WholePart);
     if (download.planned == kMaxBlocks && held && *held > ReachableRecords(size))
-        report << QStringLiteral("记录仪中有 %1 条记录，按块读取只能读到前 %2 条，其余 %3 条无法读取。")
+        report << QCoreApplication::translate("records", "记录仪中有 %1 条记录，按块读取只能读到前 %2 条，其余 %3 条无法读取。")
                       .arg(*held)
                       .arg(ReachableRecords(size))
                       .arg(*held - ReachableRecords(size));

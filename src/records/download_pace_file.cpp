@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace records {
@@ -30,7 +31,7 @@ QString WriteFastDownload(platform::Files& files, const QString& programFolder, 
 {
     const QString path = PathIn(programFolder);
     if (!files.writeAll(path, on ? QByteArrayLiteral("fast_download = yes\r\n") : QByteArrayLiteral("fast_download = no\r\n")))
-        return QStringLiteral("%1：%2").arg(path, files.lastError());
+        return QCoreApplication::translate("records", "%1：%2").arg(path, files.lastError());
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "field_checks.h"
 
+#include <QCoreApplication>
 #include <limits>
 
 namespace records {
@@ -9,7 +10,7 @@ panel::FieldValue WholeField(const panel::Field& field, const QString& label)
     const auto whole = panel::ToWhole(field.text(), panel::Rounding::WholePart);
     if (whole && *whole >= std::numeric_limits<int>::min() && *whole <= std::numeric_limits<int>::max())
         return {int(*whole), {}};
-    return {std::nullopt, panel::FieldError(label, field.text(), QStringLiteral("整数"))};
+    return {std::nullopt, panel::FieldError(label, field.text(), QCoreApplication::translate("records", "整数"))};
 }
 
 }  // namespace records

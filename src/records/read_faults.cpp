@@ -1,5 +1,7 @@
 #include "read_faults.h"
 
+#include <QCoreApplication>
+
 namespace records {
 
 void ReadFaults::note(const bus::StepFault& fault, const QString& label)
@@ -33,8 +35,8 @@ QString List(const QStringList& labels)
 {
     constexpr int kNamed = 10;
     if (labels.size() <= kNamed)
-        return labels.join(QStringLiteral("、"));
-    return QStringLiteral("%1 等 %2 处").arg(labels.mid(0, kNamed).join(QStringLiteral("、")), QString::number(labels.size()));
+        return labels.join(QCoreApplication::translate("records", "、"));
+    return QCoreApplication::translate("records", "%1 等 %2 处").arg(labels.mid(0, kNamed).join(QCoreApplication::translate("records", "、")), QString::number(labels.size()));
 }
 
 }  // namespace
@@ -43,11 +45,11 @@ QStringList ReadFaults::describe() const
 {
     QStringList out;
     if (!bad_.isEmpty())
-        out << QStringLiteral("以下数据读了三次仍校验错误，已按最后一次读到的内容保留，请核对：%1。").arg(List(bad_));
+        out << QCoreApplication::translate("records", "以下数据读了三次仍校验错误，已按最后一次读到的内容保留，请核对：%1。").arg(List(bad_));
     if (!silent_.isEmpty())
-        out << QStringLiteral("以下数据记录仪无应答，未能读取：%1。").arg(List(silent_));
+        out << QCoreApplication::translate("records", "以下数据记录仪无应答，未能读取：%1。").arg(List(silent_));
     for (qsizetype i = 0; i < files_.size(); ++i)
-        out << QStringLiteral("无法写入 %1（%2），读到的数据未存入该文件，仍在窗口中。").arg(files_[i], fileErrors_[i]);
+        out << QCoreApplication::translate("records", "无法写入 %1（%2），读到的数据未存入该文件，仍在窗口中。").arg(files_[i], fileErrors_[i]);
     return out;
 }
 

@@ -3,6 +3,8 @@
 #include "platform/files.h"
 #include "platform/text_codec.h"
 
+#include <QCoreApplication>
+
 namespace records {
 
 QByteArray QuotedLine(const QString& text) { return platform::GbkLine(u'"' + text + u'"'); }
@@ -12,7 +14,7 @@ QString AppendQuotedLine(platform::Files& files, const QString& path, const QStr
     if (files.append(path, QuotedLine(text)))
         return {};
     const QString why = files.lastError();
-    return why.isEmpty() ? QStringLiteral("写入失败") : why;
+    return why.isEmpty() ? QCoreApplication::translate("records", "写入失败") : why;
 }
 
 }  // namespace records

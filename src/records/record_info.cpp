@@ -5,6 +5,7 @@
 #include "panel/read_notice.h"
 #include "platform/dialogs.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace records {
@@ -62,7 +63,7 @@ void Records::cmdReadAddress()
     const auto op = ctx_.beginOperation();
     if (!op)
         return;
-    const auto answer = ctx_.dialogs.message(QStringLiteral("确定要清除所有记录嘛?清除后，所有记录将重新开始"), QString(),
+    const auto answer = ctx_.dialogs.message(QCoreApplication::translate("records", "确定要清除所有记录嘛?清除后，所有记录将重新开始"), QString(),
                                              platform::Buttons::YesNo, platform::Icon::None);
     if (answer == platform::Answer::Yes)
         write(RecordWriteKind::ClearMemory, op->station);

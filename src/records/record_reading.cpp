@@ -9,6 +9,8 @@
 
 #include "bus/hex.h"
 
+#include <QCoreApplication>
+
 
 namespace records {
 
@@ -82,20 +84,20 @@ void Records::readOneRecord(bool tick)
             ctx_.tell(why);
         }
     };
-    const panel::FieldValue total = WholeField(txtRecord, QStringLiteral("条数"));
+    const panel::FieldValue total = WholeField(txtRecord, QCoreApplication::translate("records", "条数"));
     if (!total)
         return refuse(total.error);
-    const panel::FieldValue number = WholeField(txtRecCount, QStringLiteral("读取第"));
+    const panel::FieldValue number = WholeField(txtRecCount, QCoreApplication::translate("records", "读取第"));
     if (!number)
         return refuse(number.error);
     if (!(*total >= *number && *total != 0))
         return endTimedRun();  // past the last record
     if (*number < 1)
-        return refuse(QStringLiteral("记录号 %1 无效：记录从第 1 条起。未读取。").arg(*number));
+        return refuse(QCoreApplication::translate("records", "记录号 %1 无效：记录从第 1 条起。未读取。").arg(*number));
     const int points = ctx_.shared.PointCount;
     const ReadRequest request = RecordRead(*number, RecordSize(points));
     if (request.address > kMaxStartAddress)
-        return refuse(QStringLiteral("第 %1 条记录从地址 %2 起，超出了请求能表示的起始地址 0 到 65535，未读取。")
+        return refuse(QCoreApplication::translate("records", "第 %1 条记录从地址 %2 起，超出了请求能表示的起始地址 0 到 65535，未读取。")
                           .arg(*number)
                           .arg(request.address));
 
@@ -103,12 +105,12 @@ void Records::readOneRecord(bool tick)
     if (!lease)
         return;  // a tick while another operation reads is skipped
     const panel::FieldValue station =
-        panel::CheckNumber(ctx_.shared.txtStationID.text(), QStringLiteral("设备地址"), 0, 255);
+        panel::CheckNumber(ctx_.shared.txtStationID.text(), QCoreApplication::translate("records", "设备地址"), 0, 255);
     if (!station)
         return refuse(station.error);
 
     const auto lostText = [&] {
-        return QStringLiteral("串口未打开或已断开，逐条读取中止：本次已读取 %1 条（从第 %2 条起），下一条为第 %3 条。")
+        return QCoreApplication::translate("records", "串口未打开或已断开，逐条读取中止：本次已读取 %1 条（从第 %2 条起），下一条为第 %3 条。")
             .arg(runRead_)
             .arg(runFirst_)
             .arg(*number);
@@ -139,7 +141,7 @@ void Records::readOneRecord(bool tick)
     txtRecCount.setText(QString::number(*number + 1));
 
     for (const bus::StepFault& fault : record.faults)
-        faults.note(fault, QStringLiteral("第 %1 条").arg(*number));
+        faults.note(fault, QCoreApplication::translate("records", "第 %1 条").arg(*number));
     if (!dataFileError.isEmpty())
         faults.noteFile(QStringLiteral("data.txt"), dataFileError);
     if (run) {

@@ -2,6 +2,8 @@
 #include "block_loop_core.h"
 #include "read_faults.h"
 #include "record_info_core.h"
+
+#include <QCoreApplication>
 #include "record_text.h"
 #include "record_writes_core.h"
 #include "whole_records.h"
@@ -32,7 +34,7 @@ public:
     panel::RichField txtReceive;                    // "数据源": the raw record text, as the box holds it
     panel::RichField txtHaveDone;                   // "数据显示": decoded lines
     panel::Field PicCounter;                        // the progress panel; only its visibility is used
-    panel::Field Label5_0{QStringLiteral("已处理")};
+    panel::Field Label5_0{QCoreApplication::translate("records", "已处理")};
     panel::Field Label4_3;
     panel::Field lblCountIC{QStringLiteral("0")};
     panel::Field lblSearchAdd{QStringLiteral("0")};  // "起始指针": start address of the last record read

@@ -5,6 +5,8 @@
 
 #include "bus/hex.h"
 
+#include <QCoreApplication>
+
 namespace records {
 
 void Records::Command2()
@@ -12,10 +14,10 @@ void Records::Command2()
     auto lease = ctx_.link.begin();
     if (!lease)
         return;
-    const auto total = ctx_.check(WholeField(txtRecord, QStringLiteral("条数")));
+    const auto total = ctx_.check(WholeField(txtRecord, QCoreApplication::translate("records", "条数")));
     if (!total)
         return;
-    const auto number = ctx_.check(WholeField(txtRecCount, QStringLiteral("读取第")));
+    const auto number = ctx_.check(WholeField(txtRecCount, QCoreApplication::translate("records", "读取第")));
     if (!number)
         return;
     if (!(*total >= *number && *total != 0)) {
@@ -30,7 +32,7 @@ void Records::Command2()
     ReadFaults faults;
     const bus::Outcome<QByteArray> block = ReadSingleBlock(ctx_.link, *station, ctx_.shared.PointCount, b, pageLog(faults));
     if (block.refused == bus::Refusal::BadParameter) {
-        ctx_.tell(QStringLiteral("第 %1 页（从地址 %2 起 %3 字节）超出了请求能表示的起始地址 0 到 65535，未读取。")
+        ctx_.tell(QCoreApplication::translate("records", "第 %1 页（从地址 %2 起 %3 字节）超出了请求能表示的起始地址 0 到 65535，未读取。")
                       .arg(b)
                       .arg((b - 1) * 3 * size)
                       .arg(3 * size));
@@ -46,7 +48,7 @@ void Records::Command2()
     addToReceive(data, *station);
     txtRecCount.setText(QString::number(b + 1));
     for (const bus::StepFault& fault : block.faults)
-        faults.note(fault, QStringLiteral("地址 %1").arg(fault.step));
+        faults.note(fault, QCoreApplication::translate("records", "地址 %1").arg(fault.step));
     if (!faults.isEmpty())
         ctx_.tell(faults.describe().join(QLatin1Char('\n')));
 }

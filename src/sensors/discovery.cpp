@@ -7,6 +7,8 @@
 
 #include "panel/shared.h"
 
+#include <QCoreApplication>
+
 namespace sensors {
 
 void Sensors::cmdAutoInput()
@@ -21,17 +23,17 @@ void Sensors::cmdAutoInput()
         grid_.setValueColor(k, Qt::red);
     ctx_.echo.SentFrameText.clear();
 
-    const auto channel = ctx_.check(panel::CheckNumber(txtObjChnid.text(), QStringLiteral("手动读入的通道号"), 0, 255));
+    const auto channel = ctx_.check(panel::CheckNumber(txtObjChnid.text(), QCoreApplication::translate("sensors", "手动读入的通道号"), 0, 255));
     if (!channel)
         return;
     if (*channel == 0) {
-        ctx_.tell(QStringLiteral("请指定正确的模块及通道编号"));
+        ctx_.tell(QCoreApplication::translate("sensors", "请指定正确的模块及通道编号"));
         return;
     }
-    const auto station = ctx_.check(panel::CheckNumber(txtObjStationID.text(), QStringLiteral("手动读入的地址"), 0, 255));
+    const auto station = ctx_.check(panel::CheckNumber(txtObjStationID.text(), QCoreApplication::translate("sensors", "手动读入的地址"), 0, 255));
     if (!station)
         return;
-    const auto position = ctx_.check(panel::CheckNumber(txtSensorReadID.text(), QStringLiteral("位置编号"), 0, 255));
+    const auto position = ctx_.check(panel::CheckNumber(txtSensorReadID.text(), QCoreApplication::translate("sensors", "位置编号"), 0, 255));
     if (!position)
         return;
 
@@ -41,8 +43,8 @@ void Sensors::cmdAutoInput()
         Show(txtSn, ListCapture(quint8(*station), *channel, *position,
                                 captured.value ? std::optional(captured.value->serial) : std::nullopt));
         // The logger may have stored the sensor although its answer was lost.
-        showFailure(QStringLiteral("手动读入"), captured.faults, captured.portLost,
-                    QStringLiteral("记录仪可能已存入该传感器，可读序列号核对。"));
+        showFailure(QCoreApplication::translate("sensors", "手动读入"), captured.faults, captured.portLost,
+                    QCoreApplication::translate("sensors", "记录仪可能已存入该传感器，可读序列号核对。"));
     }
 
     // Advanced also when the capture failed or nothing was sent, so that the
@@ -58,13 +60,13 @@ void Sensors::cmdAutoSearch()
     const auto number = [&](const panel::Field& box, const QString& label) {
         return ctx_.check(panel::CheckNumber(box.text(), label, 0, 255, panel::Rounding::HalfEven));
     };
-    const auto station = number(txtSearchAdd, QStringLiteral("自动搜索的地址"));
+    const auto station = number(txtSearchAdd, QCoreApplication::translate("sensors", "自动搜索的地址"));
     if (!station)
         return;
-    const auto first = number(txtSearchChannel, QStringLiteral("自动搜索的通道号"));
+    const auto first = number(txtSearchChannel, QCoreApplication::translate("sensors", "自动搜索的通道号"));
     if (!first)
         return;
-    const auto channels = number(txtSearchNum, QStringLiteral("通道数"));
+    const auto channels = number(txtSearchNum, QCoreApplication::translate("sensors", "通道数"));
     if (!channels)
         return;
 
@@ -73,7 +75,7 @@ void Sensors::cmdAutoSearch()
     if (found.refused != bus::Refusal::None)
         return;
     Show(txtSn, ListSearch(quint8(*station), *first, found.value ? found.value->counts : QVector<int>()));
-    showFailure(QStringLiteral("自动搜索"), found.faults, found.portLost);
+    showFailure(QCoreApplication::translate("sensors", "自动搜索"), found.faults, found.portLost);
 }
 
 }  // namespace sensors

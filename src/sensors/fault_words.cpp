@@ -2,13 +2,15 @@
 
 #include "panel/outcome_words.h"
 
+#include <QCoreApplication>
+
 namespace sensors {
 
 QString FailureLine(const QString& operation, const QVector<bus::StepFault>& faults)
 {
     if (faults.isEmpty())
         return {};
-    return QStringLiteral("%1失败：%2，应答未采用。").arg(operation, panel::FaultWords(faults.first()));
+    return QCoreApplication::translate("sensors", "%1失败：%2，应答未采用。").arg(operation, panel::FaultWords(faults.first()));
 }
 
 }  // namespace sensors

@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace sensors {
@@ -49,13 +50,13 @@ void Sensors::cmdReadSensorID()
     const auto lease = ctx_.link.begin();
     if (!lease)
         return;
-    const auto station = ctx_.check(panel::CheckNumber(txtSta.text(), QStringLiteral("读序列号的地址"), 0, 255, panel::Rounding::HalfEven));
+    const auto station = ctx_.check(panel::CheckNumber(txtSta.text(), QCoreApplication::translate("sensors", "读序列号的地址"), 0, 255, panel::Rounding::HalfEven));
     if (!station)
         return;
-    const auto channel = ctx_.check(panel::CheckNumber(txtChnId.text(), QStringLiteral("读序列号的通道号"), 0, 255));
+    const auto channel = ctx_.check(panel::CheckNumber(txtChnId.text(), QCoreApplication::translate("sensors", "读序列号的通道号"), 0, 255));
     if (!channel)
         return;
-    const auto count = ctx_.check(panel::CheckNumber(TXTsensorID.text(), QStringLiteral("读取总数"), 0, 255, panel::Rounding::HalfEven));
+    const auto count = ctx_.check(panel::CheckNumber(TXTsensorID.text(), QCoreApplication::translate("sensors", "读取总数"), 0, 255, panel::Rounding::HalfEven));
     if (!count)
         return;
 
@@ -69,7 +70,7 @@ void Sensors::cmdReadSensorID()
     ReadSerialCount = qMin(int(entries.size()), kReadListSize);
     for (int k = 0; k < ReadSerialCount; ++k)
         ReadSerialList[k] = SerialText(entries[k].serial);
-    showFailure(QStringLiteral("读序列号"), read.faults, read.portLost);
+    showFailure(QCoreApplication::translate("sensors", "读序列号"), read.faults, read.portLost);
     if (read.value) {
         lastTable_ = read.value;
         emit tableRead(*read.value);
@@ -79,12 +80,12 @@ void Sensors::cmdReadSensorID()
 void Sensors::cmdSaveSn()
 {
     ctx_.shared.requestStopPoll();
-    const auto asked = ctx_.check(panel::CheckNumber(TXTsensorID.text(), QStringLiteral("读取总数"), 0, 255));
+    const auto asked = ctx_.check(panel::CheckNumber(TXTsensorID.text(), QCoreApplication::translate("sensors", "读取总数"), 0, 255));
     if (!asked)
         return;
     const QString folder = ctx_.path(QStringLiteral("txt"));
     ctx_.files.makePath(folder);  // the dialog opens there; a failure only loses that
-    QString name = ctx_.dialogs.saveFile(QStringLiteral("保存序列号"), QStringLiteral("txt|*.txt"), folder + u'/', true);
+    QString name = ctx_.dialogs.saveFile(QCoreApplication::translate("sensors", "保存序列号"), QStringLiteral("txt|*.txt"), folder + u'/', true);
     if (name.isEmpty())
         return;
     if (!name.endsWith(QStringLiteral(".txt")))
@@ -94,14 +95,14 @@ void Sensors::cmdSaveSn()
     // another channel or an earlier read.
     const int saved = qMin(*asked, ReadSerialCount);
     if (!ctx_.files.writeAll(name, SerialListFile(ReadSerialList.mid(0, saved)))) {
-        ctx_.tell(QStringLiteral("序列号文件 %1 未能保存：%2").arg(QDir::toNativeSeparators(name), ctx_.files.lastError()));
+        ctx_.tell(QCoreApplication::translate("sensors", "序列号文件 %1 未能保存：%2").arg(QDir::toNativeSeparators(name), ctx_.files.lastError()));
         return;
     }
     if (saved < *asked) {
         const QString why = *asked > kReadListSize && saved == kReadListSize
-                                ? QStringLiteral("最多可保存%1个").arg(kReadListSize)
-                                : QStringLiteral("上次读取只完整收到%1个").arg(ReadSerialCount);
-        ctx_.tell(QStringLiteral("“读取总数”为%1，只保存了%2个序列号（%3）。").arg(QString::number(*asked), QString::number(saved), why));
+                                ? QCoreApplication::translate("sensors", "最多可保存%1个").arg(kReadListSize)
+                                : QCoreApplication::translate("sensors", "上次读取只完整收到%1个").arg(ReadSerialCount);
+        ctx_.tell(QCoreApplication::translate("sensors", "“读取总数”为%1，只保存了%2个序列号（%3）。").arg(QString::number(*asked), QString::number(saved), why));
     }
 }
 

@@ -10,17 +10,18 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace sensors {
 
 namespace {
 
-const QString kFormatMessage = QStringLiteral("输入的文件数据格式有误！请检查");
-const QString kImportFirst = QStringLiteral("请按正确的格式，先导入正确的传感器序列号");
-const QString kPositionLabel = QStringLiteral("传感器序号");
+QString FormatMessage() { return QCoreApplication::translate("sensors", "输入的文件数据格式有误！请检查"); }
+QString ImportFirst() { return QCoreApplication::translate("sensors", "请按正确的格式，先导入正确的传感器序列号"); }
+QString PositionLabel() { return QCoreApplication::translate("sensors", "传感器序号"); }
 
-panel::FieldValue CheckPosition(const QString& text) { return panel::CheckNumber(text, kPositionLabel, 0, 255); }
+panel::FieldValue CheckPosition(const QString& text) { return panel::CheckNumber(text, PositionLabel(), 0, 255); }
 
 // A whole number of milliseconds; a fraction is refused, not cut off.
 panel::FieldValue CheckInterval(const QString& text)
@@ -28,7 +29,7 @@ panel::FieldValue CheckInterval(const QString& text)
     const auto number = panel::ParseNumber(text);
     if (number && *number >= 0 && *number <= 65535 && std::floor(*number) == *number)
         return {int(*number), {}};
-    return {std::nullopt, panel::FieldError(QStringLiteral("定时时长"), text, QStringLiteral("0 到 65535 之间的整数毫秒数"))};
+    return {std::nullopt, panel::FieldError(QCoreApplication::translate("sensors", "定时时长"), text, QCoreApplication::translate("sensors", "0 到 65535 之间的整数毫秒数"))};
 }
 
 }  // namespace
@@ -36,16 +37,16 @@ panel::FieldValue CheckInterval(const QString& text)
 void Sensors::cmdOpenFile()
 {
     ctx_.shared.requestStopPoll();
-    const QString name = ctx_.dialogs.openFile(QStringLiteral("打开文件"),
-                                               QStringLiteral("序列号文件 (*.txt)|*.txt|所有文件（*）|*.*"),
+    const QString name = ctx_.dialogs.openFile(QCoreApplication::translate("sensors", "打开文件"),
+                                               QCoreApplication::translate("sensors", "序列号文件 (*.txt)|*.txt|所有文件（*）|*.*"),
                                                ctx_.path(QStringLiteral("txt")) + u'/');
     if (name.isEmpty()) {
-        ctx_.tell(kFormatMessage);
+        ctx_.tell(FormatMessage());
         return;
     }
     const auto bytes = ctx_.files.readAll(name);
     if (!bytes) {
-        ctx_.tell(QStringLiteral("序列号文件无法读取：%1").arg(ctx_.files.lastError()));
+        ctx_.tell(QCoreApplication::translate("sensors", "序列号文件无法读取：%1").arg(ctx_.files.lastError()));
         return;
     }
 
@@ -58,13 +59,13 @@ void Sensors::cmdOpenFile()
     for (int k = 0; k < ImportedCount; ++k)
         ImportedSerials[k + 1] = list.serials[k];
     if (!list.announced) {
-        ctx_.tell(kFormatMessage);
+        ctx_.tell(FormatMessage());
         return;
     }
     Show(txtSn, ListImport(*list.announced, list.serials));
     QString error;
     if (!list.complete() || !FillSerialBoxes(1, error))
-        ctx_.tell(kFormatMessage);
+        ctx_.tell(FormatMessage());
 }
 
 bool Sensors::FillSerialBoxes(int entry, QString& error)
@@ -72,7 +73,7 @@ bool Sensors::FillSerialBoxes(int entry, QString& error)
     const QString serial = ImportedSerials.value(entry);
     const QStringList pieces = SerialPieces(serial);
     if (pieces.size() < 8) {
-        error = QStringLiteral("导入的第%1个序列号“%2”不足8段，命令未发送。").arg(QString::number(entry), serial);
+        error = QCoreApplication::translate("sensors", "导入的第%1个序列号“%2”不足8段，命令未发送。").arg(QString::number(entry), serial);
         return false;
     }
     for (int i = 0; i < 8; ++i)
@@ -85,8 +86,8 @@ Sensors::Written Sensors::WriteSensorSerial(QString& error)
     const auto number = [&](const panel::Field& box, const QString& label) {
         return panel::CheckNumber(box.text(), label, 0, 255);
     };
-    const panel::FieldValue station = number(txtInputAddid, QStringLiteral("批量导入的地址"));
-    const panel::FieldValue channel = number(txtObjChannelID, QStringLiteral("批量导入的通道号"));
+    const panel::FieldValue station = number(txtInputAddid, QCoreApplication::translate("sensors", "批量导入的地址"));
+    const panel::FieldValue channel = number(txtObjChannelID, QCoreApplication::translate("sensors", "批量导入的通道号"));
     const panel::FieldValue position = CheckPosition(txtObjSensorid.text());
     for (const auto* value : {&station, &channel, &position})
         if (!*value) {
@@ -95,7 +96,7 @@ Sensors::Written Sensors::WriteSensorSerial(QString& error)
         }
     bus::SerialBytes serial{};
     for (int i = 0; i < 8; ++i) {
-        const panel::FieldValue byte = panel::CheckHexByte(txtSenseSn(i).text(), QStringLiteral("序列号第%1字节").arg(i + 1));
+        const panel::FieldValue byte = panel::CheckHexByte(txtSenseSn(i).text(), QCoreApplication::translate("sensors", "序列号第%1字节").arg(i + 1));
         if (!byte) {
             error = byte.error;
             return Written::BadEntry;
@@ -144,7 +145,7 @@ void Sensors::cmdWriteNext()
         return;
     const NextStep next = PlanNext(*current, ctx_.shared.PointCount, ImportedCount);
     if (next.step == NextStep::Step::LastReached) {
-        ctx_.dialogs.message(QStringLiteral("已是最后一个了"), QStringLiteral("系统提示"), platform::Buttons::OkCancel,
+        ctx_.dialogs.message(QCoreApplication::translate("sensors", "已是最后一个了"), QCoreApplication::translate("sensors", "系统提示"), platform::Buttons::OkCancel,
                              platform::Icon::Exclamation);
         return;
     }
@@ -152,7 +153,7 @@ void Sensors::cmdWriteNext()
     if (next.step == NextStep::Step::WrappedAround)
         return;
     if (next.step == NextStep::Step::NothingImported) {
-        ctx_.tell(kImportFirst);
+        ctx_.tell(ImportFirst());
         return;
     }
     QString error;
@@ -174,7 +175,7 @@ void Sensors::cmdWriteAllSn()
     runWritten_.clear();
     runUnconfirmed_.clear();
     if (ImportedCount <= 0)
-        ctx_.tell(kImportFirst);
+        ctx_.tell(ImportFirst());
     timer5_->setInterval(*interval);
 }
 
@@ -182,7 +183,7 @@ void Sensors::cmdStopWrite() { timer5_->setInterval(0); }
 
 void Sensors::tellFinished()
 {
-    ctx_.dialogs.message(QStringLiteral("操作结束"), QStringLiteral("系统提示"), platform::Buttons::OkCancel,
+    ctx_.dialogs.message(QCoreApplication::translate("sensors", "操作结束"), QCoreApplication::translate("sensors", "系统提示"), platform::Buttons::OkCancel,
                          platform::Icon::Exclamation);
 }
 
@@ -247,13 +248,13 @@ void Sensors::Timer5()
             return names.join(u'、');
         };
         // A position whose answer did not confirm it is not told as written.
-        QString told = QStringLiteral("串口未打开或已断开，自动导入已停止。");
+        QString told = QCoreApplication::translate("sensors", "串口未打开或已断开，自动导入已停止。");
         if (runWritten_.isEmpty() && runUnconfirmed_.isEmpty())
-            told += QStringLiteral("没有写入任何位置。");
+            told += QCoreApplication::translate("sensors", "没有写入任何位置。");
         if (!runWritten_.isEmpty())
-            told += QStringLiteral("已写入的位置：%1。").arg(list(runWritten_));
+            told += QCoreApplication::translate("sensors", "已写入的位置：%1。").arg(list(runWritten_));
         if (!runUnconfirmed_.isEmpty())
-            told += QStringLiteral("已发送但未得到确认的位置：%1。").arg(list(runUnconfirmed_));
+            told += QCoreApplication::translate("sensors", "已发送但未得到确认的位置：%1。").arg(list(runUnconfirmed_));
         ctx_.tell(told);
         break;
     }

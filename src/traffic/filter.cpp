@@ -1,5 +1,7 @@
 #include "filter.h"
 
+#include <QCoreApplication>
+
 namespace traffic {
 namespace {
 
@@ -28,8 +30,8 @@ bool OutcomeFilter::accepts(bus::ExchangeOutcome outcome) const
 
 QList<FilterChoice> FilterChoices()
 {
-    QList<FilterChoice> choices = {{QStringLiteral("全部"), OutcomeFilter::all()},
-                                   {QStringLiteral("全部错误"), OutcomeFilter::errors()}};
+    QList<FilterChoice> choices = {{QCoreApplication::translate("traffic", "全部"), OutcomeFilter::all()},
+                                   {QCoreApplication::translate("traffic", "全部错误"), OutcomeFilter::errors()}};
     for (bus::ExchangeOutcome outcome : kOutcomes)
         choices.append({device::OutcomeWord(outcome), OutcomeFilter::only(outcome)});
     return choices;

@@ -4,21 +4,31 @@
 
 #include "bus/hex.h"
 
+#include <QCoreApplication>
+
 namespace traffic {
 
-QString ColumnTitle(Column column)
+namespace {
+
+// The titles as written, which the CSV file keeps as its column keys
+// whatever the window's language.
+const char* ColumnSource(Column column)
 {
     switch (column) {
-    case Column::Time: return QStringLiteral("时间");
-    case Column::Station: return QStringLiteral("站号");
-    case Column::Function: return QStringLiteral("功能码");
-    case Column::Request: return QStringLiteral("请求");
-    case Column::Reply: return QStringLiteral("应答");
-    case Column::Outcome: return QStringLiteral("结果");
-    case Column::Duration: return QStringLiteral("耗时(ms)");
+    case Column::Time: return QT_TRANSLATE_NOOP("traffic", "时间");
+    case Column::Station: return QT_TRANSLATE_NOOP("traffic", "站号");
+    case Column::Function: return QT_TRANSLATE_NOOP("traffic", "功能码");
+    case Column::Request: return QT_TRANSLATE_NOOP("traffic", "请求");
+    case Column::Reply: return QT_TRANSLATE_NOOP("traffic", "应答");
+    case Column::Outcome: return QT_TRANSLATE_NOOP("traffic", "结果");
+    case Column::Duration: return QT_TRANSLATE_NOOP("traffic", "耗时(ms)");
     }
-    return {};
+    return "";
 }
+
+}  // namespace
+
+QString ColumnTitle(Column column) { return QCoreApplication::translate("traffic", ColumnSource(column)); }
 
 QStringList ColumnTitles()
 {
@@ -26,6 +36,14 @@ QStringList ColumnTitles()
     for (int c = 0; c < kColumnCount; ++c)
         titles << ColumnTitle(Column(c));
     return titles;
+}
+
+QStringList ColumnKeys()
+{
+    QStringList keys;
+    for (int c = 0; c < kColumnCount; ++c)
+        keys << QString::fromUtf8(ColumnSource(Column(c)));
+    return keys;
 }
 
 QString HexText(const QByteArray& bytes) { return bus::ShowHex(bytes).mid(1); }

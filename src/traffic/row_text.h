@@ -13,6 +13,8 @@ inline constexpr int kColumnCount = 7;
 
 QString ColumnTitle(Column column);
 QStringList ColumnTitles();
+// The titles in the language they are written in: the CSV file's keys.
+QStringList ColumnKeys();
 
 // One cell as the operator reads it:
 //   time      "2024-05-05 09:03:07.125" (local time, to the millisecond)

@@ -2,6 +2,7 @@
 
 #include "writers/audit_csv.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -23,7 +24,7 @@ bool WriteTrailCsv(const QString& path, const QVector<archive::AuditEntry>& entr
         return fail(file.errorString());
     const QByteArray csv = writers::AuditCsv(entries);
     if (const qint64 written = file.write(csv); written != csv.size())
-        return fail(QStringLiteral("只写入了 %1 字节，共 %2 字节（%3）")
+        return fail(QCoreApplication::translate("trail_view", "只写入了 %1 字节，共 %2 字节（%3）")
                         .arg(std::max<qint64>(written, 0))
                         .arg(csv.size())
                         .arg(file.errorString()));

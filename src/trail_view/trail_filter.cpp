@@ -1,5 +1,6 @@
 #include "trail_filter.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include <QCoreApplication>
@@ -13,17 +14,17 @@ FilterCheck QueryOf(const TrailFilter& filter, const QVector<archive::Logger>& k
 {
     if (filter.logger != 0 && std::none_of(known.begin(), known.end(),
                                            [&](const archive::Logger& l) { return l.id == filter.logger; }))
-        return {std::nullopt, QStringLiteral("所选的记录仪不在存档中，未查询。请重新选择记录仪。")};
+        return {std::nullopt, QCoreApplication::translate("trail_view", "所选的记录仪不在存档中，未查询。请重新选择记录仪。")};
     if (filter.from && !filter.from->isValid())
-        return {std::nullopt, QStringLiteral("范围的开始时间无效，未查询。")};
+        return {std::nullopt, QCoreApplication::translate("trail_view", "范围的开始时间无效，未查询。")};
     if (filter.to && !filter.to->isValid())
-        return {std::nullopt, QStringLiteral("范围的结束时间无效，未查询。")};
+        return {std::nullopt, QCoreApplication::translate("trail_view", "范围的结束时间无效，未查询。")};
     // Both ends are readings of the computer's clock, compared as they read.
     if (filter.from && filter.to && filter.to->toLocalTime() < filter.from->toLocalTime())
-        return {std::nullopt, QStringLiteral("范围的结束 %1 早于开始 %2，未查询。请改正范围。")
+        return {std::nullopt, QCoreApplication::translate("trail_view", "范围的结束 %1 早于开始 %2，未查询。请改正范围。")
                                   .arg(filter.to->toString(kTimeFormat), filter.from->toString(kTimeFormat))};
     if (!filter.allKinds && filter.kinds.isEmpty())
-        return {std::nullopt, QStringLiteral("没有选择任何类型，未查询。请至少选择一种类型。")};
+        return {std::nullopt, QCoreApplication::translate("trail_view", "没有选择任何类型，未查询。请至少选择一种类型。")};
 
     archive::AuditQuery query;
     query.logger = filter.logger;
@@ -36,43 +37,44 @@ FilterCheck QueryOf(const TrailFilter& filter, const QVector<archive::Logger>& k
     return {query, {}};
 }
 
-const QVector<KindChoice>& KindChoices()
+QVector<KindChoice> KindChoices()
 {
-    static const QVector<KindChoice> choices = {
-        {AuditKind::Parameter, QStringLiteral("工作参数")},
-        {AuditKind::PointCount, QStringLiteral("测点数")},
-        {AuditKind::Address, QStringLiteral("通讯地址")},
-        {AuditKind::Clock, QStringLiteral("时钟")},
-        {AuditKind::Schedule, QStringLiteral("记录间隔/开始时间")},
-        {AuditKind::Scale, QStringLiteral("比例系数")},
-        {AuditKind::RecordCountClear, QStringLiteral("清条数")},
-        {AuditKind::RecordPointerClear, QStringLiteral("清指针")},
-        {AuditKind::ManualRecord, QStringLiteral("手动记录")},
-        {AuditKind::RecordMemoryClear, QStringLiteral("清除全部记录")},
-        {AuditKind::SerialWrite, QStringLiteral("写入序列号")},
-        {AuditKind::SerialCapture, QStringLiteral("采集序列号")},
-        {AuditKind::SerialSearch, QStringLiteral("搜索序列号")},
-        {AuditKind::Register, QStringLiteral("其他寄存器")},
-        {AuditKind::Coil, QStringLiteral("其他线圈")},
-        {AuditKind::Merge, QStringLiteral("存入存档")},
-        {AuditKind::OutboxSend, QStringLiteral("发送到服务器")},
-        {AuditKind::Import, QStringLiteral("导入")},
-        {AuditKind::SignOff, QStringLiteral("报告签署")},
-        {AuditKind::Calibration, QStringLiteral("传感器校准")},
-        {AuditKind::Alarm, QStringLiteral("报警状态")},
-        {AuditKind::AlarmAck, QStringLiteral("报警确认")},
-        {AuditKind::PointAlarm, QStringLiteral("测点报警设置")},
-        {AuditKind::AccountAdd, QStringLiteral("新建账户")},
-        {AuditKind::AccountDisable, QStringLiteral("停用账户")},
-        {AuditKind::AccountPassword, QStringLiteral("修改密码")},
-        {AuditKind::Login, QStringLiteral("登录")},
-        {AuditKind::AccountLock, QStringLiteral("账户锁定")},
-        {AuditKind::Signature, QStringLiteral("电子签名")},
+    return {
+        {AuditKind::Parameter, QCoreApplication::translate("trail_view", "工作参数")},
+        {AuditKind::PointCount, QCoreApplication::translate("trail_view", "测点数")},
+        {AuditKind::Address, QCoreApplication::translate("trail_view", "通讯地址")},
+        {AuditKind::Clock, QCoreApplication::translate("trail_view", "时钟")},
+        {AuditKind::Schedule, QCoreApplication::translate("trail_view", "记录间隔/开始时间")},
+        {AuditKind::Scale, QCoreApplication::translate("trail_view", "比例系数")},
+        {AuditKind::RecordCountClear, QCoreApplication::translate("trail_view", "清条数")},
+        {AuditKind::RecordPointerClear, QCoreApplication::translate("trail_view", "清指针")},
+        {AuditKind::ManualRecord, QCoreApplication::translate("trail_view", "手动记录")},
+        {AuditKind::RecordMemoryClear, QCoreApplication::translate("trail_view", "清除全部记录")},
+        {AuditKind::SerialWrite, QCoreApplication::translate("trail_view", "写入序列号")},
+        {AuditKind::SerialCapture, QCoreApplication::translate("trail_view", "采集序列号")},
+        {AuditKind::SerialSearch, QCoreApplication::translate("trail_view", "搜索序列号")},
+        {AuditKind::Register, QCoreApplication::translate("trail_view", "其他寄存器")},
+        {AuditKind::Coil, QCoreApplication::translate("trail_view", "其他线圈")},
+        {AuditKind::Merge, QCoreApplication::translate("trail_view", "存入存档")},
+        {AuditKind::OutboxSend, QCoreApplication::translate("trail_view", "发送到服务器")},
+        {AuditKind::Import, QCoreApplication::translate("trail_view", "导入")},
+        {AuditKind::SignOff, QCoreApplication::translate("trail_view", "报告签署")},
+        {AuditKind::Calibration, QCoreApplication::translate("trail_view", "传感器校准")},
+        {AuditKind::Alarm, QCoreApplication::translate("trail_view", "报警状态")},
+        {AuditKind::AlarmAck, QCoreApplication::translate("trail_view", "报警确认")},
+        {AuditKind::PointAlarm, QCoreApplication::translate("trail_view", "测点报警设置")},
+        {AuditKind::AccountAdd, QCoreApplication::translate("trail_view", "新建账户")},
+        {AuditKind::AccountDisable, QCoreApplication::translate("trail_view", "停用账户")},
+        {AuditKind::AccountPassword, QCoreApplication::translate("trail_view", "修改密码")},
+        {AuditKind::Login, QCoreApplication::translate("trail_view", "登录")},
+        {AuditKind::AccountLock, QCoreApplication::translate("trail_view", "账户锁定")},
+        {AuditKind::Signature, QCoreApplication::translate("trail_view", "电子签名")},
         {AuditKind::PointSetting, QCoreApplication::translate("trail_view", "测点设置")},
         {AuditKind::LoggerName, QCoreApplication::translate("trail_view", "记录仪名称")},
     };
-    return choices;
 }
+
+QString AllLoggers() { return QCoreApplication::translate("trail_view", "全部记录仪"); }
 
 QString KindCaption(AuditKind kind)
 {
@@ -85,14 +87,14 @@ QString KindCaption(AuditKind kind)
 QString OutcomeCaption(AuditOutcome outcome)
 {
     switch (outcome) {
-    case AuditOutcome::Confirmed: return QStringLiteral("已确认");
-    case AuditOutcome::NoReply: return QStringLiteral("无应答");
-    case AuditOutcome::NotSent: return QStringLiteral("未发送");
-    case AuditOutcome::Exception: return QStringLiteral("异常应答（拒绝）");
-    case AuditOutcome::Unconfirmed: return QStringLiteral("未确认");
-    case AuditOutcome::PortLost: return QStringLiteral("端口断开");
-    case AuditOutcome::Done: return QStringLiteral("完成");
-    case AuditOutcome::Failed: return QStringLiteral("失败");
+    case AuditOutcome::Confirmed: return QCoreApplication::translate("trail_view", "已确认");
+    case AuditOutcome::NoReply: return QCoreApplication::translate("trail_view", "无应答");
+    case AuditOutcome::NotSent: return QCoreApplication::translate("trail_view", "未发送");
+    case AuditOutcome::Exception: return QCoreApplication::translate("trail_view", "异常应答（拒绝）");
+    case AuditOutcome::Unconfirmed: return QCoreApplication::translate("trail_view", "未确认");
+    case AuditOutcome::PortLost: return QCoreApplication::translate("trail_view", "端口断开");
+    case AuditOutcome::Done: return QCoreApplication::translate("trail_view", "完成");
+    case AuditOutcome::Failed: return QCoreApplication::translate("trail_view", "失败");
     }
     return archive::OutcomeWord(outcome);
 }
@@ -100,9 +102,9 @@ QString OutcomeCaption(AuditOutcome outcome)
 QString LoggerCaption(const archive::Logger& logger)
 {
     // As the analysis page and the report name a logger.
-    const QString station = QStringLiteral("站号 %1").arg(logger.station);
+    const QString station = QCoreApplication::translate("trail_view", "站号 %1").arg(logger.station);
     const QString name = logger.name.trimmed();
-    const QString title = name.isEmpty() ? station : name + QStringLiteral("（") + station + QStringLiteral("）");
+    const QString title = name.isEmpty() ? station : name + QCoreApplication::translate("trail_view", "（") + station + QCoreApplication::translate("trail_view", "）");
     return logger.site.isEmpty() ? title : logger.site + QStringLiteral(" · ") + title;
 }
 

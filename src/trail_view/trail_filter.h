@@ -32,14 +32,14 @@ struct KindChoice {
     archive::AuditKind kind;
     QString caption;
 };
-const QVector<KindChoice>& KindChoices();
+QVector<KindChoice> KindChoices();  // in the window's language
 QString KindCaption(archive::AuditKind kind);
 QString OutcomeCaption(archive::AuditOutcome outcome);
 
 // A logger as the filter lists it: its site (when it has one), then its
 // name and station.
 QString LoggerCaption(const archive::Logger& logger);
-inline const QString kAllLoggers = QStringLiteral("全部记录仪");
+QString AllLoggers();  // "全部记录仪"
 
 // The time format of the view and of the range's ends.
 inline const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");

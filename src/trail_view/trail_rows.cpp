@@ -2,6 +2,10 @@
 
 #include "trail_filter.h"
 
+#include "archive/audit_words.h"
+
+#include <QCoreApplication>
+
 namespace trail_view {
 
 namespace {
@@ -13,18 +17,18 @@ QString Local(const QDateTime& at) { return at.isValid() ? at.toLocalTime().toSt
 QString ColumnCaption(Column column)
 {
     switch (column) {
-    case Column::Time: return QStringLiteral("时间");
-    case Column::UserHost: return QStringLiteral("用户@计算机");
-    case Column::Site: return QStringLiteral("地点");
-    case Column::Station: return QStringLiteral("站号");
-    case Column::Kind: return QStringLiteral("类型");
-    case Column::Target: return QStringLiteral("写入对象");
-    case Column::OldValue: return QStringLiteral("原值（上次读取）");
-    case Column::NewValue: return QStringLiteral("新值");
-    case Column::Outcome: return QStringLiteral("结果");
-    case Column::Detail: return QStringLiteral("详情");
-    case Column::Source: return QStringLiteral("来源");
-    case Column::Digest: return QStringLiteral("摘要");
+    case Column::Time: return QCoreApplication::translate("trail_view", "时间");
+    case Column::UserHost: return QCoreApplication::translate("trail_view", "用户@计算机");
+    case Column::Site: return QCoreApplication::translate("trail_view", "地点");
+    case Column::Station: return QCoreApplication::translate("trail_view", "站号");
+    case Column::Kind: return QCoreApplication::translate("trail_view", "类型");
+    case Column::Target: return QCoreApplication::translate("trail_view", "写入对象");
+    case Column::OldValue: return QCoreApplication::translate("trail_view", "原值（上次读取）");
+    case Column::NewValue: return QCoreApplication::translate("trail_view", "新值");
+    case Column::Outcome: return QCoreApplication::translate("trail_view", "结果");
+    case Column::Detail: return QCoreApplication::translate("trail_view", "详情");
+    case Column::Source: return QCoreApplication::translate("trail_view", "来源");
+    case Column::Digest: return QCoreApplication::translate("trail_view", "摘要");
     }
     return {};
 }
@@ -37,17 +41,17 @@ QString CellText(const archive::AuditEntry& e, Column column)
     case Column::Site: return e.site;
     case Column::Station: return e.station ? QString::number(*e.station) : QString();
     case Column::Kind: return KindCaption(e.kind);
-    case Column::Target: return e.target;
+    case Column::Target: return archive::AuditShown(e.target);
     case Column::OldValue:
         // What the tool last read there, never a value it assumed.
         if (!e.oldValue)
             return QStringLiteral("—");
-        return e.oldValueReadAt.isValid() ? QStringLiteral("%1（读于 %2）").arg(*e.oldValue, Local(e.oldValueReadAt))
+        return e.oldValueReadAt.isValid() ? QCoreApplication::translate("trail_view", "%1（读于 %2）").arg(*e.oldValue, Local(e.oldValueReadAt))
                                           : *e.oldValue;
-    case Column::NewValue: return e.newValue;
+    case Column::NewValue: return archive::AuditShown(e.newValue);
     case Column::Outcome: return OutcomeCaption(e.outcome);
-    case Column::Detail: return e.detail;
-    case Column::Source: return e.source;
+    case Column::Detail: return archive::AuditShown(e.detail);
+    case Column::Source: return archive::AuditShown(e.source);
     case Column::Digest: return e.digest.size() > kShortDigest ? e.digest.left(kShortDigest) + QStringLiteral("…") : e.digest;
     }
     return {};

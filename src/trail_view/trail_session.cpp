@@ -2,6 +2,7 @@
 
 #include "analysis_page/archive_sentences.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace trail_view {
@@ -17,12 +18,12 @@ void TrailSession::loadLoggers(archive::Archive* store, const archive::Problem& 
 {
     loggers_.clear();
     if (!store) {
-        setStatus(analysis_page::ArchiveRefusalText(whyNone, QStringLiteral("审计记录未能读出")));
+        setStatus(analysis_page::ArchiveRefusalText(whyNone, QCoreApplication::translate("trail_view", "审计记录未能读出")));
         return;
     }
     const archive::Answer<QVector<archive::Logger>> known = store->loggers();
     if (!known.ok()) {
-        setStatus(analysis_page::ArchiveRefusalText(known.problem, QStringLiteral("记录仪未能读出")));
+        setStatus(analysis_page::ArchiveRefusalText(known.problem, QCoreApplication::translate("trail_view", "记录仪未能读出")));
         return;
     }
     loggers_ = known.value;
@@ -44,7 +45,7 @@ bool TrailSession::apply(const TrailFilter& filter)
         shown_.reset();
         emit shownChanged();
     }
-    setStatus(QStringLiteral("正在读取审计记录…"));
+    setStatus(QCoreApplication::translate("trail_view", "正在读取审计记录…"));
     worker_.read(*check.query);
     return true;
 }
@@ -56,25 +57,25 @@ void TrailSession::entriesRead(const TrailWorker::Entries& answer)
     if (!answer.ok()) {
         model_.setEntries({});
         shown_.reset();
-        setStatus(analysis_page::ArchiveRefusalText(answer.problem, QStringLiteral("审计记录未能读出")));
+        setStatus(analysis_page::ArchiveRefusalText(answer.problem, QCoreApplication::translate("trail_view", "审计记录未能读出")));
         emit shownChanged();
         return;
     }
     model_.setEntries(answer.value);
     shown_ = applied_;
-    setStatus(answer.value.isEmpty() ? QStringLiteral("没有符合条件的审计记录。")
-                                     : QStringLiteral("共 %1 条审计记录。").arg(answer.value.size()));
+    setStatus(answer.value.isEmpty() ? QCoreApplication::translate("trail_view", "没有符合条件的审计记录。")
+                                     : QCoreApplication::translate("trail_view", "共 %1 条审计记录。").arg(answer.value.size()));
     emit shownChanged();
 }
 
 bool TrailSession::exportCsv(const QString& path)
 {
     if (!shown_) {
-        setStatus(reading() ? QStringLiteral("审计记录正在读取，读完后再导出。")
-                            : QStringLiteral("没有按当前条件读出的审计记录，未导出。"));
+        setStatus(reading() ? QCoreApplication::translate("trail_view", "审计记录正在读取，读完后再导出。")
+                            : QCoreApplication::translate("trail_view", "没有按当前条件读出的审计记录，未导出。"));
         return false;
     }
-    setStatus(QStringLiteral("正在导出 %1 …").arg(QDir::toNativeSeparators(path)));
+    setStatus(QCoreApplication::translate("trail_view", "正在导出 %1 …").arg(QDir::toNativeSeparators(path)));
     worker_.write(path, model_.entries());
     return true;
 }
@@ -82,8 +83,8 @@ bool TrailSession::exportCsv(const QString& path)
 void TrailSession::written(const QString& path, bool ok, const QString& error, int entries)
 {
     const QString shownPath = QDir::toNativeSeparators(path);
-    setStatus(ok ? QStringLiteral("已导出 %1 条审计记录到 %2。").arg(entries).arg(shownPath)
-                 : QStringLiteral("%1 未能导出：%2").arg(shownPath, error));
+    setStatus(ok ? QCoreApplication::translate("trail_view", "已导出 %1 条审计记录到 %2。").arg(entries).arg(shownPath)
+                 : QCoreApplication::translate("trail_view", "%1 未能导出：%2").arg(shownPath, error));
     emit exported(path, ok);
 }
 

@@ -2,6 +2,7 @@
 
 #include "form_logic.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,28 +30,28 @@ QString Local(const QDateTime& utc) { return utc.toLocalTime().toString(QStringL
 
 QString AlarmListDialog::KindCaption(const QString& kind)
 {
-    static const QHash<QString, QString> captions{
-        {QStringLiteral("high"), QStringLiteral("超上限")},
-        {QStringLiteral("low"), QStringLiteral("超下限")},
-        {QStringLiteral("warning-high"), QStringLiteral("接近上限（预警）")},
-        {QStringLiteral("warning-low"), QStringLiteral("接近下限（预警）")},
-        {QStringLiteral("comm-lost"), QStringLiteral("通讯中断")},
-        {QStringLiteral("clock-drift"), QStringLiteral("时钟偏差")},
-        {QStringLiteral("archive-unwritable"), QStringLiteral("存档无法写入")},
-        {QStringLiteral("chain-broken"), QStringLiteral("哈希链校验失败")},
-        {QStringLiteral("data-gap"), QStringLiteral("数据缺失")},
+    const QHash<QString, QString> captions{
+        {QStringLiteral("high"), QCoreApplication::translate("ui", "超上限")},
+        {QStringLiteral("low"), QCoreApplication::translate("ui", "超下限")},
+        {QStringLiteral("warning-high"), QCoreApplication::translate("ui", "接近上限（预警）")},
+        {QStringLiteral("warning-low"), QCoreApplication::translate("ui", "接近下限（预警）")},
+        {QStringLiteral("comm-lost"), QCoreApplication::translate("ui", "通讯中断")},
+        {QStringLiteral("clock-drift"), QCoreApplication::translate("ui", "时钟偏差")},
+        {QStringLiteral("archive-unwritable"), QCoreApplication::translate("ui", "存档无法写入")},
+        {QStringLiteral("chain-broken"), QCoreApplication::translate("ui", "哈希链校验失败")},
+        {QStringLiteral("data-gap"), QCoreApplication::translate("ui", "数据缺失")},
     };
     return captions.value(kind, kind);
 }
 
 QString AlarmListDialog::StateCaption(const QString& state)
 {
-    static const QHash<QString, QString> captions{
-        {QStringLiteral("normal"), QStringLiteral("已恢复（未报警）")},
-        {QStringLiteral("pending"), QStringLiteral("延时中")},
-        {QStringLiteral("active"), QStringLiteral("报警中")},
-        {QStringLiteral("acknowledged"), QStringLiteral("已确认")},
-        {QStringLiteral("cleared"), QStringLiteral("已解除")},
+    const QHash<QString, QString> captions{
+        {QStringLiteral("normal"), QCoreApplication::translate("ui", "已恢复（未报警）")},
+        {QStringLiteral("pending"), QCoreApplication::translate("ui", "延时中")},
+        {QStringLiteral("active"), QCoreApplication::translate("ui", "报警中")},
+        {QStringLiteral("acknowledged"), QCoreApplication::translate("ui", "已确认")},
+        {QStringLiteral("cleared"), QCoreApplication::translate("ui", "已解除")},
     };
     return captions.value(state, state);
 }
@@ -59,17 +60,17 @@ AlarmListDialog::AlarmListDialog(QString address, archive::Options options, QWid
     : QDialog(parent), address_(std::move(address)), options_(std::move(options))
 {
     setObjectName(QStringLiteral("AlarmListDialog"));
-    setWindowTitle(QStringLiteral("报警列表"));
+    setWindowTitle(QCoreApplication::translate("ui", "报警列表"));
     resize(900, 420);
-    activeOnly_ = new QCheckBox(QStringLiteral("只显示报警中"), this);
+    activeOnly_ = new QCheckBox(QCoreApplication::translate("ui", "只显示报警中"), this);
     activeOnly_->setObjectName(QStringLiteral("chkActiveAlarmsOnly"));
-    auto* refresh = new QPushButton(QStringLiteral("刷新"), this);
+    auto* refresh = new QPushButton(QCoreApplication::translate("ui", "刷新"), this);
     refresh->setObjectName(QStringLiteral("cmdReloadAlarms"));
     table_ = new QTableWidget(0, 8, this);
     table_->setObjectName(QStringLiteral("tblAlarms"));
-    table_->setHorizontalHeaderLabels({QStringLiteral("编号"), QStringLiteral("记录仪"), QStringLiteral("测点"),
-                                       QStringLiteral("类型"), QStringLiteral("状态"), QStringLiteral("开始时间"),
-                                       QStringLiteral("数值"), QStringLiteral("确认")});
+    table_->setHorizontalHeaderLabels({QCoreApplication::translate("ui", "编号"), QCoreApplication::translate("ui", "记录仪"), QCoreApplication::translate("ui", "测点"),
+                                       QCoreApplication::translate("ui", "类型"), QCoreApplication::translate("ui", "状态"), QCoreApplication::translate("ui", "开始时间"),
+                                       QCoreApplication::translate("ui", "数值"), QCoreApplication::translate("ui", "确认")});
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->horizontalHeader()->setStretchLastSection(true);
@@ -108,13 +109,13 @@ void AlarmListDialog::reload()
 {
     archive::Opening opening = archive::Archive::openSource(address_, options_);
     if (!opening.archive) {
-        state_->setText(QStringLiteral("无法读取存档：%1").arg(opening.problem.message()));
+        state_->setText(QCoreApplication::translate("ui", "无法读取存档：%1").arg(opening.problem.message()));
         return;
     }
     const auto rows = opening.archive->alarms(activeOnly_->isChecked() ? archive::AlarmFilter::Active
                                                                       : archive::AlarmFilter::All);
     if (!rows.ok()) {
-        state_->setText(QStringLiteral("无法读取存档：%1").arg(rows.problem.message()));
+        state_->setText(QCoreApplication::translate("ui", "无法读取存档：%1").arg(rows.problem.message()));
         return;
     }
     table_->setRowCount(0);
@@ -128,13 +129,13 @@ void AlarmListDialog::reload()
         table_->insertRow(r);
         const QStringList cells{
             QString::number(row.id),
-            row.station ? QString::number(*row.station) : QStringLiteral("监控服务"),
+            row.station ? QString::number(*row.station) : QCoreApplication::translate("ui", "监控服务"),
             row.point ? QString::number(row.point) : QString(),
             KindCaption(row.kind),
             StateCaption(row.state),
             Local(row.since),
             Tenths(row.valueTenths),
-            row.acknowledged() ? QStringLiteral("%1 %2：%3").arg(row.ackUser, Local(row.ackAt), row.ackComment) : QString()};
+            row.acknowledged() ? QCoreApplication::translate("ui", "%1 %2：%3").arg(row.ackUser, Local(row.ackAt), row.ackComment) : QString()};
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             if (c == 4 && row.state == u"active")
@@ -144,7 +145,7 @@ void AlarmListDialog::reload()
             table_->setItem(r, c, item);
         }
     }
-    state_->setText(QStringLiteral("共 %1 条，报警中 %2 条（未确认）。确认：logger-tool alarm ack 编号 --comment 说明")
+    state_->setText(QCoreApplication::translate("ui", "共 %1 条，报警中 %2 条（未确认）。确认：logger-tool alarm ack 编号 --comment 说明")
                         .arg(rows.value.size())
                         .arg(holding));
 }

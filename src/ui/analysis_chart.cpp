@@ -7,6 +7,7 @@
 #include "analysis_page/chart_window.h"
 #include "writers/chart_painter.h"
 
+#include <QCoreApplication>
 #include <QChart>
 #include <QCategoryAxis>
 #include <QKeyEvent>
@@ -83,7 +84,7 @@ AnalysisChart::AnalysisChart(QWidget* parent)
     setRubberBand(QChartView::HorizontalRubberBand);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setToolTip(QStringLiteral("左键拖动：放大所选时段；滚轮：缩放；中键或 Ctrl+左键拖动、方向键：平移；右键：缩小"));
+    setToolTip(QCoreApplication::translate("ui", "左键拖动：放大所选时段；滚轮：缩放；中键或 Ctrl+左键拖动、方向键：平移；右键：缩小"));
 }
 
 AnalysisChart::~AnalysisChart() = default;

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -41,7 +42,7 @@ QCheckBox* EndBox(const QString& name, const QString& caption, QWidget* parent)
 {
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(name);
-    box->setToolTip(QStringLiteral("不勾选：这一端不限"));
+    box->setToolTip(QCoreApplication::translate("ui", "不勾选：这一端不限"));
     return box;
 }
 
@@ -51,23 +52,23 @@ AuditTrailDialog::AuditTrailDialog(FormLogic& form, QWidget* parent)
     : QDialog(parent), form_(form), session_(form.archive.address(), form.archive.options())
 {
     setObjectName(QStringLiteral("dlgAuditTrail"));
-    setWindowTitle(QStringLiteral("审计记录"));
+    setWindowTitle(QCoreApplication::translate("ui", "审计记录"));
     resize(Twips(17000), Twips(9000));
 
     logger_ = new QComboBox(this);
     logger_->setObjectName(QStringLiteral("cboAuditLogger"));
     logger_->setMinimumContentsLength(18);
     const QDateTime now = form_.ctx.clock.localNow();
-    fromOn_ = EndBox(QStringLiteral("chkAuditFrom"), QStringLiteral("从"), this);
+    fromOn_ = EndBox(QStringLiteral("chkAuditFrom"), QCoreApplication::translate("ui", "从"), this);
     from_ = TimeEdit(QStringLiteral("dtpAuditFrom"), QDateTime(now.date().addDays(-30), QTime(0, 0)), this);
-    toOn_ = EndBox(QStringLiteral("chkAuditTo"), QStringLiteral("至"), this);
+    toOn_ = EndBox(QStringLiteral("chkAuditTo"), QCoreApplication::translate("ui", "至"), this);
     to_ = TimeEdit(QStringLiteral("dtpAuditTo"), QDateTime(now.date(), QTime(23, 59, 59)), this);
-    auto* refresh = MakeButton(QStringLiteral("cmdAuditRefresh"), QStringLiteral("刷新"), this);
+    auto* refresh = MakeButton(QStringLiteral("cmdAuditRefresh"), QCoreApplication::translate("ui", "刷新"), this);
     auto* choices = new QHBoxLayout;
-    choices->addWidget(MakeLabel(QStringLiteral("记录仪"), this));
+    choices->addWidget(MakeLabel(QCoreApplication::translate("ui", "记录仪"), this));
     choices->addWidget(logger_);
     choices->addSpacing(12);
-    choices->addWidget(MakeLabel(QStringLiteral("范围"), this));
+    choices->addWidget(MakeLabel(QCoreApplication::translate("ui", "范围"), this));
     choices->addWidget(fromOn_);
     choices->addWidget(from_);
     choices->addWidget(toOn_);
@@ -84,13 +85,13 @@ AuditTrailDialog::AuditTrailDialog(FormLogic& form, QWidget* parent)
         item->setCheckState(Qt::Checked);
     }
     kinds_->setMaximumWidth(kinds_->sizeHintForColumn(0) + 40);
-    auto* allKinds = MakeButton(QStringLiteral("cmdAuditAllKinds"), QStringLiteral("全选"), this);
-    auto* noKinds = MakeButton(QStringLiteral("cmdAuditNoKinds"), QStringLiteral("全不选"), this);
+    auto* allKinds = MakeButton(QStringLiteral("cmdAuditAllKinds"), QCoreApplication::translate("ui", "全选"), this);
+    auto* noKinds = MakeButton(QStringLiteral("cmdAuditNoKinds"), QCoreApplication::translate("ui", "全不选"), this);
     auto* kindButtons = new QHBoxLayout;
     kindButtons->addWidget(allKinds);
     kindButtons->addWidget(noKinds);
     auto* kindColumn = new QVBoxLayout;
-    kindColumn->addWidget(MakeLabel(QStringLiteral("类型"), this));
+    kindColumn->addWidget(MakeLabel(QCoreApplication::translate("ui", "类型"), this));
     kindColumn->addWidget(kinds_, 1);
     kindColumn->addLayout(kindButtons);
 
@@ -114,8 +115,8 @@ AuditTrailDialog::AuditTrailDialog(FormLogic& form, QWidget* parent)
 
     status_ = MakeLabel({}, this, QStringLiteral("lblAuditStatus"));
     status_->setWordWrap(true);
-    export_ = MakeButton(QStringLiteral("cmdAuditExport"), QStringLiteral("导出CSV"), this);
-    auto* close = MakeButton(QStringLiteral("cmdAuditClose"), QStringLiteral("关闭"), this);
+    export_ = MakeButton(QStringLiteral("cmdAuditExport"), QCoreApplication::translate("ui", "导出CSV"), this);
+    auto* close = MakeButton(QStringLiteral("cmdAuditClose"), QCoreApplication::translate("ui", "关闭"), this);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(status_, 1);
     bottom->addWidget(export_);
@@ -179,7 +180,7 @@ void AuditTrailDialog::loadLoggers()
     const qint64 picked = logger_->currentData().toLongLong();
     const QSignalBlocker quiet(logger_);
     logger_->clear();
-    logger_->addItem(trail_view::kAllLoggers, qint64(0));
+    logger_->addItem(trail_view::AllLoggers(), qint64(0));
     for (const archive::Logger& logger : session_.loggers()) {
         logger_->addItem(trail_view::LoggerCaption(logger), logger.id);
         if (logger.id == picked)
@@ -215,8 +216,8 @@ void AuditTrailDialog::exportCsv()
         return;
     }
     const QString suggested = form_.ctx.path(
-        QStringLiteral("审计记录_%1.csv").arg(form_.ctx.clock.localNow().toString(QStringLiteral("yyyyMMdd_HHmmss"))));
-    QString path = form_.ctx.dialogs.saveFile(QStringLiteral("导出审计记录"), QStringLiteral("CSV 文件|*.csv"), suggested, true);
+        QCoreApplication::translate("ui", "审计记录_%1.csv").arg(form_.ctx.clock.localNow().toString(QStringLiteral("yyyyMMdd_HHmmss"))));
+    QString path = form_.ctx.dialogs.saveFile(QCoreApplication::translate("ui", "导出审计记录"), QCoreApplication::translate("ui", "CSV 文件|*.csv"), suggested, true);
     if (path.isEmpty())
         return;
     if (!path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))

@@ -5,6 +5,7 @@
 #include "analysis_page/calibration_book.h"
 #include "platform/dialogs.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QFile>
@@ -23,7 +24,7 @@ CalibrationDialog::CalibrationDialog(archive::Archive& archive, platform::Dialog
     : QDialog(parent), archive_(archive), dialogs_(dialogs), entry_(std::move(entry))
 {
     setObjectName(QStringLiteral("dlgCalibrations"));
-    setWindowTitle(QStringLiteral("校准记录"));
+    setWindowTitle(QCoreApplication::translate("ui", "校准记录"));
     auto* layout = new QVBoxLayout(this);
     records_ = new QTableWidget(0, int(analysis_page::CalibrationHeader().size()), this);
     records_->setObjectName(QStringLiteral("tblCalibrations"));
@@ -45,24 +46,24 @@ CalibrationDialog::CalibrationDialog(archive::Archive& archive, platform::Dialog
     certificate_ = MakeEdit(QStringLiteral("txtCalibrationCertificate"), this, false);
     correction_ = new QComboBox(this);
     correction_->setObjectName(QStringLiteral("cboCalibrationCorrection"));
-    correction_->addItem(QStringLiteral("不修正"), QStringLiteral("none"));
-    correction_->addItem(QStringLiteral("偏移"), QStringLiteral("offset"));
-    correction_->addItem(QStringLiteral("两点"), QStringLiteral("two-point"));
+    correction_->addItem(QCoreApplication::translate("ui", "不修正"), QStringLiteral("none"));
+    correction_->addItem(QCoreApplication::translate("ui", "偏移"), QStringLiteral("offset"));
+    correction_->addItem(QCoreApplication::translate("ui", "两点"), QStringLiteral("two-point"));
     points_ = MakeEdit(QStringLiteral("txtCalibrationPoints"), this, false);
-    points_->setPlaceholderText(QStringLiteral("标准值/读数; 标准值/读数，例如 0/0.12; 25/25.2"));
-    form->addRow(QStringLiteral("传感器序列号"), sensor_);
-    form->addRow(QStringLiteral("校准日期"), date_);
-    form->addRow(QStringLiteral("到期日期"), due_);
-    form->addRow(QStringLiteral("校准证书编号"), certificate_);
-    form->addRow(QStringLiteral("修正"), correction_);
-    form->addRow(QStringLiteral("校准点"), points_);
+    points_->setPlaceholderText(QCoreApplication::translate("ui", "标准值/读数; 标准值/读数，例如 0/0.12; 25/25.2"));
+    form->addRow(QCoreApplication::translate("ui", "传感器序列号"), sensor_);
+    form->addRow(QCoreApplication::translate("ui", "校准日期"), date_);
+    form->addRow(QCoreApplication::translate("ui", "到期日期"), due_);
+    form->addRow(QCoreApplication::translate("ui", "校准证书编号"), certificate_);
+    form->addRow(QCoreApplication::translate("ui", "修正"), correction_);
+    form->addRow(QCoreApplication::translate("ui", "校准点"), points_);
     layout->addLayout(form);
 
     auto* buttons = new QHBoxLayout;
-    auto* add = MakeButton(QStringLiteral("cmdAddCalibration"), QStringLiteral("添加"), this);
-    auto* import = MakeButton(QStringLiteral("cmdImportCalibrations"), QStringLiteral("导入CSV…"), this);
-    import->setToolTip(QStringLiteral("列：sensor, calibrated_on, due_on, certificate, correction, points"));
-    auto* close = MakeButton(QStringLiteral("cmdCloseCalibrations"), QStringLiteral("关闭"), this);
+    auto* add = MakeButton(QStringLiteral("cmdAddCalibration"), QCoreApplication::translate("ui", "添加"), this);
+    auto* import = MakeButton(QStringLiteral("cmdImportCalibrations"), QCoreApplication::translate("ui", "导入CSV…"), this);
+    import->setToolTip(QCoreApplication::translate("ui", "列：sensor, calibrated_on, due_on, certificate, correction, points"));
+    auto* close = MakeButton(QStringLiteral("cmdCloseCalibrations"), QCoreApplication::translate("ui", "关闭"), this);
     buttons->addWidget(add);
     buttons->addWidget(import);
     buttons->addStretch(1);
@@ -85,7 +86,7 @@ void CalibrationDialog::showRecords()
             records_->setItem(r, c, new QTableWidgetItem(rows[r][c]));
     records_->resizeColumnsToContents();
     if (!all.ok())
-        dialogs_.message(all.problem.message(), QStringLiteral("系统提示"), platform::Buttons::Ok,
+        dialogs_.message(all.problem.message(), QCoreApplication::translate("ui", "系统提示"), platform::Buttons::Ok,
                          platform::Icon::Exclamation);
 }
 
@@ -95,7 +96,7 @@ void CalibrationDialog::add()
                                    certificate_->text(),  correction_->currentData().toString(), points_->text()};
     const QString refused = analysis_page::AddCalibration(archive_, entry, entry_());
     if (!refused.isEmpty()) {
-        dialogs_.message(refused, QStringLiteral("系统提示"), platform::Buttons::Ok,
+        dialogs_.message(refused, QCoreApplication::translate("ui", "系统提示"), platform::Buttons::Ok,
                          platform::Icon::Exclamation);
         return;
     }
@@ -107,19 +108,19 @@ void CalibrationDialog::add()
 
 void CalibrationDialog::importCsv()
 {
-    const QString path = dialogs_.openFile(QStringLiteral("导入校准记录"), QStringLiteral("CSV 文件|*.csv"), {});
+    const QString path = dialogs_.openFile(QCoreApplication::translate("ui", "导入校准记录"), QCoreApplication::translate("ui", "CSV 文件|*.csv"), {});
     if (path.isEmpty())
         return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        dialogs_.message(QStringLiteral("%1 不能读取：%2").arg(path, file.errorString()), QStringLiteral("系统提示"),
+        dialogs_.message(QCoreApplication::translate("ui", "%1 不能读取：%2").arg(path, file.errorString()), QCoreApplication::translate("ui", "系统提示"),
                          platform::Buttons::Ok, platform::Icon::Exclamation);
         return;
     }
     const analysis_page::CsvTold told = analysis_page::ImportCalibrationCsv(archive_, file.readAll(), path, entry_());
     changed_ |= told.kept;
     showRecords();
-    dialogs_.message(told.text, QStringLiteral("系统提示"), platform::Buttons::Ok,
+    dialogs_.message(told.text, QCoreApplication::translate("ui", "系统提示"), platform::Buttons::Ok,
                      told.kept ? platform::Icon::None : platform::Icon::Exclamation);
 }
 

@@ -6,6 +6,8 @@
 #include "panel/startup.h"
 #include "archive/address.h"
 
+#include <QCoreApplication>
+
 namespace ui {
 namespace {
 
@@ -26,18 +28,18 @@ QString LeftOutText(const records::WholeRecords& whole)
 {
     using Why = records::LeftOutRecord::Why;
     const auto numbers = [](qint64 first, qint64 last) {
-        return first == last ? QStringLiteral("第 %1 条").arg(first) : QStringLiteral("第 %1-%2 条").arg(first).arg(last);
+        return first == last ? QCoreApplication::translate("ui", "第 %1 条").arg(first) : QCoreApplication::translate("ui", "第 %1-%2 条").arg(first).arg(last);
     };
     const auto words = [](const records::LeftOutRecord& r) {
         switch (r.why) {
-        case Why::BadBlock: return QStringLiteral("第 %1 块的回复未通过校验").arg(r.block);
-        case Why::NoReply: return QStringLiteral("第 %1 块无回复").arg(r.block);
-        case Why::NotRead: return QStringLiteral("第 %1 块未读取").arg(r.block);
-        case Why::Cut: return QStringLiteral("记录不完整，只有 %1 个测点的值，应有 %2 个").arg(r.values).arg(r.pointCount);
+        case Why::BadBlock: return QCoreApplication::translate("ui", "第 %1 块的回复未通过校验").arg(r.block);
+        case Why::NoReply: return QCoreApplication::translate("ui", "第 %1 块无回复").arg(r.block);
+        case Why::NotRead: return QCoreApplication::translate("ui", "第 %1 块未读取").arg(r.block);
+        case Why::Cut: return QCoreApplication::translate("ui", "记录不完整，只有 %1 个测点的值，应有 %2 个").arg(r.values).arg(r.pointCount);
         }
         return QString();
     };
-    return QStringLiteral("%1 条记录未存入存档：%2。重新下载读到完整的记录后即可存入。")
+    return QCoreApplication::translate("ui", "%1 条记录未存入存档：%2。重新下载读到完整的记录后即可存入。")
         .arg(whole.leftOut.size())
         .arg(whole.runs(numbers, words));
 }
@@ -84,7 +86,7 @@ FormLogic::FormLogic(const Services& services, QObject* parent)
     // keeps it keeps for good. The box and the files show the decoding whole.
     exporting.onDecoded = [this](const records::RecordSet& set, const QString& command) {
         if (!archiveChoice.refused.isEmpty()) {  // told at the start; the records stay where they are
-            ctx.tell(QStringLiteral("记录未存入存档：%1").arg(archiveChoice.refused));
+            ctx.tell(QCoreApplication::translate("ui", "记录未存入存档：%1").arg(archiveChoice.refused));
             return;
         }
         const records::WholeRecords whole = records.wholeRecords(set);
@@ -102,7 +104,7 @@ FormLogic::FormLogic(const Services& services, QObject* parent)
         const std::optional<monitor::MonitorHold> hold = monitor::HoldOf(ctx.port.deviceFor(portNumber));
         if (!hold)
             return QString();
-        return QStringLiteral("COM%1 由监控服务占用（进程 %2，配置 %3）：暂停其线路请运行 logger-tool monitor pause %4 "
+        return QCoreApplication::translate("ui", "COM%1 由监控服务占用（进程 %2，配置 %3）：暂停其线路请运行 logger-tool monitor pause %4 "
                               "--config %3，用完后以 logger-tool monitor resume %4 --config %3 恢复")
             .arg(portNumber)
             .arg(hold->pid)
@@ -118,7 +120,7 @@ void FormLogic::load()
     for (const QString& warning : archiveChoice.warnings)
         ctx.tell(warning);
     if (!archiveChoice.refused.isEmpty())  // an archive.set that cannot be used: no archive until it is mended
-        ctx.tell(QStringLiteral("存档设置无法使用，记录不会存入存档：%1").arg(archiveChoice.refused));
+        ctx.tell(QCoreApplication::translate("ui", "存档设置无法使用，记录不会存入存档：%1").arg(archiveChoice.refused));
 }
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include "pages.h"
 #include "widgets.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,7 +14,7 @@ namespace ui {
 
 QGroupBox* BuildFrame11(FormLogic& form)
 {
-    auto* frame = MakeFrame(QStringLiteral("Frame11"), QStringLiteral("数据实时采集操作"));
+    auto* frame = MakeFrame(QStringLiteral("Frame11"), QCoreApplication::translate("ui", "数据实时采集操作"));
     auto* layout = new QHBoxLayout(frame);
     live::Polling& polling = form.polling;
     const struct {
@@ -21,17 +22,17 @@ QGroupBox* BuildFrame11(FormLogic& form)
         const char* caption;
         void (live::Polling::*click)();
     } buttons[] = {
-        {"comDoOnce", "单次", &live::Polling::comDoOnce},
-        {"cmdOneM", "循环", &live::Polling::cmdOneM},
-        {"cmdStopOnce", "停止", &live::Polling::cmdStopOnce},
-        {"cmdWaitMode", "主动上传模式", &live::Polling::cmdWaitMode},
+        {"comDoOnce", QT_TRANSLATE_NOOP("ui", "单次"), &live::Polling::comDoOnce},
+        {"cmdOneM", QT_TRANSLATE_NOOP("ui", "循环"), &live::Polling::cmdOneM},
+        {"cmdStopOnce", QT_TRANSLATE_NOOP("ui", "停止"), &live::Polling::cmdStopOnce},
+        {"cmdWaitMode", QT_TRANSLATE_NOOP("ui", "主动上传模式"), &live::Polling::cmdWaitMode},
     };
     for (const auto& b : buttons) {
-        auto* button = MakeButton(QString::fromLatin1(b.name), QString::fromUtf8(b.caption), frame);
+        auto* button = MakeButton(QString::fromLatin1(b.name), QCoreApplication::translate("ui", b.caption), frame);
         QObject::connect(button, &QPushButton::clicked, &polling, b.click);
         layout->addWidget(button);
     }
-    layout->addWidget(MakeLabel(QStringLiteral("定时(ms)"), frame));
+    layout->addWidget(MakeLabel(QCoreApplication::translate("ui", "定时(ms)"), frame));
     auto* interval = MakeEdit(QStringLiteral("txtTimerSet_0"), frame);
     BindEdit(interval, polling.txtTimerSet_0);
     layout->addWidget(interval);

@@ -1,5 +1,6 @@
 #include "lamp.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QStyle>
@@ -28,7 +29,7 @@ int IndexOf(panel::Lamp lamp) { return lamp == panel::Lamp::Yellow ? 1 : lamp ==
 LampPicture::LampPicture(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Picture1"));
-    const QString tip = QStringLiteral("数据采集通讯状态指示");
+    const QString tip = QCoreApplication::translate("ui", "数据采集通讯状态指示");
     setToolTip(tip);
     setFixedSize(kSize, kSize);
     // The stacked box it replaces was as willing to grow as its stack layout,

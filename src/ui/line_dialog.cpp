@@ -2,6 +2,7 @@
 
 #include "panel/line_setup.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -27,16 +28,16 @@ QSpinBox* Milliseconds(QWidget* parent, const QString& name, int value)
 LineDialog::LineDialog(panel::LineSetup& setup, QWidget* parent) : QDialog(parent), setup_(setup)
 {
     setObjectName(QStringLiteral("dlgLineSettings"));
-    setWindowTitle(QStringLiteral("线路设置"));
+    setWindowTitle(QCoreApplication::translate("ui", "线路设置"));
     auto* layout = new QVBoxLayout(this);
-    auto* note = new QLabel(QStringLiteral("经网络网关连接时，网关转发需要时间。0 表示与串口相同。"), this);
+    auto* note = new QLabel(QCoreApplication::translate("ui", "经网络网关连接时，网关转发需要时间。0 表示与串口相同。"), this);
     note->setWordWrap(true);
     layout->addWidget(note);
     auto* form = new QFormLayout;
     replyWait_ = Milliseconds(this, QStringLiteral("spinReplyWait"), setup.settings.replyWaitMs);
     connectPause_ = Milliseconds(this, QStringLiteral("spinConnectPause"), setup.settings.connectPauseMs);
-    form->addRow(QStringLiteral("应答等待至少"), replyWait_);
-    form->addRow(QStringLiteral("连接后暂停"), connectPause_);
+    form->addRow(QCoreApplication::translate("ui", "应答等待至少"), replyWait_);
+    form->addRow(QCoreApplication::translate("ui", "连接后暂停"), connectPause_);
     layout->addLayout(form);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &LineDialog::accept);

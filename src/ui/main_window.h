@@ -1,6 +1,7 @@
 #pragma once
 #include <QMainWindow>
 
+class QComboBox;
 class QTabWidget;
 
 namespace ui {
@@ -16,6 +17,8 @@ public:
     QTabWidget* tabs() const { return tabs_; }
 
 private:
+    QComboBox* LanguageChoice(FormLogic& form);
+
     QTabWidget* tabs_;
 };
 

@@ -20,6 +20,7 @@
 #include "analysis_page/archive_sentences.h"
 #include "writers/report_tables.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QScrollBar>
@@ -127,28 +128,28 @@ QWidget* AnalysisPage::buildChoices()
     loggers_->setObjectName(QStringLiteral("cboAnalysisLogger"));
     loggers_->setMinimumContentsLength(14);
     loggerName_ = MakeEdit(QStringLiteral("txtLoggerName"), box, false);
-    loggerName_->setPlaceholderText(QStringLiteral("记录仪名称"));
+    loggerName_->setPlaceholderText(QCoreApplication::translate("ui", "记录仪名称"));
     loggerName_->setMaxLength(archive::kMaxNameLength);
-    auto* name = MakeButton(QStringLiteral("cmdNameLogger"), QStringLiteral("命名"), box);
+    auto* name = MakeButton(QStringLiteral("cmdNameLogger"), QCoreApplication::translate("ui", "命名"), box);
     scale_ = new QComboBox(box);
     scale_->setObjectName(QStringLiteral("cboTemperatureScale"));
     scale_->addItems({analysis::kCelsiusUnit, analysis::kFahrenheitUnit});
     activation_ = MakeEdit(QStringLiteral("txtActivationKelvin"), box);
     activation_->setText(QString::number(analysis::kDefaultActivationKelvin, 'f', 0));
-    activation_->setToolTip(QStringLiteral("平均动力学温度 MKT 的 ΔH/R，单位开尔文"));
+    activation_->setToolTip(QCoreApplication::translate("ui", "平均动力学温度 MKT 的 ΔH/R，单位开尔文"));
     activation_->setMaximumWidth(90);
-    grid->addWidget(MakeLabel(QStringLiteral("记录仪"), box), 0, 0);
+    grid->addWidget(MakeLabel(QCoreApplication::translate("ui", "记录仪"), box), 0, 0);
     grid->addWidget(loggers_, 0, 1);
     grid->addWidget(loggerName_, 0, 2);
     grid->addWidget(name, 0, 3);
-    grid->addWidget(MakeLabel(QStringLiteral("温度单位"), box), 0, 5);
+    grid->addWidget(MakeLabel(QCoreApplication::translate("ui", "温度单位"), box), 0, 5);
     grid->addWidget(scale_, 0, 6);
     grid->addWidget(MakeLabel(QStringLiteral("ΔH/R (K)"), box), 0, 7);
     grid->addWidget(activation_, 0, 8);
-    corrected_ = new QCheckBox(QStringLiteral("校准后"), box);
+    corrected_ = new QCheckBox(QCoreApplication::translate("ui", "校准后"), box);
     corrected_->setObjectName(QStringLiteral("chkCorrectedValues"));
-    corrected_->setToolTip(QStringLiteral("按各传感器的校准记录修正后的数值；存档中的原始读数不变"));
-    auto* calibrations = MakeButton(QStringLiteral("cmdCalibrations"), QStringLiteral("校准记录…"), box);
+    corrected_->setToolTip(QCoreApplication::translate("ui", "按各传感器的校准记录修正后的数值；存档中的原始读数不变"));
+    auto* calibrations = MakeButton(QStringLiteral("cmdCalibrations"), QCoreApplication::translate("ui", "校准记录…"), box);
     grid->addWidget(corrected_, 0, 9);
     grid->addWidget(calibrations, 0, 10);
 
@@ -156,16 +157,16 @@ QWidget* AnalysisPage::buildChoices()
     quickRange_->setObjectName(QStringLiteral("cboQuickRange"));
     for (QuickRange range : analysis_page::kQuickRanges)
         quickRange_->addItem(analysis_page::QuickRangeText(range), int(range));
-    quickRange_->setToolTip(QStringLiteral("最近的小时和天数从该记录仪的最后一条记录往前算"));
+    quickRange_->setToolTip(QCoreApplication::translate("ui", "最近的小时和天数从该记录仪的最后一条记录往前算"));
     from_ = TimeEdit(QStringLiteral("dtpRangeFrom"), box);
     to_ = TimeEdit(QStringLiteral("dtpRangeTo"), box);
-    auto* show = MakeButton(QStringLiteral("cmdShowRange"), QStringLiteral("显示"), box);
-    grid->addWidget(MakeLabel(QStringLiteral("范围"), box), 1, 0);
+    auto* show = MakeButton(QStringLiteral("cmdShowRange"), QCoreApplication::translate("ui", "显示"), box);
+    grid->addWidget(MakeLabel(QCoreApplication::translate("ui", "范围"), box), 1, 0);
     grid->addWidget(quickRange_, 1, 1);
     auto* times = new QHBoxLayout;
-    times->addWidget(MakeLabel(QStringLiteral("从"), box));
+    times->addWidget(MakeLabel(QCoreApplication::translate("ui", "从"), box));
     times->addWidget(from_);
-    times->addWidget(MakeLabel(QStringLiteral("至"), box));
+    times->addWidget(MakeLabel(QCoreApplication::translate("ui", "至"), box));
     times->addWidget(to_);
     times->addWidget(show);
     times->addSpacing(16);
@@ -174,8 +175,8 @@ QWidget* AnalysisPage::buildChoices()
     chainState_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     chainState_->setMinimumWidth(120);
     times->addWidget(chainState_, 1);
-    auto* checkAgain = MakeButton(QStringLiteral("cmdCheckChain"), QStringLiteral("重新校验"), box);
-    checkAgain->setToolTip(QStringLiteral("重新计算存档的哈希链，核对记录和条目未被改动"));
+    auto* checkAgain = MakeButton(QStringLiteral("cmdCheckChain"), QCoreApplication::translate("ui", "重新校验"), box);
+    checkAgain->setToolTip(QCoreApplication::translate("ui", "重新计算存档的哈希链，核对记录和条目未被改动"));
     times->addWidget(checkAgain);
     grid->addLayout(times, 1, 2, 1, 9);
     grid->setColumnStretch(4, 1);
@@ -196,14 +197,14 @@ QWidget* AnalysisPage::buildPoints()
 {
     points_ = new QTableWidget(0, kPointColumns, this);
     points_->setObjectName(QStringLiteral("tblAnalysisPoints"));
-    points_->setHorizontalHeaderLabels({QStringLiteral("测点"), QStringLiteral("名称"), QStringLiteral("单位"),
-                                        QStringLiteral("下限"), QStringLiteral("上限"),
-                                        QStringLiteral("延时(分)"), QStringLiteral("传感器序列号")});
-    points_->horizontalHeaderItem(kLower)->setToolTip(QStringLiteral("按所选温度单位；空为不设"));
-    points_->horizontalHeaderItem(kUpper)->setToolTip(QStringLiteral("按所选温度单位；空为不设"));
-    points_->horizontalHeaderItem(kDelay)->setToolTip(QStringLiteral("短于延时的超限列出，但不计为报警"));
+    points_->setHorizontalHeaderLabels({QCoreApplication::translate("ui", "测点"), QCoreApplication::translate("ui", "名称"), QCoreApplication::translate("ui", "单位"),
+                                        QCoreApplication::translate("ui", "下限"), QCoreApplication::translate("ui", "上限"),
+                                        QCoreApplication::translate("ui", "延时(分)"), QCoreApplication::translate("ui", "传感器序列号")});
+    points_->horizontalHeaderItem(kLower)->setToolTip(QCoreApplication::translate("ui", "按所选温度单位；空为不设"));
+    points_->horizontalHeaderItem(kUpper)->setToolTip(QCoreApplication::translate("ui", "按所选温度单位；空为不设"));
+    points_->horizontalHeaderItem(kDelay)->setToolTip(QCoreApplication::translate("ui", "短于延时的超限列出，但不计为报警"));
     points_->horizontalHeaderItem(kSensors)->setToolTip(
-        QStringLiteral("范围内在用的传感器，取自范围前后最近的序列号表读数；unconfirmed：没有读数覆盖该范围"));
+        QCoreApplication::translate("ui", "范围内在用的传感器，取自范围前后最近的序列号表读数；未确认：没有读数覆盖该范围"));
     points_->verticalHeader()->setVisible(false);
     points_->verticalHeader()->setDefaultSectionSize(points_->fontMetrics().height() + 6);
     points_->setMinimumWidth(120);
@@ -222,8 +223,8 @@ QWidget* AnalysisPage::buildChart()
     layout->addWidget(chart_, 1);
     auto* row = new QHBoxLayout;
     readout_ = MakeLabel({}, box, QStringLiteral("lblChartReadout"));
-    auto* reset = MakeButton(QStringLiteral("cmdChartReset"), QStringLiteral("复位"), box);
-    reset->setToolTip(QStringLiteral("显示整个范围"));
+    auto* reset = MakeButton(QStringLiteral("cmdChartReset"), QCoreApplication::translate("ui", "复位"), box);
+    reset->setToolTip(QCoreApplication::translate("ui", "显示整个范围"));
     row->addWidget(readout_, 1);
     row->addWidget(reset);
     layout->addLayout(row);
@@ -239,9 +240,9 @@ QWidget* AnalysisPage::buildTables()
     statistics_ = new TextTableModel(this);
     excursions_ = new TextTableModel(this);
     gaps_ = new TextTableModel(this);
-    tabs->addTab(TableView(QStringLiteral("tblStatistics"), statistics_, tabs), QStringLiteral("统计"));
-    tabs->addTab(TableView(QStringLiteral("tblExcursions"), excursions_, tabs), QStringLiteral("超限"));
-    tabs->addTab(TableView(QStringLiteral("tblGaps"), gaps_, tabs), QStringLiteral("记录间断"));
+    tabs->addTab(TableView(QStringLiteral("tblStatistics"), statistics_, tabs), QCoreApplication::translate("ui", "统计"));
+    tabs->addTab(TableView(QStringLiteral("tblExcursions"), excursions_, tabs), QCoreApplication::translate("ui", "超限"));
+    tabs->addTab(TableView(QStringLiteral("tblGaps"), gaps_, tabs), QCoreApplication::translate("ui", "记录间断"));
     tabs->setMinimumHeight(80);
     return tabs;
 }
@@ -256,9 +257,9 @@ QWidget* AnalysisPage::buildExports()
         QString caption;
         void (AnalysisPage::*run)();
     } buttons[] = {
-        {"cmdExportCsv", QStringLiteral("导出CSV"), &AnalysisPage::exportCsv},
-        {"cmdExportExcel", QStringLiteral("导出Excel"), &AnalysisPage::exportExcel},
-        {"cmdExportReport", QStringLiteral("导出报告"), &AnalysisPage::exportReport},
+        {"cmdExportCsv", QCoreApplication::translate("ui", "导出CSV"), &AnalysisPage::exportCsv},
+        {"cmdExportExcel", QCoreApplication::translate("ui", "导出Excel"), &AnalysisPage::exportExcel},
+        {"cmdExportReport", QCoreApplication::translate("ui", "导出报告"), &AnalysisPage::exportReport},
     };
     for (const auto& b : buttons) {
         auto* button = MakeButton(QString::fromLatin1(b.name), b.caption, box);
@@ -349,7 +350,7 @@ void AnalysisPage::showLoggers(const archive::Archive& store)
 {
     const archive::Answer<QVector<archive::Logger>> loggers = store.loggers();
     if (!loggers.ok()) {
-        setStatus(analysis_page::ArchiveRefusalText(loggers.problem, QStringLiteral("记录仪未能读出")));
+        setStatus(analysis_page::ArchiveRefusalText(loggers.problem, QCoreApplication::translate("ui", "记录仪未能读出")));
         return;
     }
     const std::optional<archive::Logger> before = pickedLogger();
@@ -363,7 +364,7 @@ void AnalysisPage::showLoggers(const archive::Archive& store)
         loggers_->addItem(analysis_page::LoggerTitle(logger), QVariantList{logger.id, logger.station, logger.name});
     }
     if (loggers.value.isEmpty()) {
-        setStatus(QStringLiteral("记录存档 %1 中还没有记录：一键读取或处理数据后，记录自动存入。")
+        setStatus(QCoreApplication::translate("ui", "记录存档 %1 中还没有记录：一键读取或处理数据后，记录自动存入。")
                       .arg(QDir::toNativeSeparators(store.path())));
         return;
     }
@@ -397,7 +398,7 @@ void AnalysisPage::quickRangePicked()
     const auto window =
         analysis_page::RangeOf(QuickRange(quickRange_->currentData().toInt()), facts);
     if (!window) {
-        setStatus(QStringLiteral("%1 在存档中没有记录。").arg(analysis_page::LoggerTitle(*logger)));
+        setStatus(QCoreApplication::translate("ui", "%1 在存档中没有记录。").arg(analysis_page::LoggerTitle(*logger)));
         return;
     }
     from_->setDateTime(analysis::WallDateTime(window->from));
@@ -409,7 +410,7 @@ void AnalysisPage::showRange()
 {
     const TimeWindow window{analysis::WallMs(from_->dateTime()), analysis::WallMs(to_->dateTime())};
     if (window.from > window.to) {
-        form_.ctx.tell(QStringLiteral("起始时间晚于结束时间，请重新选择范围。"));
+        form_.ctx.tell(QCoreApplication::translate("ui", "起始时间晚于结束时间，请重新选择范围。"));
         return;
     }
     load(window);
@@ -423,7 +424,7 @@ void AnalysisPage::load(const TimeWindow& window)
         return;
     const archive::Problem problem = study_.load(*store, *logger, window, form_.shared.SensorKind);
     if (!problem.ok()) {
-        setStatus(analysis_page::ArchiveRefusalText(problem, QStringLiteral("记录未能读出")));
+        setStatus(analysis_page::ArchiveRefusalText(problem, QCoreApplication::translate("ui", "记录未能读出")));
         return;
     }
     QVector<int> numbers;
@@ -443,18 +444,18 @@ void AnalysisPage::load(const TimeWindow& window)
     showCharts(false);
     showFigures(figures.result());
     const analysis::Recording& r = study_.recording();
-    QString told = r.records() == 0 ? QStringLiteral("%1：所选范围内没有记录。").arg(analysis_page::LoggerTitle(*logger))
-                                    : QStringLiteral("%1：%2 条记录，%3 至 %4，记录间隔 %5")
+    QString told = r.records() == 0 ? QCoreApplication::translate("ui", "%1：所选范围内没有记录。").arg(analysis_page::LoggerTitle(*logger))
+                                    : QCoreApplication::translate("ui", "%1：%2 条记录，%3 至 %4，记录间隔 %5")
                                           .arg(analysis_page::LoggerTitle(*logger), QString::number(r.records()),
                                                analysis::FormatWallTime(r.times.first()),
                                                analysis::FormatWallTime(r.times.last()),
                                                analysis::FormatDuration(study_.interval()));
     if (r.records() > 0)
-        told += QStringLiteral("；") + analysis::CoverageLines(study_.analyse(activationKelvin_).coverage).join(QStringLiteral("；"));
+        told += QCoreApplication::translate("ui", "；") + analysis::CoverageLines(study_.analyse(activationKelvin_).coverage).join(QCoreApplication::translate("ui", "；"));
     if (study_.corrected())
-        told += QStringLiteral("；数值为校准后");
+        told += QCoreApplication::translate("ui", "；数值为校准后");
     if (!sensors_.problem.ok())
-        told += u' ' + analysis_page::ArchiveRefusalText(sensors_.problem, QStringLiteral("传感器序列号未能读出"));
+        told += u' ' + analysis_page::ArchiveRefusalText(sensors_.problem, QCoreApplication::translate("ui", "传感器序列号未能读出"));
     setStatus(told);
 }
 
@@ -474,7 +475,7 @@ void AnalysisPage::fillPoints()
         shown->setCheckState(study_.shown().contains(point.number) ? Qt::Checked : Qt::Unchecked);
         shown->setData(Qt::UserRole, point.number);
         const archive::PointSensors* sensors = sensors_.of(point.number);
-        shown->setToolTip(QStringLiteral("传感器序列号：") + analysis_page::SensorsText(sensors) + u'\n'
+        shown->setToolTip(QCoreApplication::translate("ui", "传感器序列号：") + analysis_page::SensorsText(sensors) + u'\n'
                           + analysis_page::SensorsDetail(sensors));
         points_->setItem(row, kShown, shown);
         const QString texts[] = {entry.caption, entry.unit, entry.lower, entry.upper, entry.delayMinutes};
@@ -513,7 +514,7 @@ void AnalysisPage::readCalibrations(const archive::Archive& store)
 {
     const archive::Answer<QVector<archive::CalibrationRecord>> records = store.calibrations();
     if (!records.ok())
-        setStatus(analysis_page::ArchiveRefusalText(records.problem, QStringLiteral("校准记录未能读出")));
+        setStatus(analysis_page::ArchiveRefusalText(records.problem, QCoreApplication::translate("ui", "校准记录未能读出")));
     calibrationRecords_ = records.value;
     QVector<int> numbers;
     for (const analysis::PointInfo& point : study_.points())
@@ -533,7 +534,7 @@ void AnalysisPage::openCalibrations()
 {
     archive::Archive* store = form_.archive.archive();
     if (!store) {
-        form_.ctx.tell(QStringLiteral("校准记录：") + analysis_page::ArchiveProblemText(form_.archive.openingProblem()));
+        form_.ctx.tell(QCoreApplication::translate("ui", "校准记录：") + analysis_page::ArchiveProblemText(form_.archive.openingProblem()));
         return;
     }
     QStringList serials;
@@ -590,7 +591,7 @@ void AnalysisPage::pointEdited(int row, int column)
         const archive::Problem kept =
             store->setPointSetting(study_.logger().id, analysis_page::SettingOf(*checked.point, byDefault));
         if (!kept.ok())
-            form_.ctx.tell(analysis_page::ArchiveRefusalText(kept, QStringLiteral("测点设置只用于本次显示，未能存入存档")));
+            form_.ctx.tell(analysis_page::ArchiveRefusalText(kept, QCoreApplication::translate("ui", "测点设置只用于本次显示，未能存入存档")));
     }
     showCharts(true);
     showStatistics();
@@ -601,12 +602,12 @@ void AnalysisPage::nameLogger()
     archive::Archive* store = form_.archive.archive();
     const std::optional<archive::Logger> logger = pickedLogger();
     if (!store || !logger) {
-        form_.ctx.tell(QStringLiteral("请先选择一台记录仪。"));
+        form_.ctx.tell(QCoreApplication::translate("ui", "请先选择一台记录仪。"));
         return;
     }
     const archive::Answer<qint64> named = store->setLoggerName(logger->station, loggerName_->text());
     if (!named.ok()) {
-        form_.ctx.tell(analysis_page::ArchiveRefusalText(named.problem, QStringLiteral("记录仪名称未保存")));
+        form_.ctx.tell(analysis_page::ArchiveRefusalText(named.problem, QCoreApplication::translate("ui", "记录仪名称未保存")));
         return;
     }
     mergedLogger_ = named.value;

@@ -16,6 +16,7 @@
 #include "writers/report_trail_input.h"
 #include "writers/xlsx_writer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -31,7 +32,7 @@ QString SuggestedName(const writers::ReportInput& input)
 {
     const auto day = [](qint64 ms) { return analysis::WallDateTime(ms).date().toString(Qt::ISODate); };
     const QString logger = input.recording.logger.trimmed().isEmpty()
-                               ? QStringLiteral("站号%1").arg(input.recording.station)
+                               ? QCoreApplication::translate("ui", "站号%1").arg(input.recording.station)
                                : input.recording.logger.trimmed();
     QString name = logger + u'_' + day(input.range.from) + u'_' + day(input.range.to);
     // Only what every file system takes in a name.
@@ -46,11 +47,11 @@ QString SuggestedName(const writers::ReportInput& input)
 QString AnalysisPage::askFile(const QString& title, const QString& filter, const QString& suffix)
 {
     if (input_.recording.series.isEmpty() || input_.recording.records() == 0) {
-        form_.ctx.tell(QStringLiteral("所选范围内没有要导出的记录或测点。"));
+        form_.ctx.tell(QCoreApplication::translate("ui", "所选范围内没有要导出的记录或测点。"));
         return {};
     }
     if (exporting_) {
-        form_.ctx.tell(QStringLiteral("上一次导出尚未完成，请稍候。"));
+        form_.ctx.tell(QCoreApplication::translate("ui", "上一次导出尚未完成，请稍候。"));
         return {};
     }
     const QString folder = QDir(form_.ctx.programFolder).filePath(QStringLiteral("data"));
@@ -70,7 +71,7 @@ void AnalysisPage::runExport(const QString& path, std::function<bool(QString* er
     for (QPushButton* button : exportButtons_)
         button->setEnabled(false);
     const QString shown = QDir::toNativeSeparators(path);
-    setStatus(QStringLiteral("正在导出 %1 …").arg(shown));
+    setStatus(QCoreApplication::translate("ui", "正在导出 %1 …").arg(shown));
     auto error = std::make_shared<QString>();
     auto written = std::make_shared<bool>(false);
     exporting_ = QThread::create([write = std::move(write), error, written] { *written = write(error.get()); });
@@ -79,8 +80,8 @@ void AnalysisPage::runExport(const QString& path, std::function<bool(QString* er
         exporting_ = nullptr;
         for (QPushButton* button : exportButtons_)
             button->setEnabled(true);
-        QString told = *written ? QStringLiteral("已导出 %1。").arg(shown)
-                                : QStringLiteral("%1 未能导出：%2").arg(shown, *error);
+        QString told = *written ? QCoreApplication::translate("ui", "已导出 %1。").arg(shown)
+                                : QCoreApplication::translate("ui", "%1 未能导出：%2").arg(shown, *error);
         if (*written && afterWritten)
             told += afterWritten();
         setStatus(told);
@@ -92,7 +93,7 @@ void AnalysisPage::runExport(const QString& path, std::function<bool(QString* er
 
 void AnalysisPage::exportCsv()
 {
-    const QString path = askFile(QStringLiteral("导出CSV"), QStringLiteral("CSV 文件|*.csv"), QStringLiteral("csv"));
+    const QString path = askFile(QCoreApplication::translate("ui", "导出CSV"), QCoreApplication::translate("ui", "CSV 文件|*.csv"), QStringLiteral("csv"));
     if (path.isEmpty())
         return;
     runExport(path, [path, recording = input_.recording, scale = input_.scale](QString* error) {
@@ -103,7 +104,7 @@ void AnalysisPage::exportCsv()
 void AnalysisPage::exportExcel()
 {
     const QString path =
-        askFile(QStringLiteral("导出Excel"), QStringLiteral("Excel 工作簿|*.xlsx"), QStringLiteral("xlsx"));
+        askFile(QCoreApplication::translate("ui", "导出Excel"), QCoreApplication::translate("ui", "Excel 工作簿|*.xlsx"), QStringLiteral("xlsx"));
     if (path.isEmpty())
         return;
     runExport(path, [path, recording = input_.recording, figures = input_.analysis, scale = input_.scale](QString* error) {
@@ -113,33 +114,33 @@ void AnalysisPage::exportExcel()
 
 void AnalysisPage::exportReport()
 {
-    const QString path = askFile(QStringLiteral("导出报告"), QStringLiteral("PDF 报告|*.pdf"), QStringLiteral("pdf"));
+    const QString path = askFile(QCoreApplication::translate("ui", "导出报告"), QCoreApplication::translate("ui", "PDF 报告|*.pdf"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
     archive::Archive* store = form_.archive.archive();
     const std::optional<archive::Logger> logger = pickedLogger();
     if (!store) {
-        form_.ctx.tell(QStringLiteral("报告未导出：") + analysis_page::ArchiveProblemText(form_.archive.openingProblem()));
+        form_.ctx.tell(QCoreApplication::translate("ui", "报告未导出：") + analysis_page::ArchiveProblemText(form_.archive.openingProblem()));
         return;
     }
     if (!logger || logger->station != input_.recording.station) {
-        form_.ctx.tell(QStringLiteral("报告未导出：所显示的记录不属于所选的记录仪，请重新选择记录仪。"));
+        form_.ctx.tell(QCoreApplication::translate("ui", "报告未导出：所显示的记录不属于所选的记录仪，请重新选择记录仪。"));
         return;
     }
     writers::ReportInput input = input_;
     input.generatedAt = form_.ctx.clock.localNow();
     if (const archive::Problem p = writers::AddTrail(input, *store, logger->id); !p.ok()) {
-        form_.ctx.tell(analysis_page::ArchiveRefusalText(p, QStringLiteral("报告未导出：本范围的审计记录与序列号未能读出")));
+        form_.ctx.tell(analysis_page::ArchiveRefusalText(p, QCoreApplication::translate("ui", "报告未导出：本范围的审计记录与序列号未能读出")));
         return;
     }
     writers::SetCalibrations(input, calibrationRecords_);
     // Printed names, not accounts: what is typed is printed and audited; an
     // empty name leaves a line to write on.
     const std::optional<QStringList> names = form_.ctx.dialogs.fillIn(
-        QStringLiteral("报告签字"),
-        QStringLiteral("填写签字栏上打印的姓名（可留空，打印后手写）。签名在打印件上手写；姓名记入审计记录。"),
-        {{QStringLiteral("txtReportPreparedBy"), QStringLiteral("编制人"), {}},
-         {QStringLiteral("txtReportReviewedBy"), QStringLiteral("审核人"), {}}});
+        QCoreApplication::translate("ui", "报告签字"),
+        QCoreApplication::translate("ui", "填写签字栏上打印的姓名（可留空，打印后手写）。签名在打印件上手写；姓名记入审计记录。"),
+        {{QStringLiteral("txtReportPreparedBy"), QCoreApplication::translate("ui", "编制人"), {}},
+         {QStringLiteral("txtReportReviewedBy"), QCoreApplication::translate("ui", "审核人"), {}}});
     if (!names)
         return;
     input.signOff = writers::ReportSignOff(names->value(0).trimmed(), names->value(1).trimmed(), input.generatedAt);
@@ -151,7 +152,7 @@ void AnalysisPage::exportReport()
                                                      : form_.archive.openingProblem();
             if (problem.ok())
                 return {};
-            return analysis_page::ArchiveRefusalText(problem, QStringLiteral("签字未能记入审计记录"));
+            return analysis_page::ArchiveRefusalText(problem, QCoreApplication::translate("ui", "签字未能记入审计记录"));
         });
 }
 

@@ -8,6 +8,7 @@
 #include "widgets.h"
 #include "platform/serial_port.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -25,23 +26,23 @@ namespace {
 
 QGroupBox* BuildFrame10(FormLogic& form)
 {
-    auto* frame = MakeFrame(QStringLiteral("Frame10"), QStringLiteral("MODBUS-RTU设置"));
+    auto* frame = MakeFrame(QStringLiteral("Frame10"), QCoreApplication::translate("ui", "MODBUS-RTU设置"));
     auto* grid = new QGridLayout(frame);
     const struct {
         const char* name;
         const char* label;
         panel::Field& field;
     } rows[] = {
-        {"txtStationID", "设备地址", form.shared.txtStationID},
-        {"txtStartID", "起始地址", form.shared.txtStartID},
-        {"txtFunID", "功能号", form.shared.txtFunID},
-        {"txtDataLength", "数据长度", form.shared.txtDataLength},
+        {"txtStationID", QT_TRANSLATE_NOOP("ui", "设备地址"), form.shared.txtStationID},
+        {"txtStartID", QT_TRANSLATE_NOOP("ui", "起始地址"), form.shared.txtStartID},
+        {"txtFunID", QT_TRANSLATE_NOOP("ui", "功能号"), form.shared.txtFunID},
+        {"txtDataLength", QT_TRANSLATE_NOOP("ui", "数据长度"), form.shared.txtDataLength},
     };
     int row = 0;
     for (const auto& r : rows) {
         auto* edit = MakeEdit(QString::fromLatin1(r.name), frame);
         BindEdit(edit, r.field);
-        grid->addWidget(MakeLabel(QString::fromUtf8(r.label), frame), row, 0);
+        grid->addWidget(MakeLabel(QCoreApplication::translate("ui", r.label), frame), row, 0);
         grid->addWidget(edit, row, 1);
         ++row;
     }
@@ -50,7 +51,7 @@ QGroupBox* BuildFrame10(FormLogic& form)
 
 QGroupBox* BuildFrame6(FormLogic& form)
 {
-    auto* frame = new CaptionAwareFrame(QStringLiteral("采集状态"));
+    auto* frame = new CaptionAwareFrame(QCoreApplication::translate("ui", "采集状态"));
     frame->setObjectName(QStringLiteral("Frame6"));
     auto* layout = new QHBoxLayout(frame);
     QWidget* lamp = BuildLamp(form.echo, frame);
@@ -68,7 +69,7 @@ QGroupBox* BuildFrame6(FormLogic& form)
 
 QGroupBox* BuildFrame5(FormLogic& form)
 {
-    auto* frame = MakeFrame(QStringLiteral("Frame5"), QStringLiteral("串口设置"));
+    auto* frame = MakeFrame(QStringLiteral("Frame5"), QCoreApplication::translate("ui", "串口设置"));
     auto* grid = new QGridLayout(frame);
     auto* ports = new QComboBox(frame);
     ports->setObjectName(QStringLiteral("Combo1"));
@@ -78,7 +79,7 @@ QGroupBox* BuildFrame5(FormLogic& form)
     bauds->setObjectName(QStringLiteral("Combo2"));
     bauds->addItems(panel::PortSettings::BaudEntries());
     bauds->setPlaceholderText(QStringLiteral("9600"));
-    auto* save = MakeButton(QStringLiteral("cmdCom"), QStringLiteral("保存"), frame);
+    auto* save = MakeButton(QStringLiteral("cmdCom"), QCoreApplication::translate("ui", "保存"), frame);
 
     panel::PortSettings& settings = form.ports;
     ports->setCurrentIndex(settings.combo1Index());
@@ -109,9 +110,9 @@ QGroupBox* BuildFrame5(FormLogic& form)
     describe();
     QObject::connect(ports, &QComboBox::highlighted, ports, [describe](int) { describe(); });
 
-    grid->addWidget(MakeLabel(QStringLiteral("串口号"), frame), 0, 0);
+    grid->addWidget(MakeLabel(QCoreApplication::translate("ui", "串口号"), frame), 0, 0);
     grid->addWidget(ports, 0, 1);
-    grid->addWidget(MakeLabel(QStringLiteral("波特率"), frame), 1, 0);
+    grid->addWidget(MakeLabel(QCoreApplication::translate("ui", "波特率"), frame), 1, 0);
     grid->addWidget(bauds, 1, 1);
     grid->addWidget(save, 2, 1);
     return frame;
@@ -130,11 +131,11 @@ QWidget* BuildLivePage(FormLogic& form)
     side->addWidget(BuildFrame6(form));
     side->addWidget(BuildFrame5(form));
     side->addStretch();
-    auto* readAll = MakeButton(QStringLiteral("cmdReadAllpage"), QStringLiteral("一键读取所有记录"), page);
+    auto* readAll = MakeButton(QStringLiteral("cmdReadAllpage"), QCoreApplication::translate("ui", "一键读取所有记录"), page);
     QObject::connect(readAll, &QPushButton::clicked, &form.exporting, &decoding::Exporting::cmdReadAllpage);
-    auto* fast = new QCheckBox(QStringLiteral("快速下载"), page);
+    auto* fast = new QCheckBox(QCoreApplication::translate("ui", "快速下载"), page);
     fast->setObjectName(QStringLiteral("chkFastDownload"));
-    fast->setToolTip(QStringLiteral("下一块在上一块的回复收完、线路静默 3.5 个字符后即发出；"
+    fast->setToolTip(QCoreApplication::translate("ui", "下一块在上一块的回复收完、线路静默 3.5 个字符后即发出；"
                                     "某块读取失败后，本次下载其余各块按每块 600 毫秒的间隔读取。"));
     fast->setChecked(form.records.fastDownload());
     QObject::connect(fast, &QCheckBox::toggled, &form.records, &records::Records::setFastDownload);

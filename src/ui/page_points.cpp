@@ -3,6 +3,7 @@
 #include "pages.h"
 #include "widgets.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,7 +29,7 @@ void AddBoxRows(QGridLayout* grid, QWidget* frame, std::initializer_list<BoxRow>
     for (const BoxRow& r : rows) {
         auto* edit = MakeEdit(QString::fromLatin1(r.name), frame);
         BindEdit(edit, r.field);
-        grid->addWidget(MakeLabel(QString::fromUtf8(r.label), frame), row, 0);
+        grid->addWidget(MakeLabel(QCoreApplication::translate("ui", r.label), frame), row, 0);
         grid->addWidget(edit, row, 1);
         ++row;
     }
@@ -37,7 +38,7 @@ void AddBoxRows(QGridLayout* grid, QWidget* frame, std::initializer_list<BoxRow>
 QPushButton* AddButton(QGridLayout* grid, QWidget* frame, const char* name, const char* caption,
                        sensors::Sensors& logic, void (sensors::Sensors::*click)())
 {
-    auto* button = MakeButton(QString::fromLatin1(name), QString::fromUtf8(caption), frame);
+    auto* button = MakeButton(QString::fromLatin1(name), QCoreApplication::translate("ui", caption), frame);
     QObject::connect(button, &QPushButton::clicked, &logic, click);
     grid->addWidget(button, grid->rowCount(), 0, 1, 2);
     return button;
@@ -45,14 +46,14 @@ QPushButton* AddButton(QGridLayout* grid, QWidget* frame, const char* name, cons
 
 QGroupBox* BuildFrmView(sensors::Sensors& logic)
 {
-    auto* frame = MakeFrame(QStringLiteral("frmView"), QStringLiteral("状态观察窗"));
+    auto* frame = MakeFrame(QStringLiteral("frmView"), QCoreApplication::translate("ui", "状态观察窗"));
     auto* layout = new QVBoxLayout(frame);
     auto* sn = new QTextEdit(frame);
     sn->setObjectName(QStringLiteral("txtSn"));
     BindRich(sn, logic.txtSn);
     auto* showId = MakeEdit(QStringLiteral("txtShowID"), frame);
     BindEdit(showId, logic.txtShowID);
-    auto* clear = MakeButton(QStringLiteral("cmdClearSn"), QStringLiteral("清空观察窗"), frame);
+    auto* clear = MakeButton(QStringLiteral("cmdClearSn"), QCoreApplication::translate("ui", "清空观察窗"), frame);
     layout->addWidget(sn, 1);
     layout->addWidget(showId);
     layout->addWidget(clear);
@@ -61,35 +62,35 @@ QGroupBox* BuildFrmView(sensors::Sensors& logic)
 
 QGroupBox* BuildFrame19(sensors::Sensors& logic)
 {
-    auto* frame = MakeFrame(QStringLiteral("Frame19"), QStringLiteral("传感器序列号自动搜索"));
+    auto* frame = MakeFrame(QStringLiteral("Frame19"), QCoreApplication::translate("ui", "传感器序列号自动搜索"));
     auto* grid = new QGridLayout(frame);
-    AddBoxRows(grid, frame, {{"txtSearchAdd", "地址", logic.txtSearchAdd},
-                             {"txtSearchChannel", "通道号", logic.txtSearchChannel},
-                             {"txtSearchNum", "通道数", logic.txtSearchNum}});
-    auto* search = AddButton(grid, frame, "cmdAutoSearch", "自动搜索", logic, &sensors::Sensors::cmdAutoSearch);
-    search->setToolTip(QStringLiteral("对选定1个或多个通道进行序列号自动搜索并写入到模块序列号存储器"));
+    AddBoxRows(grid, frame, {{"txtSearchAdd", QT_TRANSLATE_NOOP("ui", "地址"), logic.txtSearchAdd},
+                             {"txtSearchChannel", QT_TRANSLATE_NOOP("ui", "通道号"), logic.txtSearchChannel},
+                             {"txtSearchNum", QT_TRANSLATE_NOOP("ui", "通道数"), logic.txtSearchNum}});
+    auto* search = AddButton(grid, frame, "cmdAutoSearch", QT_TRANSLATE_NOOP("ui", "自动搜索"), logic, &sensors::Sensors::cmdAutoSearch);
+    search->setToolTip(QCoreApplication::translate("ui", "对选定1个或多个通道进行序列号自动搜索并写入到模块序列号存储器"));
     return frame;
 }
 
 QGroupBox* BuildFrame18(sensors::Sensors& logic)
 {
-    auto* frame = MakeFrame(QStringLiteral("Frame18"), QStringLiteral("读传感器序列号"));
+    auto* frame = MakeFrame(QStringLiteral("Frame18"), QCoreApplication::translate("ui", "读传感器序列号"));
     auto* grid = new QGridLayout(frame);
-    AddBoxRows(grid, frame, {{"txtSta", "地址", logic.txtSta},
-                             {"txtChnId", "通道号", logic.txtChnId},
-                             {"TXTsensorID", "读取总数", logic.TXTsensorID}});
-    AddButton(grid, frame, "cmdReadSensorID", "读序列号", logic, &sensors::Sensors::cmdReadSensorID);
-    AddButton(grid, frame, "cmdSaveSn", "保存序列号", logic, &sensors::Sensors::cmdSaveSn);
+    AddBoxRows(grid, frame, {{"txtSta", QT_TRANSLATE_NOOP("ui", "地址"), logic.txtSta},
+                             {"txtChnId", QT_TRANSLATE_NOOP("ui", "通道号"), logic.txtChnId},
+                             {"TXTsensorID", QT_TRANSLATE_NOOP("ui", "读取总数"), logic.TXTsensorID}});
+    AddButton(grid, frame, "cmdReadSensorID", QT_TRANSLATE_NOOP("ui", "读序列号"), logic, &sensors::Sensors::cmdReadSensorID);
+    AddButton(grid, frame, "cmdSaveSn", QT_TRANSLATE_NOOP("ui", "保存序列号"), logic, &sensors::Sensors::cmdSaveSn);
     return frame;
 }
 
 QGroupBox* BuildSerialCheck(sensors::Sensors& logic)
 {
-    auto* frame = MakeFrame(QStringLiteral("frmSnCheck"), QStringLiteral("序列号校对窗口"));
+    auto* frame = MakeFrame(QStringLiteral("frmSnCheck"), QCoreApplication::translate("ui", "序列号校对窗口"));
     auto* layout = new QVBoxLayout(frame);
     auto* caption = new QHBoxLayout;
-    caption->addWidget(MakeLabel(QStringLiteral("64位一线传感器序列号"), frame));
-    caption->addWidget(MakeLabel(QStringLiteral("(十六进制)"), frame));
+    caption->addWidget(MakeLabel(QCoreApplication::translate("ui", "64位一线传感器序列号"), frame));
+    caption->addWidget(MakeLabel(QCoreApplication::translate("ui", "(十六进制)"), frame));
     caption->addStretch();
     layout->addLayout(caption);
     auto* bytes = new QHBoxLayout;
@@ -107,17 +108,17 @@ QGroupBox* BuildSerialCheck(sensors::Sensors& logic)
 
 QGroupBox* BuildFrame16(sensors::Sensors& logic)
 {
-    auto* frame = MakeFrame(QStringLiteral("Frame16"), QStringLiteral("批量导入序列号到设备"));
+    auto* frame = MakeFrame(QStringLiteral("Frame16"), QCoreApplication::translate("ui", "批量导入序列号到设备"));
     auto* layout = new QVBoxLayout(frame);
     auto* boxes = new QGridLayout;
-    AddBoxRows(boxes, frame, {{"txtInputAddid", "地址", logic.txtInputAddid},
-                              {"txtObjChannelID", "通道号", logic.txtObjChannelID},
-                              {"txtObjSensorid", "传感器序号", logic.txtObjSensorid}});
+    AddBoxRows(boxes, frame, {{"txtInputAddid", QT_TRANSLATE_NOOP("ui", "地址"), logic.txtInputAddid},
+                              {"txtObjChannelID", QT_TRANSLATE_NOOP("ui", "通道号"), logic.txtObjChannelID},
+                              {"txtObjSensorid", QT_TRANSLATE_NOOP("ui", "传感器序号"), logic.txtObjSensorid}});
     layout->addLayout(boxes);
     layout->addWidget(BuildSerialCheck(logic));
 
     auto* run = new QGridLayout;
-    AddBoxRows(run, frame, {{"txtTimer5", "定时时长", logic.txtTimer5}});
+    AddBoxRows(run, frame, {{"txtTimer5", QT_TRANSLATE_NOOP("ui", "定时时长"), logic.txtTimer5}});
     layout->addLayout(run);
     auto* buttons = new QGridLayout;
     const struct {
@@ -125,15 +126,15 @@ QGroupBox* BuildFrame16(sensors::Sensors& logic)
         const char* caption;
         void (sensors::Sensors::*click)();
     } actions[] = {
-        {"cmdOpenFile", "从文件导入", &sensors::Sensors::cmdOpenFile},
-        {"cmdFirst", "第一个", &sensors::Sensors::cmdFirst},
-        {"cmdWriteNext", "下一个", &sensors::Sensors::cmdWriteNext},
-        {"cmdWriteAllSn", "自动导入", &sensors::Sensors::cmdWriteAllSn},
-        {"cmdStopWrite", "停止导入", &sensors::Sensors::cmdStopWrite},
+        {"cmdOpenFile", QT_TRANSLATE_NOOP("ui", "从文件导入"), &sensors::Sensors::cmdOpenFile},
+        {"cmdFirst", QT_TRANSLATE_NOOP("ui", "第一个"), &sensors::Sensors::cmdFirst},
+        {"cmdWriteNext", QT_TRANSLATE_NOOP("ui", "下一个"), &sensors::Sensors::cmdWriteNext},
+        {"cmdWriteAllSn", QT_TRANSLATE_NOOP("ui", "自动导入"), &sensors::Sensors::cmdWriteAllSn},
+        {"cmdStopWrite", QT_TRANSLATE_NOOP("ui", "停止导入"), &sensors::Sensors::cmdStopWrite},
     };
     int column = 0;
     for (const auto& a : actions) {
-        auto* button = MakeButton(QString::fromLatin1(a.name), QString::fromUtf8(a.caption), frame);
+        auto* button = MakeButton(QString::fromLatin1(a.name), QCoreApplication::translate("ui", a.caption), frame);
         QObject::connect(button, &QPushButton::clicked, &logic, a.click);
         buttons->addWidget(button, 0, column++);
     }
@@ -143,16 +144,16 @@ QGroupBox* BuildFrame16(sensors::Sensors& logic)
 
 QGroupBox* BuildFrame13(sensors::Sensors& logic)
 {
-    const QString instruction = QStringLiteral("操作前请确保传感器已接入到需要操作的设备指定通道");
-    auto* frame = MakeFrame(QStringLiteral("Frame13"), QStringLiteral("写传感器序列号"));
+    const QString instruction = QCoreApplication::translate("ui", "操作前请确保传感器已接入到需要操作的设备指定通道");
+    auto* frame = MakeFrame(QStringLiteral("Frame13"), QCoreApplication::translate("ui", "写传感器序列号"));
     auto* grid = new QGridLayout(frame);
-    AddBoxRows(grid, frame, {{"txtObjStationID", "地址", logic.txtObjStationID},
-                             {"txtObjChnid", "通道号", logic.txtObjChnid},
-                             {"txtSensorReadID", "位置编号", logic.txtSensorReadID}});
+    AddBoxRows(grid, frame, {{"txtObjStationID", QT_TRANSLATE_NOOP("ui", "地址"), logic.txtObjStationID},
+                             {"txtObjChnid", QT_TRANSLATE_NOOP("ui", "通道号"), logic.txtObjChnid},
+                             {"txtSensorReadID", QT_TRANSLATE_NOOP("ui", "位置编号"), logic.txtSensorReadID}});
     auto* note = MakeLabel(instruction, frame);
     note->setWordWrap(true);
     grid->addWidget(note, grid->rowCount(), 0, 1, 2);
-    auto* capture = AddButton(grid, frame, "cmdAutoInput", "手动读入", logic, &sensors::Sensors::cmdAutoInput);
+    auto* capture = AddButton(grid, frame, "cmdAutoInput", QT_TRANSLATE_NOOP("ui", "手动读入"), logic, &sensors::Sensors::cmdAutoInput);
     capture->setToolTip(instruction);
     return frame;
 }

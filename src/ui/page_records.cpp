@@ -3,6 +3,7 @@
 #include "pages.h"
 #include "widgets.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -27,7 +28,7 @@ QPushButton* Button(const char* name, const QString& caption, QWidget* parent, r
 
 QGroupBox* BuildFrame14(records::Records& records)
 {
-    auto* frame = MakeFrame(QStringLiteral("Frame14"), QStringLiteral("有效记录总数（及指针）"));
+    auto* frame = MakeFrame(QStringLiteral("Frame14"), QCoreApplication::translate("ui", "有效记录总数（及指针）"));
     auto* grid = new QGridLayout(frame);
     const struct {
         const char* name;
@@ -35,9 +36,9 @@ QGroupBox* BuildFrame14(records::Records& records)
         panel::Field& field;
         bool visible;
     } boxes[] = {
-        {"txtRecord", QStringLiteral("条数"), records.txtRecord, true},
-        {"txtRecPoint", QStringLiteral("指针"), records.txtRecPoint, true},
-        {"txtRecPages", QStringLiteral("页数"), records.txtRecPages, false},
+        {"txtRecord", QCoreApplication::translate("ui", "条数"), records.txtRecord, true},
+        {"txtRecPoint", QCoreApplication::translate("ui", "指针"), records.txtRecPoint, true},
+        {"txtRecPages", QCoreApplication::translate("ui", "页数"), records.txtRecPages, false},
     };
     int row = 0;
     for (const auto& b : boxes) {
@@ -50,14 +51,14 @@ QGroupBox* BuildFrame14(records::Records& records)
         grid->addWidget(edit, row, 1);
         ++row;
     }
-    grid->addWidget(Button("cmdPoint", QStringLiteral("读记录信息"), frame, records, &records::Records::cmdPoint), 0, 2);
-    grid->addWidget(Button("cmdClearRecCount", QStringLiteral("清条数"), frame, records,
+    grid->addWidget(Button("cmdPoint", QCoreApplication::translate("ui", "读记录信息"), frame, records, &records::Records::cmdPoint), 0, 2);
+    grid->addWidget(Button("cmdClearRecCount", QCoreApplication::translate("ui", "清条数"), frame, records,
                            &records::Records::cmdClearRecCount), 1, 2);
-    grid->addWidget(Button("cmdReadAddress", QStringLiteral(" 确认清除"), frame, records,
+    grid->addWidget(Button("cmdReadAddress", QCoreApplication::translate("ui", " 确认清除"), frame, records,
                            &records::Records::cmdReadAddress), 3, 0);
-    grid->addWidget(Button("Command1", QStringLiteral("手动记录"), frame, records, &records::Records::Command1), 3, 1);
+    grid->addWidget(Button("Command1", QCoreApplication::translate("ui", "手动记录"), frame, records, &records::Records::Command1), 3, 1);
     auto* clearPointer =
-        Button("cmdWriteREC", QStringLiteral("清指针"), frame, records, &records::Records::cmdWriteREC);
+        Button("cmdWriteREC", QCoreApplication::translate("ui", "清指针"), frame, records, &records::Records::cmdWriteREC);
     clearPointer->setVisible(false);
     grid->addWidget(clearPointer, 3, 2);
     return frame;
@@ -66,24 +67,24 @@ QGroupBox* BuildFrame14(records::Records& records)
 QGroupBox* BuildFrame15(records::Records& records)
 {
     auto* frame = MakeFrame(QStringLiteral("Frame15"),
-                            QStringLiteral("按记录按条读取（建议数据量较小及记录未中断过的情况下使用）"));
+                            QCoreApplication::translate("ui", "按记录按条读取（建议数据量较小及记录未中断过的情况下使用）"));
     auto* grid = new QGridLayout(frame);
-    grid->addWidget(MakeLabel(QStringLiteral("读取第  "), frame), 0, 0);
+    grid->addWidget(MakeLabel(QCoreApplication::translate("ui", "读取第  "), frame), 0, 0);
     auto* number = MakeEdit(QStringLiteral("txtRecCount"), frame);
     BindEdit(number, records.txtRecCount);
     grid->addWidget(number, 0, 1);
-    grid->addWidget(Button("cmdReadOneRec", QStringLiteral("单条"), frame, records, &records::Records::cmdReadOneRec),
+    grid->addWidget(Button("cmdReadOneRec", QCoreApplication::translate("ui", "单条"), frame, records, &records::Records::cmdReadOneRec),
                     0, 2);
-    grid->addWidget(Button("Command2", QStringLiteral("单页"), frame, records, &records::Records::Command2), 0, 3);
-    grid->addWidget(MakeLabel(QStringLiteral("起始指针"), frame), 1, 0);
+    grid->addWidget(Button("Command2", QCoreApplication::translate("ui", "单页"), frame, records, &records::Records::Command2), 0, 3);
+    grid->addWidget(MakeLabel(QCoreApplication::translate("ui", "起始指针"), frame), 1, 0);
     auto* address = MakeLabel({}, frame, QStringLiteral("lblSearchAdd"));
     BindLabel(address, records.lblSearchAdd);
     grid->addWidget(address, 1, 1);
-    grid->addWidget(Button("cmdRedall", QStringLiteral("按条读取所有记录"), frame, records,
+    grid->addWidget(Button("cmdRedall", QCoreApplication::translate("ui", "按条读取所有记录"), frame, records,
                            &records::Records::cmdRedall), 2, 0, 1, 2);
-    grid->addWidget(Button("cmdStopGet", QStringLiteral("停止"), frame, records, &records::Records::cmdStopGet), 2, 2);
+    grid->addWidget(Button("cmdStopGet", QCoreApplication::translate("ui", "停止"), frame, records, &records::Records::cmdStopGet), 2, 2);
     auto* byPage =
-        Button("CmdReadByPage", QStringLiteral("按页读取所有记录"), frame, records, &records::Records::CmdReadByPage);
+        Button("CmdReadByPage", QCoreApplication::translate("ui", "按页读取所有记录"), frame, records, &records::Records::CmdReadByPage);
     byPage->setVisible(false);
     grid->addWidget(byPage, 2, 3);
     return frame;
@@ -119,7 +120,7 @@ QFrame* BuildPicCounter(records::Records& records)
     row->addWidget(total);
     row->addStretch();
     layout->addLayout(row);
-    layout->addWidget(MakeLabel(QStringLiteral("系统正在读取并转换数据，请耐心等待..."), panel,
+    layout->addWidget(MakeLabel(QCoreApplication::translate("ui", "系统正在读取并转换数据，请耐心等待..."), panel,
                                 QStringLiteral("Label21")));
     panel->setVisible(records.PicCounter.isVisible());
     QObject::connect(&records.PicCounter, &panel::Field::visibleChanged, panel, [panel](bool visible) {
@@ -149,21 +150,21 @@ QWidget* BuildRecordsPage(FormLogic& form)
     auto* texts = new QGridLayout;
     auto* tabs = new QTabWidget(page);
     tabs->setObjectName(QStringLiteral("SSTab2"));
-    tabs->addTab(RecordText("txtHaveDone", records.txtHaveDone), QStringLiteral("数据显示"));
-    tabs->addTab(RecordText("txtReceive", records.txtReceive), QStringLiteral("数据源"));
+    tabs->addTab(RecordText("txtHaveDone", records.txtHaveDone), QCoreApplication::translate("ui", "数据显示"));
+    tabs->addTab(RecordText("txtReceive", records.txtReceive), QCoreApplication::translate("ui", "数据源"));
     tabs->setCurrentIndex(1);
     texts->addWidget(tabs, 0, 0);
     texts->addWidget(BuildPicCounter(records), 0, 0, Qt::AlignCenter);
     centre->addLayout(texts, 1);
 
     auto* buttons = new QHBoxLayout;
-    auto* decode = MakeButton(QStringLiteral("Command3"), QStringLiteral("处理数据"), page);
+    auto* decode = MakeButton(QStringLiteral("Command3"), QCoreApplication::translate("ui", "处理数据"), page);
     QObject::connect(decode, &QPushButton::clicked, &form.exporting, &decoding::Exporting::Command3);
     buttons->addWidget(decode);
-    auto* workbook = MakeButton(QStringLiteral("cmdDoWithData"), QStringLiteral("处理并导出EXCEL"), page);
+    auto* workbook = MakeButton(QStringLiteral("cmdDoWithData"), QCoreApplication::translate("ui", "处理并导出EXCEL"), page);
     QObject::connect(workbook, &QPushButton::clicked, &form.exporting, &decoding::Exporting::cmdDoWithData);
     buttons->addWidget(workbook);
-    buttons->addWidget(Button("cmdClearShow", QStringLiteral("清空显示区"), page, records,
+    buttons->addWidget(Button("cmdClearShow", QCoreApplication::translate("ui", "清空显示区"), page, records,
                               &records::Records::cmdClearShow));
     buttons->addStretch();
     centre->addLayout(buttons);

@@ -2,6 +2,7 @@
 
 #include "publish/poll_publishing.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -32,10 +33,10 @@ std::optional<int> Whole(const QString& text, int min, int max)
 PublishDialog::PublishDialog(publish::PollPublishing& publishing, QWidget* parent) : QDialog(parent), publishing_(publishing)
 {
     setObjectName(QStringLiteral("dlgPublish"));
-    setWindowTitle(QStringLiteral("MQTT 发布设置"));
+    setWindowTitle(QCoreApplication::translate("ui", "MQTT 发布设置"));
     const publish::PublishSettings& s = publishing.settings();
     auto* form = new QFormLayout;
-    enabled_ = new QCheckBox(QStringLiteral("循环采集时发布实时值"), this);
+    enabled_ = new QCheckBox(QCoreApplication::translate("ui", "循环采集时发布实时值"), this);
     enabled_->setObjectName(QStringLiteral("chkPublishEnabled"));
     enabled_->setChecked(s.enabled);
     host_ = Edit("txtPublishHost", s.host, this);
@@ -44,10 +45,10 @@ PublishDialog::PublishDialog(publish::PollPublishing& publishing, QWidget* paren
     tls_->setObjectName(QStringLiteral("chkPublishTls"));
     tls_->setChecked(s.tls);
     caFile_ = Edit("txtPublishCaFile", s.caFile, this);
-    caFile_->setPlaceholderText(QStringLiteral("系统证书"));
+    caFile_->setPlaceholderText(QCoreApplication::translate("ui", "系统证书"));
     user_ = Edit("txtPublishUser", s.user, this);
     passwordFile_ = Edit("txtPublishPasswordFile", s.passwordFile, this);
-    passwordFile_->setPlaceholderText(QStringLiteral("保存密码的文件"));
+    passwordFile_->setPlaceholderText(QCoreApplication::translate("ui", "保存密码的文件"));
     qos_ = new QComboBox(this);
     qos_->setObjectName(QStringLiteral("cboPublishQos"));
     qos_->addItems({QStringLiteral("0"), QStringLiteral("1")});
@@ -57,16 +58,16 @@ PublishDialog::PublishDialog(publish::PollPublishing& publishing, QWidget* paren
     site_->setPlaceholderText(publish::TopicSite({}));
     queue_ = Edit("txtPublishQueue", QString::number(s.queue), this);
     form->addRow(enabled_);
-    form->addRow(QStringLiteral("服务器"), host_);
-    form->addRow(QStringLiteral("端口"), port_);
+    form->addRow(QCoreApplication::translate("ui", "服务器"), host_);
+    form->addRow(QCoreApplication::translate("ui", "端口"), port_);
     form->addRow(tls_);
-    form->addRow(QStringLiteral("CA 证书文件"), caFile_);
-    form->addRow(QStringLiteral("用户"), user_);
-    form->addRow(QStringLiteral("密码文件"), passwordFile_);
+    form->addRow(QCoreApplication::translate("ui", "CA 证书文件"), caFile_);
+    form->addRow(QCoreApplication::translate("ui", "用户"), user_);
+    form->addRow(QCoreApplication::translate("ui", "密码文件"), passwordFile_);
     form->addRow(QStringLiteral("QoS"), qos_);
-    form->addRow(QStringLiteral("主题前缀"), prefix_);
-    form->addRow(QStringLiteral("站点"), site_);
-    form->addRow(QStringLiteral("队列（条）"), queue_);
+    form->addRow(QCoreApplication::translate("ui", "主题前缀"), prefix_);
+    form->addRow(QCoreApplication::translate("ui", "站点"), site_);
+    form->addRow(QCoreApplication::translate("ui", "队列（条）"), queue_);
     problem_ = new QLabel(this);
     problem_->setObjectName(QStringLiteral("lblPublishProblem"));
     problem_->setWordWrap(true);
@@ -95,11 +96,11 @@ std::optional<publish::PublishSettings> PublishDialog::typed(QString& problem) c
     const auto port = Whole(port_->text(), 1, 65535);
     const auto queue = Whole(queue_->text(), 1, 1000000);
     if (!port) {
-        problem = QStringLiteral("端口“%1”无效，应为 1 到 65535 之间的整数。").arg(port_->text());
+        problem = QCoreApplication::translate("ui", "端口“%1”无效，应为 1 到 65535 之间的整数。").arg(port_->text());
         return std::nullopt;
     }
     if (!queue) {
-        problem = QStringLiteral("队列“%1”无效，应为 1 到 1000000 之间的整数。").arg(queue_->text());
+        problem = QCoreApplication::translate("ui", "队列“%1”无效，应为 1 到 1000000 之间的整数。").arg(queue_->text());
         return std::nullopt;
     }
     s.port = *port;

@@ -10,6 +10,7 @@
 #include "traffic/history.h"
 #include "traffic/row_text.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -40,7 +41,7 @@ TrafficWindow::TrafficWindow(traffic::History& history, panel::Context& ctx, QWi
     : QWidget(parent, Qt::Window), history_(history), ctx_(ctx), model_(history)
 {
     setObjectName(QStringLiteral("frmTraffic"));
-    setWindowTitle(QStringLiteral("通讯记录"));
+    setWindowTitle(QCoreApplication::translate("ui", "通讯记录"));
     resize(Twips(15600), Twips(8400));
 
     auto* counters = new QHBoxLayout;
@@ -61,9 +62,9 @@ TrafficWindow::TrafficWindow(traffic::History& history, panel::Context& ctx, QWi
         filter_->addItem(choice.label);
     connect(filter_, &QComboBox::currentIndexChanged, this,
             [this, choices](int index) { model_.setFilter(choices.value(index, choices.first()).filter); });
-    auto* copy = MakeButton(QStringLiteral("cmdTrafficCopy"), QStringLiteral("复制"), this);
-    auto* save = MakeButton(QStringLiteral("cmdTrafficSave"), QStringLiteral("保存CSV"), this);
-    auto* clear = MakeButton(QStringLiteral("cmdTrafficClear"), QStringLiteral("清除"), this);
+    auto* copy = MakeButton(QStringLiteral("cmdTrafficCopy"), QCoreApplication::translate("ui", "复制"), this);
+    auto* save = MakeButton(QStringLiteral("cmdTrafficSave"), QCoreApplication::translate("ui", "保存CSV"), this);
+    auto* clear = MakeButton(QStringLiteral("cmdTrafficClear"), QCoreApplication::translate("ui", "清除"), this);
     connect(copy, &QPushButton::clicked, this, &TrafficWindow::copyRows);
     connect(save, &QPushButton::clicked, this, &TrafficWindow::saveCsv);
     connect(clear, &QPushButton::clicked, this, [this] {
@@ -72,7 +73,7 @@ TrafficWindow::TrafficWindow(traffic::History& history, panel::Context& ctx, QWi
         showCounters();
     });
     auto* tools = new QHBoxLayout;
-    tools->addWidget(MakeLabel(QStringLiteral("结果"), this));
+    tools->addWidget(MakeLabel(QCoreApplication::translate("ui", "结果"), this));
     tools->addWidget(filter_);
     tools->addStretch(1);
     tools->addWidget(copy);
@@ -138,17 +139,17 @@ void TrafficWindow::hideEvent(QHideEvent* event)
 void TrafficWindow::showCounters()
 {
     const traffic::Counters& c = history_.counters();
-    total_->setText(QStringLiteral("总数 %1").arg(c.total()));
+    total_->setText(QCoreApplication::translate("ui", "总数 %1").arg(c.total()));
     for (int i = 0; i < traffic::kOutcomeCount; ++i)
         counters_[i]->setText(
             QStringLiteral("%1 %2").arg(device::OutcomeWord(traffic::kOutcomes[i])).arg(c.count(traffic::kOutcomes[i])));
     const std::optional<double> rate = c.recentErrorRate();
-    rate_->setText(rate ? QStringLiteral("最近%1次错误率 %2% (%3/%4)")
+    rate_->setText(rate ? QCoreApplication::translate("ui", "最近%1次错误率 %2% (%3/%4)")
                               .arg(traffic::Counters::kRecent)
                               .arg(*rate * 100, 0, 'f', 1)
                               .arg(c.recentErrors())
                               .arg(c.recentSent())
-                        : QStringLiteral("最近%1次错误率 —").arg(traffic::Counters::kRecent));
+                        : QCoreApplication::translate("ui", "最近%1次错误率 —").arg(traffic::Counters::kRecent));
 }
 
 void TrafficWindow::followNewRows(const QModelIndex&, int, int)
@@ -163,27 +164,27 @@ void TrafficWindow::copyRows()
     for (const QModelIndex& index : table_->selectionModel()->selectedRows())
         rows << index.row();
     if (rows.isEmpty()) {
-        status_->setText(QStringLiteral("请先选中要复制的记录。"));
+        status_->setText(QCoreApplication::translate("ui", "请先选中要复制的记录。"));
         return;
     }
     QGuiApplication::clipboard()->setText(model_.rowsText(rows));
-    status_->setText(QStringLiteral("已复制 %1 条记录。").arg(rows.size()));
+    status_->setText(QCoreApplication::translate("ui", "已复制 %1 条记录。").arg(rows.size()));
 }
 
 void TrafficWindow::saveCsv()
 {
     const QString suggested = ctx_.path(
-        QStringLiteral("通讯记录_%1.csv").arg(ctx_.clock.localNow().toString(QStringLiteral("yyyyMMdd_HHmmss"))));
-    QString name = ctx_.dialogs.saveFile(QStringLiteral("保存通讯记录"), QStringLiteral("CSV 文件|*.csv"), suggested, true);
+        QCoreApplication::translate("ui", "通讯记录_%1.csv").arg(ctx_.clock.localNow().toString(QStringLiteral("yyyyMMdd_HHmmss"))));
+    QString name = ctx_.dialogs.saveFile(QCoreApplication::translate("ui", "保存通讯记录"), QCoreApplication::translate("ui", "CSV 文件|*.csv"), suggested, true);
     if (name.isEmpty())
         return;
     if (!name.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
         name += QStringLiteral(".csv");
     if (!ctx_.files.writeAll(name, writers::HistoryCsv(history_, model_.filter()))) {
-        ctx_.tell(QStringLiteral("通讯记录 %1 未能保存：%2").arg(QDir::toNativeSeparators(name), ctx_.files.lastError()));
+        ctx_.tell(QCoreApplication::translate("ui", "通讯记录 %1 未能保存：%2").arg(QDir::toNativeSeparators(name), ctx_.files.lastError()));
         return;
     }
-    status_->setText(QStringLiteral("已保存 %1 条记录到 %2").arg(model_.rowCount()).arg(QDir::toNativeSeparators(name)));
+    status_->setText(QCoreApplication::translate("ui", "已保存 %1 条记录到 %2").arg(model_.rowCount()).arg(QDir::toNativeSeparators(name)));
 }
 
 }  // namespace ui

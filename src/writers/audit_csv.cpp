@@ -2,6 +2,8 @@
 
 #include "csv_text.h"
 
+#include "archive/audit_words.h"
+
 #include <QStringList>
 #include <QTimeZone>
 
@@ -43,9 +45,9 @@ QByteArray AuditCsv(const QVector<archive::AuditEntry>& entries)
     line(header);
     for (const archive::AuditEntry& e : entries) {
         line({QString::number(e.id), Local(e.at), Utc(e.at), Text(e.user), Text(e.host), Text(e.site),
-              e.station ? QString::number(*e.station) : QString(), KindWord(e.kind), Text(e.target),
-              e.oldValue ? Text(*e.oldValue) : QString(), Local(e.oldValueReadAt), Text(e.newValue),
-              OutcomeWord(e.outcome), Text(e.detail), Text(e.source), e.digest});
+              e.station ? QString::number(*e.station) : QString(), KindWord(e.kind), Text(archive::AuditShown(e.target)),
+              e.oldValue ? Text(*e.oldValue) : QString(), Local(e.oldValueReadAt), Text(archive::AuditShown(e.newValue)),
+              OutcomeWord(e.outcome), Text(archive::AuditShown(e.detail)), Text(archive::AuditShown(e.source)), e.digest});
     }
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }

@@ -9,7 +9,7 @@ namespace writers {
 
 QByteArray HistoryCsv(const traffic::History& history, const traffic::OutcomeFilter& filter)
 {
-    QString text = CsvRecord(traffic::ColumnTitles());
+    QString text = CsvRecord(traffic::ColumnKeys());
     for (qint64 seq = history.firstSeq(); seq < history.endSeq(); ++seq)
         if (const traffic::Entry& entry = history.entry(seq); filter.accepts(entry.outcome))
             text += CsvRecord(traffic::RowTexts(entry));

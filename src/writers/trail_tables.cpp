@@ -1,6 +1,7 @@
 #include "trail_tables.h"
 
 #include "analysis/format.h"
+#include "archive/audit_words.h"
 #include "archive/sensor_history.h"
 
 #include <QDir>
@@ -42,9 +43,9 @@ Table AuditTable(const ReportInput& input)
                                        : kNone;
         QString outcome = archive::OutcomeWord(e.outcome);
         if (!e.detail.isEmpty())
-            outcome += u'\n' + e.detail;
-        table.rows.append({Moment(e.at), e.user + u'@' + e.host, archive::KindWord(e.kind), e.target, old,
-                           e.newValue.isEmpty() ? kNone : e.newValue, outcome});
+            outcome += u'\n' + archive::AuditShown(e.detail);
+        table.rows.append({Moment(e.at), e.user + u'@' + e.host, archive::KindWord(e.kind), archive::AuditShown(e.target), old,
+                           e.newValue.isEmpty() ? kNone : archive::AuditShown(e.newValue), outcome});
     }
     return table;
 }

@@ -4,6 +4,7 @@
 // own while the page's connection stays open, and a newer check superseding
 // a running one.
 #include "analysis_page/chain_watch.h"
+#include "language/translators.h"
 
 #include "trail_fixture.h"
 
@@ -121,6 +122,21 @@ private slots:
             expected += QStringLiteral("（另有 %1 处不符）").arg(broken.check.findings.size() - 1);
         QCOMPARE(analysis_page::ChainStateText(broken), expected);
         QVERIFY(analysis_page::ChainStateDetail(broken).startsWith(first));
+    }
+
+    // The findings are said in the window's language, though the archive
+    // writes them in English.
+    void aTamperedArchiveIsSaidInTheChineseWindow()
+    {
+        TrailArchive a;
+        Fill(a);
+        a.close();
+        ChangeOneStoredValue(a.folder.path());
+        QVERIFY(language::InstallWindowTranslators(*qApp, language::Language::Chinese).isEmpty());
+        const ChainState broken = analysis_page::CheckChainAt(a.folder.path(), a.options());
+        language::RemoveTranslators(*qApp);
+        QCOMPARE(broken.stage, Stage::Broken);
+        QCOMPARE(broken.check.findings.first().text, QStringLiteral("链节 1（合并 1）：它的内容不是生成其摘要时的内容"));
     }
 
     void anArchiveThatCannotBeOpenedIsSaidSo()

@@ -1,5 +1,5 @@
 // The sensors of the analysis page's range, from a real archive file: the
-// serials in effect per point, "unconfirmed" where no read covers the range,
+// serials in effect per point, "未确认" where no read covers the range,
 // and the changes the chart marks, across a rewiring of one channel.
 #include "analysis_page/range_sensors.h"
 
@@ -85,8 +85,8 @@ private slots:
         QTest::newRow("the range ends at the first read of B") << 10 << 60 << "{A} → {B}" << QVector<int>{60};
         QTest::newRow("after the rewiring: B alone") << 70 << 90 << "{B}" << QVector<int>{};
         QTest::newRow("B first read after the range: shown, not marked") << 10 << 50 << "{A} → {B}" << QVector<int>{};
-        QTest::newRow("before any read: unconfirmed") << -60 << -30 << "{A} unconfirmed" << QVector<int>{};
-        QTest::newRow("past the last read: unconfirmed") << 110 << 119 << "{B} unconfirmed" << QVector<int>{};
+        QTest::newRow("before any read: unconfirmed") << -60 << -30 << "{A} 未确认" << QVector<int>{};
+        QTest::newRow("past the last read: unconfirmed") << 110 << 119 << "{B} 未确认" << QVector<int>{};
     }
     void aRewiringWithinTheRange()
     {
@@ -120,8 +120,8 @@ private slots:
 
         QTest::newRow("one sensor read before and after") << 3 << "{D}" << "通道 2 位置 3：{D}，见于 ";
         QTest::newRow("on two channels, each named") << 2 << "通道1 {C}；通道2 {F}" << "通道 2 位置 2：{F}";
-        QTest::newRow("written, never read back") << 4 << "{E} unconfirmed" << "（仅写入，未读回）";
-        QTest::newRow("no serial in the archive") << 5 << "unconfirmed" << "unconfirmed：存档中没有该测点的传感器序列号";
+        QTest::newRow("written, never read back") << 4 << "{E} 未确认" << "（仅写入，未读回）";
+        QTest::newRow("no serial in the archive") << 5 << "未确认" << "未确认：存档中没有该测点的传感器序列号";
         QTest::newRow("changed within the range") << 1 << "{A} → {B}" << "范围内更换过传感器";
     }
     void eachPointsSensors()
@@ -140,7 +140,7 @@ private slots:
         const QString shown = analysis_page::SensorsDetail(sensors.of(point));
         QVERIFY2(shown.contains(Spelled(detail)), qPrintable(shown));
         // Confirmed serials carry no mark.
-        QCOMPARE(shown.contains(QStringLiteral("unconfirmed")), text.endsWith(QStringLiteral("unconfirmed")));
+        QCOMPARE(shown.contains(QStringLiteral("未确认")), text.endsWith(QStringLiteral("未确认")));
     }
 
     void aChangeAsTheChartLabelsIt()

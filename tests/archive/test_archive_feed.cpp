@@ -3,6 +3,7 @@
 // under the simulated logger's faults; the serial table reads and writes of
 // the sensors page in the serial history; and a window that goes on without
 // an archive. On the rig's simulated logger and virtual time, no widget.
+#include "archive/audit_words.h"
 #include "every_fault.h"
 #include "faults_at.h"
 #include "rig.h"
@@ -387,7 +388,7 @@ void TestArchiveFeed::decodedRecordsAreMerged()
     const auto merges = a->auditEntries({logger, {}, {}, {archive::AuditKind::Merge}}).value;
     QCOMPARE(merges.size(), 2);
     QCOMPARE(merges[0].source, QStringLiteral("一键读取所有记录"));
-    QCOMPARE(merges[0].newValue, QStringLiteral("40 new, 0 already there, 0 skipped"));
+    QCOMPARE(merges[0].newValue, archive::AuditCode("merge-counts", {"40", "0", "0"}));
     QVERIFY(a->verifyChain().value.intact());
 }
 
@@ -411,7 +412,7 @@ void TestArchiveFeed::recordsOfABlockReadWrongAreNotMerged()
     QVERIFY2(told.contains(QStringLiteral("18 条记录未存入存档：第 17-34 条 (第 1 块的回复未通过校验)")), qPrintable(told));
     const auto merges = a->auditEntries({logger, {}, {}, {archive::AuditKind::Merge}}).value;
     const auto leftOut = std::count_if(merges.begin(), merges.end(), [](const archive::AuditEntry& e) {
-        return e.outcome == archive::AuditOutcome::Failed && e.newValue == u"18 records left out" &&
+        return e.outcome == archive::AuditOutcome::Failed && e.newValue == archive::AuditCode("records-left-out", {"18"}) &&
                e.detail.contains(u"records 17-34 (block 1 failed the reply rule)");
     });
     QCOMPARE(leftOut, 2);  // the download's decoding and the decoding again

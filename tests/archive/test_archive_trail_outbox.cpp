@@ -5,6 +5,7 @@
 // sending cut off after its commit and made again takes none twice; and the
 // window's writes through the link on the simulated logger are kept so too.
 // Clusters of the test's own (scripts/services), stopped and started.
+#include "archive/audit_words.h"
 #include "private_server.h"
 #include "rig.h"
 #include "test_servers.h"
@@ -201,7 +202,8 @@ void TestArchiveTrailOutbox::waitingEntriesGoAfterTheDownloads()
     QCOMPARE(sync.entries, 2);
     QCOMPARE(sync.entriesWaiting, 0);
     QCOMPARE(TrailOn(server.url()),
-             (QStringList{QStringLiteral("records of station 2|download"), QStringLiteral("first|window") + kThrough,
+             (QStringList{archive::AuditCode("records-of-station", {"2"}) + QStringLiteral("|download"),
+                          QStringLiteral("first|window") + kThrough,
                           QStringLiteral("second|window") + kThrough}));
     QVERIFY(ChainIntactOn(server.url()));
     QCOMPARE(destination.sync().entries, 0);  // nothing waits, nothing is sent again

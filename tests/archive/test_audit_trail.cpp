@@ -1,6 +1,7 @@
 // The audit trail: entries kept as given with who, where and when, found by
 // logger, range and kind, refused by the database when changed or removed,
 // and exported as CSV.
+#include "archive/audit_words.h"
 #include "trail_fixture.h"
 
 #include "writers/audit_csv.h"
@@ -203,13 +204,13 @@ void TestAuditTrail::aMergeIsAudited()
     QCOMPARE(first.kind, AuditKind::Merge);
     QCOMPARE(first.outcome, AuditOutcome::Done);
     QCOMPARE(first.station, 5);
-    QCOMPARE(first.newValue, QStringLiteral("9 new, 0 already there, 1 skipped"));
+    QCOMPARE(first.newValue, archive::AuditCode("merge-counts", {"9", "0", "1"}));
     QCOMPARE(first.source, QStringLiteral("一键读取所有记录"));
     QCOMPARE(first.user, QStringLiteral("anna"));
     QCOMPARE(first.at, a.folder.clock);
     const qint64 mergeId = a->mergeLog().value.last().id;
-    QCOMPARE(first.detail, QStringLiteral("merge %1, records 2025-03-01 08:00:00 .. 2025-03-01 08:09:00").arg(mergeId));
-    QCOMPARE(entries.value[1].newValue, QStringLiteral("0 new, 9 already there, 1 skipped"));
+    QCOMPARE(first.detail, archive::AuditCode("merge-of-records", {QString::number(mergeId), "2025-03-01 08:00:00", "2025-03-01 08:09:00"}));
+    QCOMPARE(entries.value[1].newValue, archive::AuditCode("merge-counts", {"0", "9", "1"}));
 }
 
 void TestAuditTrail::theDatabaseRefusesChanges_data()
@@ -310,9 +311,9 @@ void TestAuditTrail::signOffEntry()
     QCOMPARE(entry.kind, AuditKind::SignOff);
     QCOMPARE(entry.station, 3);
     QCOMPARE(entry.at, signOff.signedAt);
-    QCOMPARE(entry.target, QStringLiteral("report of station 3, 2025-03-01 08:00:00 .. 2025-03-02 08:00:00"));
-    QCOMPARE(entry.newValue, QStringLiteral("prepared by: 王芳 (prepared the report and checked it against the archive); "
-                                            "reviewed by: Li Wei (reviewed the report and approves its content)"));
+    QCOMPARE(entry.target, archive::AuditCode("report-of-station", {"3", "2025-03-01 08:00:00", "2025-03-02 08:00:00"}));
+    QCOMPARE(entry.newValue, archive::AuditCode("report-signed", {"王芳", "prepared the report and checked it against the archive",
+                                                                 "Li Wei", "reviewed the report and approves its content"}));
     QCOMPARE(entry.detail, QStringLiteral("/reports/march.pdf"));
 
     TrailArchive a;

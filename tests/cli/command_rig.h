@@ -2,6 +2,9 @@
 // A whole command line run in this process: parsed, checked and run on a
 // simulated logger over the fake port on virtual time, with what it prints
 // on stdout and stderr kept apart.
+#include "language/translators.h"
+
+#include <QCoreApplication>
 #include "rig.h"
 
 #include "cli/arguments.h"
@@ -50,6 +53,8 @@ public:
     // starts (to schedule a Ctrl-C on virtual time).
     CommandRun run(const QStringList& args, const std::function<void(cli::Session&)>& during = {})
     {
+        // English, as the command line speaks without --lang.
+        language::InstallCommandLineTranslators(*QCoreApplication::instance(), language::Language::English);
         CommandRun result;
         QBuffer stdoutBuffer(&result.outBytes);
         stdoutBuffer.open(QIODevice::WriteOnly);

@@ -2,6 +2,7 @@
 // real SQLite archive in the program folder: the records of the station and
 // range, the points as the analysis shows them, the report's trail and
 // sign-off, and the refusals.
+#include "archive/audit_words.h"
 #include "command_rig.h"
 #include "device/value_word.h"
 #include "pdf_text.h"
@@ -351,8 +352,10 @@ private slots:
                                    .arg(path, QString::fromLatin1(
                                                   QCryptographicHash::hash(written.readAll(), QCryptographicHash::Sha256)
                                                       .toHex())));
-        QVERIFY2(entry.newValue.startsWith(QStringLiteral("prepared by: %1 (").arg(prepared)), qPrintable(entry.newValue));
-        QVERIFY2(entry.newValue.contains(QStringLiteral("; reviewed by: %1 (").arg(reviewed)), qPrintable(entry.newValue));
+        // The command line shows it in English.
+        const QString shown = archive::AuditShown(entry.newValue);
+        QVERIFY2(shown.startsWith(QStringLiteral("prepared by: %1 (").arg(prepared)), qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("; reviewed by: %1 (").arg(reviewed)), qPrintable(shown));
 
         const QString last = testing::PdfText(path, testing::PdfPages(path));
         for (const auto& [role, name] : {std::pair{QStringLiteral("编制人"), prepared}, std::pair{QStringLiteral("审核人"), reviewed}}) {

@@ -3,6 +3,7 @@
 // under the logger's faults too; reads and --no-archive make no archive. A
 // write while the server archive is away waits in the program folder's
 // outbox and reaches the server with `archive sync`.
+#include "archive/audit_words.h"
 #include "command_rig.h"
 #include "pdf_text.h"
 #include "record_memory.h"
@@ -36,8 +37,9 @@ QStringList Lines(const QVector<archive::AuditEntry>& entries)
 {
     QStringList lines;
     for (const archive::AuditEntry& e : entries)
-        lines << QStringLiteral("%1|%2|%3|%4").arg(archive::KindWord(e.kind), e.target, e.newValue,
-                                                    archive::OutcomeWord(e.outcome));
+        // As the command line shows them: in English.
+        lines << QStringLiteral("%1|%2|%3|%4").arg(archive::KindWord(e.kind), archive::AuditShown(e.target),
+                                                    archive::AuditShown(e.newValue), archive::OutcomeWord(e.outcome));
     return lines;
 }
 

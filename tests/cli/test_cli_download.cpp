@@ -2,6 +2,7 @@
 // memory on virtual time: the frames, page.txt, the archive's merge, the
 // workbook and the CSV, --clear-after and what keeps it from clearing,
 // Ctrl-C and a lost port.
+#include "archive/audit_words.h"
 #include "command_rig.h"
 #include "expected_csv.h"
 #include "faults_at.h"
@@ -377,7 +378,7 @@ private slots:
                 return e.outcome == archive::AuditOutcome::Failed;
             });
             QVERIFY(leftOut != entries.end());
-            QCOMPARE(leftOut->newValue, QStringLiteral("9 records left out"));
+            QCOMPARE(leftOut->newValue, archive::AuditCode("records-left-out", {"9"}));
             QVERIFY2(leftOut->detail.contains(QStringLiteral("records 17-25 (block 1 failed the reply rule)")),
                      qPrintable(leftOut->detail));
         }

@@ -36,7 +36,8 @@ private slots:
         c.rig.model.setReg(153, 65000);
         const CommandRun run = c.run({"param", "get", "3"});
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.table().value(1), (QStringList{"2", "3", "工作时间间隔", "65000"}));
+        // The parameter's name in English, as the command line speaks by default.
+        QCOMPARE(run.table().value(1), (QStringList{"2", "3", "Work", "interval", "65000"}));
         QCOMPARE(c.rig.sent(), QStringList{"02 03 00 99 00 01 54 16 "});
         QVERIFY(run.err.isEmpty());
 
@@ -105,7 +106,7 @@ private slots:
             };
         const CommandRun run = c.run({"param", "set", "3", "200"});
         QCOMPARE(run.exitCode, exitCode);
-        QCOMPARE(run.table().value(1), (QStringList{"2", "3", "工作时间间隔", "180", "200", readBack, exitCode == 0 ? "yes" : "no"}));
+        QCOMPARE(run.table().value(1), (QStringList{"2", "3", "Work", "interval", "180", "200", readBack, exitCode == 0 ? "yes" : "no"}));
         // The value before, the write, its read-back.
         QCOMPARE(c.rig.sent(), (QStringList{"02 03 00 99 00 01 54 16 ", "02 06 00 99 00 C8 58 40 ",
                                             "02 03 00 99 00 01 54 16 "}));

@@ -1,6 +1,7 @@
 // "数据分析" driven as the operator drives it, on the simulated logger,
 // offscreen, on virtual time: every decoding goes into the archive, and the
 // page shows its records, statistics, limits and exports.
+#include "archive/audit_words.h"
 #include "archive_files.h"
 #include "record_memory.h"
 #include "window_fixture.h"
@@ -602,8 +603,10 @@ private slots:
         if (!written)
             return;
         QCOMPARE(signOffs.value[0].detail, path);
-        QVERIFY(signOffs.value[0].newValue.startsWith(QStringLiteral("prepared by: 赵六 (")));
-        QVERIFY(signOffs.value[0].newValue.contains(QStringLiteral("reviewed by: 钱七 (")));
+        // Shown in the window's language: Chinese here.
+        const QString signedShown = archive::AuditShown(signOffs.value[0].newValue);
+        QVERIFY2(signedShown.startsWith(QStringLiteral("编制：赵六（")), qPrintable(signedShown));
+        QVERIFY2(signedShown.contains(QStringLiteral("；审核：钱七（")), qPrintable(signedShown));
         QProcess text;
         text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
         QVERIFY(text.waitForFinished(30000));

@@ -2,6 +2,7 @@
 // the audit entries of its range, the sensors of each point across a
 // rewiring and where no read covers the range, the chain head that covers
 // it, and the printed sign-off block on the last page, audited.
+#include "archive/audit_words.h"
 #include "pdf_text.h"
 
 #include "analysis/recording.h"
@@ -248,10 +249,9 @@ void TestReportTrail::signOffAudited()
     const archive::AuditEntry& e = signOffs.value[0];
     QCOMPARE(e.at, At("13:00:00"));
     QCOMPARE(e.detail, pdf_);
-    QCOMPARE(e.target, QStringLiteral("report of station 3, 2025-03-01 08:00:00 .. 2025-03-01 08:59:00"));
-    QVERIFY2(e.newValue.contains(QStringLiteral("prepared by: 张三 (") + input_.signOff.preparedMeaning),
-             qPrintable(e.newValue));
-    QVERIFY2(e.newValue.contains(QStringLiteral("reviewed by:  (")), qPrintable(e.newValue));
+    QCOMPARE(e.target, archive::AuditCode("report-of-station", {"3", "2025-03-01 08:00:00", "2025-03-01 08:59:00"}));
+    QCOMPARE(e.newValue, archive::AuditCode("report-signed", {"张三", input_.signOff.preparedMeaning, "",
+                                                             input_.signOff.reviewedMeaning}));
     QCOMPARE(e.user, QStringLiteral("anna"));
     QVERIFY(archive_->verifyChain().value.intact());
 }

@@ -1,0 +1,70 @@
+#include "audit_words.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace archive {
+namespace {
+
+struct Wording {
+    const char* code;
+    const char* text;  // its arguments as %1, %2 ...
+};
+
+constexpr Wording kWordings[] = {
+    {"records-of-station", QT_TRANSLATE_NOOP("audit", "站号 %1 的记录")},
+    {"merge-counts", QT_TRANSLATE_NOOP("audit", "新增 %1，已有 %2，跳过 %3")},
+    {"records-left-out", QT_TRANSLATE_NOOP("audit", "%1 条记录未存入")},
+    {"merge", QT_TRANSLATE_NOOP("audit", "合并 %1")},
+    {"merge-of-records", QT_TRANSLATE_NOOP("audit", "合并 %1，记录 %2 .. %3")},
+    {"report-export", QT_TRANSLATE_NOOP("audit", "导出报告")},
+    {"report-of-station", QT_TRANSLATE_NOOP("audit", "站号 %1 的报告，%2 .. %3")},
+    {"report-signed", QT_TRANSLATE_NOOP("audit", "编制：%1（%2）；审核：%3（%4）")},
+};
+
+constexpr char kMark = '@';
+
+// %1 .. %9 replaced in one pass, so an argument holding "%2" stays as it is.
+QString Fill(const QString& text, const QJsonArray& parts)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype n = i + 1 < text.size() && text[i] == u'%' ? text[i + 1].digitValue() : -1;
+        if (n >= 1 && n < parts.size()) {
+            out += parts[n].toString();
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+QString AuditCode(const char* code, const QStringList& arguments)
+{
+    QJsonArray parts{QString::fromLatin1(code)};
+    for (const QString& a : arguments)
+        parts.append(a);
+    return QChar::fromLatin1(kMark) + QString::fromUtf8(QJsonDocument(parts).toJson(QJsonDocument::Compact));
+}
+
+QString AuditShown(const QString& stored)
+{
+    if (!stored.startsWith(QChar::fromLatin1(kMark)) || stored.size() < 2 || stored[1] != u'[')
+        return stored;
+    const QJsonArray parts = QJsonDocument::fromJson(stored.mid(1).toUtf8()).array();
+    if (parts.isEmpty())
+        return stored;
+    const QString code = parts.first().toString();
+    for (const Wording& w : kWordings) {
+        if (code != QLatin1String(w.code))
+            continue;
+        return Fill(QCoreApplication::translate("audit", w.text), parts);
+    }
+    return stored;  // a code of a later version: as stored, never guessed
+}
+
+}  // namespace archive
