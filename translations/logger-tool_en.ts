@@ -559,6 +559,54 @@
         <source>编制：%1（%2）；审核：%3（%4）</source>
         <translation>prepared by: %1 (%2); reviewed by: %3 (%4)</translation>
     </message>
+    <message>
+        <source>站点“%2”站号 %1 的记录</source>
+        <translation>records of station %1 of site &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>读取 %1，新增 %2，已有 %3</source>
+        <translation>%1 read, %2 new, %3 already there</translation>
+    </message>
+    <message>
+        <source>未导入任何记录</source>
+        <translation>nothing imported</translation>
+    </message>
+    <message>
+        <source>来自 %1（其数据链为空）</source>
+        <translation>from %1 (its chain empty)</translation>
+    </message>
+    <message>
+        <source>来自 %1（其数据链完整，%2 个链节，链头 %3）</source>
+        <translation>from %1 (its chain intact, %2 links, head %3)</translation>
+    </message>
+    <message>
+        <source>来自 %1（其数据链完整，%2 个链节，链头 %3，%4 条记录存入于其数据链之前）</source>
+        <translation>from %1 (its chain intact, %2 links, head %3, %4 records stored before its chain began)</translation>
+    </message>
+    <message>
+        <source>%1 次合并</source>
+        <translation>%1 merges</translation>
+    </message>
+    <message>
+        <source>采用其名称“%1”</source>
+        <translation>its name &quot;%1&quot; taken</translation>
+    </message>
+    <message>
+        <source>采用 %1 项测点设置</source>
+        <translation>%1 point settings taken</translation>
+    </message>
+    <message>
+        <source>采用 %1 个序列号事件，%2 个已有</source>
+        <translation>%1 serial events taken, %2 already there</translation>
+    </message>
+    <message>
+        <source>%1；中止前已读取 %2 条记录</source>
+        <translation>%1; %2 records read before it stopped</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>calibration</name>
