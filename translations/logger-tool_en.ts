@@ -2,6 +2,165 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>accounts::AlarmSigning</name>
+    <message>
+        <source>%1 may not acknowledge alarms</source>
+        <translation>%1 may not acknowledge alarms</translation>
+    </message>
+    <message>
+        <source>%1 may not sign</source>
+        <translation>%1 may not sign</translation>
+    </message>
+    <message>
+        <source>a signature needs a login</source>
+        <translation>a signature needs a login</translation>
+    </message>
+</context>
+<context>
+    <name>accounts::LoginSettings</name>
+    <message>
+        <source>line %1</source>
+        <translation>line %1</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not &quot;name = number&quot;</source>
+        <translation>%1: &quot;%2&quot; is not &quot;name = number&quot;</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a setting (idle-minutes, failures-to-lock, lock-minutes)</source>
+        <translation>%1: &quot;%2&quot; is not a setting (idle-minutes, failures-to-lock, lock-minutes)</translation>
+    </message>
+    <message>
+        <source>%1: %2 = %3 is outside %4..%5</source>
+        <translation>%1: %2 = %3 is outside %4..%5</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
+</context>
+<context>
+    <name>accounts::LoginSettingsChange</name>
+    <message>
+        <source>%1 %2 is outside %3..%4</source>
+        <translation>%1 %2 is outside %3..%4</translation>
+    </message>
+    <message>
+        <source>only an administrator changes the login settings</source>
+        <translation>only an administrator changes the login settings</translation>
+    </message>
+</context>
+<context>
+    <name>accounts::ReportSigning</name>
+    <message>
+        <source>%1 may not sign</source>
+        <translation>%1 may not sign</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>cannot read %1</translation>
+    </message>
+    <message>
+        <source>no report export in %1 recorded these bytes (sha256 %2): the file was changed after it was written, or not written there</source>
+        <translation>no report export in %1 recorded these bytes (sha256 %2): the file was changed after it was written, or not written there</translation>
+    </message>
+</context>
+<context>
+    <name>accounts::WindowLogin</name>
+    <message>
+        <source>无法核对登录：%1</source>
+        <translation>The login cannot be checked: %1</translation>
+    </message>
+    <message>
+        <source>账户已锁定，至 %1 解除。</source>
+        <translation>The account is locked until %1.</translation>
+    </message>
+    <message>
+        <source>用户名或密码错误；账户已锁定，至 %1 解除。</source>
+        <translation>The name or password is wrong; the account is now locked until %1.</translation>
+    </message>
+    <message>
+        <source>用户名或密码错误，或账户已停用。</source>
+        <translation>The name or password is wrong, or the account is disabled.</translation>
+    </message>
+    <message>
+        <source>操作员</source>
+        <translation>operator</translation>
+    </message>
+    <message>
+        <source>审核员</source>
+        <translation>reviewer</translation>
+    </message>
+    <message>
+        <source>管理员</source>
+        <translation>administrator</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>read</translation>
+    </message>
+    <message>
+        <source>下载记录</source>
+        <translation>download records</translation>
+    </message>
+    <message>
+        <source>写入记录仪</source>
+        <translation>write to the logger</translation>
+    </message>
+    <message>
+        <source>电子签名</source>
+        <translation>Electronic signature</translation>
+    </message>
+    <message>
+        <source>确认报警</source>
+        <translation>Acknowledge alarm</translation>
+    </message>
+    <message>
+        <source>修改限值</source>
+        <translation>change limits</translation>
+    </message>
+    <message>
+        <source>修改校准</source>
+        <translation>change calibrations</translation>
+    </message>
+    <message>
+        <source>管理账户</source>
+        <translation>manage accounts</translation>
+    </message>
+    <message>
+        <source>无法在程序文件夹中记下账户已启用（%1）：存档无法连接时将无法核对登录。</source>
+        <translation>The program folder cannot note that accounts are on (%1): while the archive cannot be reached, logins cannot be checked.</translation>
+    </message>
+    <message>
+        <source>本机的存档已启用账户，但存档现在无法连接（%1），无法核对登录：在存档可以连接并登录之前，不会记录、下载或写入记录仪。</source>
+        <translation>This installation&apos;s archive has accounts, but it cannot be reached now (%1), so no login can be checked: nothing is recorded, downloaded or written to the logger until the archive is reached and a login is made.</translation>
+    </message>
+    <message>
+        <source>本存档已启用账户，请登录。</source>
+        <translation>The archive has accounts: please log in.</translation>
+    </message>
+    <message>
+        <source>请先登录，再%1。</source>
+        <translation>Log in first to %1.</translation>
+    </message>
+    <message>
+        <source>账户 %1（%2）无权%3。</source>
+        <translation>The account %1 (%2) may not %3.</translation>
+    </message>
+    <message>
+        <source>请先登录。</source>
+        <translation>Log in first.</translation>
+    </message>
+    <message>
+        <source>无法核对密码：%1</source>
+        <translation>The password cannot be checked: %1</translation>
+    </message>
+    <message>
+        <source>%1 分钟无操作，已退出登录，请重新登录。</source>
+        <translation>Logged out after %1 minutes without use; please log in again.</translation>
+    </message>
+</context>
+<context>
     <name>analysis</name>
     <message>
         <source> 至 </source>
@@ -790,6 +949,107 @@
     <message>
         <source>station %1: %2</source>
         <translation>station %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>cli::AlarmAck</name>
+    <message>
+        <source>--sign: the archive %1 has no accounts to sign with</source>
+        <translation>--sign: the archive %1 has no accounts to sign with</translation>
+    </message>
+    <message>
+        <source>alarm %1 is acknowledged, but its signature could not be kept: %2</source>
+        <translation>alarm %1 is acknowledged, but its signature could not be kept: %2</translation>
+    </message>
+    <message>
+        <source>signed by %1 (%2) at %3: %4
+</source>
+        <translation>signed by %1 (%2) at %3: %4
+</translation>
+    </message>
+</context>
+<context>
+    <name>cli::AlarmOptions</name>
+    <message>
+        <source>--sign %1: the meaning is one of %2</source>
+        <translation>--sign %1: the meaning is one of %2</translation>
+    </message>
+</context>
+<context>
+    <name>cli::LoginSettings</name>
+    <message>
+        <source>--%1 %2: a whole number from %3 to %4</source>
+        <translation>--%1 %2: a whole number from %3 to %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 (the default holds)</source>
+        <translation>%1: %2 (the default holds)</translation>
+    </message>
+</context>
+<context>
+    <name>cli::Monitor</name>
+    <message>
+        <source>the monitor&apos;s login cannot be checked: %1</source>
+        <translation>the monitor&apos;s login cannot be checked: %1</translation>
+    </message>
+    <message>
+        <source>the accounts of %1 cannot be read: %2</source>
+        <translation>the accounts of %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>%1: monitor/account %2: the archive %3 has no accounts; leave it out</source>
+        <translation>%1: monitor/account %2: the archive %3 has no accounts; leave it out</translation>
+    </message>
+    <message>
+        <source>the archive %1 has accounts: name the monitor&apos;s account in %2 (monitor/account and monitor/password_file); nothing was started</source>
+        <translation>the archive %1 has accounts: name the monitor&apos;s account in %2 (monitor/account and monitor/password_file); nothing was started</translation>
+    </message>
+    <message>
+        <source>monitor/account %1: %2; nothing was started</source>
+        <translation>monitor/account %1: %2; nothing was started</translation>
+    </message>
+    <message>
+        <source>monitor/account %1 (%2) may not %3</source>
+        <translation>monitor/account %1 (%2) may not %3</translation>
+    </message>
+</context>
+<context>
+    <name>cli::Options</name>
+    <message>
+        <source>report sign: FILE needs the report&apos;s file</source>
+        <translation>report sign: FILE needs the report&apos;s file</translation>
+    </message>
+    <message>
+        <source>--meaning %1: the meaning is one of %2</source>
+        <translation>--meaning %1: the meaning is one of %2</translation>
+    </message>
+</context>
+<context>
+    <name>cli::ReportSign</name>
+    <message>
+        <source>report sign: the archive %1 has no accounts to sign with</source>
+        <translation>report sign: the archive %1 has no accounts to sign with</translation>
+    </message>
+    <message>
+        <source>%1: no report export in %2 recorded these bytes: the file was changed after it was written, or not written there</source>
+        <translation>%1: no report export in %2 recorded these bytes: the file was changed after it was written, or not written there</translation>
+    </message>
+    <message>
+        <source>%1 signed by %2 (%3) at %4: %5
+</source>
+        <translation>%1 signed by %2 (%3) at %4: %5
+</translation>
+    </message>
+</context>
+<context>
+    <name>cli::Session</name>
+    <message>
+        <source>the archive&apos;s accounts cannot be checked (%1), and %2 notes that this installation has accounts: nothing is done without a login</source>
+        <translation>the archive&apos;s accounts cannot be checked (%1), and %2 notes that this installation has accounts: nothing is done without a login</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written (%2): while the archive cannot be reached, its accounts will not be known</source>
+        <translation>%1 cannot be written (%2): while the archive cannot be reached, its accounts will not be known</translation>
     </message>
 </context>
 <context>
@@ -1933,6 +2193,10 @@ Add the user to the device&apos;s group (dialout on Debian: sudo usermod -aG dia
     <message>
         <source>记录仪名称</source>
         <translation>Logger name</translation>
+    </message>
+    <message>
+        <source>登录设置</source>
+        <translation>Login settings</translation>
     </message>
 </context>
 <context>
@@ -3120,6 +3384,142 @@ Add the user to the device&apos;s group (dialout on Debian: sudo usermod -aG dia
     <message>
         <source>范围内在用的传感器，取自范围前后最近的序列号表读数；未确认：没有读数覆盖该范围</source>
         <translation>Sensors in use in the range, from the serial number readings nearest before and after it; unconfirmed: no reading covers the range</translation>
+    </message>
+</context>
+<context>
+    <name>ui::AlarmAcknowledging</name>
+    <message>
+        <source>已审核</source>
+        <translation>reviewed</translation>
+    </message>
+    <message>
+        <source>已批准</source>
+        <translation>approved</translation>
+    </message>
+    <message>
+        <source>对该操作负责</source>
+        <translation>responsible for the action</translation>
+    </message>
+    <message>
+        <source>报警未确认：%1</source>
+        <translation>The alarm was not acknowledged: %1</translation>
+    </message>
+    <message>
+        <source>说明（发现了什么、做了什么）</source>
+        <translation>Comment (what was found and done)</translation>
+    </message>
+    <message>
+        <source>确认报警 %1：确认后监控服务不再重复通知。</source>
+        <translation>Acknowledge alarm %1: the monitor then stops repeating its notifications.</translation>
+    </message>
+    <message>
+        <source>签名含义</source>
+        <translation>Meaning of the signature</translation>
+    </message>
+    <message>
+        <source>密码（再次输入以签名）</source>
+        <translation>Password (again, to sign)</translation>
+    </message>
+    <message>
+        <source>确认由 %1（%2）电子签名。</source>
+        <translation>The acknowledgement is signed electronically by %1 (%2).</translation>
+    </message>
+    <message>
+        <source>确认报警</source>
+        <translation>Acknowledge alarm</translation>
+    </message>
+    <message>
+        <source>报警未确认：请从列表中选择签名含义。</source>
+        <translation>The alarm was not acknowledged: pick the meaning of the signature from the list.</translation>
+    </message>
+    <message>
+        <source>报警未确认：请填写说明。</source>
+        <translation>The alarm was not acknowledged: enter a comment.</translation>
+    </message>
+    <message>
+        <source>报警已确认，但电子签名未能存入存档</source>
+        <translation>The alarm was acknowledged, but its electronic signature could not be kept in the archive</translation>
+    </message>
+    <message>
+        <source>报警未确认</source>
+        <translation>The alarm was not acknowledged</translation>
+    </message>
+</context>
+<context>
+    <name>ui::AlarmListDialog</name>
+    <message>
+        <source>确认报警…</source>
+        <translation>Acknowledge…</translation>
+    </message>
+</context>
+<context>
+    <name>ui::AnalysisPage</name>
+    <message>
+        <source>不签名</source>
+        <translation>not signed</translation>
+    </message>
+    <message>
+        <source>已审核</source>
+        <translation>reviewed</translation>
+    </message>
+    <message>
+        <source>已批准</source>
+        <translation>approved</translation>
+    </message>
+    <message>
+        <source>对该操作负责</source>
+        <translation>responsible for the action</translation>
+    </message>
+    <message>
+        <source>电子签名</source>
+        <translation>Electronic signature</translation>
+    </message>
+    <message>
+        <source>密码（电子签名时再次输入）</source>
+        <translation>Password (again, to sign electronically)</translation>
+    </message>
+    <message>
+        <source>报告未导出：请从列表中选择电子签名的含义。</source>
+        <translation>The report was not exported: pick the meaning of the electronic signature from the list.</translation>
+    </message>
+    <message>
+        <source>报告未导出：%1</source>
+        <translation>The report was not exported: %1</translation>
+    </message>
+    <message>
+        <source>报告未能记入审计记录，未签名，文件已删除</source>
+        <translation>The report could not be audited, so it is not signed and the file was removed</translation>
+    </message>
+    <message>
+        <source>已由 %1（%2）电子签名：%3。</source>
+        <translation>Signed electronically by %1 (%2): %3.</translation>
+    </message>
+    <message>
+        <source>电子签名未能存入存档，文件已删除</source>
+        <translation>The electronic signature could not be kept in the archive; the file was removed</translation>
+    </message>
+    <message>
+        <source>电子签名未能存入存档，文件已删除：%1</source>
+        <translation>The electronic signature could not be kept in the archive; the file was removed: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::FormLogic</name>
+    <message>
+        <source>登录</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>login.set 中有无法使用的设置，已按默认值：%1</source>
+        <translation>login.set has settings that cannot be used; the defaults hold: %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,165 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>accounts::AlarmSigning</name>
+    <message>
+        <source>%1 may not acknowledge alarms</source>
+        <translation>%1 无权确认报警</translation>
+    </message>
+    <message>
+        <source>%1 may not sign</source>
+        <translation>%1 无权签名</translation>
+    </message>
+    <message>
+        <source>a signature needs a login</source>
+        <translation>签名需要先登录</translation>
+    </message>
+</context>
+<context>
+    <name>accounts::LoginSettings</name>
+    <message>
+        <source>line %1</source>
+        <translation>第 %1 行</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not &quot;name = number&quot;</source>
+        <translation>%1：“%2”不是“名称 = 数字”</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a setting (idle-minutes, failures-to-lock, lock-minutes)</source>
+        <translation>%1：“%2”不是设置项（idle-minutes、failures-to-lock、lock-minutes）</translation>
+    </message>
+    <message>
+        <source>%1: %2 = %3 is outside %4..%5</source>
+        <translation>%1：%2 = %3 不在 %4..%5 之内</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 无法读取：%2</translation>
+    </message>
+</context>
+<context>
+    <name>accounts::LoginSettingsChange</name>
+    <message>
+        <source>%1 %2 is outside %3..%4</source>
+        <translation>%1 %2 不在 %3..%4 之内</translation>
+    </message>
+    <message>
+        <source>only an administrator changes the login settings</source>
+        <translation>只有管理员可以修改登录设置</translation>
+    </message>
+</context>
+<context>
+    <name>accounts::ReportSigning</name>
+    <message>
+        <source>%1 may not sign</source>
+        <translation>%1 无权签名</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>无法读取 %1</translation>
+    </message>
+    <message>
+        <source>no report export in %1 recorded these bytes (sha256 %2): the file was changed after it was written, or not written there</source>
+        <translation>%1 中没有导出报告记录过这些字节（sha256 %2）：文件在写出后被改动过，或并非在此写出</translation>
+    </message>
+</context>
+<context>
+    <name>accounts::WindowLogin</name>
+    <message>
+        <source>无法核对登录：%1</source>
+        <translation>无法核对登录：%1</translation>
+    </message>
+    <message>
+        <source>账户已锁定，至 %1 解除。</source>
+        <translation>账户已锁定，至 %1 解除。</translation>
+    </message>
+    <message>
+        <source>用户名或密码错误；账户已锁定，至 %1 解除。</source>
+        <translation>用户名或密码错误；账户已锁定，至 %1 解除。</translation>
+    </message>
+    <message>
+        <source>用户名或密码错误，或账户已停用。</source>
+        <translation>用户名或密码错误，或账户已停用。</translation>
+    </message>
+    <message>
+        <source>操作员</source>
+        <translation>操作员</translation>
+    </message>
+    <message>
+        <source>审核员</source>
+        <translation>审核员</translation>
+    </message>
+    <message>
+        <source>管理员</source>
+        <translation>管理员</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>读取</translation>
+    </message>
+    <message>
+        <source>下载记录</source>
+        <translation>下载记录</translation>
+    </message>
+    <message>
+        <source>写入记录仪</source>
+        <translation>写入记录仪</translation>
+    </message>
+    <message>
+        <source>电子签名</source>
+        <translation>电子签名</translation>
+    </message>
+    <message>
+        <source>确认报警</source>
+        <translation>确认报警</translation>
+    </message>
+    <message>
+        <source>修改限值</source>
+        <translation>修改限值</translation>
+    </message>
+    <message>
+        <source>修改校准</source>
+        <translation>修改校准</translation>
+    </message>
+    <message>
+        <source>管理账户</source>
+        <translation>管理账户</translation>
+    </message>
+    <message>
+        <source>无法在程序文件夹中记下账户已启用（%1）：存档无法连接时将无法核对登录。</source>
+        <translation>无法在程序文件夹中记下账户已启用（%1）：存档无法连接时将无法核对登录。</translation>
+    </message>
+    <message>
+        <source>本机的存档已启用账户，但存档现在无法连接（%1），无法核对登录：在存档可以连接并登录之前，不会记录、下载或写入记录仪。</source>
+        <translation>本机的存档已启用账户，但存档现在无法连接（%1），无法核对登录：在存档可以连接并登录之前，不会记录、下载或写入记录仪。</translation>
+    </message>
+    <message>
+        <source>本存档已启用账户，请登录。</source>
+        <translation>本存档已启用账户，请登录。</translation>
+    </message>
+    <message>
+        <source>请先登录，再%1。</source>
+        <translation>请先登录，再%1。</translation>
+    </message>
+    <message>
+        <source>账户 %1（%2）无权%3。</source>
+        <translation>账户 %1（%2）无权%3。</translation>
+    </message>
+    <message>
+        <source>请先登录。</source>
+        <translation>请先登录。</translation>
+    </message>
+    <message>
+        <source>无法核对密码：%1</source>
+        <translation>无法核对密码：%1</translation>
+    </message>
+    <message>
+        <source>%1 分钟无操作，已退出登录，请重新登录。</source>
+        <translation>%1 分钟无操作，已退出登录，请重新登录。</translation>
+    </message>
+</context>
+<context>
     <name>analysis</name>
     <message>
         <source> 至 </source>
@@ -790,6 +949,107 @@
     <message>
         <source>%1. Nothing was sent.</source>
         <translation>%1。未发送任何数据。</translation>
+    </message>
+</context>
+<context>
+    <name>cli::AlarmAck</name>
+    <message>
+        <source>--sign: the archive %1 has no accounts to sign with</source>
+        <translation>--sign：存档 %1 没有账户，无法签名</translation>
+    </message>
+    <message>
+        <source>alarm %1 is acknowledged, but its signature could not be kept: %2</source>
+        <translation>报警 %1 已确认，但其签名未能存入：%2</translation>
+    </message>
+    <message>
+        <source>signed by %1 (%2) at %3: %4
+</source>
+        <translation>由 %1（%2）于 %3 签名：%4
+</translation>
+    </message>
+</context>
+<context>
+    <name>cli::AlarmOptions</name>
+    <message>
+        <source>--sign %1: the meaning is one of %2</source>
+        <translation>--sign %1：含义须为 %2 之一</translation>
+    </message>
+</context>
+<context>
+    <name>cli::LoginSettings</name>
+    <message>
+        <source>--%1 %2: a whole number from %3 to %4</source>
+        <translation>--%1 %2：须为 %3 到 %4 的整数</translation>
+    </message>
+    <message>
+        <source>%1: %2 (the default holds)</source>
+        <translation>%1：%2（按默认值）</translation>
+    </message>
+</context>
+<context>
+    <name>cli::Monitor</name>
+    <message>
+        <source>the monitor&apos;s login cannot be checked: %1</source>
+        <translation>无法核对监控服务的登录：%1</translation>
+    </message>
+    <message>
+        <source>the accounts of %1 cannot be read: %2</source>
+        <translation>无法读取 %1 的账户：%2</translation>
+    </message>
+    <message>
+        <source>%1: monitor/account %2: the archive %3 has no accounts; leave it out</source>
+        <translation>%1：monitor/account %2：存档 %3 没有账户，请删去此项</translation>
+    </message>
+    <message>
+        <source>the archive %1 has accounts: name the monitor&apos;s account in %2 (monitor/account and monitor/password_file); nothing was started</source>
+        <translation>存档 %1 已启用账户：请在 %2 中指定监控服务的账户（monitor/account 与 monitor/password_file）；未启动任何内容</translation>
+    </message>
+    <message>
+        <source>monitor/account %1: %2; nothing was started</source>
+        <translation>monitor/account %1：%2；未启动任何内容</translation>
+    </message>
+    <message>
+        <source>monitor/account %1 (%2) may not %3</source>
+        <translation>monitor/account %1（%2）无权 %3</translation>
+    </message>
+</context>
+<context>
+    <name>cli::Options</name>
+    <message>
+        <source>report sign: FILE needs the report&apos;s file</source>
+        <translation>report sign：FILE 须为报告文件</translation>
+    </message>
+    <message>
+        <source>--meaning %1: the meaning is one of %2</source>
+        <translation>--meaning %1：含义须为 %2 之一</translation>
+    </message>
+</context>
+<context>
+    <name>cli::ReportSign</name>
+    <message>
+        <source>report sign: the archive %1 has no accounts to sign with</source>
+        <translation>report sign：存档 %1 没有账户，无法签名</translation>
+    </message>
+    <message>
+        <source>%1: no report export in %2 recorded these bytes: the file was changed after it was written, or not written there</source>
+        <translation>%1：%2 中没有导出报告记录过这些字节：文件在写出后被改动过，或并非在此写出</translation>
+    </message>
+    <message>
+        <source>%1 signed by %2 (%3) at %4: %5
+</source>
+        <translation>%1 由 %2（%3）于 %4 签名：%5
+</translation>
+    </message>
+</context>
+<context>
+    <name>cli::Session</name>
+    <message>
+        <source>the archive&apos;s accounts cannot be checked (%1), and %2 notes that this installation has accounts: nothing is done without a login</source>
+        <translation>无法核对存档的账户（%1），而 %2 记下本机已启用账户：未登录不执行任何操作</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written (%2): while the archive cannot be reached, its accounts will not be known</source>
+        <translation>%1 无法写入（%2）：存档无法连接时将无法得知其账户</translation>
     </message>
 </context>
 <context>
@@ -1933,6 +2193,10 @@
     <message>
         <source>%1 未能导出：%2</source>
         <translation>%1 未能导出：%2</translation>
+    </message>
+    <message>
+        <source>登录设置</source>
+        <translation>登录设置</translation>
     </message>
 </context>
 <context>
@@ -3120,6 +3384,142 @@
     <message>
         <source>已保存 %1 条记录到 %2</source>
         <translation>已保存 %1 条记录到 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::AlarmAcknowledging</name>
+    <message>
+        <source>已审核</source>
+        <translation>已审核</translation>
+    </message>
+    <message>
+        <source>已批准</source>
+        <translation>已批准</translation>
+    </message>
+    <message>
+        <source>对该操作负责</source>
+        <translation>对该操作负责</translation>
+    </message>
+    <message>
+        <source>报警未确认：%1</source>
+        <translation>报警未确认：%1</translation>
+    </message>
+    <message>
+        <source>说明（发现了什么、做了什么）</source>
+        <translation>说明（发现了什么、做了什么）</translation>
+    </message>
+    <message>
+        <source>确认报警 %1：确认后监控服务不再重复通知。</source>
+        <translation>确认报警 %1：确认后监控服务不再重复通知。</translation>
+    </message>
+    <message>
+        <source>签名含义</source>
+        <translation>签名含义</translation>
+    </message>
+    <message>
+        <source>密码（再次输入以签名）</source>
+        <translation>密码（再次输入以签名）</translation>
+    </message>
+    <message>
+        <source>确认由 %1（%2）电子签名。</source>
+        <translation>确认由 %1（%2）电子签名。</translation>
+    </message>
+    <message>
+        <source>确认报警</source>
+        <translation>确认报警</translation>
+    </message>
+    <message>
+        <source>报警未确认：请从列表中选择签名含义。</source>
+        <translation>报警未确认：请从列表中选择签名含义。</translation>
+    </message>
+    <message>
+        <source>报警未确认：请填写说明。</source>
+        <translation>报警未确认：请填写说明。</translation>
+    </message>
+    <message>
+        <source>报警已确认，但电子签名未能存入存档</source>
+        <translation>报警已确认，但电子签名未能存入存档</translation>
+    </message>
+    <message>
+        <source>报警未确认</source>
+        <translation>报警未确认</translation>
+    </message>
+</context>
+<context>
+    <name>ui::AlarmListDialog</name>
+    <message>
+        <source>确认报警…</source>
+        <translation>确认报警…</translation>
+    </message>
+</context>
+<context>
+    <name>ui::AnalysisPage</name>
+    <message>
+        <source>不签名</source>
+        <translation>不签名</translation>
+    </message>
+    <message>
+        <source>已审核</source>
+        <translation>已审核</translation>
+    </message>
+    <message>
+        <source>已批准</source>
+        <translation>已批准</translation>
+    </message>
+    <message>
+        <source>对该操作负责</source>
+        <translation>对该操作负责</translation>
+    </message>
+    <message>
+        <source>电子签名</source>
+        <translation>电子签名</translation>
+    </message>
+    <message>
+        <source>密码（电子签名时再次输入）</source>
+        <translation>密码（电子签名时再次输入）</translation>
+    </message>
+    <message>
+        <source>报告未导出：请从列表中选择电子签名的含义。</source>
+        <translation>报告未导出：请从列表中选择电子签名的含义。</translation>
+    </message>
+    <message>
+        <source>报告未导出：%1</source>
+        <translation>报告未导出：%1</translation>
+    </message>
+    <message>
+        <source>报告未能记入审计记录，未签名，文件已删除</source>
+        <translation>报告未能记入审计记录，未签名，文件已删除</translation>
+    </message>
+    <message>
+        <source>已由 %1（%2）电子签名：%3。</source>
+        <translation>已由 %1（%2）电子签名：%3。</translation>
+    </message>
+    <message>
+        <source>电子签名未能存入存档，文件已删除</source>
+        <translation>电子签名未能存入存档，文件已删除</translation>
+    </message>
+    <message>
+        <source>电子签名未能存入存档，文件已删除：%1</source>
+        <translation>电子签名未能存入存档，文件已删除：%1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::FormLogic</name>
+    <message>
+        <source>登录</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>login.set 中有无法使用的设置，已按默认值：%1</source>
+        <translation>login.set 中有无法使用的设置，已按默认值：%1</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "platform/program_folder.h"
 #include "lines/addressed_port.h"
 #include "platform/system_clock.h"
+#include "ui/activity_watch.h"
 #include "ui/form_logic.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
@@ -114,6 +115,14 @@ int main(int argc, char** argv)
     if (const QScreen* screen = window.screen())
         window.move(screen->availableGeometry().center() - window.rect().center());
     window.show();
-    QTimer::singleShot(0, &form, &ui::FormLogic::load);
+    ui::ActivityWatch activity([&form] { form.login.touch(); });
+    app.installEventFilter(&activity);
+    // Once the archive has accounts, nothing runs before the login; a cancelled one closes the tool.
+    QTimer::singleShot(0, &form, [&form, &window] {
+        if (form.logInAtStart())
+            form.load();
+        else
+            window.close();
+    });
     return app.exec();
 }

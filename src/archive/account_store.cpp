@@ -254,6 +254,20 @@ Answer<QVector<SignatureFinding>> Archive::verifySignatures(const QString& docum
                                          .arg(row.id)});
             continue;
         }
+        // An acknowledgement signed is still the one the archive holds.
+        if (row.documentKind == u"alarm") {
+            bool numbered = false;
+            const qint64 alarmId = row.document.section(u' ', 1).toLongLong(&numbered);
+            const Answer<std::optional<AlarmRow>> alarm =
+                numbered ? this->alarm(alarmId) : Answer<std::optional<AlarmRow>>{};
+            if (!alarm.ok())
+                return {{}, alarm.problem};
+            if (!alarm.value || AlarmAckDigest(*alarm.value) != row.documentDigest)
+                findings.append({row.id, QStringLiteral("signature %1: the acknowledgement of %2 is not the one signed")
+                                             .arg(row.id)
+                                             .arg(row.document)});
+            continue;
+        }
         // The document's own entry, when the archive keeps one, names the same bytes.
         if (row.documentEntry) {
             const auto document = byId.constFind(*row.documentEntry);

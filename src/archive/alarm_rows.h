@@ -32,6 +32,14 @@ struct AlarmRow {
     bool operator==(const AlarmRow&) const = default;
 };
 
+// The SHA-256 (hex) of what an acknowledgement fixes for good: the alarm's
+// id, place, kind and start, who acknowledged it, when, and the comment. Its
+// state and value move on after the acknowledgement, so they are left out.
+// Empty for an alarm not acknowledged.
+QString AlarmAckDigest(const AlarmRow& row);
+// "alarm 12": the document a signature of an acknowledgement names.
+QString AlarmDocument(qint64 id);
+
 // Which alarms to list: all, or only those still open (pending, active,
 // acknowledged, or cleared but never acknowledged), or only those whose
 // condition holds now (active or acknowledged).

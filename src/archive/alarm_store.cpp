@@ -4,10 +4,34 @@
 #include "rows.h"
 #include "transaction.h"
 
+#include <QCryptographicHash>
 #include <QSqlQuery>
 #include <QTimeZone>
 
 namespace archive {
+
+QString AlarmAckDigest(const AlarmRow& row)
+{
+    if (!row.acknowledged())
+        return {};
+    const QStringList fields{QString::number(row.id),
+                             row.station ? QString::number(*row.station) : QStringLiteral("-"),
+                             QString::number(row.point),
+                             row.kind,
+                             QString::number(row.since.toMSecsSinceEpoch()),
+                             row.ackUser,
+                             QString::number(row.ackAt.toMSecsSinceEpoch()),
+                             row.ackComment};
+    // Each field with its length, so no two acknowledgements read alike.
+    QByteArray text;
+    for (const QString& f : fields) {
+        const QByteArray bytes = f.toUtf8();
+        text += QByteArray::number(bytes.size()) + ':' + bytes + ';';
+    }
+    return QString::fromLatin1(QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex());
+}
+
+QString AlarmDocument(qint64 id) { return QStringLiteral("alarm %1").arg(id); }
 namespace {
 
 constexpr int kMaxHysteresisTenths = 10000;  // 1000.0 of a unit: more is a typing slip

@@ -56,6 +56,7 @@ constexpr std::array kKindWords{
     std::pair{AuditKind::Signature, "signature"},
     std::pair{AuditKind::PointSetting, "point-setting"},
     std::pair{AuditKind::LoggerName, "logger-name"},
+    std::pair{AuditKind::LoginSettings, "login-settings"},
 };
 
 constexpr std::array kOutcomeWords{

@@ -41,6 +41,7 @@ enum class AuditKind {
     Signature,          // an electronic signature of a report or an alarm acknowledgement
     PointSetting,       // a point's caption, unit, limits or alarm delay set in the archive
     LoggerName,         // a logger's name set in the archive
+    LoginSettings,      // the idle time and the lock after failed logins (login.set)
 };
 
 // How the entry's action ended.

@@ -7,6 +7,10 @@
 
 #include "alarms/alarm_book.h"
 #include "alarms/alarm_words.h"
+#include "accounts/meaning.h"
+#include "platform/clock.h"
+
+#include <QCoreApplication>
 
 namespace cli {
 namespace {
@@ -79,9 +83,20 @@ ExitCode RunAlarmAck(Session& session, const AlarmOptions& options)
     const ReadArchive opened = OpenForReading(where);  // an archive that is not there holds no alarm
     if (opened.refused)
         return session.fail(*opened.refused);
-    // A reviewer's, once the archive has accounts.
+    // A reviewer's, once the archive has accounts; a signature also needs the password again.
+    const bool signing = !options.meaning.isEmpty();
     if (const auto refused = session.logIn(*opened.archive, accounts::Action::AcknowledgeAlarm))
         return session.fail(*refused);
+    if (signing) {
+        if (!session.account())
+            return session.fail({ExitCode::Usage,
+                                 QCoreApplication::translate("cli::AlarmAck", "--sign: the archive %1 has no accounts to sign with")
+                                     .arg(opened.archive->path())});
+        if (const auto refused = session.logIn(*opened.archive, accounts::Action::Sign))
+            return session.fail(*refused);
+        if (const auto refused = session.confirmPassword(*opened.archive))
+            return session.fail(*refused);
+    }
     const QString user = session.account() ? session.account()->name : archive::ComputerUser();
     archive::AuditEntry entry;
     entry.kind = archive::AuditKind::AlarmAck;
@@ -93,9 +108,30 @@ ExitCode RunAlarmAck(Session& session, const AlarmOptions& options)
         return session.fail({acked.problem.kind == archive::Problem::Kind::BadInput ? ExitCode::Usage : ExitCode::File,
                              acked.problem.kind == archive::Problem::Kind::BadInput ? acked.problem.detail
                                                                                     : acked.problem.message()});
-    if (session.common.json)
-        PrintJson(session.console.out, AlarmJson(acked.value));
-    else
+    std::optional<archive::SignatureRow> signature;
+    if (signing) {
+        archive::SignatureRow row;
+        row.atMs = session.clock.localNow().toMSecsSinceEpoch();
+        row.account = session.account()->name;
+        row.fullName = session.account()->fullName;
+        row.meaning = options.meaning;
+        row.documentKind = QStringLiteral("alarm");
+        row.document = archive::AlarmDocument(acked.value.id);
+        row.documentDigest = archive::AlarmAckDigest(acked.value);
+        const auto kept = opened.archive->sign(row, session.source);
+        if (!kept.ok())
+            return session.fail({ExitCode::File, QCoreApplication::translate("cli::AlarmAck",
+                                                                             "alarm %1 is acknowledged, but its "
+                                                                             "signature could not be kept: %2")
+                                                     .arg(acked.value.id)
+                                                     .arg(kept.problem.message())});
+        signature = kept.value;
+    }
+    if (session.common.json) {
+        QJsonObject json = AlarmJson(acked.value);
+        json.insert(QStringLiteral("signature"), signature ? QJsonValue(signature->id) : QJsonValue());
+        PrintJson(session.console.out, json);
+    } else
         session.console.out << QStringLiteral("alarm %1 (%2) acknowledged by %3: %4\n")
                                    .arg(acked.value.id)
                                    .arg(alarms::KindOfWord(acked.value.kind)
@@ -103,6 +139,12 @@ ExitCode RunAlarmAck(Session& session, const AlarmOptions& options)
                                             : acked.value.kind,
                                         user,
                                         options.comment);
+    if (signature && !session.common.json)
+        session.console.out << QCoreApplication::translate("cli::AlarmAck", "signed by %1 (%2) at %3: %4\n")
+                                   .arg(signature->fullName, signature->account,
+                                        QDateTime::fromMSecsSinceEpoch(signature->atMs)
+                                            .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                                        accounts::MeaningTextOfWord(signature->meaning));
     return ExitCode::Done;
 }
 

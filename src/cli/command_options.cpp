@@ -1,6 +1,8 @@
 #include "command_options.h"
 #include "accounts/meaning.h"
 
+#include <QCoreApplication>
+
 #include "calibration/calibration_entry.h"
 
 #include <QDir>
@@ -254,6 +256,16 @@ Checked<ArchiveOptions> ParseArchiveOptions(const Invocation& inv, const CommonS
         return ParseVerifyLink(inv, o);
     if (inv.command->id == CommandId::ArchiveSync)
         return o;
+    if (inv.command->id == CommandId::ReportSign) {
+        o.source = inv.positionals.value(0);
+        if (o.source.isEmpty())
+            return UsageError(QCoreApplication::translate("cli::Options", "report sign: FILE needs the report's file"));
+        o.meaning = inv.value(QStringLiteral("meaning"));
+        if (!accounts::MeaningOfWord(o.meaning))
+            return UsageError(QCoreApplication::translate("cli::Options", "--meaning %1: the meaning is one of %2")
+                                  .arg(o.meaning, accounts::MeaningWords().join(QStringLiteral(", "))));
+        return o;
+    }
     if (inv.command->id == CommandId::ReportVerify) {
         o.source = inv.positionals.value(0);
         if (o.source.isEmpty())

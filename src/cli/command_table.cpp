@@ -246,8 +246,17 @@ QList<CommandDef> BuildCommands()
               QStringLiteral("acknowledge an alarm with a comment"),
               QStringLiteral("Acknowledges alarm ID (alarm list shows it), active or cleared, with the\n"
                              "computer's user, the time and --comment: what was found and done. The\n"
-                             "monitor stops repeating its notifications. An alarm is acknowledged once."),
-              {Value("comment", "TEXT", "what was found and done"), kArchive}, false, false});
+                             "monitor stops repeating its notifications. An alarm is acknowledged once.\n"
+                             "With --sign MEANING a reviewer signs the acknowledgement electronically: the\n"
+                             "password of --user is entered again, and the signature keeps the full name, the\n"
+                             "time, the meaning, the digest of the acknowledgement and the chain's head;\n"
+                             "archive verify checks it."),
+              {Value("comment", "TEXT", "what was found and done"),
+               Value("sign", "MEANING",
+                     "sign the acknowledgement electronically as the account of --user: reviewed, approved or "
+                     "responsible"),
+               kArchive},
+              false, false});
     c.append({CommandId::Report, QStringLiteral("report"), {},
               QStringLiteral("the analysis page's PDF report for the station and range"),
               QStringLiteral("Writes the analysis page's PDF report for the station between --from and --to\n"
@@ -299,6 +308,17 @@ QList<CommandDef> BuildCommands()
                              "the archive holds already (same sensor, day and certificate) is not kept again,\n"
                              "so a second import adds nothing."),
               {kArchive}, false, false});
+    c.append({CommandId::ReportSign, QStringLiteral("report sign"), {QStringLiteral("FILE")},
+              QStringLiteral("sign a report already written electronically"),
+              QStringLiteral("Signs FILE, a report written before, as the account of --user, whose password is\n"
+                             "entered again: --meaning reviewed, approved or responsible. The SHA-256 digest of\n"
+                             "FILE must be one a report export of the archive recorded, so a file changed\n"
+                             "since it was written is refused (exit 5). The signature keeps the full name, the\n"
+                             "time, the meaning, the digest, the export's entry and the chain's head; the file\n"
+                             "itself is not changed, so its page shows no signature block: report verify FILE\n"
+                             "prints every signature of its bytes."),
+              {Value("meaning", "MEANING", "what the signature means: reviewed, approved or responsible"), kArchive},
+              false, false});
     c.append({CommandId::ReportVerify, QStringLiteral("report verify"), {QStringLiteral("FILE")},
               QStringLiteral("whether a report file is still the one that was signed"),
               QStringLiteral("Computes the SHA-256 digest of FILE and looks for the electronic signatures of that\n"
@@ -335,6 +355,18 @@ QList<CommandDef> BuildCommands()
               QStringLiteral("Lists the archive's accounts with their full names and roles, and whether each\n"
                              "is disabled or locked. Never a password or its hash."),
               {kArchive}, false, false});
+    c.append({CommandId::UserSettings, QStringLiteral("user settings"), {},
+              QStringLiteral("the login settings: the window's idle time and the lock after failed logins"),
+              QStringLiteral("Prints the settings of login.set in the program folder, or sets those given: the\n"
+                             "minutes without the operator after which the window asks for the login again\n"
+                             "(1..240, default 15), the failed logins in a row that lock an account (3..10,\n"
+                             "default 5) and the minutes the lock lasts (1..1440, default 15). Once the archive\n"
+                             "has accounts, setting them is an administrator's. Audited with the old and the\n"
+                             "new figures."),
+              {Value("idle-minutes", "N", "the window's idle time"),
+               Value("failures-to-lock", "N", "failed logins in a row that lock an account"),
+               Value("lock-minutes", "N", "how long a lock lasts"), kArchive},
+              false, false});
     return c;
 }
 

@@ -14,10 +14,10 @@ struct OptionDef {
 
 enum class CommandId {
     Ports, Scan, Info, Poll, Download, Clock, ParamGet, ParamSet,
-    ArchiveExport, ArchiveStats, ArchiveVerify, ArchiveSensors, ArchiveSync, ArchiveImport, Report, ReportVerify,
+    ArchiveExport, ArchiveStats, ArchiveVerify, ArchiveSensors, ArchiveSync, ArchiveImport, Report, ReportVerify, ReportSign,
     CalibrationAdd, CalibrationList, CalibrationImport,
     Monitor, MonitorPause, MonitorResume, PointsSet, PointsList, AlarmList, AlarmAck,
-    UserAdd, UserDisable, UserPasswd, UserList,
+    UserAdd, UserDisable, UserPasswd, UserList, UserSettings,
 };
 
 struct CommandDef {

@@ -66,11 +66,15 @@ Checked<Job> PrepareJob(const Invocation& inv, const CommonSettings& common, con
         return Bind(ParseAlarmOptions(inv), RunAlarmAck);
     case CommandId::ReportVerify:
         return Bind(ParseArchiveOptions(inv, common, now, {}), RunReportVerify);
+    case CommandId::ReportSign:
+        return Bind(ParseArchiveOptions(inv, common, now, {}), RunReportSign);
     case CommandId::UserAdd:
     case CommandId::UserDisable:
     case CommandId::UserPasswd:
     case CommandId::UserList:
         return Bind(ParseUserOptions(inv), RunUser);
+    case CommandId::UserSettings:
+        return Bind(ParseLoginSettingsOptions(inv), RunLoginSettings);
     }
     return UsageError(QStringLiteral("unknown command"));
 }

@@ -45,6 +45,7 @@ ExitCode RunAlarmList(Session& session, const AlarmOptions& options);
 ExitCode RunAlarmAck(Session& session, const AlarmOptions& options);
 // report verify FILE: the signatures of a report file (report_command.cpp).
 ExitCode RunReportVerify(Session& session, const ArchiveOptions& options);
+ExitCode RunReportSign(Session& session, const ArchiveOptions& options);
 
 // user add|disable|passwd|list: the tool's accounts in the archive (user_commands.cpp).
 struct UserOptions {
@@ -57,5 +58,16 @@ struct UserOptions {
 };
 Checked<UserOptions> ParseUserOptions(const Invocation& inv);
 ExitCode RunUser(Session& session, const UserOptions& options);
+
+// user settings: login.set shown, or the figures given set.
+struct LoginSettingsOptions {
+    std::optional<int> idleMinutes;
+    std::optional<int> failuresToLock;
+    std::optional<int> lockMinutes;
+    QString archive;  // empty: the installation's
+    bool changes() const { return idleMinutes || failuresToLock || lockMinutes; }
+};
+Checked<LoginSettingsOptions> ParseLoginSettingsOptions(const Invocation& inv);
+ExitCode RunLoginSettings(Session& session, const LoginSettingsOptions& options);
 
 }  // namespace cli

@@ -2,7 +2,12 @@
 // it is stopped; monitor pause|resume LINE through its control socket.
 #include "commands.h"
 #include "line.h"
+#include "password_input.h"
 #include "port_choice.h"
+
+#include "accounts/accounts_note.h"
+#include "accounts/directory.h"
+#include "accounts/login_settings.h"
 
 #include "monitor/control_socket.h"
 #include "monitor/hang_up.h"
@@ -68,6 +73,52 @@ monitor::LineHostFactory ThreadedLines(const QString& programFolder, const QStri
     };
 }
 
+// The monitor's login, once its archive has accounts: the account of
+// [monitor] account, its password from password_file (its user's alone),
+// judged as any login. The account's name, empty while there are no
+// accounts, or why the monitor may not start.
+Checked<QString> MonitorLogin(Session& session, const monitor::MonitorConfig& config)
+{
+    const QString folder = session.common.programFolder;
+    archive::Opening opening = archive::Archive::open(config.archive, {});
+    if (!opening.archive) {
+        if (!accounts::AccountsNoted(folder) && config.account.isEmpty())
+            return QString();  // the service tells of the archive as it always did
+        return Refusal{ExitCode::File, QCoreApplication::translate("cli::Monitor", "the monitor's login cannot be checked: %1").arg(opening.problem.message())};
+    }
+    const auto required = accounts::Directory(*opening.archive, QStringLiteral("monitor")).required();
+    if (!required.ok())
+        return Refusal{ExitCode::File, QCoreApplication::translate("cli::Monitor", "the accounts of %1 cannot be read: %2")
+                                           .arg(opening.archive->path(), required.problem.message())};
+    if (!required.value) {
+        if (!config.account.isEmpty())
+            return Refusal{ExitCode::Usage, QCoreApplication::translate("cli::Monitor", "%1: monitor/account %2: the archive %3 has no accounts; leave it out")
+                                                .arg(config.file, config.account, opening.archive->path())};
+        return QString();
+    }
+    session.noteAccounts();
+    if (config.account.isEmpty())
+        return Refusal{ExitCode::Denied, QCoreApplication::translate("cli::Monitor", "the archive %1 has accounts: name the monitor's account in %2 "
+                                            "(monitor/account and monitor/password_file); nothing was started")
+                                             .arg(opening.archive->path(), config.file)};
+    Checked<QByteArray> password = PasswordFromFile(config.passwordFile);
+    if (!password)
+        return password.refusal();
+    accounts::Directory directory(*opening.archive, QStringLiteral("monitor"),
+                                  accounts::LoadLoginSettings(folder).settings.lockout);
+    const accounts::Directory::Login login =
+        directory.login(config.account, *password, session.clock.localNow().toMSecsSinceEpoch());
+    accounts::Wipe(*password);
+    if (!login.accepted())
+        return Refusal{login.problem.ok() ? ExitCode::Denied : ExitCode::File,
+                       QCoreApplication::translate("cli::Monitor", "monitor/account %1: %2; nothing was started").arg(config.account, login.refusal())};
+    if (!accounts::Allows(login.account->role, accounts::Action::Download))
+        return Refusal{ExitCode::Denied, QCoreApplication::translate("cli::Monitor", "monitor/account %1 (%2) may not %3")
+                                             .arg(config.account, accounts::RoleWord(login.account->role),
+                                                  accounts::ActionText(accounts::Action::Download))};
+    return config.account;
+}
+
 }  // namespace
 
 ExitCode RunMonitor(Session& session, const MonitorOptions& options)
@@ -76,12 +127,16 @@ ExitCode RunMonitor(Session& session, const MonitorOptions& options)
     const monitor::ConfigReading reading = ReadConfig(options.config, folder);
     if (!reading.ok())
         return Refuse(session, reading.faults);
+    const Checked<QString> account = MonitorLogin(session, reading.config);
+    if (!account)
+        return session.fail(account.refusal());
 
     monitor::ServiceParts parts;
     parts.wallNow = [] { return QDateTime::currentDateTime(); };
     parts.lines = ThreadedLines(folder, options.config);
     parts.log = [&session](const QString& line) { session.warn(QStringLiteral("monitor: ") + line); };
     parts.timer = [&session] { return session.clock.createTimer(); };
+    parts.account = *account;
     monitor::MonitorService service(reading.config, parts);
 
     const QString controlPath = monitor::ControlPath(options.config, reading.config.control);

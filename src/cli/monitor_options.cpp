@@ -1,5 +1,9 @@
 #include "monitor_options.h"
 
+#include "accounts/meaning.h"
+
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QRegularExpression>
 
@@ -126,6 +130,12 @@ Checked<AlarmOptions> ParseAlarmOptions(const Invocation& inv)
         o.comment = inv.value(QStringLiteral("comment")).trimmed();
         if (o.comment.isEmpty())
             return UsageError(QStringLiteral("alarm ack needs --comment TEXT: what was found and done"));
+        if (inv.has(QStringLiteral("sign"))) {
+            o.meaning = inv.value(QStringLiteral("sign"));
+            if (!accounts::MeaningOfWord(o.meaning))
+                return UsageError(QCoreApplication::translate("cli::AlarmOptions", "--sign %1: the meaning is one of %2")
+                                      .arg(o.meaning, accounts::MeaningWords().join(QStringLiteral(", "))));
+        }
     }
     return o;
 }

@@ -42,6 +42,7 @@ struct AlarmOptions {
     bool active = false;
     qint64 id = 0;
     QString comment;
+    QString meaning;  // --sign: the acknowledgement signed with this meaning; empty: not signed
 };
 
 Checked<MonitorOptions> ParseMonitorOptions(const Invocation& inv, const CommonSettings& common);

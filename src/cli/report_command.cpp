@@ -2,6 +2,7 @@
 // the analysis page's PDF report of each station's records in the range, with
 // the archive's trail of the range and the sign-off names, audited once the
 // file is written. No line.
+#include "accounts/report_signing.h"
 #include "archive_recording.h"
 #include "archive/address.h"
 #include "commands.h"
@@ -224,6 +225,57 @@ ExitCode RunReportVerify(Session& session, const ArchiveOptions& options)
     if (!chain.value.intact())
         return session.fail({ExitCode::Tampered, QStringLiteral("the archive's chain does not match, first at %1")
                                                      .arg(chain.value.findings.first().text)});
+    return ExitCode::Done;
+}
+
+ExitCode RunReportSign(Session& session, const ArchiveOptions& options)
+{
+    if (FileDigest(options.source).isEmpty())
+        return session.fail({ExitCode::File, QStringLiteral("cannot read %1").arg(options.source)});
+    const ReadArchive opened = OpenForReading(ArchiveOf(session, options.archive));
+    if (opened.refused)
+        return session.fail(*opened.refused);
+    if (const auto refused = session.logIn(*opened.archive, accounts::Action::Sign))
+        return session.fail(*refused);
+    if (!session.account())
+        return session.fail({ExitCode::Usage, QCoreApplication::translate("cli::ReportSign",
+                                                                          "report sign: the archive %1 has no accounts "
+                                                                          "to sign with")
+                                                  .arg(opened.archive->path())});
+    // Before the password: a file no export recorded is refused without asking for it.
+    const auto exported = accounts::ExportEntryOf(*opened.archive, FileDigest(options.source));
+    if (!exported.ok())
+        return session.fail({ExitCode::File, exported.problem.message()});
+    if (!exported.value)
+        return session.fail({ExitCode::Tampered,
+                             QCoreApplication::translate("cli::ReportSign",
+                                                         "%1: no report export in %2 recorded these bytes: the file was "
+                                                         "changed after it was written, or not written there")
+                                 .arg(options.source, opened.archive->path())});
+    if (const auto refused = session.confirmPassword(*opened.archive))
+        return session.fail(*refused);
+    const accounts::ReportSigned done =
+        accounts::SignReportFile(*opened.archive, *session.account(), *accounts::MeaningOfWord(options.meaning),
+                                 options.source, session.clock.localNow().toMSecsSinceEpoch(), session.source);
+    if (!done.refused.isEmpty())
+        return session.fail({ExitCode::Tampered, done.refused});  // the file changed since it was looked at
+    if (!done.problem.ok())
+        return session.fail({ExitCode::File, done.problem.message()});
+    const archive::SignatureRow& s = *done.signature;
+    const QString at = QDateTime::fromMSecsSinceEpoch(s.atMs).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (session.common.json)
+        PrintJson(session.console.out, QJsonObject{{QStringLiteral("file"), options.source},
+                                                   {QStringLiteral("sha256"), s.documentDigest},
+                                                   {QStringLiteral("signature"), s.id},
+                                                   {QStringLiteral("full_name"), s.fullName},
+                                                   {QStringLiteral("account"), s.account},
+                                                   {QStringLiteral("time"), at},
+                                                   {QStringLiteral("meaning"), s.meaning}});
+    else
+        session.console.out << QCoreApplication::translate("cli::ReportSign", "%1 signed by %2 (%3) at %4: %5\n")
+                                   .arg(options.source, s.fullName, s.account, at,
+                                        accounts::MeaningTextOfWord(s.meaning));
+    session.console.out.flush();
     return ExitCode::Done;
 }
 

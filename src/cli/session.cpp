@@ -3,7 +3,9 @@
 #include "json_output.h"
 #include "line_retry.h"
 #include "password_input.h"
+#include "accounts/accounts_note.h"
 #include "accounts/directory.h"
+#include "accounts/login_settings.h"
 #include "archive_feed/keeper.h"
 #include "platform/clock.h"
 #include "traffic/entry.h"
@@ -130,11 +132,13 @@ void Session::keepTrail()
 
 std::optional<Refusal> Session::logIn(archive::Archive& archive, accounts::Action action)
 {
-    accounts::Directory directory(archive, source);
+    accounts::Directory directory(archive, source, accounts::LoadLoginSettings(common.programFolder).settings.lockout);
     const auto required = directory.required();
     if (!required.ok())
         return Refusal{ExitCode::File, QStringLiteral("the accounts of %1 cannot be read: %2")
                                            .arg(archive.path(), required.problem.message())};
+    if (required.value)
+        noteAccounts();
     if (!required.value) {
         if (!common.user.isEmpty())
             return Refusal{ExitCode::Usage, QStringLiteral("--user %1: the archive %2 has no accounts; leave --user out")
@@ -185,6 +189,13 @@ std::optional<Refusal> Session::logIn(accounts::Action action)
         const QString why = reach.problem.message();
         if (!common.user.isEmpty())
             return Refusal{ExitCode::File, QStringLiteral("--user %1: the login cannot be checked: %2").arg(common.user, why)};
+        // Accounts seen once are not forgotten because the server is away.
+        if (accounts::AccountsNoted(common.programFolder))
+            return Refusal{ExitCode::Denied,
+                           QCoreApplication::translate("cli::Session",
+                                                       "the archive's accounts cannot be checked (%1), and %2 notes that "
+                                                       "this installation has accounts: nothing is done without a login")
+                               .arg(why, accounts::AccountsNotePath(common.programFolder))};
         warn(QStringLiteral("the archive's accounts cannot be checked (%1); going on without a login").arg(why));
         return std::nullopt;
     }
@@ -199,13 +210,22 @@ std::optional<Refusal> Session::confirmPassword(archive::Archive& archive)
         LoginPassword(common.passwordFile, QStringLiteral("Password of %1 again, to sign: ").arg(account_->name));
     if (!password)
         return password.refusal();
-    accounts::Directory directory(archive, source);
+    accounts::Directory directory(archive, source, accounts::LoadLoginSettings(common.programFolder).settings.lockout);
     const accounts::Directory::Login again = directory.login(account_->name, *password, clock.localNow().toMSecsSinceEpoch());
     accounts::Wipe(*password);
     if (!again.accepted())
         return Refusal{again.problem.ok() ? ExitCode::Denied : ExitCode::File,
                        QStringLiteral("the signature is not made: %1").arg(again.refusal())};
     return std::nullopt;
+}
+
+void Session::noteAccounts()
+{
+    if (const QString why = accounts::NoteAccounts(common.programFolder); !why.isEmpty())
+        warn(QCoreApplication::translate("cli::Session",
+                                         "%1 cannot be written (%2): while the archive cannot be reached, its accounts "
+                                         "will not be known")
+                 .arg(accounts::AccountsNotePath(common.programFolder), why));
 }
 
 ExitCode Session::fail(const Refusal& refusal)

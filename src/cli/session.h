@@ -82,6 +82,10 @@ public:
     // checked as a login is, a wrong one counted as a failed login.
     std::optional<Refusal> confirmPassword(archive::Archive& archive);
 
+    // The program folder's note that the archive has accounts (accounts_note.h),
+    // written when an account is made or seen; a problem is warned of.
+    void noteAccounts();
+
     // Prints "logger-tool: <message>" on stderr and returns the code.
     ExitCode fail(const Refusal& refusal);
     // An error: "logger-tool: <message>" on stderr, --quiet or not.

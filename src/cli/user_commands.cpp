@@ -148,6 +148,8 @@ ExitCode RunUser(Session& session, const UserOptions& options)
         done = QStringLiteral("the password of %1 is set").arg(options.name);
     }
     accounts::Wipe(*password);
+    if (change.ok() && options.id == CommandId::UserAdd)
+        session.noteAccounts();  // the first account turns the logins on
     return Ended(session, change, done, options.name,
                  options.id == CommandId::UserAdd ? QStringLiteral("added") : QStringLiteral("password"));
 }

@@ -66,6 +66,8 @@ void DeviceConfig::cmdSetV(int i)
 {
     if (!device::IsWritableParameter(i))
         return;
+    if (!ctx_.shared.admits(accounts::Action::WriteLogger))
+        return;
     const auto op = ctx_.beginOperation();
     if (!op)
         return;
@@ -97,6 +99,8 @@ void DeviceConfig::cmdReadAdd()
 
 void DeviceConfig::cmdChangeID()
 {
+    if (!ctx_.shared.admits(accounts::Action::WriteLogger))
+        return;
     const auto lease = ctx_.link.begin();
     if (!lease)
         return;
@@ -124,6 +128,8 @@ void DeviceConfig::readTime(const TimeRegisters& where)
 
 void DeviceConfig::writeTime(const TimeRegisters& where)
 {
+    if (!ctx_.shared.admits(accounts::Action::WriteLogger))
+        return;
     const auto op = ctx_.beginOperation();
     if (!op)
         return;
@@ -159,6 +165,8 @@ void DeviceConfig::cmdReadInterv()
 
 void DeviceConfig::cmdSetRecInt()
 {
+    if (!ctx_.shared.admits(accounts::Action::WriteLogger))
+        return;
     const auto op = ctx_.beginOperation();
     if (!op)
         return;
@@ -194,6 +202,8 @@ void DeviceConfig::cmdReadScale(int i)
 void DeviceConfig::cmdSetScale(int i)
 {
     if (i < 0 || i >= kScaleFactors)
+        return;
+    if (!ctx_.shared.admits(accounts::Action::ChangeCalibration))
         return;
     const auto op = ctx_.beginOperation();
     if (!op)

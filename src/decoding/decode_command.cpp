@@ -14,6 +14,8 @@ constexpr int kYieldMs = 20;
 
 void Exporting::Command3()
 {
+    if (!ctx_.shared.admits(accounts::Action::Download))
+        return;
     auto lease = ctx_.link.begin();  // not in the middle of a download
     if (!lease)
         return;

@@ -9,6 +9,8 @@ Exporting::Exporting(panel::Context& ctx, records::Records& records, WorkbookFac
 
 void Exporting::cmdReadAllpage()
 {
+    if (!ctx_.shared.admits(accounts::Action::Download))
+        return;
     const auto op = ctx_.beginOperation();
     if (!op)
         return;

@@ -13,6 +13,8 @@ namespace decoding {
 
 void Exporting::cmdDoWithData()
 {
+    if (!ctx_.shared.admits(accounts::Action::Download))
+        return;
     auto lease = ctx_.link.begin();  // not in the middle of a download, nor a second export
     if (!lease)
         return;

@@ -20,7 +20,7 @@ constexpr int kLastStation = 247;  // the highest unicast address on a Modbus li
 // What a section may hold; anything else is a typing slip worth naming.
 const QStringList kMonitorKeys = {QStringLiteral("poll_interval_s"), QStringLiteral("download_interval_min"),
                                   QStringLiteral("archive"), QStringLiteral("metrics"), QStringLiteral("mqtt"),
-                                  QStringLiteral("control")};
+                                  QStringLiteral("control"), QStringLiteral("account"), QStringLiteral("password_file")};
 const QStringList kLineKeys = {QStringLiteral("port"), QStringLiteral("baud"), QStringLiteral("stations"),
                                QStringLiteral("wait_ms")};
 const QStringList kChannelKeys = {QStringLiteral("kind"),     QStringLiteral("url"),
@@ -310,6 +310,13 @@ ConfigReading ReadMonitorConfig(const QString& file, const QString& programFolde
     config.metrics = r.text(m, QStringLiteral("metrics"));
     config.mqtt = r.text(m, QStringLiteral("mqtt"));
     config.control = r.text(m, QStringLiteral("control"));
+    config.account = r.text(m, QStringLiteral("account"));
+    config.passwordFile = r.text(m, QStringLiteral("password_file"));
+    if (!config.passwordFile.isEmpty() && QFileInfo(config.passwordFile).isRelative())
+        config.passwordFile = QDir(programFolder).filePath(config.passwordFile);
+    if (config.account.isEmpty() != config.passwordFile.isEmpty())
+        r.fault(config.account.isEmpty() ? QStringLiteral("monitor/account") : QStringLiteral("monitor/password_file"),
+                QStringLiteral("missing: the account and its password_file go together"));
     if (!config.mqtt.isEmpty()) {
         publish::PublishSettings live;
         QFile set(QDir(programFolder).filePath(QString::fromLatin1(publish::kMqttSetName)));

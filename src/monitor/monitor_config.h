@@ -53,6 +53,10 @@ struct MonitorConfig {
     QString metrics;           // host:port of /metrics; empty: off
     QString mqtt;              // live values as poll --mqtt sends them; empty: off
     QString control;           // the control socket (pause, resume); empty: in the runtime folder
+    // The tool account the monitor acts as once the archive has accounts,
+    // its password on the first line of a file its user's alone; empty: none.
+    QString account;
+    QString passwordFile;
     // `mqtt` over the program folder's mqtt.set, as poll --mqtt takes it; none when off.
     std::optional<publish::PublishSettings> live;
     QVector<LineConfig> lines;

@@ -66,6 +66,7 @@ archive::Options MonitorService::archiveOptions() const
     if (!parts_.site.isEmpty())
         options.site = parts_.site;
     options.now = parts_.wallNow;
+    options.account = parts_.account;
     return options;
 }
 

@@ -40,6 +40,7 @@ struct ServiceParts {
     std::function<void(const QString&)> log;   // one line for the journal
     std::function<std::unique_ptr<platform::Timer>()> timer;  // drives the housekeeping
     QString site;                              // the archive's site; the host name when empty
+    QString account;                           // the tool account every entry names; none when empty
     ChainChecker::Runner chainRunner;          // where the chain is checked; a thread of its own when empty
 };
 

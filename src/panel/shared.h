@@ -1,8 +1,10 @@
 #pragma once
 #include "field.h"
+#include "accounts/roles.h"
 
 #include <QObject>
 #include <QVector>
+#include <functional>
 
 namespace panel {
 
@@ -22,6 +24,12 @@ public:
     int PointCount = 2;          // measuring points in use, 0..64
     int StationAddress = 2;
     QVector<int> SensorKind = QVector<int>(32, 0);
+
+    // The login's word before an action the archive records or that writes
+    // to the logger: false when it may not run now (the operator was told).
+    // Unset, as while the archive has no accounts, every action may run.
+    std::function<bool(accounts::Action)> admit;
+    bool admits(accounts::Action action) const { return !admit || admit(action); }
 
     // Asks the live poll to stop cycling (the serial commands do so).
     void requestStopPoll() { emit stopPollRequested(); }

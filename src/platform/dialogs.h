@@ -12,9 +12,16 @@ enum class Answer { Ok, Cancel, Yes, No };
 
 // One text box of a small form: its objectName, caption and first text.
 struct FormField {
+    FormField(QString name_, QString label_, QString text_ = {}, bool secret_ = false, QStringList choices_ = {})
+        : name(std::move(name_)), label(std::move(label_)), text(std::move(text_)), secret(secret_),
+          choices(std::move(choices_))
+    {
+    }
     QString name;
     QString label;
     QString text;
+    bool secret = false;  // a password: what is typed is not shown
+    QStringList choices;  // when given, one of these is picked instead of typed; the text is the one first shown
 };
 
 // Message boxes, file dialogs and small forms. Filters use the "label|pattern|label|pattern" form.

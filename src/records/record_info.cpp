@@ -48,18 +48,24 @@ void Records::write(RecordWriteKind kind, quint8 station)
 
 void Records::cmdClearRecCount()
 {
+    if (!ctx_.shared.admits(accounts::Action::WriteLogger))
+        return;
     if (const auto op = ctx_.beginOperation())
         write(RecordWriteKind::ClearCount, op->station);
 }
 
 void Records::cmdWriteREC()
 {
+    if (!ctx_.shared.admits(accounts::Action::WriteLogger))
+        return;
     if (const auto op = ctx_.beginOperation())
         write(RecordWriteKind::ClearPointer, op->station);
 }
 
 void Records::cmdReadAddress()
 {
+    if (!ctx_.shared.admits(accounts::Action::WriteLogger))
+        return;
     const auto op = ctx_.beginOperation();
     if (!op)
         return;
@@ -71,6 +77,8 @@ void Records::cmdReadAddress()
 
 void Records::Command1()
 {
+    if (!ctx_.shared.admits(accounts::Action::WriteLogger))
+        return;
     if (const auto op = ctx_.beginOperation())
         write(RecordWriteKind::TakeRecord, op->station);
 }

@@ -13,6 +13,8 @@ namespace sensors {
 
 void Sensors::cmdAutoInput()
 {
+    if (!ctx_.shared.admits(accounts::Action::WriteLogger))
+        return;
     const auto lease = ctx_.link.begin();
     if (!lease)
         return;
@@ -54,6 +56,8 @@ void Sensors::cmdAutoInput()
 
 void Sensors::cmdAutoSearch()
 {
+    if (!ctx_.shared.admits(accounts::Action::WriteLogger))
+        return;
     const auto lease = ctx_.link.begin();
     if (!lease)
         return;

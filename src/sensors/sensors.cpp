@@ -47,6 +47,8 @@ void Sensors::showFailure(const QString& operation, const QVector<bus::StepFault
 
 void Sensors::cmdReadSensorID()
 {
+    if (!ctx_.shared.admits(accounts::Action::Read))
+        return;
     const auto lease = ctx_.link.begin();
     if (!lease)
         return;

@@ -121,6 +121,8 @@ Sensors::Written Sensors::WriteSensorSerial(QString& error)
 
 void Sensors::cmdFirst()
 {
+    if (!ctx_.shared.admits(accounts::Action::WriteLogger))
+        return;
     const auto lease = ctx_.link.begin();
     if (!lease)
         return;
@@ -136,6 +138,8 @@ void Sensors::cmdFirst()
 
 void Sensors::cmdWriteNext()
 {
+    if (!ctx_.shared.admits(accounts::Action::WriteLogger))
+        return;
     const auto lease = ctx_.link.begin();
     if (!lease)
         return;
@@ -163,6 +167,8 @@ void Sensors::cmdWriteNext()
 
 void Sensors::cmdWriteAllSn()
 {
+    if (!ctx_.shared.admits(accounts::Action::WriteLogger))
+        return;
     const auto lease = ctx_.link.begin();
     if (!lease)
         return;
@@ -195,6 +201,11 @@ void Sensors::endRun()
 
 void Sensors::Timer5()
 {
+    // A run goes on under a login only: after a logout it waits for the next one.
+    if (!ctx_.shared.admits(accounts::Action::WriteLogger)) {
+        timer5_->setInterval(0);
+        return;
+    }
     // The tick holds the link for its own write only; one that falls inside
     // another operation is skipped and the next tick takes the same step.
     const auto lease = ctx_.link.begin(true);

@@ -71,6 +71,7 @@ QVector<KindChoice> KindChoices()
         {AuditKind::Signature, QCoreApplication::translate("trail_view", "电子签名")},
         {AuditKind::PointSetting, QCoreApplication::translate("trail_view", "测点设置")},
         {AuditKind::LoggerName, QCoreApplication::translate("trail_view", "记录仪名称")},
+        {AuditKind::LoginSettings, QCoreApplication::translate("trail_view", "登录设置")},
     };
 }
 

@@ -1,8 +1,10 @@
 #include "alarm_list_dialog.h"
 
+#include "alarm_acknowledging.h"
 #include "form_logic.h"
 
 #include <QCoreApplication>
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -75,11 +77,18 @@ AlarmListDialog::AlarmListDialog(QString address, archive::Options options, QWid
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->verticalHeader()->hide();
+    auto* acknowledge = new QPushButton(QCoreApplication::translate("ui::AlarmListDialog", "确认报警…"), this);
+    acknowledge->setObjectName(QStringLiteral("cmdAcknowledgeAlarm"));
+    acknowledge->setEnabled(false);
+    connect(table_, &QTableWidget::itemSelectionChanged, acknowledge,
+            [this, acknowledge] { acknowledge->setEnabled(!table_->selectedItems().isEmpty()); });
+    connect(acknowledge, &QPushButton::clicked, this, &AlarmListDialog::acknowledgeSelected);
     state_ = new QLabel(this);
     state_->setObjectName(QStringLiteral("lblAlarmListState"));
     auto* top = new QHBoxLayout;
     top->addWidget(activeOnly_);
     top->addStretch(1);
+    top->addWidget(acknowledge);
     top->addWidget(refresh);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -99,10 +108,23 @@ AlarmListDialog* AlarmListDialog::ShowFor(FormLogic& form, QWidget* parent)
     auto* dialog = parent->findChild<AlarmListDialog*>(QStringLiteral("AlarmListDialog"), Qt::FindDirectChildrenOnly);
     if (!dialog)
         dialog = new AlarmListDialog(form.archive.address(), form.archive.options(), parent);
+    dialog->setAcknowledge([&form](qint64 id) { return AcknowledgeAlarmFromWindow(form, id); });
     dialog->show();
     dialog->raise();
     dialog->reload();
     return dialog;
+}
+
+void AlarmListDialog::acknowledgeSelected()
+{
+    const QList<QTableWidgetItem*> selected = table_->selectedItems();
+    if (selected.isEmpty() || !acknowledge_)
+        return;
+    const QTableWidgetItem* idItem = table_->item(selected.first()->row(), 0);
+    bool ok = false;
+    const qint64 id = idItem ? idItem->text().toLongLong(&ok) : 0;
+    if (ok && acknowledge_(id))
+        reload();
 }
 
 void AlarmListDialog::reload()

@@ -92,6 +92,8 @@ void CalibrationDialog::showRecords()
 
 void CalibrationDialog::add()
 {
+    if (admit_ && !admit_())
+        return;
     const calibration::Entry entry{sensor_->currentText(), date_->text(),        due_->text(),
                                    certificate_->text(),  correction_->currentData().toString(), points_->text()};
     const QString refused = analysis_page::AddCalibration(archive_, entry, entry_());
@@ -108,6 +110,8 @@ void CalibrationDialog::add()
 
 void CalibrationDialog::importCsv()
 {
+    if (admit_ && !admit_())
+        return;
     const QString path = dialogs_.openFile(QCoreApplication::translate("ui", "导入校准记录"), QCoreApplication::translate("ui", "CSV 文件|*.csv"), {});
     if (path.isEmpty())
         return;

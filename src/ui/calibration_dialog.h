@@ -26,8 +26,11 @@ public:
 
     // Whether a record was added, so the page reads the calibrations again.
     bool changed() const { return changed_; }
+    // Asked before a record is entered or imported: false keeps it out (the operator was told).
+    void setAdmit(std::function<bool()> admit) { admit_ = std::move(admit); }
 
 private:
+    std::function<bool()> admit_;
     void showRecords();
     void add();
     void importCsv();

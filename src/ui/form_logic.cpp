@@ -1,10 +1,15 @@
 #include "form_logic.h"
 
+#include <QCoreApplication>
+
 #include "lines/addressed_port.h"
 #include "monitor/port_hold.h"
 #include "platform/serial_port.h"
 #include "panel/startup.h"
 #include "archive/address.h"
+#include "analysis_page/archive_sentences.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
 
 #include <QCoreApplication>
 
@@ -21,6 +26,22 @@ archive::Options WindowArchiveOptions(const archive::ArchiveChoice& choice, plat
     options.serverRetryPauseMs = kServerRetryPauseMs;
     options.steadyMs = [&clock] { return clock.nowMs(); };
     return options;
+}
+
+// How often the idle time is looked at while a login is on.
+constexpr int kIdleLookMs = 5000;
+
+// The login dialog: the name and the password, the password not shown.
+std::optional<accounts::LoginEntry> AskLogin(platform::Dialogs& dialogs, const QString& text)
+{
+    const std::optional<QStringList> typed =
+        dialogs.fillIn(QCoreApplication::translate("ui::FormLogic", "登录"), text,
+                       {{QStringLiteral("txtLoginName"), QCoreApplication::translate("ui::FormLogic", "用户名"), {}},
+                        {QStringLiteral("txtLoginPassword"), QCoreApplication::translate("ui::FormLogic", "密码"), {},
+                         true}});
+    if (!typed || typed->size() != 2)
+        return std::nullopt;
+    return accounts::LoginEntry{typed->at(0), typed->at(1).toUtf8()};
 }
 
 // The records not merged, in the operator's words.
@@ -71,8 +92,24 @@ FormLogic::FormLogic(const Services& services, QObject* parent)
       archiveChoice(archive::ChooseArchive(services.programFolder)),
       archive(archiveChoice.address, archiveChoice.outboxPath, WindowArchiveOptions(archiveChoice, services.clock),
               [this](const QString& text) { ctx.tell(text); }),
-      trail(archive.destination())
+      trail(archive.destination()),
+      login(services.programFolder, QStringLiteral("window"), accounts::LoadLoginSettings(services.programFolder).settings,
+            {[this] { return accountsOn(); },
+             [this] { return archive.archive(); },
+             [this] { return analysis_page::ArchiveProblemText(archive.openingProblem()); },
+             [this](const QString& text) { return AskLogin(dialogs, text); },
+             [this](const QString& text) { ctx.tell(text); },
+             [this](const QString& name) { archive.destination().setAccount(name); },
+             [&clock = services.clock] { return clock.nowMs(); },
+             [&clock = services.clock] { return clock.localNow().toMSecsSinceEpoch(); }}),
+      idleTimer_(services.clock.createTimer())
 {
+    shared.admit = [this](accounts::Action action) { return login.admit(action); };
+    // Not in the middle of an operation: its entries keep the account it began under.
+    connect(idleTimer_.get(), &platform::Timer::tick, this, [this] {
+        if (!link.busy())
+            login.checkIdle();
+    });
     traffic.attach(link);
     // An audit problem reaches the operator as a merge problem does.
     trail.setTell([this](const archive::Notice& notice) { archive.tell(notice); });
@@ -110,6 +147,46 @@ FormLogic::FormLogic(const Services& services, QObject* parent)
             .arg(hold->pid)
             .arg(hold->config, hold->line);
     };
+}
+
+std::optional<bool> FormLogic::accountsOn()
+{
+    const qint64 now = ctx.clock.nowMs();
+    if (!accountsLook_) {
+        // A server away is not asked again at every action: each try may wait for its timeout.
+        if (archive.address().isEmpty() ||
+            (archive::IsServerAddress(archive.address()) && accountsLookFailedMs_ &&
+             now - *accountsLookFailedMs_ < kServerRetryPauseMs))
+            return std::nullopt;
+        archive::Opening opening = archive::Archive::openSource(archive.address(), archive.options());
+        if (!opening.archive) {
+            accountsLookFailedMs_ = now;
+            return std::nullopt;
+        }
+        accountsLook_ = std::move(opening.archive);
+    }
+    const archive::Answer<qint64> count = accountsLook_->accountCount();
+    if (!count.ok()) {
+        accountsLook_.reset();
+        accountsLookFailedMs_ = now;
+        return std::nullopt;
+    }
+    accountsLookFailedMs_.reset();
+    return count.value > 0;
+}
+
+bool FormLogic::logInAtStart()
+{
+    if (const QStringList problems = accounts::LoadLoginSettings(ctx.programFolder).problems; !problems.isEmpty())
+        ctx.tell(QCoreApplication::translate("ui::FormLogic", "login.set 中有无法使用的设置，已按默认值：%1")
+                     .arg(problems.join(QStringLiteral("；"))));
+    const accounts::WindowLogin::Start start = login.start();
+    if (start == accounts::WindowLogin::Start::Cancelled)
+        return false;
+    // Also without accounts now: the first may come while the window is open.
+    idleTimer_->setInterval(kIdleLookMs);
+    idleTimer_->setEnabled(true);
+    return true;
 }
 
 void FormLogic::load()

@@ -1,4 +1,5 @@
 #pragma once
+#include "accounts/window_login.h"
 #include "archive_feed/keeper.h"
 #include "analysis_page/archive_keeper.h"
 #include "archive/archive_settings.h"
@@ -61,8 +62,25 @@ public:
     // same archive; the window works on without it.
     archive_feed::Keeper trail;
 
+    // The login once the archive has accounts: at start, after the idle
+    // time (login.set), and before whatever the archive records or writes
+    // to the logger; entries then name the account.
+    accounts::WindowLogin login;
+
+    // Before load: the login when the archive has accounts. False when the
+    // operator cancelled it: the tool closes.
+    bool logInAtStart();
     // Loading of frmMain: the start-up sequence, then publishing as mqtt.set says.
     void load();
+
+private:
+    // Whether the archive has accounts, on a connection of its own that only
+    // reads, so the look neither opens the records' archive nor tells of it.
+    std::optional<bool> accountsOn();
+
+    std::unique_ptr<platform::Timer> idleTimer_;  // looks for the idle time while a login is on
+    std::unique_ptr<archive::Archive> accountsLook_;
+    std::optional<qint64> accountsLookFailedMs_;  // when the last look could not open the archive
 };
 
 }  // namespace ui

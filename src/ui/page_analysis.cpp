@@ -548,6 +548,7 @@ void AnalysisPage::openCalibrations()
         entry.source = QStringLiteral("window");
         return entry;
     }, this);
+    dialog.setAdmit([this] { return form_.shared.admits(accounts::Action::ChangeCalibration); });
     dialog.exec();
     if (dialog.changed()) {
         readCalibrations(*store);
@@ -575,6 +576,12 @@ void AnalysisPage::pointEdited(int row, int column)
         return;
     }
 
+    // A caption or unit is kept in the archive too; limits are an administrator's.
+    const bool limit = column == kLower || column == kUpper || column == kDelay;
+    if (!form_.shared.admits(limit ? accounts::Action::ChangeLimits : accounts::Action::Read)) {
+        fillPoints();
+        return;
+    }
     const analysis::PointInfo& point = points[row];
     const auto text = [&](int c) { return points_->item(row, c) ? points_->item(row, c)->text() : QString(); };
     const analysis_page::PointEntry entry{text(kCaption), text(kUnit), text(kLower), text(kUpper), text(kDelay)};
@@ -599,6 +606,9 @@ void AnalysisPage::pointEdited(int row, int column)
 
 void AnalysisPage::nameLogger()
 {
+    // The name is kept in the archive: a login first, once it has accounts.
+    if (!form_.shared.admits(accounts::Action::Read))
+        return;
     archive::Archive* store = form_.archive.archive();
     const std::optional<archive::Logger> logger = pickedLogger();
     if (!store || !logger) {

@@ -4,6 +4,7 @@
 // carries the archive's trail of the range and the sign-off names asked at
 // the export, audited once the file is written.
 #include "page_analysis.h"
+#include "accounts/report_signing.h"
 
 #include "form_logic.h"
 
@@ -117,6 +118,9 @@ void AnalysisPage::exportReport()
     const QString path = askFile(QCoreApplication::translate("ui", "导出报告"), QCoreApplication::translate("ui", "PDF 报告|*.pdf"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
+    // The export is an audit entry: a login first, once the archive has accounts.
+    if (!form_.shared.admits(accounts::Action::Read))
+        return;
     archive::Archive* store = form_.archive.archive();
     const std::optional<archive::Logger> logger = pickedLogger();
     if (!store) {
@@ -136,23 +140,74 @@ void AnalysisPage::exportReport()
     writers::SetCalibrations(input, calibrationRecords_);
     // Printed names, not accounts: what is typed is printed and audited; an
     // empty name leaves a line to write on.
-    const std::optional<QStringList> names = form_.ctx.dialogs.fillIn(
+    // A reviewer logged in may also sign electronically: the meaning picked, the password again.
+    const std::optional<accounts::Account> signer = form_.login.account();
+    const bool maySign = signer && accounts::Allows(signer->role, accounts::Action::Sign);
+    QList<platform::FormField> fields{{QStringLiteral("txtReportPreparedBy"), QCoreApplication::translate("ui", "编制人"), {}},
+                                      {QStringLiteral("txtReportReviewedBy"), QCoreApplication::translate("ui", "审核人"), {}}};
+    const QStringList meanings{tr("不签名"), tr("已审核"), tr("已批准"), tr("对该操作负责")};
+    constexpr accounts::Meaning kMeanings[] = {accounts::Meaning::Reviewed, accounts::Meaning::Approved,
+                                               accounts::Meaning::Responsible};
+    if (maySign) {
+        fields.append({QStringLiteral("cboReportSignMeaning"), tr("电子签名"), meanings.first(), false, meanings});
+        fields.append({QStringLiteral("txtReportSignPassword"), tr("密码（电子签名时再次输入）"), {}, true});
+    }
+    std::optional<QStringList> names = form_.ctx.dialogs.fillIn(
         QCoreApplication::translate("ui", "报告签字"),
         QCoreApplication::translate("ui", "填写签字栏上打印的姓名（可留空，打印后手写）。签名在打印件上手写；姓名记入审计记录。"),
-        {{QStringLiteral("txtReportPreparedBy"), QCoreApplication::translate("ui", "编制人"), {}},
-         {QStringLiteral("txtReportReviewedBy"), QCoreApplication::translate("ui", "审核人"), {}}});
-    if (!names)
+        fields);
+    if (!names || names->size() != fields.size())
         return;
     input.signOff = writers::ReportSignOff(names->value(0).trimmed(), names->value(1).trimmed(), input.generatedAt);
+    std::optional<accounts::Meaning> meaning;
+    QString meaningCaption;
+    if (maySign) {
+        const qsizetype picked = meanings.indexOf(names->at(2));
+        QByteArray password = names->at(3).toUtf8();
+        (*names)[3].fill(u'\0');
+        if (picked < 0) {
+            accounts::Wipe(password);
+            form_.ctx.tell(tr("报告未导出：请从列表中选择电子签名的含义。"));
+            return;
+        }
+        if (picked > 0) {
+            meaning = kMeanings[picked - 1];
+            meaningCaption = meanings[picked];
+            if (const QString refused = form_.login.confirmPassword(std::move(password)); !refused.isEmpty()) {
+                form_.ctx.tell(tr("报告未导出：%1").arg(refused));
+                return;
+            }
+            input.signOff.electronic = {{signer->fullName, signer->name, input.generatedAt,
+                                         accounts::MeaningText(*meaning)}};
+        } else {
+            accounts::Wipe(password);
+        }
+    }
     runExport(
         path, [path, input](QString* error) { return writers::WritePdfReport(path, input, error); },
-        [this, path, input]() -> QString {
+        [this, path, input, signer, meaning, meaningCaption]() -> QString {
             archive::Archive* archive = form_.archive.archive();
-            const archive::Problem problem = archive ? writers::AuditSignOff(*archive, input, path).problem
+            // The export's entry records the file's digest, so the file can be signed later too.
+            const QString digest = accounts::FileSha256(path);
+            const archive::Problem problem = archive ? writers::AuditSignOff(*archive, input, path, digest).problem
                                                      : form_.archive.openingProblem();
-            if (problem.ok())
+            if (!problem.ok()) {
+                if (meaning) {  // no file shows a signature the archive does not hold
+                    QFile::remove(path);
+                    return analysis_page::ArchiveRefusalText(problem, tr("报告未能记入审计记录，未签名，文件已删除"));
+                }
+                return analysis_page::ArchiveRefusalText(problem, QCoreApplication::translate("ui", "签字未能记入审计记录"));
+            }
+            if (!meaning)
                 return {};
-            return analysis_page::ArchiveRefusalText(problem, QCoreApplication::translate("ui", "签字未能记入审计记录"));
+            const accounts::ReportSigned done = accounts::SignReportFile(
+                *archive, *signer, *meaning, path, input.generatedAt.toMSecsSinceEpoch(), QStringLiteral("window"));
+            if (done.ok())
+                return tr("已由 %1（%2）电子签名：%3。").arg(signer->fullName, signer->name, meaningCaption);
+            QFile::remove(path);
+            return done.refused.isEmpty()
+                       ? analysis_page::ArchiveRefusalText(done.problem, tr("电子签名未能存入存档，文件已删除"))
+                       : tr("电子签名未能存入存档，文件已删除：%1").arg(done.refused);
         });
 }
 

@@ -1,6 +1,7 @@
 #include "qt_dialogs.h"
 
 #include <QDialog>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -9,6 +10,7 @@
 #include <QMessageBox>
 #include <QVBoxLayout>
 #include <QStringList>
+#include <functional>
 
 namespace ui {
 
@@ -82,12 +84,23 @@ std::optional<QStringList> QtDialogs::fillIn(const QString& title, const QString
         layout->addWidget(label);
     }
     auto* form = new QFormLayout;
-    QList<QLineEdit*> edits;
+    QList<std::function<QString()>> readers;
     for (const platform::FormField& field : fields) {
+        if (!field.choices.isEmpty()) {
+            auto* box = new QComboBox(&dialog);
+            box->setObjectName(field.name);
+            box->addItems(field.choices);
+            box->setCurrentText(field.text);
+            form->addRow(field.label, box);
+            readers.append([box] { return box->currentText(); });
+            continue;
+        }
         auto* edit = new QLineEdit(field.text, &dialog);
         edit->setObjectName(field.name);
+        if (field.secret)
+            edit->setEchoMode(QLineEdit::Password);
         form->addRow(field.label, edit);
-        edits.append(edit);
+        readers.append([edit] { return edit->text(); });
     }
     layout->addLayout(form);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
@@ -97,8 +110,8 @@ std::optional<QStringList> QtDialogs::fillIn(const QString& title, const QString
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     QStringList texts;
-    for (const QLineEdit* edit : edits)
-        texts.append(edit->text());
+    for (const auto& read : readers)
+        texts.append(read());
     return texts;
 }
 

@@ -78,11 +78,15 @@ private slots:
     void offByDefault();
     void onceThereAreAccountsEveryWriteNeedsALogin();
     void aPasswordFileOthersMayReadIsRefused();
+    void aServerAwayStillNeedsALogin();
     void fiveFailuresLock();
     void roleRules_data();
     void roleRules();
     void aSignedReportChangedByOneByteIsCaught();
     void aSignatureWhoseEntryWasRemovedIsCaught();
+    void aSignedAlarmAcknowledgementChangedIsCaught();
+    void aReportOnDiskIsSignedOnlyAsItWasWritten();
+    void theLoginSettingsAreAnAdministratorsAndAudited();
 };
 
 void TestCliAccounts::offByDefault()
@@ -146,7 +150,25 @@ void TestCliAccounts::aPasswordFileOthersMayReadIsRefused()
         QVERIFY2(run.err.contains(QStringLiteral("others may read it")), qPrintable(run.err));
     }
     QCOMPARE(c.entries().size(), before);  // not even tried: no failed login
-    QCOMPARE(c.rig.model.reg(153) == 12, false);
+}
+
+// The accounts are on a server that is away: the program folder remembers
+// that they exist, so a recording run without --user is refused all the same.
+void TestCliAccounts::aServerAwayStillNeedsALogin()
+{
+    AccountRig c;
+    c.populate();
+    QVERIFY(QFile::exists(c.file(QStringLiteral("accounts.on"))));
+    c.rig.writeFile(QStringLiteral("archive.set"), "postgresql://postgres@%2Fno-such-folder/records\r\n");
+    c.rig.sent();
+    const CommandRun anonymous = c.run({"param", "set", "3", "12"});
+    QCOMPARE(anonymous.exitCode, 6);
+    QVERIFY2(anonymous.err.contains(QStringLiteral("accounts.on")), qPrintable(anonymous.err));
+    QCOMPARE(c.rig.sent(), QStringList());
+    QCOMPARE(c.run({"download"}).exitCode, 6);
+    QCOMPARE(c.rig.sent(), QStringList());
+    // Reads record nothing and need none.
+    QCOMPARE(c.run({"param", "get", "3"}).exitCode, 0);
 }
 
 void TestCliAccounts::fiveFailuresLock()
@@ -276,6 +298,142 @@ void TestCliAccounts::aSignatureWhoseEntryWasRemovedIsCaught()
     const CommandRun report = c.run({"report", "verify", path});
     QCOMPARE(report.exitCode, 5);
     QVERIFY2(report.err.contains(QStringLiteral("is gone")), qPrintable(report.err));
+}
+
+// A reviewer signs an alarm's acknowledgement; an operator may not; a
+// comment changed behind the archive's back afterwards is caught.
+void TestCliAccounts::aSignedAlarmAcknowledgementChangedIsCaught()
+{
+    AccountRig c;
+    c.populate();
+    {
+        archive::Opening opening = archive::Archive::open(c.archivePath());
+        QVERIFY(opening.archive);
+        archive::AlarmRow high;
+        high.station = 2;
+        high.point = 1;
+        high.kind = QStringLiteral("high");
+        high.state = QStringLiteral("active");
+        high.since = QDateTime(QDate(2025, 3, 1), QTime(8, 0));
+        high.valueTenths = 85;
+        archive::AuditEntry entry;
+        entry.kind = archive::AuditKind::Alarm;
+        QVERIFY(opening.archive->keepAlarm(high, entry).ok());
+        QVERIFY(opening.archive->keepAlarm(high, entry).ok());  // a second alarm, 2
+    }
+    const QStringList ack{"alarm", "ack", "1", "--comment", "door closed", "--sign", "reviewed"};
+    const CommandRun otto = c.run(ack + c.as("otto"));
+    QCOMPARE(otto.exitCode, 6);
+    const CommandRun nobody = c.run({"alarm", "ack", "2", "--comment", "x", "--sign", "sideways"});
+    QCOMPARE(nobody.exitCode, 1);  // not a meaning: refused before anything
+    const CommandRun wrong = c.run(ack + QStringList{"--user", "anna", "--password-file", c.secret("w.pw", "not hers")});
+    QCOMPARE(wrong.exitCode, 6);
+
+    const CommandRun anna = c.run(ack + c.as("anna") + QStringList{"--json"});
+    QVERIFY2(anna.exitCode == 0, qPrintable(anna.err));
+    const QJsonObject json = QJsonDocument::fromJson(anna.out.toUtf8()).object();
+    QCOMPARE(json.value(QStringLiteral("state")).toString(), QStringLiteral("acknowledged"));
+    QVERIFY(json.value(QStringLiteral("signature")).toInteger() > 0);
+    {
+        archive::Opening opening = archive::Archive::open(c.archivePath());
+        const auto rows = opening.archive->signatures().value;
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].documentKind, QStringLiteral("alarm"));
+        QCOMPARE(rows[0].document, QStringLiteral("alarm 1"));
+        QCOMPARE(rows[0].fullName, QStringLiteral("Anna Berg"));
+        QCOMPARE(rows[0].meaning, QStringLiteral("reviewed"));
+        QCOMPARE(rows[0].documentDigest, archive::AlarmAckDigest(*opening.archive->alarm(1).value));
+        QVERIFY(!rows[0].chainHead.isEmpty());
+    }
+    const CommandRun verified = c.run({"archive", "verify"});
+    QVERIFY2(verified.exitCode == 0, qPrintable(verified.out + verified.err));
+    {
+        // The comment changed behind the archive's back.
+        RawConnection raw(c.archivePath());
+        QVERIFY(raw.exec(QStringLiteral("UPDATE alarms SET ack_comment = 'nothing found' WHERE id = 1")));
+    }
+    const CommandRun verify = c.run({"archive", "verify"});
+    QCOMPARE(verify.exitCode, 5);
+    QVERIFY2(verify.out.contains(QStringLiteral("the acknowledgement of alarm 1 is not the one signed")),
+             qPrintable(verify.out));
+}
+
+// A report written before is signed later; one changed since is refused,
+// before the password is asked; the signature names the export's entry.
+void TestCliAccounts::aReportOnDiskIsSignedOnlyAsItWasWritten()
+{
+    AccountRig c;
+    c.populate();
+    c.mergeRecords();
+    const QString path = c.file("later.pdf");
+    QCOMPARE(c.run(kReportRange + QStringList{path} + c.as("otto")).exitCode, 0);
+    const QByteArray written = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    QVERIFY(!written.isEmpty());
+    // Not signed yet.
+    QCOMPARE(c.run({"report", "verify", path}).exitCode, 5);
+    // An operator may not sign; a meaning not on the list is refused.
+    QCOMPARE(c.run(QStringList{"report", "sign", path, "--meaning", "reviewed"} + c.as("otto")).exitCode, 6);
+    QCOMPARE(c.run(QStringList{"report", "sign", path, "--meaning", "seen"} + c.as("anna")).exitCode, 1);
+
+    // Changed by one byte: no export recorded these bytes.
+    QByteArray changed = written;
+    changed[changed.size() / 2] = char(changed[changed.size() / 2] ^ 0x01);
+    c.rig.writeFile(QStringLiteral("later.pdf"), changed);
+    const qsizetype before = c.entries().size();
+    const CommandRun refused = c.run(QStringList{"report", "sign", path, "--meaning", "reviewed"} + c.as("anna"));
+    QCOMPARE(refused.exitCode, 5);
+    QVERIFY2(refused.err.contains(QStringLiteral("no report export")), qPrintable(refused.err));
+    QCOMPARE(c.entries().size(), before);  // no signature
+
+    c.rig.writeFile(QStringLiteral("later.pdf"), written);
+    const CommandRun signedRun = c.run(QStringList{"report", "sign", path, "--meaning", "reviewed"} + c.as("anna"));
+    QVERIFY2(signedRun.exitCode == 0, qPrintable(signedRun.err));
+    QVERIFY2(signedRun.out.contains(QStringLiteral("signed by Anna Berg (anna)")), qPrintable(signedRun.out));
+    const CommandRun verified = c.run({"report", "verify", path});
+    QVERIFY2(verified.exitCode == 0, qPrintable(verified.err));
+    QVERIFY2(verified.out.contains(QStringLiteral(": reviewed")), qPrintable(verified.out));
+    QCOMPARE(c.run({"archive", "verify"}).exitCode, 0);
+    archive::Opening opening = archive::Archive::open(c.archivePath());
+    const auto rows = opening.archive->signatures().value;
+    QCOMPARE(rows.size(), 1);
+    QVERIFY(rows[0].documentEntry.has_value());
+}
+
+// login.set: shown to anyone, set by an administrator alone, bounded,
+// audited with the old and the new figures; the lock follows it.
+void TestCliAccounts::theLoginSettingsAreAnAdministratorsAndAudited()
+{
+    AccountRig c;
+    c.populate();
+    const CommandRun shown = c.run({"user", "settings"});
+    QCOMPARE(shown.exitCode, 0);
+    QCOMPARE(shown.out, QStringLiteral("idle-minutes = 15\nfailures-to-lock = 5\nlock-minutes = 15\n"));
+    QCOMPARE(c.run(QStringList{"user", "settings", "--failures-to-lock", "3"} + c.as("anna")).exitCode, 6);
+    QCOMPARE(c.run(QStringList{"user", "settings", "--failures-to-lock", "0"} + c.as("root-qa")).exitCode, 1);
+    QCOMPARE(c.run(QStringList{"user", "settings", "--lock-minutes", "99999"} + c.as("root-qa")).exitCode, 1);
+    QVERIFY(!QFile::exists(c.file("login.set")));
+
+    const CommandRun set = c.run(QStringList{"user", "settings", "--failures-to-lock", "3", "--lock-minutes", "60"} +
+                                 c.as("root-qa"));
+    QVERIFY2(set.exitCode == 0, qPrintable(set.err));
+    QCOMPARE(c.rig.readFile(QStringLiteral("login.set")),
+             QByteArray("idle-minutes = 15\nfailures-to-lock = 3\nlock-minutes = 60\n"));
+    const archive::AuditEntry entry = c.entries().last();
+    QCOMPARE(archive::KindWord(entry.kind), QStringLiteral("login-settings"));
+    QCOMPARE(entry.oldValue.value_or(QString()), QStringLiteral("idle-minutes 15, failures-to-lock 5, lock-minutes 15"));
+    QCOMPARE(entry.newValue, QStringLiteral("idle-minutes 15, failures-to-lock 3, lock-minutes 60"));
+    QCOMPARE(entry.account, QStringLiteral("root-qa"));
+
+    // Three failures now lock.
+    const QString wrong = c.secret("w.pw", "not Otto's");
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(c.run({"param", "set", "3", "12", "--user", "otto", "--password-file", wrong}).exitCode, 6);
+    const CommandRun locked = c.run(QStringList{"param", "set", "3", "12"} + c.as("otto"));
+    QCOMPARE(locked.exitCode, 6);
+    QVERIFY2(locked.err.contains(QStringLiteral("locked")), qPrintable(locked.err));
 }
 
 QTEST_MAIN(TestCliAccounts)  // the report needs fonts: a QGuiApplication

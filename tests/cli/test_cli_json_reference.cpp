@@ -313,8 +313,12 @@ private slots:
                                          "--new-password-file", pw} + admin);
             json("user disable", QStringList{"user", "disable", "otto"} + admin);
             json("user list", QStringList{"user", "list"});
+            json("user settings", QStringList{"user", "settings"});
+            json("user settings", QStringList{"user", "settings", "--idle-minutes", "10"} + admin);
             json("report", QStringList{"report", "--pdf", files.filePath("s.pdf"), "--sign", "approved"} + range + admin);
             json("report verify", {"report", "verify", files.filePath("s.pdf")});
+            json("report", QStringList{"report", "--pdf", files.filePath("u.pdf")} + range + admin);
+            json("report sign", QStringList{"report", "sign", files.filePath("u.pdf"), "--meaning", "reviewed"} + admin);
             json("archive verify", {"archive", "verify"});
         }
 

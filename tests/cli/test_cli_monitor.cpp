@@ -7,6 +7,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 #include <csignal>
 #include <sys/socket.h>
@@ -150,6 +152,69 @@ private slots:
         QVERIFY(process.waitForFinished(15000));
         QCOMPARE(process.exitCode(), 0);
         QVERIFY(notify.heard().contains(QStringLiteral("STOPPING=1")));
+    }
+
+    // Once the archive has accounts the monitor starts only as the account
+    // monitor.ini names, its password from a file its user's alone, and
+    // every entry it makes names that account.
+    void actsAsItsAccountOnceThereAreAccounts()
+    {
+        e2e::ProgramFolder folder;
+        const auto secret = [&](const char* name, const QByteArray& password) {
+            folder.write(QString::fromLatin1(name), password + "\n");
+            QFile::setPermissions(folder.dir.filePath(QString::fromLatin1(name)), QFile::ReadOwner | QFile::WriteOwner);
+            return folder.dir.filePath(QString::fromLatin1(name));
+        };
+        const QString admin = secret("admin.pw", "Verwalter-2025");
+        const QString own = secret("monitor.pw", "Dienst-Konto-7");
+        secret("wrong.pw", "not the monitor's");
+        const auto tool = [&](const QStringList& args) {
+            return e2e::Tool(args + QStringList{"--program-folder", folder.path()});
+        };
+        QCOMPARE(tool({"user", "add", "root-qa", "--full-name", "QA", "--role", "administrator", "--new-password-file", admin})
+                     .exitCode,
+                 0);
+        QCOMPARE(tool({"user", "add", "svc-monitor", "--full-name", "Monitor service", "--role", "operator",
+                       "--new-password-file", own, "--user", "root-qa", "--password-file", admin})
+                     .exitCode,
+                 0);
+        const QString config = folder.dir.filePath(QStringLiteral("monitor.ini"));
+        folder.write(QStringLiteral("monitor.ini"), kConfig);
+        const e2e::ToolRun none = tool({"monitor", "--config", config});
+        QCOMPARE(none.exitCode, 6);
+        QVERIFY2(none.err.contains(QStringLiteral("name the monitor's account")), qPrintable(none.err));
+        folder.write(QStringLiteral("monitor.ini"),
+                     QByteArray(kConfig).replace("archive = archive.sqlite\n", "archive = archive.sqlite\n"
+                                                                               "account = svc-monitor\n"
+                                                                               "password_file = wrong.pw\n"));
+        const e2e::ToolRun wrong = tool({"monitor", "--config", config});
+        QCOMPARE(wrong.exitCode, 6);
+        QVERIFY2(wrong.err.contains(QStringLiteral("nothing was started")), qPrintable(wrong.err));
+
+        folder.write(QStringLiteral("monitor.ini"),
+                     QByteArray(kConfig).replace("archive = archive.sqlite\n", "archive = archive.sqlite\n"
+                                                                               "account = svc-monitor\n"
+                                                                               "password_file = monitor.pw\n"));
+        e2e::SimLine sim(folder.path(), {"--station", "1,2", "--points", "4", "--records", "10", "--clock-drift", "0"});
+        QVERIFY(!sim.slave.isEmpty());
+        {
+            Monitor monitor(folder);
+            QVERIFY2(monitor.keeps("1", 10), qPrintable(monitor.kept("1") + monitor.err));
+            ::kill(pid_t(monitor.process.processId()), SIGTERM);
+            QVERIFY(monitor.process.waitForFinished(15000));
+        }
+        QStringList accounts;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("look"));
+            db.setDatabaseName(folder.dir.filePath(QStringLiteral("archive.sqlite")));
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("SELECT DISTINCT COALESCE(account, '') FROM audit_entries WHERE kind = 'merge'")));
+            while (q.next())
+                accounts << q.value(0).toString();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("look"));
+        QCOMPARE(accounts, QStringList{"svc-monitor"});
     }
 
     void badConfigurationRefusedAtStart()

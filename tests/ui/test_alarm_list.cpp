@@ -1,6 +1,7 @@
 // "报警列表…" on the status bar: the monitor's alarms from the archive.
 #include "window_fixture.h"
 
+#include "accounts/directory.h"
 #include "archive/archive.h"
 #include "ui/alarm_list_dialog.h"
 
@@ -40,6 +41,38 @@ QStringList Column(QTableWidget* table, int column)
         cells << table->item(r, column)->text();
     return cells;
 }
+
+// anna (reviewer) and otto (operator) beside the administrator root-qa.
+void MakeAccounts(archive::Archive& archive)
+{
+    accounts::Directory d(archive, QStringLiteral("test"), {}, accounts::LeastCost());
+    const auto named = [](const char* name, const char* fullName, accounts::Role role) {
+        accounts::Account a;
+        a.name = QString::fromUtf8(name);
+        a.fullName = QString::fromUtf8(fullName);
+        a.role = role;
+        return a;
+    };
+    QVERIFY(d.add(std::nullopt, named("root-qa", "Quality Admin", accounts::Role::Administrator), "Verwalter-2025", 0).ok());
+    const auto admin = d.find(QStringLiteral("root-qa")).value;
+    QVERIFY(d.add(admin, named("anna", "Anna Berg", accounts::Role::Reviewer), "Kühlhaus Nord 7", 0).ok());
+    QVERIFY(d.add(admin, named("otto", "Otto Krause", accounts::Role::Operator), "Betrieb-Otto", 0).ok());
+}
+
+// The list of a fresh window on one active alarm, its only row selected.
+struct AckRig {
+    testing::Window w;
+    archive::Opening opened = archive::Archive::open(w.rig.folder.filePath(QStringLiteral("archive.sqlite")));
+    qint64 id = Keep(*opened.archive, Row(2, 3, "high", "active", 85));
+    ui::AlarmListDialog* dialog = nullptr;
+    QTableWidget* table = nullptr;
+    void open()
+    {
+        dialog = ui::AlarmListDialog::ShowFor(w.form, &w.window);
+        table = w.find<QTableWidget>("tblAlarms", dialog);
+        table->selectRow(0);
+    }
+};
 
 }  // namespace
 
@@ -84,6 +117,72 @@ private slots:
         // The same dialog again, not a second one.
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(w.window.findChildren<ui::AlarmListDialog*>().size(), 1);
+    }
+
+    // Without accounts: the comment alone, the computer's user, no signature.
+    void acknowledgedFromTheList()
+    {
+        AckRig a;
+        QVERIFY(a.id > 0);
+        a.open();
+        a.w.rig.dialogs.forms = {QStringList{QStringLiteral("door was open")}};
+        a.w.click("cmdAcknowledgeAlarm", a.dialog);
+        const auto& form = a.w.rig.dialogs.asked.last();
+        QCOMPARE(form.fields.size(), 1);
+        QCOMPARE(form.fields[0].name, QStringLiteral("txtAckComment"));
+        QCOMPARE(Column(a.table, 4), QStringList{"已确认"});
+        QVERIFY(a.table->item(0, 7)->text().endsWith(QStringLiteral("：door was open")));
+        QCOMPARE(a.opened.archive->signatures().value.size(), 0);
+    }
+
+    // With accounts: a reviewer picks the meaning and enters the password
+    // again; a wrong one keeps nothing and counts as a failed login; an
+    // operator may not acknowledge.
+    void aReviewerSignsTheAcknowledgement()
+    {
+        AckRig a;
+        MakeAccounts(*a.opened.archive);
+        a.w.rig.dialogs.forms = {QStringList{"anna", "Kühlhaus Nord 7"}};
+        QVERIFY(a.w.form.logInAtStart());
+        a.open();
+        a.w.rig.dialogs.forms = {QStringList{"door was open", "已批准", "not hers"}};
+        a.w.click("cmdAcknowledgeAlarm", a.dialog);
+        const auto form = *std::find_if(a.w.rig.dialogs.asked.crbegin(), a.w.rig.dialogs.asked.crend(),
+                                        [](const auto& asked) { return asked.kind == u"form"; });
+        QCOMPARE(form.fields.size(), 3);
+        QCOMPARE(form.fields[1].name, QStringLiteral("cboAckMeaning"));
+        QCOMPARE(form.fields[1].choices, (QStringList{"已审核", "已批准", "对该操作负责"}));
+        QVERIFY(form.fields[2].secret);
+        QVERIFY2(a.w.rig.dialogs.messages().last().contains(QStringLiteral("报警未确认")),
+                 qPrintable(a.w.rig.dialogs.messages().last()));
+        QCOMPARE(Column(a.table, 4), QStringList{"报警中"});
+        QCOMPARE(a.opened.archive->auditEntries({}).value.last().kind, archive::AuditKind::Login);
+
+        a.w.rig.dialogs.forms = {QStringList{"door was open", "已批准", "Kühlhaus Nord 7"}};
+        a.w.click("cmdAcknowledgeAlarm", a.dialog);
+        QCOMPARE(Column(a.table, 4), QStringList{"已确认"});
+        const auto signatures = a.opened.archive->signatures().value;
+        QCOMPARE(signatures.size(), 1);
+        QCOMPARE(signatures[0].account, QStringLiteral("anna"));
+        QCOMPARE(signatures[0].fullName, QStringLiteral("Anna Berg"));
+        QCOMPARE(signatures[0].meaning, QStringLiteral("approved"));
+        QCOMPARE(signatures[0].document, QStringLiteral("alarm %1").arg(a.id));
+        QVERIFY(a.opened.archive->verifySignatures().value.isEmpty());
+        QCOMPARE(a.opened.archive->alarm(a.id).value->ackUser, QStringLiteral("anna"));
+    }
+
+    void anOperatorMayNotAcknowledge()
+    {
+        AckRig a;
+        MakeAccounts(*a.opened.archive);
+        a.w.rig.dialogs.forms = {QStringList{"otto", "Betrieb-Otto"}};
+        QVERIFY(a.w.form.logInAtStart());
+        a.open();
+        const qsizetype asked = a.w.rig.dialogs.asked.size();
+        a.w.click("cmdAcknowledgeAlarm", a.dialog);
+        QCOMPARE(a.w.rig.dialogs.asked.size(), asked + 1);  // the refusal, no form
+        QVERIFY(a.w.rig.dialogs.messages().last().contains(QStringLiteral("无权确认报警")));
+        QCOMPARE(Column(a.table, 4), QStringList{"报警中"});
     }
 
     void noArchiveIsSaid()

@@ -1,6 +1,8 @@
 // "数据分析" driven as the operator drives it, on the simulated logger,
 // offscreen, on virtual time: every decoding goes into the archive, and the
 // page shows its records, statistics, limits and exports.
+#include "accounts/directory.h"
+#include "accounts/report_signing.h"
 #include "archive/audit_words.h"
 #include "archive_files.h"
 #include "record_memory.h"
@@ -602,7 +604,8 @@ private slots:
         QCOMPARE(signOffs.value.size(), written ? 1 : 0);
         if (!written)
             return;
-        QCOMPARE(signOffs.value[0].detail, path);
+        // The entry records the file's digest, so it can be signed later.
+        QCOMPARE(signOffs.value[0].detail, QStringLiteral("%1; sha256 %2").arg(path, accounts::FileSha256(path)));
         // Shown in the window's language: Chinese here.
         const QString signedShown = archive::AuditShown(signOffs.value[0].newValue);
         QVERIFY2(signedShown.startsWith(QStringLiteral("编制：赵六（")), qPrintable(signedShown));
@@ -614,6 +617,71 @@ private slots:
         const QString last = shown.section(u'\f', -2, -2);  // pages end with a form feed
         QVERIFY2(last.contains(QRegularExpression(QStringLiteral("编制人：\\s*赵六\\s+签名："))), qPrintable(last));
         QVERIFY2(last.contains(QRegularExpression(QStringLiteral("审核人：\\s*钱七\\s+签名："))), qPrintable(last));
+    }
+
+    // A reviewer logged in signs the report as it is exported: the meaning
+    // picked, the password again; the last page prints the signature and the
+    // archive holds it. A wrong password writes nothing.
+    void aReviewerSignsTheReportAsItIsExported()
+    {
+        Window w;
+        Prepare(w);
+        Download(w);
+        {
+            archive::Opening opening = archive::Archive::open(ArchivePath(w));
+            QVERIFY(opening.archive);
+            accounts::Directory d(*opening.archive, QStringLiteral("test"), {}, accounts::LeastCost());
+            accounts::Account admin;
+            admin.name = QStringLiteral("root-qa");
+            admin.fullName = QStringLiteral("Quality Admin");
+            admin.role = accounts::Role::Administrator;
+            QVERIFY(d.add(std::nullopt, admin, "Verwalter-2025", 0).ok());
+            accounts::Account anna;
+            anna.name = QStringLiteral("anna");
+            anna.fullName = QStringLiteral("Anna Berg");
+            anna.role = accounts::Role::Reviewer;
+            QVERIFY(d.add(d.find(admin.name).value, anna, "Kühlhaus Nord 7", 0).ok());
+        }
+        w.rig.dialogs.forms << QStringList{"anna", "Kühlhaus Nord 7"};
+        QVERIFY(w.form.logInAtStart());
+        w.window.tabs()->setCurrentIndex(kAnalysisPage);
+        auto* page = w.find<ui::AnalysisPage>("pageAnalysis");
+        QSignalSpy finished(page, &ui::AnalysisPage::exportFinished);
+
+        const QString refusedPath = w.rig.folder.filePath(QStringLiteral("refused.pdf"));
+        w.rig.dialogs.fileNames << refusedPath;
+        w.rig.dialogs.forms << QStringList{"赵六", "钱七", "已批准", "not hers"};
+        w.click("cmdExportReport");
+        const auto& asked = w.rig.dialogs.asked.last().kind == u"form" ? w.rig.dialogs.asked.last()
+                                                                        : w.rig.dialogs.asked[w.rig.dialogs.asked.size() - 2];
+        QCOMPARE(asked.fields.size(), 4);
+        QCOMPARE(asked.fields[2].name, QStringLiteral("cboReportSignMeaning"));
+        QCOMPARE(asked.fields[2].choices.first(), QStringLiteral("不签名"));
+        QVERIFY(asked.fields[3].secret);
+        QVERIFY2(w.rig.dialogs.messages().last().startsWith(QStringLiteral("报告未导出")),
+                 qPrintable(w.rig.dialogs.messages().last()));
+        QCOMPARE(finished.size(), 0);
+        QVERIFY(!QFileInfo::exists(refusedPath));
+
+        const QString path = w.rig.folder.filePath(QStringLiteral("signed.pdf"));
+        w.rig.dialogs.fileNames << path;
+        w.rig.dialogs.forms << QStringList{"赵六", "钱七", "已批准", "Kühlhaus Nord 7"};
+        w.click("cmdExportReport");
+        QVERIFY(finished.wait(60000));
+        QVERIFY2(w.rig.dialogs.messages().last().contains(QStringLiteral("已由 Anna Berg（anna）电子签名：已批准")),
+                 qPrintable(w.rig.dialogs.messages().last()));
+        archive::Opening opening = archive::Archive::open(ArchivePath(w));
+        const auto signatures = opening.archive->signatures(accounts::FileSha256(path)).value;
+        QCOMPARE(signatures.size(), 1);
+        QCOMPARE(signatures[0].meaning, QStringLiteral("approved"));
+        QVERIFY(signatures[0].documentEntry.has_value());
+        QVERIFY(opening.archive->verifySignatures().value.isEmpty());
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString shown = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(shown.contains(QStringLiteral("Anna Berg")) && shown.contains(QStringLiteral("approved")),
+                 qPrintable(shown.right(600)));
     }
 
     void theRangeIsExportedAsCsv()

@@ -1,0 +1,67 @@
+#include "alarm_signing.h"
+
+#include "directory.h"
+#include "password_hash.h"
+
+#include <QCoreApplication>
+
+namespace accounts {
+AcknowledgementDone AcknowledgeAlarm(archive::Archive& archive, const std::optional<Account>& account,
+                                     AlarmAcknowledgement ack, const QString& source, qint64 nowMs,
+                                     const LockoutPolicy& lockout)
+{
+    AcknowledgementDone out;
+    if (account && !Allows(account->role, Action::AcknowledgeAlarm)) {
+        Wipe(ack.password);
+        out.refused = QCoreApplication::translate("accounts::AlarmSigning", "%1 may not acknowledge alarms").arg(account->name);
+        return out;
+    }
+    if (ack.meaning) {
+        if (!account || !Allows(account->role, Action::Sign)) {
+            Wipe(ack.password);
+            out.refused = account ? QCoreApplication::translate("accounts::AlarmSigning", "%1 may not sign").arg(account->name) : QCoreApplication::translate("accounts::AlarmSigning", "a signature needs a login");
+            return out;
+        }
+        const Directory::Login again = Directory(archive, source, lockout).login(account->name, ack.password, nowMs);
+        Wipe(ack.password);
+        if (!again.accepted()) {
+            out.problem = again.problem;
+            out.refused = again.problem.ok() ? again.refusal() : QString();
+            return out;
+        }
+    }
+    Wipe(ack.password);
+    archive::AuditEntry entry;
+    entry.kind = archive::AuditKind::AlarmAck;
+    entry.newValue = QStringLiteral("acknowledged");
+    entry.detail = ack.comment;
+    entry.source = source;
+    entry.account = account ? account->name : QString();
+    const QString user = account ? account->name : archive::ComputerUser();
+    const auto acked = archive.acknowledgeAlarm(ack.alarm, user, ack.comment, entry);
+    if (!acked.ok()) {
+        if (acked.problem.kind == archive::Problem::Kind::BadInput)
+            out.refused = acked.problem.detail;
+        else
+            out.problem = acked.problem;
+        return out;
+    }
+    out.alarm = acked.value;
+    if (!ack.meaning)
+        return out;
+    archive::SignatureRow row;
+    row.atMs = nowMs;
+    row.account = account->name;
+    row.fullName = account->fullName;
+    row.meaning = MeaningWord(*ack.meaning);
+    row.documentKind = QStringLiteral("alarm");
+    row.document = archive::AlarmDocument(acked.value.id);
+    row.documentDigest = archive::AlarmAckDigest(acked.value);
+    const auto kept = archive.sign(row, source);
+    out.problem = kept.problem;
+    if (kept.ok())
+        out.signature = kept.value;
+    return out;
+}
+
+}  // namespace accounts
