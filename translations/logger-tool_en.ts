@@ -3403,11 +3403,11 @@ Add the user to the device&apos;s group (dialout on Debian: sudo usermod -aG dia
     </message>
     <message>
         <source>报警在数值回到限值以内这么多之后才解除；按测点单位，空为不设</source>
-        <translation>An alarm clears only once the value is back inside the limit by this much; in the point's unit, empty for none</translation>
+        <translation>An alarm clears only once the value is back inside the limit by this much; in the point&apos;s unit, empty for none</translation>
     </message>
     <message>
         <source>在每个限值以内这么宽处先发预警；按测点单位，空为不设</source>
-        <translation>A warning is raised this far inside each limit first; in the point's unit, empty for none</translation>
+        <translation>A warning is raised this far inside each limit first; in the point&apos;s unit, empty for none</translation>
     </message>
     <message>
         <source>回差</source>
