@@ -161,6 +161,61 @@
     </message>
 </context>
 <context>
+    <name>analysis</name>
+    <message>
+        <source> 至 </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>（</source>
+        <translation> (</translation>
+    </message>
+    <message>
+        <source>）</source>
+        <translation>)</translation>
+    </message>
+    <message>
+        <source>记录覆盖率：</source>
+        <translation>Record coverage: </translation>
+    </message>
+    <message>
+        <source>（按记录仪的记录间隔计）</source>
+        <translation> (by the logger&apos;s record interval)</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>范围开始处缺失：</source>
+        <translation>Missing at the start of the range: </translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>范围末尾缺失：</source>
+        <translation>Missing at the end of the range: </translation>
+    </message>
+    <message>
+        <source>范围内记录间断：</source>
+        <translation>Gaps in the range: </translation>
+    </message>
+    <message>
+        <source>%1 处，共 %2</source>
+        <translation>%1, %2 in all</translation>
+    </message>
+    <message>
+        <source>本范围内没有记录</source>
+        <translation>No records in this range</translation>
+    </message>
+    <message>
+        <source>%1天 %2</source>
+        <translation>%1 d %2</translation>
+    </message>
+</context>
+<context>
     <name>analysis_page</name>
     <message>
         <source>无法打开或创建</source>
@@ -502,6 +557,22 @@
         <source>最长超限</source>
         <translation>Longest excursion</translation>
     </message>
+    <message>
+        <source>测点 %1的%2“%3”不是 0 到 %4 之间、最多一位小数的数字，设置未保存。</source>
+        <translation>Point %1: %2 “%3” is not a number from 0 to %4 with one decimal at most; the setting was not saved.</translation>
+    </message>
+    <message>
+        <source>回差</source>
+        <translation>hysteresis</translation>
+    </message>
+    <message>
+        <source>预警带</source>
+        <translation>warning band</translation>
+    </message>
+    <message>
+        <source>测点 %1的回差和预警带未保存</source>
+        <translation>The hysteresis and warning band of point %1 were not saved</translation>
+    </message>
 </context>
 <context>
     <name>app</name>
@@ -682,6 +753,73 @@
     <message>
         <source>编制：%1（%2）；审核：%3（%4）</source>
         <translation>prepared by: %1 (%2); reviewed by: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>站点“%2”站号 %1 的记录</source>
+        <translation>records of station %1 of site &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>读取 %1，新增 %2，已有 %3</source>
+        <translation>%1 read, %2 new, %3 already there</translation>
+    </message>
+    <message>
+        <source>未导入任何记录</source>
+        <translation>nothing imported</translation>
+    </message>
+    <message>
+        <source>来自 %1（其数据链为空）</source>
+        <translation>from %1 (its chain empty)</translation>
+    </message>
+    <message>
+        <source>来自 %1（其数据链完整，%2 个链节，链头 %3）</source>
+        <translation>from %1 (its chain intact, %2 links, head %3)</translation>
+    </message>
+    <message>
+        <source>来自 %1（其数据链完整，%2 个链节，链头 %3，%4 条记录存入于其数据链之前）</source>
+        <translation>from %1 (its chain intact, %2 links, head %3, %4 records stored before its chain began)</translation>
+    </message>
+    <message>
+        <source>%1 次合并</source>
+        <translation>%1 merges</translation>
+    </message>
+    <message>
+        <source>采用其名称“%1”</source>
+        <translation>its name &quot;%1&quot; taken</translation>
+    </message>
+    <message>
+        <source>采用 %1 项测点设置</source>
+        <translation>%1 point settings taken</translation>
+    </message>
+    <message>
+        <source>采用 %1 个序列号事件，%2 个已有</source>
+        <translation>%1 serial events taken, %2 already there</translation>
+    </message>
+    <message>
+        <source>%1；中止前已读取 %2 条记录</source>
+        <translation>%1; %2 records read before it stopped</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
+    <name>calibration</name>
+    <message>
+        <source>未校准</source>
+        <translation>not calibrated</translation>
+    </message>
+    <message>
+        <source>有效</source>
+        <translation>valid</translation>
+    </message>
+    <message>
+        <source>本范围内到期</source>
+        <translation>due in this range</translation>
+    </message>
+    <message>
+        <source>已过期</source>
+        <translation>overdue</translation>
     </message>
 </context>
 <context>
@@ -3297,6 +3435,30 @@ Add the user to the device&apos;s group (dialout on Debian: sudo usermod -aG dia
         <source>范围内在用的传感器，取自范围前后最近的序列号表读数；未确认：没有读数覆盖该范围</source>
         <translation>Sensors in use in the range, from the serial number readings nearest before and after it; unconfirmed: no reading covers the range</translation>
     </message>
+    <message>
+        <source>报警在数值回到限值以内这么多之后才解除；按测点单位，空为不设</source>
+        <translation>An alarm clears only once the value is back inside the limit by this much; in the point&apos;s unit, empty for none</translation>
+    </message>
+    <message>
+        <source>在每个限值以内这么宽处先发预警；按测点单位，空为不设</source>
+        <translation>A warning is raised this far inside each limit first; in the point&apos;s unit, empty for none</translation>
+    </message>
+    <message>
+        <source>回差</source>
+        <translation>Hysteresis</translation>
+    </message>
+    <message>
+        <source>预警带</source>
+        <translation>Warning band</translation>
+    </message>
+    <message>
+        <source>测点 %1 报警：</source>
+        <translation>Point %1 alarms:</translation>
+    </message>
+    <message>
+        <source>报警：</source>
+        <translation>Alarms:</translation>
+    </message>
 </context>
 <context>
     <name>ui::AlarmAcknowledging</name>
@@ -3437,12 +3599,520 @@ Add the user to the device&apos;s group (dialout on Debian: sudo usermod -aG dia
 <context>
     <name>writers</name>
     <message>
-        <source>测点设置（标题、单位、限值、报警延时）及其审计记录</source>
-        <translation>Point settings (caption, unit, limits, alarm delay) and their audit entries</translation>
+        <source>数值：原始读数，未经校准修正</source>
+        <translation>Values: raw readings, not corrected by calibration</translation>
+    </message>
+    <message>
+        <source>数值：校准后，按各传感器的校准记录修正（记录存档中的原始读数不变）</source>
+        <translation>Values: calibrated, corrected by each sensor&apos;s calibration record (the raw readings in the archive are unchanged)</translation>
+    </message>
+    <message>
+        <source>；%1 个数值没有有效的校准，按原始读数</source>
+        <translation>; %1 values have no valid calibration and are shown as read</translation>
+    </message>
+    <message>
+        <source>传感器校准：未读取校准记录</source>
+        <translation>Sensor calibration: no calibration records were read</translation>
+    </message>
+    <message>
+        <source>注意：%1 的传感器 %2 校准%3（到期日 %4）</source>
+        <translation>Note: the calibration of %1&apos;s sensor %2 is %3 (due on %4)</translation>
+    </message>
+    <message>
+        <source>已过期</source>
+        <translation>overdue</translation>
+    </message>
+    <message>
+        <source>在本范围内到期</source>
+        <translation>due in this range</translation>
     </message>
     <message>
         <source>测点</source>
         <translation>Point</translation>
+    </message>
+    <message>
+        <source>传感器序列号</source>
+        <translation>Sensor serial no.</translation>
+    </message>
+    <message>
+        <source>校准证书</source>
+        <translation>Certificate</translation>
+    </message>
+    <message>
+        <source>校准日期</source>
+        <translation>Calibrated on</translation>
+    </message>
+    <message>
+        <source>到期日期</source>
+        <translation>Due on</translation>
+    </message>
+    <message>
+        <source>修正</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>没有序列号记录</source>
+        <translation>no serial number recorded</translation>
+    </message>
+    <message>
+        <source>站点：</source>
+        <translation>Site: </translation>
+    </message>
+    <message>
+        <source>（未设站点）</source>
+        <translation>(no site set)</translation>
+    </message>
+    <message>
+        <source>记录仪：</source>
+        <translation>Logger: </translation>
+    </message>
+    <message>
+        <source>生成工具：</source>
+        <translation>Made with: </translation>
+    </message>
+    <message>
+        <source>时间基准：记录仪自身的时钟；记录时间为其读数，不带时区，不作夏令时换算</source>
+        <translation>Time base: the logger&apos;s own clock; record times are its readings, without a time zone and without daylight saving changes</translation>
+    </message>
+    <message>
+        <source>时钟偏差：未从记录存档读取审计记录，不知道</source>
+        <translation>Clock drift: unknown, no audit trail was read from the archive</translation>
+    </message>
+    <message>
+        <source>时钟偏差：本范围的审计记录中没有校时，不知道记录仪时钟与电脑时钟的偏差</source>
+        <translation>Clock drift: the audit trail of this range holds no clock setting, so the drift of the logger&apos;s clock from the computer&apos;s is unknown</translation>
+    </message>
+    <message>
+        <source>时钟偏差：本范围内校时 %1 次</source>
+        <translation>Clock drift: the clock was set %1 times in this range</translation>
+    </message>
+    <message>
+        <source>%1 校时前记录仪时钟%2电脑 %3 s</source>
+        <translation>before the setting at %1 the logger&apos;s clock was %3 s %2 the computer&apos;s</translation>
+    </message>
+    <message>
+        <source>快于</source>
+        <translation>ahead of</translation>
+    </message>
+    <message>
+        <source>慢于</source>
+        <translation>behind</translation>
+    </message>
+    <message>
+        <source> 校时前的读数未记录</source>
+        <translation>: the reading before the setting was not recorded</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>：本报告不能说明这段时间的温度</source>
+        <translation>: this report cannot tell the temperatures of this time</translation>
+    </message>
+    <message>
+        <source>注意：记录覆盖率 %1，低于要求的 %2</source>
+        <translation>Note: record coverage %1, below the required %2</translation>
+    </message>
+    <message>
+        <source>本范围内没有该测点的记录</source>
+        <translation>no records of this point in this range</translation>
+    </message>
+    <message>
+        <source>未设限值，%1 条记录未与限值比较</source>
+        <translation>no limits set; %1 records were not compared with limits</translation>
+    </message>
+    <message>
+        <source>全部 %1 条记录均在限值内</source>
+        <translation>all %1 records within the limits</translation>
+    </message>
+    <message>
+        <source>有 %1 次超出限值（其中 %2 次达到报警延时），超限时长共 %3</source>
+        <translation>%1 excursions beyond the limits (%2 of them reached the alarm delay), %3 outside the limits in all</translation>
+    </message>
+    <message>
+        <source>记录数据分析报告</source>
+        <translation>Recorded Data Analysis Report</translation>
+    </message>
+    <message>
+        <source>时间范围：</source>
+        <translation>Time range: </translation>
+    </message>
+    <message>
+        <source> 至 </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>记录条数：%1</source>
+        <translation>Records: %1</translation>
+    </message>
+    <message>
+        <source>记录间隔：</source>
+        <translation>Record interval: </translation>
+    </message>
+    <message>
+        <source>生成时间：</source>
+        <translation>Generated: </translation>
+    </message>
+    <message>
+        <source>温度单位：</source>
+        <translation>Temperature unit: </translation>
+    </message>
+    <message>
+        <source>&#x3000;平均动力学温度 (MKT) ΔH/R = </source>
+        <translation>   mean kinetic temperature (MKT) ΔH/R = </translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>结论（各测点记录与其限值的比较）</source>
+        <translation>Conclusion (each point&apos;s records against its limits)</translation>
+    </message>
+    <message>
+        <source>曲线</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>统计</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>超限记录</source>
+        <translation>Excursions</translation>
+    </message>
+    <message>
+        <source>使用的限值</source>
+        <translation>Limits used</translation>
+    </message>
+    <message>
+        <source>记录间断（记录缺失超过两个记录间隔）</source>
+        <translation>Gaps (records missing for more than two record intervals)</translation>
+    </message>
+    <message>
+        <source>审计记录（本范围内对该记录仪的写入与存档操作）</source>
+        <translation>Audit trail (writes to this logger and archive operations in this range)</translation>
+    </message>
+    <message>
+        <source>传感器序列号（本范围内各测点的传感器）</source>
+        <translation>Sensor serial numbers (the sensors of each point in this range)</translation>
+    </message>
+    <message>
+        <source>传感器校准（各测点传感器的校准证书与到期日）</source>
+        <translation>Sensor calibration (each point&apos;s sensor&apos;s certificate and due date)</translation>
+    </message>
+    <message>
+        <source>数据链摘要</source>
+        <translation>Data chain digest</translation>
+    </message>
+    <message>
+        <source>审计记录、传感器序列号与数据链摘要</source>
+        <translation>Audit trail, sensor serial numbers and data chain digest</translation>
+    </message>
+    <message>
+        <source>本报告不是从记录存档生成的，不含审计记录、传感器序列号和数据链摘要。</source>
+        <translation>This report was not made from the archive; it holds no audit trail, sensor serial numbers or data chain digest.</translation>
+    </message>
+    <message>
+        <source>签字</source>
+        <translation>Sign-off</translation>
+    </message>
+    <message>
+        <source>第 %1 页，共 %2 页</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>记录数据分析报告 </source>
+        <translation>Recorded Data Analysis Report </translation>
+    </message>
+    <message>
+        <source> · 生成于 </source>
+        <translation> · generated </translation>
+    </message>
+    <message>
+        <source>编制本报告，并已与记录存档核对</source>
+        <translation>prepared this report and checked it against the archive</translation>
+    </message>
+    <message>
+        <source>审核本报告，同意其内容</source>
+        <translation>reviewed this report and agrees with its content</translation>
+    </message>
+    <message>
+        <source>站号 %1</source>
+        <translation>station %1</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>未设</source>
+        <translation>not set</translation>
+    </message>
+    <message>
+        <source>高于上限</source>
+        <translation>above the high limit</translation>
+    </message>
+    <message>
+        <source>低于下限</source>
+        <translation>below the low limit</translation>
+    </message>
+    <message>
+        <source>记录数</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>首条
+末条</source>
+        <translation>First
+last</translation>
+    </message>
+    <message>
+        <source>最小值
+时间</source>
+        <translation>Minimum
+time</translation>
+    </message>
+    <message>
+        <source>最大值
+时间</source>
+        <translation>Maximum
+time</translation>
+    </message>
+    <message>
+        <source>平均值
+标准差</source>
+        <translation>Mean
+std. dev.</translation>
+    </message>
+    <message>
+        <source>报警 /
+超限</source>
+        <translation>Alarms /
+excursions</translation>
+    </message>
+    <message>
+        <source>超限时长
+最长</source>
+        <translation>Time outside
+longest</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>结束</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>时长</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>极值</source>
+        <translation>Extreme</translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>
+（其后记录缺失）</source>
+        <translation>
+(records missing after it)</translation>
+    </message>
+    <message>
+        <source>
+（至范围末尾）</source>
+        <translation>
+(to the end of the range)</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>否（短于延时）</source>
+        <translation>no (shorter than the delay)</translation>
+    </message>
+    <message>
+        <source>下限</source>
+        <translation>Low limit</translation>
+    </message>
+    <message>
+        <source>上限</source>
+        <translation>High limit</translation>
+    </message>
+    <message>
+        <source>报警延时</source>
+        <translation>Alarm delay</translation>
+    </message>
+    <message>
+        <source>最后一条记录</source>
+        <translation>Last record</translation>
+    </message>
+    <message>
+        <source>下一条记录</source>
+        <translation>Next record</translation>
+    </message>
+    <message>
+        <source>间断时长</source>
+        <translation>Gap</translation>
+    </message>
+    <message>
+        <source>姓名于 %1 导出报告时填写。本报告带电子签名（见上）：报告文件的 SHA-256 摘要记入存档，logger-tool report verify 文件 可查验本文件签名后是否被更改。</source>
+        <translation>Names filled in when the report was exported at %1. This report carries electronic signatures (above): the SHA-256 digest of the report file is kept in the archive, and logger-tool report verify FILE tells whether this file was changed after it was signed.</translation>
+    </message>
+    <message>
+        <source>姓名于 %1 导出报告时填写。本栏为纸面签字：签名与日期须在打印件上手写，本报告不含电子签名。</source>
+        <translation>Names filled in when the report was exported at %1. This is a paper sign-off: signatures and dates are written by hand on the printout; this report carries no electronic signature.</translation>
+    </message>
+    <message>
+        <source>编制人：</source>
+        <translation>Prepared by: </translation>
+    </message>
+    <message>
+        <source>审核人：</source>
+        <translation>Reviewed by: </translation>
+    </message>
+    <message>
+        <source>电子签名：%1（账户 %2）  时间：%3  含义：%4</source>
+        <translation>Electronic signature: %1 (account %2)  Time: %3  Meaning: %4</translation>
+    </message>
+    <message>
+        <source>签名：</source>
+        <translation>Signature: </translation>
+    </message>
+    <message>
+        <source>日期时间：</source>
+        <translation>Date and time: </translation>
+    </message>
+    <message>
+        <source>签字含义：</source>
+        <translation>Meaning of the signature: </translation>
+    </message>
+    <message>
+        <source>测点 %1</source>
+        <translation>Point %1</translation>
+    </message>
+    <message>
+        <source>unconfirmed（范围前后没有读取核对）</source>
+        <translation>unconfirmed (no reading checked it before or after the range)</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>用户@主机</source>
+        <translation>User@host</translation>
+    </message>
+    <message>
+        <source>对象</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>原值（最后读取值）</source>
+        <translation>Old value (last read)</translation>
+    </message>
+    <message>
+        <source>新值</source>
+        <translation>New value</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>
+（读取于 </source>
+        <translation>
+(read at </translation>
+    </message>
+    <message>
+        <source>）</source>
+        <translation>)</translation>
+    </message>
+    <message>
+        <source>通道</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>首次见到
+最后见到</source>
+        <translation>First seen
+last seen</translation>
+    </message>
+    <message>
+        <source>核对</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>已由读取核对</source>
+        <translation>confirmed by a reading</translation>
+    </message>
+    <message>
+        <source>只有写入，未读回</source>
+        <translation>written only, not read back</translation>
+    </message>
+    <message>
+        <source>范围内更换：%1 至 %2 之间</source>
+        <translation>replaced in the range: between %1 and %2</translation>
+    </message>
+    <message>
+        <source>（无传感器）</source>
+        <translation>(no sensor)</translation>
+    </message>
+    <message>
+        <source>记录存档：</source>
+        <translation>Archive: </translation>
+    </message>
+    <message>
+        <source>数据链第 %1 环，SHA-256 摘要：</source>
+        <translation>Data chain link %1, SHA-256 digest:</translation>
+    </message>
+    <message>
+        <source>该环覆盖本报告所依据的记录、审计记录和序列号记录，及其之前的每一环。日后核对：在存有该存档的电脑上运行以下命令（--digest 后写上面的摘要），它重新计算整条数据链，并比较第 %1 环的摘要：</source>
+        <translation>This link covers the records, audit entries and serial number events this report rests on, and every link before it. To check later: run the following command on the computer that holds the archive (with the digest above after --digest); it recomputes the whole data chain and compares the digest of link %1:</translation>
+    </message>
+    <message>
+        <source>logger-tool archive verify --link %1 --digest &lt;摘要&gt;</source>
+        <translation>logger-tool archive verify --link %1 --digest &lt;digest&gt;</translation>
+    </message>
+    <message>
+        <source>数据链完整，且第 %1 环的摘要仍为上值（命令以 0 结束），即表明这些内容自本报告生成以来未被改动。</source>
+        <translation>When the data chain is whole and the digest of link %1 is still the one above (the command ends with 0), these contents were not changed since this report was made.</translation>
+    </message>
+    <message>
+        <source>本范围的内容不在数据链中，没有可核对的摘要。</source>
+        <translation>The contents of this range are not in the data chain; there is no digest to check.</translation>
+    </message>
+    <message>
+        <source>本范围有 %1 条记录在数据链启用之前存入，不在上述摘要覆盖之内。</source>
+        <translation>%1 records of this range were stored before the data chain began and are not covered by the digest above.</translation>
+    </message>
+    <message>
+        <source>本范围内没有记录（no records in this range）</source>
+        <translation>No records in this range</translation>
+    </message>
+    <message>
+        <source>测点设置（标题、单位、限值、报警延时）及其审计记录</source>
+        <translation>Point settings (caption, unit, limits, alarm delay) and their audit entries</translation>
     </message>
     <message>
         <source>设置</source>
@@ -3454,7 +4124,7 @@ Add the user to the device&apos;s group (dialout on Debian: sudo usermod -aG dia
     </message>
     <message>
         <source>—（设置早于审计，不在数据链中）</source>
-        <translation>Point</translation>
+        <translation>— (set before changes were audited, not in the chain)</translation>
     </message>
     <message>
         <source>第 %1 条（数据链第 %2 环）</source>

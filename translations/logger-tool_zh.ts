@@ -161,6 +161,61 @@
     </message>
 </context>
 <context>
+    <name>analysis</name>
+    <message>
+        <source> 至 </source>
+        <translation> 至 </translation>
+    </message>
+    <message>
+        <source>（</source>
+        <translation>（</translation>
+    </message>
+    <message>
+        <source>）</source>
+        <translation>）</translation>
+    </message>
+    <message>
+        <source>记录覆盖率：</source>
+        <translation>记录覆盖率：</translation>
+    </message>
+    <message>
+        <source>（按记录仪的记录间隔计）</source>
+        <translation>（按记录仪的记录间隔计）</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>范围开始处缺失：</source>
+        <translation>范围开始处缺失：</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>范围末尾缺失：</source>
+        <translation>范围末尾缺失：</translation>
+    </message>
+    <message>
+        <source>范围内记录间断：</source>
+        <translation>范围内记录间断：</translation>
+    </message>
+    <message>
+        <source>%1 处，共 %2</source>
+        <translation>%1 处，共 %2</translation>
+    </message>
+    <message>
+        <source>本范围内没有记录</source>
+        <translation>本范围内没有记录</translation>
+    </message>
+    <message>
+        <source>%1天 %2</source>
+        <translation>%1天 %2</translation>
+    </message>
+</context>
+<context>
     <name>analysis_page</name>
     <message>
         <source>无法打开或创建</source>
@@ -502,6 +557,22 @@
         <source>最长超限</source>
         <translation>最长超限</translation>
     </message>
+    <message>
+        <source>测点 %1的%2“%3”不是 0 到 %4 之间、最多一位小数的数字，设置未保存。</source>
+        <translation>测点 %1的%2“%3”不是 0 到 %4 之间、最多一位小数的数字，设置未保存。</translation>
+    </message>
+    <message>
+        <source>回差</source>
+        <translation>回差</translation>
+    </message>
+    <message>
+        <source>预警带</source>
+        <translation>预警带</translation>
+    </message>
+    <message>
+        <source>测点 %1的回差和预警带未保存</source>
+        <translation>测点 %1的回差和预警带未保存</translation>
+    </message>
 </context>
 <context>
     <name>app</name>
@@ -682,6 +753,73 @@
     <message>
         <source>编制：%1（%2）；审核：%3（%4）</source>
         <translation>编制：%1（%2）；审核：%3（%4）</translation>
+    </message>
+    <message>
+        <source>站点“%2”站号 %1 的记录</source>
+        <translation>站点“%2”站号 %1 的记录</translation>
+    </message>
+    <message>
+        <source>读取 %1，新增 %2，已有 %3</source>
+        <translation>读取 %1，新增 %2，已有 %3</translation>
+    </message>
+    <message>
+        <source>未导入任何记录</source>
+        <translation>未导入任何记录</translation>
+    </message>
+    <message>
+        <source>来自 %1（其数据链为空）</source>
+        <translation>来自 %1（其数据链为空）</translation>
+    </message>
+    <message>
+        <source>来自 %1（其数据链完整，%2 个链节，链头 %3）</source>
+        <translation>来自 %1（其数据链完整，%2 个链节，链头 %3）</translation>
+    </message>
+    <message>
+        <source>来自 %1（其数据链完整，%2 个链节，链头 %3，%4 条记录存入于其数据链之前）</source>
+        <translation>来自 %1（其数据链完整，%2 个链节，链头 %3，%4 条记录存入于其数据链之前）</translation>
+    </message>
+    <message>
+        <source>%1 次合并</source>
+        <translation>%1 次合并</translation>
+    </message>
+    <message>
+        <source>采用其名称“%1”</source>
+        <translation>采用其名称“%1”</translation>
+    </message>
+    <message>
+        <source>采用 %1 项测点设置</source>
+        <translation>采用 %1 项测点设置</translation>
+    </message>
+    <message>
+        <source>采用 %1 个序列号事件，%2 个已有</source>
+        <translation>采用 %1 个序列号事件，%2 个已有</translation>
+    </message>
+    <message>
+        <source>%1；中止前已读取 %2 条记录</source>
+        <translation>%1；中止前已读取 %2 条记录</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>；</translation>
+    </message>
+</context>
+<context>
+    <name>calibration</name>
+    <message>
+        <source>未校准</source>
+        <translation>未校准</translation>
+    </message>
+    <message>
+        <source>有效</source>
+        <translation>有效</translation>
+    </message>
+    <message>
+        <source>本范围内到期</source>
+        <translation>本范围内到期</translation>
+    </message>
+    <message>
+        <source>已过期</source>
+        <translation>已过期</translation>
     </message>
 </context>
 <context>
@@ -3297,6 +3435,30 @@
         <source>已保存 %1 条记录到 %2</source>
         <translation>已保存 %1 条记录到 %2</translation>
     </message>
+    <message>
+        <source>报警在数值回到限值以内这么多之后才解除；按测点单位，空为不设</source>
+        <translation>报警在数值回到限值以内这么多之后才解除；按测点单位，空为不设</translation>
+    </message>
+    <message>
+        <source>在每个限值以内这么宽处先发预警；按测点单位，空为不设</source>
+        <translation>在每个限值以内这么宽处先发预警；按测点单位，空为不设</translation>
+    </message>
+    <message>
+        <source>回差</source>
+        <translation>回差</translation>
+    </message>
+    <message>
+        <source>预警带</source>
+        <translation>预警带</translation>
+    </message>
+    <message>
+        <source>测点 %1 报警：</source>
+        <translation>测点 %1 报警：</translation>
+    </message>
+    <message>
+        <source>报警：</source>
+        <translation>报警：</translation>
+    </message>
 </context>
 <context>
     <name>ui::AlarmAcknowledging</name>
@@ -3437,12 +3599,520 @@
 <context>
     <name>writers</name>
     <message>
-        <source>测点设置（标题、单位、限值、报警延时）及其审计记录</source>
-        <translation>测点设置（标题、单位、限值、报警延时）及其审计记录</translation>
+        <source>数值：原始读数，未经校准修正</source>
+        <translation>数值：原始读数，未经校准修正</translation>
+    </message>
+    <message>
+        <source>数值：校准后，按各传感器的校准记录修正（记录存档中的原始读数不变）</source>
+        <translation>数值：校准后，按各传感器的校准记录修正（记录存档中的原始读数不变）</translation>
+    </message>
+    <message>
+        <source>；%1 个数值没有有效的校准，按原始读数</source>
+        <translation>；%1 个数值没有有效的校准，按原始读数</translation>
+    </message>
+    <message>
+        <source>传感器校准：未读取校准记录</source>
+        <translation>传感器校准：未读取校准记录</translation>
+    </message>
+    <message>
+        <source>注意：%1 的传感器 %2 校准%3（到期日 %4）</source>
+        <translation>注意：%1 的传感器 %2 校准%3（到期日 %4）</translation>
+    </message>
+    <message>
+        <source>已过期</source>
+        <translation>已过期</translation>
+    </message>
+    <message>
+        <source>在本范围内到期</source>
+        <translation>在本范围内到期</translation>
     </message>
     <message>
         <source>测点</source>
         <translation>测点</translation>
+    </message>
+    <message>
+        <source>传感器序列号</source>
+        <translation>传感器序列号</translation>
+    </message>
+    <message>
+        <source>校准证书</source>
+        <translation>校准证书</translation>
+    </message>
+    <message>
+        <source>校准日期</source>
+        <translation>校准日期</translation>
+    </message>
+    <message>
+        <source>到期日期</source>
+        <translation>到期日期</translation>
+    </message>
+    <message>
+        <source>修正</source>
+        <translation>修正</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>没有序列号记录</source>
+        <translation>没有序列号记录</translation>
+    </message>
+    <message>
+        <source>站点：</source>
+        <translation>站点：</translation>
+    </message>
+    <message>
+        <source>（未设站点）</source>
+        <translation>（未设站点）</translation>
+    </message>
+    <message>
+        <source>记录仪：</source>
+        <translation>记录仪：</translation>
+    </message>
+    <message>
+        <source>生成工具：</source>
+        <translation>生成工具：</translation>
+    </message>
+    <message>
+        <source>时间基准：记录仪自身的时钟；记录时间为其读数，不带时区，不作夏令时换算</source>
+        <translation>时间基准：记录仪自身的时钟；记录时间为其读数，不带时区，不作夏令时换算</translation>
+    </message>
+    <message>
+        <source>时钟偏差：未从记录存档读取审计记录，不知道</source>
+        <translation>时钟偏差：未从记录存档读取审计记录，不知道</translation>
+    </message>
+    <message>
+        <source>时钟偏差：本范围的审计记录中没有校时，不知道记录仪时钟与电脑时钟的偏差</source>
+        <translation>时钟偏差：本范围的审计记录中没有校时，不知道记录仪时钟与电脑时钟的偏差</translation>
+    </message>
+    <message>
+        <source>时钟偏差：本范围内校时 %1 次</source>
+        <translation>时钟偏差：本范围内校时 %1 次</translation>
+    </message>
+    <message>
+        <source>%1 校时前记录仪时钟%2电脑 %3 s</source>
+        <translation>%1 校时前记录仪时钟%2电脑 %3 s</translation>
+    </message>
+    <message>
+        <source>快于</source>
+        <translation>快于</translation>
+    </message>
+    <message>
+        <source>慢于</source>
+        <translation>慢于</translation>
+    </message>
+    <message>
+        <source> 校时前的读数未记录</source>
+        <translation> 校时前的读数未记录</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>；</translation>
+    </message>
+    <message>
+        <source>：本报告不能说明这段时间的温度</source>
+        <translation>：本报告不能说明这段时间的温度</translation>
+    </message>
+    <message>
+        <source>注意：记录覆盖率 %1，低于要求的 %2</source>
+        <translation>注意：记录覆盖率 %1，低于要求的 %2</translation>
+    </message>
+    <message>
+        <source>本范围内没有该测点的记录</source>
+        <translation>本范围内没有该测点的记录</translation>
+    </message>
+    <message>
+        <source>未设限值，%1 条记录未与限值比较</source>
+        <translation>未设限值，%1 条记录未与限值比较</translation>
+    </message>
+    <message>
+        <source>全部 %1 条记录均在限值内</source>
+        <translation>全部 %1 条记录均在限值内</translation>
+    </message>
+    <message>
+        <source>有 %1 次超出限值（其中 %2 次达到报警延时），超限时长共 %3</source>
+        <translation>有 %1 次超出限值（其中 %2 次达到报警延时），超限时长共 %3</translation>
+    </message>
+    <message>
+        <source>记录数据分析报告</source>
+        <translation>记录数据分析报告</translation>
+    </message>
+    <message>
+        <source>时间范围：</source>
+        <translation>时间范围：</translation>
+    </message>
+    <message>
+        <source> 至 </source>
+        <translation> 至 </translation>
+    </message>
+    <message>
+        <source>记录条数：%1</source>
+        <translation>记录条数：%1</translation>
+    </message>
+    <message>
+        <source>记录间隔：</source>
+        <translation>记录间隔：</translation>
+    </message>
+    <message>
+        <source>生成时间：</source>
+        <translation>生成时间：</translation>
+    </message>
+    <message>
+        <source>温度单位：</source>
+        <translation>温度单位：</translation>
+    </message>
+    <message>
+        <source>&#x3000;平均动力学温度 (MKT) ΔH/R = </source>
+        <translation>&#x3000;平均动力学温度 (MKT) ΔH/R = </translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>结论（各测点记录与其限值的比较）</source>
+        <translation>结论（各测点记录与其限值的比较）</translation>
+    </message>
+    <message>
+        <source>曲线</source>
+        <translation>曲线</translation>
+    </message>
+    <message>
+        <source>统计</source>
+        <translation>统计</translation>
+    </message>
+    <message>
+        <source>超限记录</source>
+        <translation>超限记录</translation>
+    </message>
+    <message>
+        <source>使用的限值</source>
+        <translation>使用的限值</translation>
+    </message>
+    <message>
+        <source>记录间断（记录缺失超过两个记录间隔）</source>
+        <translation>记录间断（记录缺失超过两个记录间隔）</translation>
+    </message>
+    <message>
+        <source>审计记录（本范围内对该记录仪的写入与存档操作）</source>
+        <translation>审计记录（本范围内对该记录仪的写入与存档操作）</translation>
+    </message>
+    <message>
+        <source>传感器序列号（本范围内各测点的传感器）</source>
+        <translation>传感器序列号（本范围内各测点的传感器）</translation>
+    </message>
+    <message>
+        <source>传感器校准（各测点传感器的校准证书与到期日）</source>
+        <translation>传感器校准（各测点传感器的校准证书与到期日）</translation>
+    </message>
+    <message>
+        <source>数据链摘要</source>
+        <translation>数据链摘要</translation>
+    </message>
+    <message>
+        <source>审计记录、传感器序列号与数据链摘要</source>
+        <translation>审计记录、传感器序列号与数据链摘要</translation>
+    </message>
+    <message>
+        <source>本报告不是从记录存档生成的，不含审计记录、传感器序列号和数据链摘要。</source>
+        <translation>本报告不是从记录存档生成的，不含审计记录、传感器序列号和数据链摘要。</translation>
+    </message>
+    <message>
+        <source>签字</source>
+        <translation>签字</translation>
+    </message>
+    <message>
+        <source>第 %1 页，共 %2 页</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+    <message>
+        <source>记录数据分析报告 </source>
+        <translation>记录数据分析报告 </translation>
+    </message>
+    <message>
+        <source> · 生成于 </source>
+        <translation> · 生成于 </translation>
+    </message>
+    <message>
+        <source>编制本报告，并已与记录存档核对</source>
+        <translation>编制本报告，并已与记录存档核对</translation>
+    </message>
+    <message>
+        <source>审核本报告，同意其内容</source>
+        <translation>审核本报告，同意其内容</translation>
+    </message>
+    <message>
+        <source>站号 %1</source>
+        <translation>站号 %1</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>未设</source>
+        <translation>未设</translation>
+    </message>
+    <message>
+        <source>高于上限</source>
+        <translation>高于上限</translation>
+    </message>
+    <message>
+        <source>低于下限</source>
+        <translation>低于下限</translation>
+    </message>
+    <message>
+        <source>记录数</source>
+        <translation>记录数</translation>
+    </message>
+    <message>
+        <source>首条
+末条</source>
+        <translation>首条
+末条</translation>
+    </message>
+    <message>
+        <source>最小值
+时间</source>
+        <translation>最小值
+时间</translation>
+    </message>
+    <message>
+        <source>最大值
+时间</source>
+        <translation>最大值
+时间</translation>
+    </message>
+    <message>
+        <source>平均值
+标准差</source>
+        <translation>平均值
+标准差</translation>
+    </message>
+    <message>
+        <source>报警 /
+超限</source>
+        <translation>报警 /
+超限</translation>
+    </message>
+    <message>
+        <source>超限时长
+最长</source>
+        <translation>超限时长
+最长</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>结束</source>
+        <translation>结束</translation>
+    </message>
+    <message>
+        <source>时长</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>极值</source>
+        <translation>极值</translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <source>
+（其后记录缺失）</source>
+        <translation>
+（其后记录缺失）</translation>
+    </message>
+    <message>
+        <source>
+（至范围末尾）</source>
+        <translation>
+（至范围末尾）</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>否（短于延时）</source>
+        <translation>否（短于延时）</translation>
+    </message>
+    <message>
+        <source>下限</source>
+        <translation>下限</translation>
+    </message>
+    <message>
+        <source>上限</source>
+        <translation>上限</translation>
+    </message>
+    <message>
+        <source>报警延时</source>
+        <translation>报警延时</translation>
+    </message>
+    <message>
+        <source>最后一条记录</source>
+        <translation>最后一条记录</translation>
+    </message>
+    <message>
+        <source>下一条记录</source>
+        <translation>下一条记录</translation>
+    </message>
+    <message>
+        <source>间断时长</source>
+        <translation>间断时长</translation>
+    </message>
+    <message>
+        <source>姓名于 %1 导出报告时填写。本报告带电子签名（见上）：报告文件的 SHA-256 摘要记入存档，logger-tool report verify 文件 可查验本文件签名后是否被更改。</source>
+        <translation>姓名于 %1 导出报告时填写。本报告带电子签名（见上）：报告文件的 SHA-256 摘要记入存档，logger-tool report verify 文件 可查验本文件签名后是否被更改。</translation>
+    </message>
+    <message>
+        <source>姓名于 %1 导出报告时填写。本栏为纸面签字：签名与日期须在打印件上手写，本报告不含电子签名。</source>
+        <translation>姓名于 %1 导出报告时填写。本栏为纸面签字：签名与日期须在打印件上手写，本报告不含电子签名。</translation>
+    </message>
+    <message>
+        <source>编制人：</source>
+        <translation>编制人：</translation>
+    </message>
+    <message>
+        <source>审核人：</source>
+        <translation>审核人：</translation>
+    </message>
+    <message>
+        <source>电子签名：%1（账户 %2）  时间：%3  含义：%4</source>
+        <translation>电子签名：%1（账户 %2）  时间：%3  含义：%4</translation>
+    </message>
+    <message>
+        <source>签名：</source>
+        <translation>签名：</translation>
+    </message>
+    <message>
+        <source>日期时间：</source>
+        <translation>日期时间：</translation>
+    </message>
+    <message>
+        <source>签字含义：</source>
+        <translation>签字含义：</translation>
+    </message>
+    <message>
+        <source>测点 %1</source>
+        <translation>测点 %1</translation>
+    </message>
+    <message>
+        <source>unconfirmed（范围前后没有读取核对）</source>
+        <translation>unconfirmed（范围前后没有读取核对）</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>用户@主机</source>
+        <translation>用户@主机</translation>
+    </message>
+    <message>
+        <source>对象</source>
+        <translation>对象</translation>
+    </message>
+    <message>
+        <source>原值（最后读取值）</source>
+        <translation>原值（最后读取值）</translation>
+    </message>
+    <message>
+        <source>新值</source>
+        <translation>新值</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>
+（读取于 </source>
+        <translation>
+（读取于 </translation>
+    </message>
+    <message>
+        <source>）</source>
+        <translation>）</translation>
+    </message>
+    <message>
+        <source>通道</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>首次见到
+最后见到</source>
+        <translation>首次见到
+最后见到</translation>
+    </message>
+    <message>
+        <source>核对</source>
+        <translation>核对</translation>
+    </message>
+    <message>
+        <source>已由读取核对</source>
+        <translation>已由读取核对</translation>
+    </message>
+    <message>
+        <source>只有写入，未读回</source>
+        <translation>只有写入，未读回</translation>
+    </message>
+    <message>
+        <source>范围内更换：%1 至 %2 之间</source>
+        <translation>范围内更换：%1 至 %2 之间</translation>
+    </message>
+    <message>
+        <source>（无传感器）</source>
+        <translation>（无传感器）</translation>
+    </message>
+    <message>
+        <source>记录存档：</source>
+        <translation>记录存档：</translation>
+    </message>
+    <message>
+        <source>数据链第 %1 环，SHA-256 摘要：</source>
+        <translation>数据链第 %1 环，SHA-256 摘要：</translation>
+    </message>
+    <message>
+        <source>该环覆盖本报告所依据的记录、审计记录和序列号记录，及其之前的每一环。日后核对：在存有该存档的电脑上运行以下命令（--digest 后写上面的摘要），它重新计算整条数据链，并比较第 %1 环的摘要：</source>
+        <translation>该环覆盖本报告所依据的记录、审计记录和序列号记录，及其之前的每一环。日后核对：在存有该存档的电脑上运行以下命令（--digest 后写上面的摘要），它重新计算整条数据链，并比较第 %1 环的摘要：</translation>
+    </message>
+    <message>
+        <source>logger-tool archive verify --link %1 --digest &lt;摘要&gt;</source>
+        <translation>logger-tool archive verify --link %1 --digest &lt;摘要&gt;</translation>
+    </message>
+    <message>
+        <source>数据链完整，且第 %1 环的摘要仍为上值（命令以 0 结束），即表明这些内容自本报告生成以来未被改动。</source>
+        <translation>数据链完整，且第 %1 环的摘要仍为上值（命令以 0 结束），即表明这些内容自本报告生成以来未被改动。</translation>
+    </message>
+    <message>
+        <source>本范围的内容不在数据链中，没有可核对的摘要。</source>
+        <translation>本范围的内容不在数据链中，没有可核对的摘要。</translation>
+    </message>
+    <message>
+        <source>本范围有 %1 条记录在数据链启用之前存入，不在上述摘要覆盖之内。</source>
+        <translation>本范围有 %1 条记录在数据链启用之前存入，不在上述摘要覆盖之内。</translation>
+    </message>
+    <message>
+        <source>本范围内没有记录（no records in this range）</source>
+        <translation>本范围内没有记录（no records in this range）</translation>
+    </message>
+    <message>
+        <source>测点设置（标题、单位、限值、报警延时）及其审计记录</source>
+        <translation>测点设置（标题、单位、限值、报警延时）及其审计记录</translation>
     </message>
     <message>
         <source>设置</source>

@@ -1,5 +1,7 @@
 #include "format.h"
 
+#include <QCoreApplication>
+
 #include "wall_time.h"
 
 #include <cstdio>
@@ -41,7 +43,7 @@ QString FormatDuration(qint64 ms)
                   int(seconds % 60));
     QString shown = QString::fromLatin1(text);
     if (days > 0)
-        shown = QString::number(days) + QStringLiteral("天 ") + shown;
+        shown = QCoreApplication::translate("analysis", "%1天 %2").arg(days).arg(shown);
     return negative ? u'-' + shown : shown;
 }
 

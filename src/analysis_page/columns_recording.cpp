@@ -129,7 +129,7 @@ QString LoggerTitle(const archive::Logger& logger)
     analysis::Recording named;
     named.logger = logger.name;
     named.station = quint8(logger.station);
-    return writers::LoggerTitle(named);
+    return writers::ShownLoggerTitle(named);
 }
 
 }  // namespace analysis_page

@@ -45,6 +45,9 @@ QString AlarmDocument(qint64 id);
 // condition holds now (active or acknowledged).
 enum class AlarmFilter { All, Open, Active };
 
+// The widest hysteresis or warning band kept: 1000.0 of a unit; more is a typing slip.
+constexpr int kMaxBandTenths = 10000;
+
 // The alarm settings of a point beside its limits and delay: the hysteresis
 // a value must come back by before its alarm clears, and the width of the
 // warning band inside each limit. Tenths of the point's unit; empty: none.

@@ -34,7 +34,6 @@ QString AlarmAckDigest(const AlarmRow& row)
 QString AlarmDocument(qint64 id) { return QStringLiteral("alarm %1").arg(id); }
 namespace {
 
-constexpr int kMaxHysteresisTenths = 10000;  // 1000.0 of a unit: more is a typing slip
 constexpr int kMaxCommentLength = 500;
 
 QVariant OptionalTenths(const std::optional<int>& value)
@@ -115,9 +114,9 @@ Problem Archive::setPointAlarmSetting(qint64 logger, const PointAlarmSetting& se
         return {Problem::Kind::BadInput, path_, QStringLiteral("point %1 (1..%2)").arg(setting.point).arg(kMaxPoints)};
     for (const auto& [what, value] : {std::pair{"hysteresis", setting.hysteresisTenths},
                                       std::pair{"warning band", setting.warningBandTenths}})
-        if (value && (*value < 0 || *value > kMaxHysteresisTenths))
+        if (value && (*value < 0 || *value > kMaxBandTenths))
             return {Problem::Kind::BadInput, path_,
-                    QStringLiteral("a %1 of %2 tenths (0..%3)").arg(QLatin1String(what)).arg(*value).arg(kMaxHysteresisTenths)};
+                    QStringLiteral("a %1 of %2 tenths (0..%3)").arg(QLatin1String(what)).arg(*value).arg(kMaxBandTenths)};
     const Connection c = connection();
     QSqlQuery query(c.db);
     if (Problem p = Prepare(query, c,

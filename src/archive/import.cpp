@@ -4,6 +4,7 @@
 
 #include "address.h"
 #include "import_checks.h"
+#include "audit_words.h"
 #include "archive.h"
 #include "chain_store.h"
 #include "logger_clock.h"
@@ -42,23 +43,23 @@ bool SameArchive(const QString& first, const QString& second, const QString& fol
 
 namespace {
 
-QString LoggerText(const Logger& logger)
+// The records of a logger as the audit entries name them.
+QString RecordsCode(const Logger& logger)
 {
-    QString text = QStringLiteral("station %1").arg(logger.station);
-    if (!logger.site.isEmpty())
-        text += QStringLiteral(" of site \"%1\"").arg(logger.site);
-    return text;
+    return logger.site.isEmpty() ? AuditCode("records-of-station", {QString::number(logger.station)})
+                                 : AuditCode("records-of-station-at-site", {QString::number(logger.station), logger.site});
 }
 
-// What the source's chain was when it was read, for the entries.
-QString ChainText(const ChainCheck& chain)
+// Where the records came from and what the source's chain was when it was
+// read, for the entries.
+QString FromCode(const QString& path, const ChainCheck& chain)
 {
     if (chain.head.isEmpty())
-        return QStringLiteral("its chain empty");
-    QString text = QStringLiteral("its chain intact, %1 links, head %2").arg(chain.links).arg(chain.head);
+        return AuditCode("import-from-empty-chain", {path});
+    const QStringList links{path, QString::number(chain.links), chain.head};
     if (chain.recordsBeforeChain > 0)
-        text += QStringLiteral(", %1 records stored before its chain began").arg(chain.recordsBeforeChain);
-    return text;
+        return AuditCode("import-from-chain-before", links + QStringList{QString::number(chain.recordsBeforeChain)});
+    return AuditCode("import-from-chain", links);
 }
 
 // A serial event as both archives can compare it: its time, place, how it
@@ -93,7 +94,7 @@ public:
     ImportRun(Archive& target, const Archive& source, const QString& command, int recordsPerMerge,
               const ChainCheck& sourceChain)
         : target_(target), source_(source), command_(command), perMerge_(std::max(1, recordsPerMerge)),
-          chainText_(ChainText(sourceChain))
+          fromCode_(FromCode(source.path(), sourceChain))
     {
     }
 
@@ -113,7 +114,7 @@ private:
     const Archive& source_;
     QString command_;
     int perMerge_;
-    QString chainText_;
+    QString fromCode_;
 };
 
 ImportedLogger ImportRun::logger(const Logger& from)
@@ -150,16 +151,15 @@ ImportedLogger ImportRun::logger(const Logger& from)
         entry.at = QDateTime::fromMSecsSinceEpoch(nowMs);
         entry.station = from.station;
         entry.kind = AuditKind::Import;
-        entry.target = QStringLiteral("records of %1").arg(LoggerText(from));
-        entry.newValue =
-            QStringLiteral("%1 read, %2 new, %3 already there").arg(done.read).arg(done.added).arg(done.present);
-        QStringList detail{QStringLiteral("from %1 (%2)").arg(source_.path(), chainText_),
-                           QStringLiteral("%1 merges").arg(done.merges)};
+        entry.target = RecordsCode(from);
+        entry.newValue = AuditCode("import-counts", {QString::number(done.read), QString::number(done.added),
+                                                     QString::number(done.present)});
+        QStringList detail{fromCode_, AuditCode("import-merges", {QString::number(done.merges)})};
         if (done.named)
-            detail << QStringLiteral("its name \"%1\" taken").arg(from.name);
-        detail << QStringLiteral("%1 point settings taken").arg(done.settings)
-               << QStringLiteral("%1 serial events taken, %2 already there").arg(done.serialEvents).arg(done.serialsThere);
-        entry.detail = detail.join(QStringLiteral("; "));
+            detail << AuditCode("import-name-taken", {from.name});
+        detail << AuditCode("import-settings-taken", {QString::number(done.settings)})
+               << AuditCode("import-serials-taken", {QString::number(done.serialEvents), QString::number(done.serialsThere)});
+        entry.detail = AuditCodes(detail);
         entry.source = command_;
         if (const Answer<AuditEntry> audited = target_.storeAudit(c, entry, from.site); !audited.ok())
             return audited.problem;
@@ -354,11 +354,11 @@ void ImportRun::auditFailure(ImportedLogger& done, qint64 nowMs)
         known.finish();
         entry.kind = AuditKind::Import;
         entry.outcome = AuditOutcome::Failed;
-        entry.target = QStringLiteral("records of %1").arg(LoggerText(done.source));
-        entry.newValue = QStringLiteral("nothing imported");
-        entry.detail = QStringLiteral("from %1 (%2): %3; %4 records read before it stopped")
-                           .arg(source_.path(), chainText_, done.problem.message(), QString::number(done.read))
-                           .left(4000);
+        entry.target = RecordsCode(done.source);
+        entry.newValue = AuditCode("nothing-imported");
+        // The reason cut short, never the code: a cut code would be no code.
+        entry.detail = AuditCodes({fromCode_, AuditCode("import-stopped", {done.problem.message().left(3000),
+                                                                          QString::number(done.read)})});
         entry.source = command_;
         if (const Answer<AuditEntry> audited = target_.storeAudit(c, entry, done.source.site); !audited.ok())
             return audited.problem;

@@ -1,5 +1,7 @@
 #include "correction.h"
 
+#include <QCoreApplication>
+
 #include "analysis/format.h"
 
 #include <cmath>
@@ -122,10 +124,10 @@ DueState StateOver(const CalibrationRecord* atEnd, const QDate& first, const QDa
 QString DueStateText(DueState state)
 {
     switch (state) {
-    case DueState::NotCalibrated: return QStringLiteral("未校准");
-    case DueState::Current: return QStringLiteral("有效");
-    case DueState::DueInRange: return QStringLiteral("本范围内到期");
-    case DueState::Overdue: return QStringLiteral("已过期");
+    case DueState::NotCalibrated: return QCoreApplication::translate("calibration", "未校准");
+    case DueState::Current: return QCoreApplication::translate("calibration", "有效");
+    case DueState::DueInRange: return QCoreApplication::translate("calibration", "本范围内到期");
+    case DueState::Overdue: return QCoreApplication::translate("calibration", "已过期");
     }
     return {};
 }

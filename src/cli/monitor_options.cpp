@@ -10,7 +10,6 @@
 namespace cli {
 namespace {
 
-constexpr int kMaxTenths = 50000;
 constexpr int kMaxDelayMinutes = 7 * 24 * 60;
 
 QString ArchiveOption(const Invocation& inv, std::optional<Refusal>* refused)
@@ -23,8 +22,8 @@ QString ArchiveOption(const Invocation& inv, std::optional<Refusal>* refused)
     return archive;
 }
 
-// A value in tenths, or "none"; `what` names it in the refusal.
-std::optional<Refusal> TenthsChange(const Invocation& inv, const QString& option, bool positive, Change<int>& change)
+// A value in tenths (a band: 0 or above, within what the archive keeps), or "none".
+std::optional<Refusal> TenthsChange(const Invocation& inv, const QString& option, bool band, alarms::SettingChange<int>& change)
 {
     if (!inv.has(option))
         return std::nullopt;
@@ -32,28 +31,15 @@ std::optional<Refusal> TenthsChange(const Invocation& inv, const QString& option
     const QString text = inv.value(option).trimmed();
     if (text == u"none")
         return std::nullopt;
-    change.value = ParseTenths(text);
-    if (!change.value || (positive && *change.value < 0))
+    change.value = band ? alarms::ParseBandTenths(text) : alarms::ParseTenths(text);
+    if (!change.value)
         return UsageError(QStringLiteral("--%1 \"%2\" is not %3 with one decimal at most, or none")
-                              .arg(option, text, positive ? QStringLiteral("a number 0 or above") : QStringLiteral("a number")));
+                              .arg(option, text, band ? QStringLiteral("a number from 0 to %1").arg(archive::kMaxBandTenths / 10)
+                                                      : QStringLiteral("a number")));
     return std::nullopt;
 }
 
 }  // namespace
-
-std::optional<int> ParseTenths(const QString& text)
-{
-    static const QRegularExpression number(QStringLiteral("^(-?)(\\d{1,4})(?:\\.(\\d))?$"));
-    const QRegularExpressionMatch m = number.match(text.trimmed());
-    if (!m.hasMatch())
-        return std::nullopt;
-    const int whole = m.captured(2).toInt();
-    const int tenth = m.captured(3).isEmpty() ? 0 : m.captured(3).toInt();
-    const int magnitude = whole * 10 + tenth;
-    if (magnitude > kMaxTenths)
-        return std::nullopt;
-    return m.captured(1).isEmpty() ? magnitude : -magnitude;
-}
 
 Checked<MonitorOptions> ParseMonitorOptions(const Invocation& inv, const CommonSettings& common)
 {
@@ -89,14 +75,14 @@ Checked<PointsOptions> ParsePointsOptions(const Invocation& inv, const CommonSet
     o.point = point.toInt(&ok);
     if (!inv.has(QStringLiteral("point")) || !ok || o.point < 1 || o.point > 64)
         return UsageError(QStringLiteral("points set needs --point K, 1..64"));
-    for (const auto& [option, positive, change] :
-         {std::tuple{QStringLiteral("low"), false, &o.lowTenths}, std::tuple{QStringLiteral("high"), false, &o.highTenths},
-          std::tuple{QStringLiteral("hysteresis"), true, &o.hysteresisTenths},
-          std::tuple{QStringLiteral("warning-band"), true, &o.warningBandTenths}})
-        if (std::optional<Refusal> r = TenthsChange(inv, option, positive, *change))
+    for (const auto& [option, band, change] :
+         {std::tuple{QStringLiteral("low"), false, &o.change.lowTenths}, std::tuple{QStringLiteral("high"), false, &o.change.highTenths},
+          std::tuple{QStringLiteral("hysteresis"), true, &o.change.hysteresisTenths},
+          std::tuple{QStringLiteral("warning-band"), true, &o.change.warningBandTenths}})
+        if (std::optional<Refusal> r = TenthsChange(inv, option, band, *change))
             return *r;
     if (inv.has(QStringLiteral("delay-min"))) {
-        o.delaySeconds.given = true;
+        o.change.delaySeconds.given = true;
         const QString text = inv.value(QStringLiteral("delay-min")).trimmed();
         if (text != u"none") {
             const int minutes = text.toInt(&ok);
@@ -104,11 +90,10 @@ Checked<PointsOptions> ParsePointsOptions(const Invocation& inv, const CommonSet
                 return UsageError(QStringLiteral("--delay-min \"%1\" is not a whole number of minutes, 0..%2, or none")
                                       .arg(text)
                                       .arg(kMaxDelayMinutes));
-            o.delaySeconds.value = minutes * 60;
+            o.change.delaySeconds.value = minutes * 60;
         }
     }
-    if (!o.lowTenths.given && !o.highTenths.given && !o.delaySeconds.given && !o.hysteresisTenths.given &&
-        !o.warningBandTenths.given)
+    if (!o.change.any())
         return UsageError(QStringLiteral("points set changes nothing: give --low, --high, --delay-min, --hysteresis "
                                          "or --warning-band"));
     return o;

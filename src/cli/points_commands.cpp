@@ -7,6 +7,7 @@
 #include "text_table.h"
 
 #include "alarms/alarm_book.h"
+#include "alarms/point_alarm_edit.h"
 
 namespace cli {
 namespace {
@@ -26,45 +27,7 @@ QString DelayWord(const std::optional<int>& seconds)
     return seconds ? QStringLiteral("%1 min").arg(*seconds / 60.0) : QStringLiteral("none");
 }
 
-struct PointRow {
-    archive::PointSetting setting;
-    archive::PointAlarmSetting alarm;
-};
-
-// One text for the audit trail: what a point's alarm settings are.
-QString SettingText(const PointRow& row)
-{
-    return QStringLiteral("low %1, high %2, delay %3, hysteresis %4, warning band %5")
-        .arg(TenthsWord(row.setting.lowerTenths), TenthsWord(row.setting.upperTenths),
-             DelayWord(row.setting.alarmDelaySeconds), TenthsWord(row.alarm.hysteresisTenths),
-             TenthsWord(row.alarm.warningBandTenths));
-}
-
-// Every point the archive has a setting for, by number.
-archive::Answer<QVector<PointRow>> PointRows(const archive::Archive& archive, qint64 logger)
-{
-    QVector<PointRow> rows;
-    if (logger == 0)
-        return {rows, {}};
-    const auto settings = archive.pointSettings(logger);
-    if (!settings.ok())
-        return {{}, settings.problem};
-    const auto alarmSettings = archive.pointAlarmSettings(logger);
-    if (!alarmSettings.ok())
-        return {{}, alarmSettings.problem};
-    std::map<int, PointRow> byPoint;
-    for (const archive::PointSetting& s : settings.value) {
-        byPoint[s.point].setting = s;
-        byPoint[s.point].alarm.point = s.point;
-    }
-    for (const archive::PointAlarmSetting& a : alarmSettings.value) {
-        byPoint[a.point].alarm = a;
-        byPoint[a.point].setting.point = a.point;
-    }
-    for (const auto& [point, row] : byPoint)
-        rows.append(row);
-    return {rows, {}};
-}
+using PointRow = alarms::PointAlarmRow;
 
 QJsonObject RowJson(const PointRow& row)
 {
@@ -78,13 +41,6 @@ QJsonObject RowJson(const PointRow& row)
             {QStringLiteral("warning_band"), TenthsJson(row.alarm.warningBandTenths)}};
 }
 
-template <class T>
-void Apply(const Change<T>& change, std::optional<T>& field)
-{
-    if (change.given)
-        field = change.value;
-}
-
 }  // namespace
 
 ExitCode RunPointsList(Session& session, const PointsOptions& options)
@@ -95,7 +51,7 @@ ExitCode RunPointsList(Session& session, const PointsOptions& options)
     const auto logger = opened.archive->logger(options.station);
     if (!logger.ok())
         return session.fail({ExitCode::File, logger.problem.message()});
-    const auto rows = PointRows(*opened.archive, logger.value.id);
+    const auto rows = alarms::PointAlarmRows(*opened.archive, logger.value.id);
     if (!rows.ok())
         return session.fail({ExitCode::File, rows.problem.message()});
     if (session.common.json) {
@@ -132,43 +88,21 @@ ExitCode RunPointsSet(Session& session, const PointsOptions& options)
     // Limits decide the alarms: an administrator's, once the archive has accounts.
     if (const auto refused = session.logIn(archive, accounts::Action::ChangeLimits))
         return session.fail(*refused);
-    const auto logger = archive.logger(options.station);
-    if (!logger.ok())
-        return session.fail({ExitCode::File, logger.problem.message()});
-    const auto rows = PointRows(archive, logger.value.id);
-    if (!rows.ok())
-        return session.fail({ExitCode::File, rows.problem.message()});
-    PointRow row;
-    row.setting.point = options.point;
-    row.alarm.point = options.point;
-    for (const PointRow& r : rows.value)
-        if (r.setting.point == options.point)
-            row = r;
-    const QString before = SettingText(row);
-    Apply(options.lowTenths, row.setting.lowerTenths);
-    Apply(options.highTenths, row.setting.upperTenths);
-    Apply(options.delaySeconds, row.setting.alarmDelaySeconds);
-    Apply(options.hysteresisTenths, row.alarm.hysteresisTenths);
-    Apply(options.warningBandTenths, row.alarm.warningBandTenths);
-    if (row.setting.lowerTenths && row.setting.upperTenths && *row.setting.lowerTenths > *row.setting.upperTenths)
+    const alarms::PointAlarmSave saved =
+        alarms::SavePointAlarm(archive, options.station, options.point, options.change, session.source);
+    const PointRow& row = saved.row;
+    if (saved.limitsCrossed)
         return session.fail(UsageError(QStringLiteral("the low limit %1 would lie above the high limit %2; nothing was changed")
                                            .arg(TenthsWord(row.setting.lowerTenths), TenthsWord(row.setting.upperTenths))));
-    archive::AuditEntry entry;
-    entry.kind = archive::AuditKind::PointAlarm;
-    entry.target = QStringLiteral("point %1").arg(options.point);
-    entry.oldValue = before;
-    entry.newValue = SettingText(row);
-    entry.source = session.source;
-    const archive::Answer<qint64> kept = archive.setPointAlarm(options.station, row.setting, row.alarm, entry);
-    if (!kept.ok())
-        return session.fail({kept.problem.kind == archive::Problem::Kind::BadInput ? ExitCode::Usage : ExitCode::File,
-                             kept.problem.message()});
+    if (!saved.problem.ok())
+        return session.fail({saved.problem.kind == archive::Problem::Kind::BadInput ? ExitCode::Usage : ExitCode::File,
+                             saved.problem.message()});
     if (session.common.json) {
         QJsonObject json = RowJson(row);
         json.insert(QStringLiteral("station"), options.station);
         PrintJson(session.console.out, json);
     } else {
-        session.console.out << QStringLiteral("station %1 point %2: %3\n").arg(options.station).arg(options.point).arg(entry.newValue);
+        session.console.out << QStringLiteral("station %1 point %2: %3\n").arg(options.station).arg(options.point).arg(alarms::SettingText(row));
     }
     return ExitCode::Done;
 }

@@ -1,5 +1,7 @@
 #include "bind.h"
 
+#include "plain_text_update.h"
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,8 +71,7 @@ void BindPlain(QPlainTextEdit* edit, panel::Field& field)
 {
     edit->setPlainText(field.text());
     QObject::connect(&field, &panel::Field::textChanged, edit, [edit](const QString& text) {
-        if (edit->toPlainText() != text)
-            edit->setPlainText(text);
+        SetPlainTextAsIs(edit, text);
     });
     QObject::connect(edit, &QPlainTextEdit::textChanged, &field, [edit, &field] { field.setText(edit->toPlainText()); });
     BindLook(edit, field, true);

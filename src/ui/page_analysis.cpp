@@ -13,6 +13,7 @@
 
 #include "analysis/format.h"
 #include "analysis/wall_time.h"
+#include "analysis_page/alarm_entry.h"
 #include "analysis_page/columns_recording.h"
 #include "analysis_page/point_infos.h"
 #include "analysis_page/setting_entry.h"
@@ -209,7 +210,33 @@ QWidget* AnalysisPage::buildPoints()
     points_->verticalHeader()->setDefaultSectionSize(points_->fontMetrics().height() + 6);
     points_->setMinimumWidth(120);
     connect(points_, &QTableWidget::cellChanged, this, &AnalysisPage::pointEdited);
-    return points_;
+    connect(points_, &QTableWidget::currentCellChanged, this, &AnalysisPage::showAlarmSetting);
+
+    // Beside the limits: the hysteresis and warning band the monitor's
+    // alarms use, for the point of the current row, in the point's own unit.
+    pointsBox_ = new QWidget(this);
+    auto* layout = new QVBoxLayout(pointsBox_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(points_, 1);
+    auto* row = new QHBoxLayout;
+    alarmPoint_ = new QLabel(pointsBox_);
+    alarmPoint_->setObjectName(QStringLiteral("lblAlarmSettingPoint"));
+    hysteresis_ = new QLineEdit(pointsBox_);
+    hysteresis_->setObjectName(QStringLiteral("txtPointHysteresis"));
+    hysteresis_->setToolTip(QCoreApplication::translate("ui", "报警在数值回到限值以内这么多之后才解除；按测点单位，空为不设"));
+    warningBand_ = new QLineEdit(pointsBox_);
+    warningBand_->setObjectName(QStringLiteral("txtPointWarningBand"));
+    warningBand_->setToolTip(QCoreApplication::translate("ui", "在每个限值以内这么宽处先发预警；按测点单位，空为不设"));
+    row->addWidget(alarmPoint_);
+    row->addWidget(new QLabel(QCoreApplication::translate("ui", "回差"), pointsBox_));
+    row->addWidget(hysteresis_);
+    row->addWidget(new QLabel(QCoreApplication::translate("ui", "预警带"), pointsBox_));
+    row->addWidget(warningBand_);
+    layout->addLayout(row);
+    connect(hysteresis_, &QLineEdit::editingFinished, this, &AnalysisPage::alarmSettingEdited);
+    connect(warningBand_, &QLineEdit::editingFinished, this, &AnalysisPage::alarmSettingEdited);
+    showAlarmSetting();
+    return pointsBox_;
 }
 
 QWidget* AnalysisPage::buildChart()
@@ -499,7 +526,7 @@ void AnalysisPage::fillPoints()
     int width = 2 * points_->frameWidth() + points_->verticalScrollBar()->sizeHint().width();
     for (int column = 0; column < points_->columnCount(); ++column)
         width += points_->columnWidth(column);
-    if (auto* split = qobject_cast<QSplitter*>(points_->parentWidget())) {
+    if (auto* split = qobject_cast<QSplitter*>(pointsBox_->parentWidget())) {
         const QList<int> sizes = split->sizes();
         const int total = sizes.value(0) + sizes.value(1);
         const int wanted = std::min(width, total / 2);
@@ -508,6 +535,46 @@ void AnalysisPage::fillPoints()
     }
     points_->setUpdatesEnabled(true);
     filling_ = false;
+    showAlarmSetting();
+}
+
+int AnalysisPage::alarmSettingPoint() const
+{
+    const int row = points_->currentRow();
+    const QVector<analysis::PointInfo> points = study_.points();
+    // The archive is asked last: asking opens it, and the page has none to open before a logger is shown.
+    if (study_.logger().station == 0 || row < 0 || row >= points.size() || !form_.archive.archive())
+        return 0;
+    return points[row].number;
+}
+
+void AnalysisPage::showAlarmSetting()
+{
+    const int point = alarmSettingPoint();
+    analysis_page::AlarmEntry entry;
+    if (point != 0) {
+        const auto kept = analysis_page::KeptAlarmSetting(*form_.archive.archive(), study_.logger().station, point);
+        entry = analysis_page::AlarmEntryOf(kept.value);
+    }
+    alarmPoint_->setText(point != 0 ? QCoreApplication::translate("ui", "测点 %1 报警：").arg(point)
+                                    : QCoreApplication::translate("ui", "报警："));
+    for (QLineEdit* edit : {hysteresis_, warningBand_})
+        edit->setEnabled(point != 0);
+    hysteresis_->setText(entry.hysteresis);
+    warningBand_->setText(entry.warningBand);
+}
+
+void AnalysisPage::alarmSettingEdited()
+{
+    const int point = alarmSettingPoint();
+    if (point == 0)
+        return;
+    const QString refused = analysis_page::SaveAlarmEntry(*form_.archive.archive(), study_.logger().station, point,
+                                                          {hysteresis_->text(), warningBand_->text()});
+    // The fields show what is kept: the new values, or the old ones after a refusal.
+    showAlarmSetting();
+    if (!refused.isEmpty())
+        form_.ctx.tell(refused);
 }
 
 void AnalysisPage::readCalibrations(const archive::Archive& store)

@@ -69,6 +69,10 @@ private:
     void load(const analysis::TimeWindow& window);
     void fillPoints();
     void pointEdited(int row, int column);
+    // The hysteresis and warning band of the point of the list's current row.
+    void showAlarmSetting();
+    void alarmSettingEdited();
+    int alarmSettingPoint() const;  // 0: no point picked
     void nameLogger();
     void scaleChanged();
     void activationEdited();
@@ -117,6 +121,10 @@ private:
     QLineEdit* activation_;
     QCheckBox* corrected_;
     QTableWidget* points_;
+    QWidget* pointsBox_;
+    QLabel* alarmPoint_;
+    QLineEdit* hysteresis_;
+    QLineEdit* warningBand_;
     AnalysisChart* chart_;
     QLabel* readout_;
     TextTableModel* statistics_;

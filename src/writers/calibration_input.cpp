@@ -1,5 +1,7 @@
 #include "calibration_input.h"
 
+#include <QCoreApplication>
+
 #include "report_trail_input.h"
 
 #include "analysis/format.h"
@@ -60,10 +62,10 @@ void UseCorrectedValues(ReportInput& input, analysis::AnalysisOptions options)
 QString ValuesLine(const ReportInput& input)
 {
     if (!input.corrected)
-        return QStringLiteral("数值：原始读数，未经校准修正");
-    QString line = QStringLiteral("数值：校准后，按各传感器的校准记录修正（记录存档中的原始读数不变）");
+        return QCoreApplication::translate("writers", "数值：原始读数，未经校准修正");
+    QString line = QCoreApplication::translate("writers", "数值：校准后，按各传感器的校准记录修正（记录存档中的原始读数不变）");
     if (input.valuesAsRead > 0)
-        line += QStringLiteral("；%1 个数值没有有效的校准，按原始读数").arg(input.valuesAsRead);
+        line += QCoreApplication::translate("writers", "；%1 个数值没有有效的校准，按原始读数").arg(input.valuesAsRead);
     return line;
 }
 
@@ -71,13 +73,13 @@ QStringList CalibrationWarnings(const ReportInput& input)
 {
     QStringList lines;
     if (!input.calibrationsRead)
-        return {QStringLiteral("传感器校准：未读取校准记录")};
+        return {QCoreApplication::translate("writers", "传感器校准：未读取校准记录")};
     for (const PointCalibration& c : input.calibrations) {
         if (!calibration::NeedsAttention(c.state))
             continue;
-        lines << QStringLiteral("注意：%1 的传感器 %2 校准%3（到期日 %4）")
+        lines << QCoreApplication::translate("writers", "注意：%1 的传感器 %2 校准%3（到期日 %4）")
                      .arg(PointName(input, c.point), c.sensor,
-                          c.state == DueState::Overdue ? QStringLiteral("已过期") : QStringLiteral("在本范围内到期"),
+                          c.state == DueState::Overdue ? QCoreApplication::translate("writers", "已过期") : QCoreApplication::translate("writers", "在本范围内到期"),
                           c.calibration->dueOn.toString(Qt::ISODate));
     }
     return lines;
@@ -86,16 +88,16 @@ QStringList CalibrationWarnings(const ReportInput& input)
 Table CalibrationTable(const ReportInput& input)
 {
     Table table;
-    table.header = {QStringLiteral("测点"),     QStringLiteral("传感器序列号"), QStringLiteral("校准证书"),
-                    QStringLiteral("校准日期"), QStringLiteral("到期日期"),     QStringLiteral("修正"),
-                    QStringLiteral("状态")};
+    table.header = {QCoreApplication::translate("writers", "测点"),     QCoreApplication::translate("writers", "传感器序列号"), QCoreApplication::translate("writers", "校准证书"),
+                    QCoreApplication::translate("writers", "校准日期"), QCoreApplication::translate("writers", "到期日期"),     QCoreApplication::translate("writers", "修正"),
+                    QCoreApplication::translate("writers", "状态")};
     table.widths = {24, 30, 24, 18, 18, 30, 20};
     table.alignment = {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft,
                        Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft};
     for (const PointCalibration& c : input.calibrations) {
         const QString name = PointName(input, c.point);
         if (c.sensor.isEmpty()) {
-            table.rows.append({name, QStringLiteral("没有序列号记录"), kNone, kNone, kNone, kNone,
+            table.rows.append({name, QCoreApplication::translate("writers", "没有序列号记录"), kNone, kNone, kNone, kNone,
                                calibration::DueStateText(c.state)});
             continue;
         }

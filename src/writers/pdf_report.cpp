@@ -45,18 +45,18 @@ void LayOut(PageLayout& layout, const ReportInput& input, QPaintDevice* device)
     const Analysis& a = input.analysis;
     const TimeWindow range = ShownRange(input);
 
-    AddText(layout, QStringLiteral("记录数据分析报告"), title, device, 3 * kPerMm);
+    AddText(layout, QCoreApplication::translate("writers", "记录数据分析报告"), title, device, 3 * kPerMm);
     if (const std::optional<QString> warning = CoverageWarning(input))
         AddText(layout, *warning, heading, device, 2 * kPerMm);
     QStringList facts = IdentityLines(input);
     facts += {
-        QStringLiteral("时间范围：") + FormatWallTime(range.from) + QStringLiteral(" 至 ") + FormatWallTime(range.to),
-        QStringLiteral("记录条数：%1").arg(a.records),
-        QStringLiteral("记录间隔：") + (a.interval > 0 ? FormatDuration(a.interval) : QStringLiteral("—")),
-        QStringLiteral("生成时间：") + input.generatedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-        QStringLiteral("温度单位：") +
+        QCoreApplication::translate("writers", "时间范围：") + FormatWallTime(range.from) + QCoreApplication::translate("writers", " 至 ") + FormatWallTime(range.to),
+        QCoreApplication::translate("writers", "记录条数：%1").arg(a.records),
+        QCoreApplication::translate("writers", "记录间隔：") + (a.interval > 0 ? FormatDuration(a.interval) : QStringLiteral("—")),
+        QCoreApplication::translate("writers", "生成时间：") + input.generatedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+        QCoreApplication::translate("writers", "温度单位：") +
             (input.scale == TemperatureScale::Fahrenheit ? kFahrenheitUnit : kCelsiusUnit) +
-            QStringLiteral("　平均动力学温度 (MKT) ΔH/R = ") + FormatFixed(a.activationKelvin, 0) + QStringLiteral(" K"),
+            QCoreApplication::translate("writers", "　平均动力学温度 (MKT) ΔH/R = ") + FormatFixed(a.activationKelvin, 0) + QStringLiteral(" K"),
     };
     facts += TimeBaseLines(input);
     facts << ValuesLine(input);
@@ -72,13 +72,13 @@ void LayOut(PageLayout& layout, const ReportInput& input, QPaintDevice* device)
     };
     const auto tableOrNone = [&](const Table& table) {
         if (table.rows.isEmpty())
-            AddText(layout, QStringLiteral("无"), body, device, 0);
+            AddText(layout, QCoreApplication::translate("writers", "无"), body, device, 0);
         else
             AddTable(layout, table, cell, headerCell, device, kPerMm);
         layout.addSpace(4 * kPerMm);
     };
 
-    section(QStringLiteral("结论（各测点记录与其限值的比较）"));
+    section(QCoreApplication::translate("writers", "结论（各测点记录与其限值的比较）"));
     for (const QString& line : ConclusionLines(input))
         AddText(layout, line, body, device, 0.8 * kPerMm);
     layout.addSpace(2 * kPerMm);
@@ -100,44 +100,44 @@ void LayOut(PageLayout& layout, const ReportInput& input, QPaintDevice* device)
     const qreal plotMm = charts.size() > 1 ? kChartPlotPerUnitMm : kChartPlotMm;
     for (int c = 0; c < charts.size(); ++c) {
         if (c == 0)
-            section(QStringLiteral("曲线"));
+            section(QCoreApplication::translate("writers", "曲线"));
         const ChartInput chart = charts[c];
         const qreal height = ChartHeightMm(int(chart.series.size()), layout.width() / kPerMm, plotMm) * kPerMm;
         layout.add(height, [chart](QPainter& painter, const QRectF& area) { PaintChart(painter, area, chart, kPerMm); });
         layout.addSpace(4 * kPerMm);
     }
 
-    section(QStringLiteral("统计"));
+    section(QCoreApplication::translate("writers", "统计"));
     tableOrNone(StatisticsTable(input));
-    section(QStringLiteral("超限记录"));
+    section(QCoreApplication::translate("writers", "超限记录"));
     tableOrNone(ExcursionTable(input));
-    section(QStringLiteral("使用的限值"));
+    section(QCoreApplication::translate("writers", "使用的限值"));
     tableOrNone(LimitsTable(input));
-    section(QStringLiteral("记录间断（记录缺失超过两个记录间隔）"));
+    section(QCoreApplication::translate("writers", "记录间断（记录缺失超过两个记录间隔）"));
     tableOrNone(GapTable(input));
 
     // What the archive holds for the range: who changed what, which sensors
     // measured, and the chain digest that lets a later check prove it unchanged.
     if (input.trail) {
-        section(QStringLiteral("审计记录（本范围内对该记录仪的写入与存档操作）"));
+        section(QCoreApplication::translate("writers", "审计记录（本范围内对该记录仪的写入与存档操作）"));
         tableOrNone(AuditTable(input));
-        section(QStringLiteral("传感器序列号（本范围内各测点的传感器）"));
+        section(QCoreApplication::translate("writers", "传感器序列号（本范围内各测点的传感器）"));
         tableOrNone(SensorTable(input));
-        section(QStringLiteral("传感器校准（各测点传感器的校准证书与到期日）"));
+        section(QCoreApplication::translate("writers", "传感器校准（各测点传感器的校准证书与到期日）"));
         tableOrNone(CalibrationTable(input));
         section(QCoreApplication::translate("writers", "测点设置（标题、单位、限值、报警延时）及其审计记录"));
         tableOrNone(SettingSourceTable(input));
-        section(QStringLiteral("数据链摘要"));
+        section(QCoreApplication::translate("writers", "数据链摘要"));
         for (const QString& line : ChainLines(input))
             AddText(layout, line, body, device, 0.8 * kPerMm);
         layout.addSpace(4 * kPerMm);
     } else {
-        section(QStringLiteral("审计记录、传感器序列号与数据链摘要"));
-        AddText(layout, QStringLiteral("本报告不是从记录存档生成的，不含审计记录、传感器序列号和数据链摘要。"), body,
+        section(QCoreApplication::translate("writers", "审计记录、传感器序列号与数据链摘要"));
+        AddText(layout, QCoreApplication::translate("writers", "本报告不是从记录存档生成的，不含审计记录、传感器序列号和数据链摘要。"), body,
                 device, 4 * kPerMm);
     }
 
-    section(QStringLiteral("签字"));
+    section(QCoreApplication::translate("writers", "签字"));
     AddSignOff(layout, input.signOff, body, device, kPerMm);
 }
 
@@ -149,7 +149,7 @@ void PaintFooter(QPainter& painter, const QRectF& area, const QString& left, int
     painter.drawLine(area.topLeft(), area.topRight());
     const QRectF text = area.adjusted(0, 1 * kPerMm, 0, 0);
     painter.drawText(text, Qt::AlignLeft | Qt::AlignTop, left);
-    painter.drawText(text, Qt::AlignRight | Qt::AlignTop, QStringLiteral("第 %1 页，共 %2 页").arg(page).arg(pages));
+    painter.drawText(text, Qt::AlignRight | Qt::AlignTop, QCoreApplication::translate("writers", "第 %1 页，共 %2 页").arg(page).arg(pages));
     painter.restore();
 }
 
@@ -175,7 +175,7 @@ bool WritePdfReport(const QString& path, const ReportInput& input, QString* erro
         writer.setResolution(kDotsPerInch);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 12),
                                          QPageLayout::Millimeter));
-        writer.setTitle(QStringLiteral("记录数据分析报告 ") + LoggerTitle(input.recording));
+        writer.setTitle(QCoreApplication::translate("writers", "记录数据分析报告 ") + ShownLoggerTitle(input.recording));
         writer.setCreator(QStringLiteral("logger-tool"));
 
         const qreal width = writer.width();
@@ -187,7 +187,7 @@ bool WritePdfReport(const QString& path, const ReportInput& input, QString* erro
         QPainter painter;
         if (!painter.begin(&writer))
             return fail(QStringLiteral("the PDF could not be started"));
-        const QString footer = LoggerTitle(input.recording) + QStringLiteral(" · 生成于 ") +
+        const QString footer = ShownLoggerTitle(input.recording) + QCoreApplication::translate("writers", " · 生成于 ") +
                                input.generatedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         for (int page = 0; page < layout.pageCount(); ++page) {
             if (page > 0 && !writer.newPage())

@@ -1,5 +1,7 @@
 #include "report_input.h"
 
+#include <QCoreApplication>
+
 namespace writers {
 
 QString ToolVersion() { return QStringLiteral("logger-tool " LOGGER_VERSION); }
@@ -25,9 +27,10 @@ archive::SignOff ReportSignOff(const QString& preparedBy, const QString& reviewe
 {
     archive::SignOff signOff;
     signOff.preparedBy = preparedBy;
-    signOff.preparedMeaning = QStringLiteral("编制本报告，并已与记录存档核对");
+    // Kept in the archive as written here; the report shows them translated.
+    signOff.preparedMeaning = QStringLiteral(QT_TRANSLATE_NOOP("writers", "编制本报告，并已与记录存档核对"));
     signOff.reviewedBy = reviewedBy;
-    signOff.reviewedMeaning = QStringLiteral("审核本报告，同意其内容");
+    signOff.reviewedMeaning = QStringLiteral(QT_TRANSLATE_NOOP("writers", "审核本报告，同意其内容"));
     signOff.signedAt = signedAt;
     return signOff;
 }
@@ -44,6 +47,13 @@ QString LoggerTitle(const analysis::Recording& recording)
     const QString station = QStringLiteral("站号 %1").arg(recording.station);
     const QString name = recording.logger.trimmed();
     return name.isEmpty() ? station : name + QStringLiteral("（") + station + QStringLiteral("）");
+}
+
+QString ShownLoggerTitle(const analysis::Recording& recording)
+{
+    const QString station = QCoreApplication::translate("writers", "站号 %1").arg(recording.station);
+    const QString name = recording.logger.trimmed();
+    return name.isEmpty() ? station : QCoreApplication::translate("writers", "%1（%2）").arg(name, station);
 }
 
 }  // namespace writers

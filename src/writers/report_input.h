@@ -59,7 +59,10 @@ ReportInput PrepareReport(const analysis::Recording& recording, const analysis::
 // The range the report shows: the one picked, else the first to the last record.
 analysis::TimeWindow ShownRange(const ReportInput& input);
 
-// "冷库 A（站号 3）", or "站号 3" when the logger has no name.
+// "冷库 A（站号 3）", or "站号 3" when the logger has no name: the workbook's
+// title, whatever the language.
 QString LoggerTitle(const analysis::Recording& recording);
+// The same in the language shown (the report, the window).
+QString ShownLoggerTitle(const analysis::Recording& recording);
 
 }  // namespace writers

@@ -1,5 +1,7 @@
 #include "report_tables.h"
 
+#include <QCoreApplication>
+
 #include "analysis/format.h"
 
 namespace writers {
@@ -17,7 +19,7 @@ QString Shown(const PointInfo& point, double value, int decimals, TemperatureSca
 
 QString LimitText(const PointInfo& point, const std::optional<double>& limit, TemperatureScale scale)
 {
-    return limit ? Shown(point, *limit, 1, scale) : QStringLiteral("未设");
+    return limit ? Shown(point, *limit, 1, scale) : QCoreApplication::translate("writers", "未设");
 }
 
 }  // namespace
@@ -27,13 +29,19 @@ QString SideText(Excursion::Side side)
     return side == Excursion::Side::Above ? QStringLiteral("高于上限") : QStringLiteral("低于下限");
 }
 
+QString ShownSideText(Excursion::Side side)
+{
+    return side == Excursion::Side::Above ? QCoreApplication::translate("writers", "高于上限")
+                                          : QCoreApplication::translate("writers", "低于下限");
+}
+
 Table StatisticsTable(const ReportInput& input)
 {
     Table table;
     // Two lines a cell, as in the rows.
-    table.header = {QStringLiteral("测点"),          QStringLiteral("记录数"),       QStringLiteral("首条\n末条"),
-                    QStringLiteral("最小值\n时间"), QStringLiteral("最大值\n时间"), QStringLiteral("平均值\n标准差"),
-                    QStringLiteral("MKT"),           QStringLiteral("报警 /\n超限"), QStringLiteral("超限时长\n最长")};
+    table.header = {QCoreApplication::translate("writers", "测点"),          QCoreApplication::translate("writers", "记录数"),       QCoreApplication::translate("writers", "首条\n末条"),
+                    QCoreApplication::translate("writers", "最小值\n时间"), QCoreApplication::translate("writers", "最大值\n时间"), QCoreApplication::translate("writers", "平均值\n标准差"),
+                    QStringLiteral("MKT"),           QCoreApplication::translate("writers", "报警 /\n超限"), QCoreApplication::translate("writers", "超限时长\n最长")};
     table.widths = {22, 11, 30, 30, 30, 16, 12, 12, 18};
     table.alignment = {Qt::AlignLeft,  Qt::AlignRight, Qt::AlignLeft,  Qt::AlignLeft, Qt::AlignLeft,
                        Qt::AlignRight, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight};
@@ -65,8 +73,8 @@ Table StatisticsTable(const ReportInput& input)
 Table ExcursionTable(const ReportInput& input)
 {
     Table table;
-    table.header = {QStringLiteral("测点"), QStringLiteral("类型"), QStringLiteral("开始"), QStringLiteral("结束"),
-                    QStringLiteral("时长"), QStringLiteral("极值"), QStringLiteral("报警")};
+    table.header = {QCoreApplication::translate("writers", "测点"), QCoreApplication::translate("writers", "类型"), QCoreApplication::translate("writers", "开始"), QCoreApplication::translate("writers", "结束"),
+                    QCoreApplication::translate("writers", "时长"), QCoreApplication::translate("writers", "极值"), QCoreApplication::translate("writers", "报警")};
     table.widths = {25, 14, 30, 36, 20, 14, 22};
     table.alignment = {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight,
                        Qt::AlignLeft};
@@ -74,12 +82,12 @@ Table ExcursionTable(const ReportInput& input)
         for (const Excursion& e : s.excursions) {
             QString end = FormatWallTime(e.end);
             if (e.ending == Excursion::Ending::BeforeGap)
-                end += QStringLiteral("\n（其后记录缺失）");
+                end += QCoreApplication::translate("writers", "\n（其后记录缺失）");
             else if (e.ending == Excursion::Ending::AtRangeEnd)
-                end += QStringLiteral("\n（至范围末尾）");
-            table.rows.append({PointLabel(s.point, input.scale), SideText(e.side), FormatWallTime(e.start), end,
+                end += QCoreApplication::translate("writers", "\n（至范围末尾）");
+            table.rows.append({PointLabel(s.point, input.scale), ShownSideText(e.side), FormatWallTime(e.start), end,
                                FormatDuration(e.duration()), FormatPointTenths(s.point, e.extremeTenths, input.scale),
-                               e.alarm ? QStringLiteral("是") : QStringLiteral("否（短于延时）")});
+                               e.alarm ? QCoreApplication::translate("writers", "是") : QCoreApplication::translate("writers", "否（短于延时）")});
         }
     return table;
 }
@@ -87,7 +95,7 @@ Table ExcursionTable(const ReportInput& input)
 Table LimitsTable(const ReportInput& input)
 {
     Table table;
-    table.header = {QStringLiteral("测点"), QStringLiteral("下限"), QStringLiteral("上限"), QStringLiteral("报警延时")};
+    table.header = {QCoreApplication::translate("writers", "测点"), QCoreApplication::translate("writers", "下限"), QCoreApplication::translate("writers", "上限"), QCoreApplication::translate("writers", "报警延时")};
     table.widths = {40, 25, 25, 25};
     table.alignment = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight};
     for (const PointStatistics& s : input.analysis.points) {
@@ -102,7 +110,7 @@ Table LimitsTable(const ReportInput& input)
 Table GapTable(const ReportInput& input)
 {
     Table table;
-    table.header = {QStringLiteral("最后一条记录"), QStringLiteral("下一条记录"), QStringLiteral("间断时长")};
+    table.header = {QCoreApplication::translate("writers", "最后一条记录"), QCoreApplication::translate("writers", "下一条记录"), QCoreApplication::translate("writers", "间断时长")};
     table.widths = {40, 40, 30};
     table.alignment = {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight};
     for (const Gap& gap : input.analysis.gaps)

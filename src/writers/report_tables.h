@@ -11,7 +11,9 @@ Table ExcursionTable(const ReportInput& input);
 Table LimitsTable(const ReportInput& input);
 Table GapTable(const ReportInput& input);
 
-// "高于上限" / "低于下限".
+// "高于上限" / "低于下限": the workbook's words, whatever the language.
 QString SideText(analysis::Excursion::Side side);
+// The same in the language shown (the report, the window).
+QString ShownSideText(analysis::Excursion::Side side);
 
 }  // namespace writers

@@ -1,17 +1,30 @@
 #include "sign_off_block.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 
 namespace writers {
+namespace {
+
+// The meanings are kept in the archive as the report first wrote them
+// (Chinese); those the catalogue knows are shown in the report's language,
+// any other as stored.
+QString ShownMeaning(const QString& stored)
+{
+    const QByteArray key = stored.toUtf8();
+    return QCoreApplication::translate("writers", key.constData());
+}
+
+}  // namespace
 
 QString SignOffNote(const archive::SignOff& signOff)
 {
     if (!signOff.electronic.isEmpty())
-        return QStringLiteral("姓名于 %1 导出报告时填写。本报告带电子签名（见上）：报告文件的 SHA-256 摘要记入存档，"
+        return QCoreApplication::translate("writers", "姓名于 %1 导出报告时填写。本报告带电子签名（见上）：报告文件的 SHA-256 摘要记入存档，"
                               "logger-tool report verify 文件 可查验本文件签名后是否被更改。")
             .arg(signOff.signedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-    return QStringLiteral("姓名于 %1 导出报告时填写。本栏为纸面签字：签名与日期须在打印件上手写，本报告不含电子签名。")
+    return QCoreApplication::translate("writers", "姓名于 %1 导出报告时填写。本栏为纸面签字：签名与日期须在打印件上手写，本报告不含电子签名。")
         .arg(signOff.signedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
 }
 
@@ -23,15 +36,15 @@ void AddSignOff(PageLayout& layout, const archive::SignOff& signOff, const QFont
         QString name;
         QString meaning;
     };
-    const QVector<Signer> signers = {{QStringLiteral("编制人："), signOff.preparedBy, signOff.preparedMeaning},
-                                     {QStringLiteral("审核人："), signOff.reviewedBy, signOff.reviewedMeaning}};
+    const QVector<Signer> signers = {{QCoreApplication::translate("writers", "编制人："), signOff.preparedBy, ShownMeaning(signOff.preparedMeaning)},
+                                     {QCoreApplication::translate("writers", "审核人："), signOff.reviewedBy, ShownMeaning(signOff.reviewedMeaning)}};
     const QString note = SignOffNote(signOff);
     const QFontMetricsF metrics(font, device);
     const qreal line = metrics.lineSpacing();
     QStringList electronic;
     for (const archive::SignOff::Electronic& e : signOff.electronic)
-        electronic << QStringLiteral("电子签名：%1（账户 %2）  时间：%3  含义：%4")
-                          .arg(e.fullName, e.account, e.at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), e.meaning);
+        electronic << QCoreApplication::translate("writers", "电子签名：%1（账户 %2）  时间：%3  含义：%4")
+                          .arg(e.fullName, e.account, e.at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), ShownMeaning(e.meaning));
     if (!electronic.isEmpty())
         layout.add((electronic.size() + 0.5) * line, [=](QPainter& painter, const QRectF& area) {
             painter.save();
@@ -62,10 +75,10 @@ void AddSignOff(PageLayout& layout, const archive::SignOff& signOff, const QFont
         qreal top = area.top();
         for (const Signer& s : signers) {
             field(top, 0, 0.36, s.role, s.name);
-            field(top, 0.38, 0.70, QStringLiteral("签名："), {});
-            field(top, 0.72, 1.0, QStringLiteral("日期时间："), {});
+            field(top, 0.38, 0.70, QCoreApplication::translate("writers", "签名："), {});
+            field(top, 0.72, 1.0, QCoreApplication::translate("writers", "日期时间："), {});
             painter.drawText(QRectF(area.left(), top + 1.2 * line, w, line), Qt::AlignLeft | Qt::AlignTop,
-                             QStringLiteral("签字含义：") + s.meaning);
+                             QCoreApplication::translate("writers", "签字含义：") + s.meaning);
             top += signerHeight;
         }
         painter.drawText(QRectF(area.left(), top + 0.5 * line, w, noteHeight + line),

@@ -7,6 +7,7 @@
 #include "archive_files.h"
 #include "archive_fixture.h"
 
+#include "archive/audit_words.h"
 #include "archive/import.h"
 #include "archive/logger_clock.h"
 
@@ -365,8 +366,9 @@ void TestArchiveImport::eachLoggerIsOneAuditedEntryInAnIntactChain()
         QVERIFY2(e.detail.contains(third.sourceChain.head), qPrintable(e.detail));
         QVERIFY(!e.digest.isEmpty());
     }
-    QCOMPARE(entries[0].newValue, QStringLiteral("40 read, 40 new, 0 already there"));
-    QCOMPARE(entries[5].newValue, QStringLiteral("12 read, 0 new, 12 already there"));
+    // Stored in no language; shown in the language of the texts shown.
+    QCOMPARE(entries[0].newValue, archive::AuditCode("import-counts", {"40", "40", "0"}));
+    QCOMPARE(entries[5].newValue, archive::AuditCode("import-counts", {"12", "0", "12"}));
     const archive::ChainCheck check = target->verifyChain().value;
     QVERIFY2(check.intact(), check.findings.isEmpty() ? "" : qPrintable(check.findings.first().text));
 }
@@ -406,8 +408,8 @@ void TestArchiveImport::aFailedLoggerLeavesNothingAndIsAudited()
     const archive::AuditEntry& failed = entries[1];
     QCOMPARE(failed.outcome, AuditOutcome::Failed);
     QCOMPARE(failed.station, std::nullopt);  // the failure adds no logger
-    QCOMPARE(failed.target, QStringLiteral("records of station 5 of site \"laptop-7\""));
-    QCOMPARE(failed.newValue, QStringLiteral("nothing imported"));
+    QCOMPARE(failed.target, archive::AuditCode("records-of-station-at-site", {"5", kLaptop}));
+    QCOMPARE(failed.newValue, archive::AuditCode("nothing-imported"));
     QVERIFY2(failed.detail.contains(QStringLiteral("refused by the test")), qPrintable(failed.detail));
     QVERIFY(failed.detail.contains(source->path()));
     QVERIFY(target->verifyChain().value.intact());

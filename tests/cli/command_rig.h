@@ -2,6 +2,7 @@
 // A whole command line run in this process: parsed, checked and run on a
 // simulated logger over the fake port on virtual time, with what it prints
 // on stdout and stderr kept apart.
+#include "language/language.h"
 #include "language/translators.h"
 
 #include <QCoreApplication>
@@ -54,7 +55,8 @@ public:
     CommandRun run(const QStringList& args, const std::function<void(cli::Session&)>& during = {})
     {
         // English, as the command line speaks without --lang.
-        language::InstallCommandLineTranslators(*QCoreApplication::instance(), language::Language::English);
+        language::InstallCommandLineTranslators(*QCoreApplication::instance(),
+                                                language::FromArguments(args).language.value_or(language::Language::English));
         CommandRun result;
         QBuffer stdoutBuffer(&result.outBytes);
         stdoutBuffer.open(QIODevice::WriteOnly);

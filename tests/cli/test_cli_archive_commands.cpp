@@ -274,7 +274,7 @@ private slots:
                                                 "2015-12-25 20:00:00, interval 00:10:00, 1 gaps"));
         QCOMPARE(lines.value(1), QStringLiteral("coverage 1.7 % of 2015-12-25 00:00:00 .. 2015-12-26 23:59:59"));
         QCOMPARE(lines.value(2), QStringLiteral("missing at the start 2015-12-25 00:00:00 .. 2015-12-25 18:30:00 (18:30:00)"));
-        QCOMPARE(lines.value(3), QStringLiteral("missing at the end 2015-12-25 20:00:00 .. 2015-12-26 23:59:59 (1天 03:59:59)"));
+        QCOMPARE(lines.value(3), QStringLiteral("missing at the end 2015-12-25 20:00:00 .. 2015-12-26 23:59:59 (1 d 03:59:59)"));
         QVERIFY2(lines.value(5).startsWith(QStringLiteral("1 温度 (℃)  7        10.0  2015-12-25 18:30:00  100.0")),
                  qPrintable(lines.value(5)));
         QCOMPARE(lines.value(7), QStringLiteral("gap 2015-12-25 19:00:00 .. 2015-12-25 19:40:00 (00:40:00)"));
@@ -329,7 +329,7 @@ private slots:
         c.merge(Records(2, 6, 1, [](int r, int) { return 100 + r; }));
         const QString path = c.file(pdf);
         const CommandRun run =
-            c.run(QStringList{"report", "--from", "2015-12-25", "--to", "2015-12-26", "--pdf", path} + names);
+            c.run(QStringList{"--lang", "zh", "report", "--from", "2015-12-25", "--to", "2015-12-26", "--pdf", path} + names);
         QCOMPARE(run.exitCode, exitCode);
 
         archive::Opening opening = archive::Archive::open(c.archivePath());
@@ -352,7 +352,8 @@ private slots:
                                    .arg(path, QString::fromLatin1(
                                                   QCryptographicHash::hash(written.readAll(), QCryptographicHash::Sha256)
                                                       .toHex())));
-        // The command line shows it in English.
+        // The command line shows it in English (the report above was made in Chinese).
+        QVERIFY(language::InstallCommandLineTranslators(*qApp, language::Language::English).isEmpty());
         const QString shown = archive::AuditShown(entry.newValue);
         QVERIFY2(shown.startsWith(QStringLiteral("prepared by: %1 (").arg(prepared)), qPrintable(shown));
         QVERIFY2(shown.contains(QStringLiteral("; reviewed by: %1 (").arg(reviewed)), qPrintable(shown));
@@ -380,7 +381,7 @@ private slots:
         ArchiveRig c;
         c.merge(Records(2, 6, 1, [](int r, int) { return 100 + r; }));  // 2015-12-25
         const QString empty = c.file("empty.pdf");
-        const CommandRun run = c.run({"report", "--from", "2016-06-01", "--to", "2016-06-30", "--pdf", empty, "--json"});
+        const CommandRun run = c.run({"--lang", "zh", "report", "--from", "2016-06-01", "--to", "2016-06-30", "--pdf", empty, "--json"});
         QCOMPARE(run.exitCode, 4);
         QVERIFY2(run.err.contains(QStringLiteral("no records in this range")), qPrintable(run.err));
         QCOMPARE(run.json().object().value("records").toInt(), 0);
@@ -391,7 +392,7 @@ private slots:
 
         // Six records at ten minutes from 18:30 cover 18:30 to 19:20 and the ten minutes after: 3000 s of the day.
         const QString thin = c.file("thin.pdf");
-        const CommandRun day = c.run({"report", "--from", "2015-12-25", "--to", "2015-12-25", "--pdf", thin});
+        const CommandRun day = c.run({"--lang", "zh", "report", "--from", "2015-12-25", "--to", "2015-12-25", "--pdf", thin});
         QCOMPARE(day.exitCode, 0);
         const QString page = testing::PdfText(thin, 1);
         QVERIFY2(page.contains(QStringLiteral("注意：记录覆盖率 3.4 %，低于要求的 95.0 %")), qPrintable(page));
@@ -468,7 +469,7 @@ private slots:
         QCOMPARE(corrected.value("values").toObject().value("corrected_values").toInt(), 6);
 
         const QString pdf = c.file("calibrated.pdf");
-        QCOMPARE(c.run({"report", "--from", "2015-12-25", "--to", "2015-12-25", "--pdf", pdf, "--corrected"}).exitCode, 0);
+        QCOMPARE(c.run({"--lang", "zh", "report", "--from", "2015-12-25", "--to", "2015-12-25", "--pdf", pdf, "--corrected"}).exitCode, 0);
         const QString text = testing::PdfText(pdf);
         for (const QString& line :
              {QStringLiteral("数值：校准后，按各传感器的校准记录修正（记录存档中的原始读数不变）"),
@@ -481,8 +482,11 @@ private slots:
         // The statistics' minimum, corrected, with its time.
         const QString drawn = testing::PdfRawText(pdf);
         QVERIFY2(drawn.contains(QStringLiteral("\n9.5\n2015-12-25 18:30:00\n")), qPrintable(drawn));
-        QCOMPARE(c.run({"report", "--from", "2015-12-25", "--to", "2015-12-25", "--pdf", pdf}).exitCode, 0);
+        QCOMPARE(c.run({"--lang", "zh", "report", "--from", "2015-12-25", "--to", "2015-12-25", "--pdf", pdf}).exitCode, 0);
         QVERIFY(testing::PdfText(pdf).contains(QStringLiteral("数值：原始读数，未经校准修正")));
+        // Without --lang the report is English.
+        QCOMPARE(c.run({"report", "--from", "2015-12-25", "--to", "2015-12-25", "--pdf", pdf}).exitCode, 0);
+        QVERIFY(testing::PdfText(pdf).contains(QStringLiteral("Values: raw readings, not corrected by calibration")));
     }
 };
 

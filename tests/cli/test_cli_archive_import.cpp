@@ -8,8 +8,10 @@
 #include "command_rig.h"
 
 #include "archive/archive.h"
+#include "archive/audit_words.h"
 #include "archive/import.h"
 #include "cli/help_text.h"
+#include "language/translators.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -103,7 +105,24 @@ void TestCliArchiveImport::importsOnceIntoAnIntactChain()
     }
     const QVector<archive::AuditEntry> imports = Imports(TargetOf(c));
     QCOMPARE(imports.size(), 4);
-    QCOMPARE(imports[2].newValue, QStringLiteral("30 read, 0 new, 30 already there"));
+    // Stored as codes, shown in the language of the texts shown (English
+    // here, as the rig's command line left it).
+    QCOMPARE(imports[2].newValue, archive::AuditCode("import-counts", {"30", "0", "30"}));
+    QCOMPARE(archive::AuditShown(imports[2].newValue), QStringLiteral("30 read, 0 new, 30 already there"));
+    QCOMPARE(archive::AuditShown(imports[2].target), QStringLiteral("records of station 3 of site \"laptop-7\""));
+    QVERIFY2(archive::AuditShown(imports[2].detail)
+                 .startsWith(QStringLiteral("from %1 (its chain intact, ").arg(source)),
+             qPrintable(archive::AuditShown(imports[2].detail)));
+    QVERIFY2(archive::AuditShown(imports[0].detail)
+                 .endsWith(QStringLiteral("; 1 merges; its name \"Freezer B\" taken; 0 point settings taken; "
+                                          "1 serial events taken, 0 already there")),
+             qPrintable(archive::AuditShown(imports[0].detail)));
+    QVERIFY(language::InstallWindowTranslators(*qApp, language::Language::Chinese).isEmpty());
+    QCOMPARE(archive::AuditShown(imports[2].newValue), QStringLiteral("读取 30，新增 0，已有 30"));
+    QCOMPARE(archive::AuditShown(imports[2].target), QStringLiteral("站点“laptop-7”站号 3 的记录"));
+    QVERIFY2(archive::AuditShown(imports[0].detail).contains(QStringLiteral("；1 次合并；采用其名称“Freezer B”；")),
+             qPrintable(archive::AuditShown(imports[0].detail)));
+    language::RemoveTranslators(*qApp);
     QCOMPARE(c.run({"archive", "verify"}).exitCode, 0);
 }
 
@@ -268,6 +287,9 @@ void TestCliArchiveImport::aLoggerTheArchiveRefusesIsListed()
     const QVector<archive::AuditEntry> imports = Imports(TargetOf(c));
     QCOMPARE(imports.size(), 2);
     QCOMPARE(imports[1].outcome, archive::AuditOutcome::Failed);
+    QCOMPARE(imports[1].newValue, archive::AuditCode("nothing-imported"));
+    QVERIFY2(archive::AuditShown(imports[1].detail).contains(QStringLiteral("; 12 records read before it stopped")),
+             qPrintable(archive::AuditShown(imports[1].detail)));
     QCOMPARE(c.run({"archive", "verify"}).exitCode, 0);
 
     // Every logger refused: nothing imported at all.

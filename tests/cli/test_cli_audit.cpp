@@ -162,7 +162,7 @@ void TestCliAudit::theReportTellsTheDriftTheSyncFound()
     CommandRig c;
     QCOMPARE(c.run({"clock", "--sync"}).exitCode, 0);
     const QString pdf = c.rig.folder.filePath(QStringLiteral("day.pdf"));
-    const CommandRun report = c.run({"report", "--from", "2024-05-05", "--to", "2024-05-05", "--pdf", pdf});
+    const CommandRun report = c.run({"--lang", "zh", "report", "--from", "2024-05-05", "--to", "2024-05-05", "--pdf", pdf});
     QCOMPARE(report.exitCode, 4);  // no records that day, but the time base is told
     const QString first = testing::PdfText(pdf, 1);
     const QRegularExpression drift(

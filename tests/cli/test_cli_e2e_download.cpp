@@ -69,7 +69,7 @@ private slots:
         QProcess text;
         text.start(QStringLiteral("pdftotext"), {folder.dir.filePath("report-2.pdf"), QStringLiteral("-")});
         QVERIFY(text.waitForFinished(30000));
-        QVERIFY(QString::fromUtf8(text.readAllStandardOutput()).contains(QStringLiteral("站号 2")));
+        QVERIFY(QString::fromUtf8(text.readAllStandardOutput()).contains(QStringLiteral("station 2")));  // English unless --lang zh
     }
 
     void clearAfterClearsAndRefusesAfterAFailedBlock()

@@ -9,6 +9,8 @@ entry() { printf '    <message>\n        <source>%s</source>\n        <translati
 catalogue() {
   { echo '<TS version="2.1"><context><name>t</name>'
     entry '档案 %1'; entry 'no logger %1 in the archive'; entry '%1 / %2'
+    # lupdate's guess from a like text in another context is no translation
+    printf '    <message>\n        <source>测点</source>\n        <translation type="unfinished">Point</translation>\n    </message>\n'
     echo '</context></TS>'; } > "$dir/$1.ts"
   python3 "$fill" "$dir/$1.ts" "$1"
 }
@@ -27,5 +29,7 @@ expect en '%1 / %2' finished
 expect zh '档案 %1' finished
 expect zh 'no logger %1 in the archive' unfinished
 expect zh '%1 / %2' finished
+expect zh '测点' finished
+grep -q -F '<translation type="unfinished">Point</translation>' "$dir/en.ts" || { echo "en: the guess for 测点 was taken as finished" >&2; exit 1; }
 if python3 "$fill" "$dir/en.ts" fr 2>/dev/null; then echo "a language other than en/zh was taken" >&2; exit 1; fi
 echo ok

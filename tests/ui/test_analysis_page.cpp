@@ -340,6 +340,57 @@ private slots:
         QCOMPARE(settings.value[0].alarmDelaySeconds, std::optional<int>(1800));
     }
 
+    // The hysteresis and warning band of the current row's point, beside its
+    // limits: kept in the archive with their audit entry; a bad entry is
+    // refused, said so, and the fields show what is kept.
+    void theAlarmSettingsOfAPointAreKept()
+    {
+        Window w;
+        Prepare(w);
+        Download(w);
+        w.window.tabs()->setCurrentIndex(kAnalysisPage);
+        auto* points = w.find<QTableWidget>("tblAnalysisPoints");
+        auto* hysteresis = w.find<QLineEdit>("txtPointHysteresis");
+        auto* band = w.find<QLineEdit>("txtPointWarningBand");
+        QVERIFY(!hysteresis->isEnabled());
+        points->setCurrentCell(1, 1);
+        QVERIFY(hysteresis->isEnabled() && band->isEnabled());
+        QCOMPARE(w.find<QLabel>("lblAlarmSettingPoint")->text(), QStringLiteral("测点 2 报警："));
+        QCOMPARE(hysteresis->text(), QString());
+
+        hysteresis->setText(QStringLiteral("0.5"));
+        emit hysteresis->editingFinished();
+        band->setText(QStringLiteral("2"));
+        emit band->editingFinished();
+        QCOMPARE(w.rig.dialogs.messages(), QStringList());
+        QCOMPARE(band->text(), QStringLiteral("2.0"));
+
+        hysteresis->setText(QStringLiteral("-1"));
+        emit hysteresis->editingFinished();
+        QCOMPARE(w.rig.dialogs.messages(),
+                 QStringList{QStringLiteral("测点 2的回差“-1”不是 0 到 1000 之间、最多一位小数的数字，设置未保存。")});
+        QCOMPARE(hysteresis->text(), QStringLiteral("0.5"));
+
+        // Another point shows its own; back on point 2, what was kept.
+        points->setCurrentCell(0, 1);
+        QCOMPARE(hysteresis->text(), QString());
+        points->setCurrentCell(1, 1);
+        QCOMPARE(band->text(), QStringLiteral("2.0"));
+
+        auto opening = archive::Archive::open(ArchivePath(w));
+        QVERIFY(opening.archive);
+        const archive::Logger logger = opening.archive->logger(2).value;
+        const auto settings = opening.archive->pointAlarmSettings(logger.id);
+        QCOMPARE(settings.value, (QVector<archive::PointAlarmSetting>{{2, 5, 20}}));
+        archive::AuditQuery query;
+        query.kinds = {archive::AuditKind::PointAlarm};
+        const auto entries = opening.archive->auditEntries(query).value;
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries[1].target, QStringLiteral("point 2"));
+        QCOMPARE(entries[1].source, QStringLiteral("window"));
+        QCOMPARE(entries[1].newValue, QStringLiteral("low none, high none, delay none, hysteresis 0.5, warning band 2.0"));
+    }
+
     void theChartZoomsPansReadsAndHidesLines()
     {
         Window w;

@@ -5,6 +5,7 @@
 #include "report_fixture.h"
 
 #include "analysis/format.h"
+#include "language/translators.h"
 #include "writers/pdf_report.h"
 
 #include <QImage>
@@ -375,6 +376,27 @@ private slots:
             }
         QVERIFY2(coloured > 500, qPrintable(QString::number(coloured)));  // the lines of the series
         QVERIFY2(dark > 2000, qPrintable(QString::number(dark)));         // text and frame
+    }
+
+    // The report follows the language it is made in: the English one holds
+    // no Chinese but the logger's and points' own names.
+    void englishReport()
+    {
+        QVERIFY(language::InstallCommandLineTranslators(*qApp, language::Language::English).isEmpty());
+        const QString path = dir_.filePath(QStringLiteral("english.pdf"));
+        QString error;
+        const bool written = writers::WritePdfReport(path, fixture::ColdStoreReport(), &error);
+        language::RemoveTranslators(*qApp);
+        QVERIFY2(written, qPrintable(error));
+        QString text = Text(path);
+        for (const char* line : {"Recorded Data Analysis Report", "Logger: 冷库 A (station 3)", "Record coverage: ",
+                                 "Conclusion (each point's records against its limits)", "Page 1 of "})
+            QVERIFY2(text.contains(QString::fromUtf8(line)), line);
+        for (const char* name : {"冷库", "环境湿度", "温度", "℃"})
+            text.remove(QString::fromUtf8(name));
+        const QRegularExpression chinese(QStringLiteral("[\\x{3000}-\\x{303f}\\x{3400}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
+        const QRegularExpressionMatch left = chinese.match(text);
+        QVERIFY2(!left.hasMatch(), qPrintable(text.mid(std::max<qsizetype>(0, left.capturedStart() - 80), 160)));
     }
 
     // A disk that fills while the file is written: the file there before
