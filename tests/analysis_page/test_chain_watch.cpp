@@ -132,9 +132,9 @@ private slots:
         Fill(a);
         a.close();
         ChangeOneStoredValue(a.folder.path());
-        QVERIFY(language::InstallWindowTranslators(*qApp, language::Language::Chinese).isEmpty());
+        QVERIFY(language::InstallWindowTranslators(*QCoreApplication::instance(), language::Language::Chinese).isEmpty());
         const ChainState broken = analysis_page::CheckChainAt(a.folder.path(), a.options());
-        language::RemoveTranslators(*qApp);
+        language::RemoveTranslators(*QCoreApplication::instance());
         QCOMPARE(broken.stage, Stage::Broken);
         QCOMPARE(broken.check.findings.first().text, QStringLiteral("链节 1（合并 1）：它的内容不是生成其摘要时的内容"));
     }

@@ -353,7 +353,7 @@ private slots:
                                                   QCryptographicHash::hash(written.readAll(), QCryptographicHash::Sha256)
                                                       .toHex())));
         // The command line shows it in English (the report above was made in Chinese).
-        QVERIFY(language::InstallCommandLineTranslators(*qApp, language::Language::English).isEmpty());
+        QVERIFY(language::InstallCommandLineTranslators(*QCoreApplication::instance(), language::Language::English).isEmpty());
         const QString shown = archive::AuditShown(entry.newValue);
         QVERIFY2(shown.startsWith(QStringLiteral("prepared by: %1 (").arg(prepared)), qPrintable(shown));
         QVERIFY2(shown.contains(QStringLiteral("; reviewed by: %1 (").arg(reviewed)), qPrintable(shown));

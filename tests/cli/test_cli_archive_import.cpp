@@ -117,12 +117,12 @@ void TestCliArchiveImport::importsOnceIntoAnIntactChain()
                  .endsWith(QStringLiteral("; 1 merges; its name \"Freezer B\" taken; 0 point settings taken; "
                                           "1 serial events taken, 0 already there")),
              qPrintable(archive::AuditShown(imports[0].detail)));
-    QVERIFY(language::InstallWindowTranslators(*qApp, language::Language::Chinese).isEmpty());
+    QVERIFY(language::InstallWindowTranslators(*QCoreApplication::instance(), language::Language::Chinese).isEmpty());
     QCOMPARE(archive::AuditShown(imports[2].newValue), QStringLiteral("读取 30，新增 0，已有 30"));
     QCOMPARE(archive::AuditShown(imports[2].target), QStringLiteral("站点“laptop-7”站号 3 的记录"));
     QVERIFY2(archive::AuditShown(imports[0].detail).contains(QStringLiteral("；1 次合并；采用其名称“Freezer B”；")),
              qPrintable(archive::AuditShown(imports[0].detail)));
-    language::RemoveTranslators(*qApp);
+    language::RemoveTranslators(*QCoreApplication::instance());
     QCOMPARE(c.run({"archive", "verify"}).exitCode, 0);
 }
 

@@ -9,14 +9,14 @@
 class TestAuditWords : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { language::RemoveTranslators(*qApp); }
+    void cleanup() { language::RemoveTranslators(*QCoreApplication::instance()); }
 
     void oneEntryInEitherLanguage()
     {
         const QString counts = archive::AuditCode("merge-counts", {"500", "0", "2"});
         QVERIFY(!counts.contains(QRegularExpression(QStringLiteral("[a-z]{4}[^\"]*\\d"))));  // no sentence inside
         QCOMPARE(archive::AuditShown(counts), QStringLiteral("新增 500，已有 0，跳过 2"));
-        QVERIFY(language::InstallWindowTranslators(*qApp, language::Language::English).isEmpty());
+        QVERIFY(language::InstallWindowTranslators(*QCoreApplication::instance(), language::Language::English).isEmpty());
         QCOMPARE(archive::AuditShown(counts), QStringLiteral("500 new, 0 already there, 2 skipped"));
         QCOMPARE(archive::AuditShown(archive::AuditCode("records-of-station", {"7"})), QStringLiteral("records of station 7"));
     }

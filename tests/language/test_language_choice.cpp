@@ -25,7 +25,7 @@ void WriteSet(const QTemporaryDir& dir, const QByteArray& bytes)
 class TestLanguageChoice : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { language::RemoveTranslators(*qApp); }
+    void cleanup() { language::RemoveTranslators(*QCoreApplication::instance()); }
 
     void windowChoice_data()
     {
@@ -85,14 +85,14 @@ private slots:
     {
         const auto window = [] { return QCoreApplication::translate("ui", "实时采集"); };
         QCOMPARE(window(), QStringLiteral("实时采集"));
-        QVERIFY(language::InstallWindowTranslators(*qApp, Language::English).isEmpty());
+        QVERIFY(language::InstallWindowTranslators(*QCoreApplication::instance(), Language::English).isEmpty());
         QCOMPARE(language::Installed(), Language::English);
         QCOMPARE(window(), QStringLiteral("Live Data"));
         // Chinese: the window's own texts, and Qt's own in Chinese.
-        QVERIFY(language::InstallWindowTranslators(*qApp, Language::Chinese).isEmpty());
+        QVERIFY(language::InstallWindowTranslators(*QCoreApplication::instance(), Language::Chinese).isEmpty());
         QCOMPARE(window(), QStringLiteral("实时采集"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("取消"));
-        language::RemoveTranslators(*qApp);
+        language::RemoveTranslators(*QCoreApplication::instance());
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     }
 
@@ -104,17 +104,17 @@ private slots:
         const auto core = [] { return QCoreApplication::translate("archive", "no logger %1 in the archive"); };
         const auto window = [] { return QCoreApplication::translate("ui", "实时采集"); };
         const auto cli = [] { return QCoreApplication::translate("cli", "unknown option %1"); };
-        QVERIFY(language::InstallWindowTranslators(*qApp, Language::Chinese).isEmpty());
+        QVERIFY(language::InstallWindowTranslators(*QCoreApplication::instance(), Language::Chinese).isEmpty());
         QCOMPARE(core(), QStringLiteral("档案中没有记录仪 %1"));
         QCOMPARE(window(), QStringLiteral("实时采集"));
-        QVERIFY(language::InstallCommandLineTranslators(*qApp, Language::Chinese).isEmpty());
+        QVERIFY(language::InstallCommandLineTranslators(*QCoreApplication::instance(), Language::Chinese).isEmpty());
         QCOMPARE(core(), QStringLiteral("档案中没有记录仪 %1"));
         QCOMPARE(cli(), QStringLiteral("未知选项 %1"));
-        QVERIFY(language::InstallCommandLineTranslators(*qApp, Language::English).isEmpty());
+        QVERIFY(language::InstallCommandLineTranslators(*QCoreApplication::instance(), Language::English).isEmpty());
         QCOMPARE(window(), QStringLiteral("Live Data"));
         QCOMPARE(core(), QStringLiteral("no logger %1 in the archive"));
         QCOMPARE(cli(), QStringLiteral("unknown option %1"));
-        language::RemoveTranslators(*qApp);
+        language::RemoveTranslators(*QCoreApplication::instance());
     }
 };
 

@@ -147,11 +147,11 @@ QStringList EnglishWords(const QString& text)
 class TestWindowLanguage : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { language::RemoveTranslators(*qApp); }
+    void cleanup() { language::RemoveTranslators(*QCoreApplication::instance()); }
 
     void chineseWindowShowsNoEnglish()
     {
-        QVERIFY2(language::InstallWindowTranslators(*qApp, language::Language::Chinese).isEmpty(),
+        QVERIFY2(language::InstallWindowTranslators(*QCoreApplication::instance(), language::Language::Chinese).isEmpty(),
                  "qtbase_zh_CN.qm (qt6-translations-l10n) is not installed");
         testing::Window w;
         const QStringList texts = AllTexts(w);
@@ -167,7 +167,7 @@ private slots:
 
     void englishWindowShowsNoChinese()
     {
-        QVERIFY(language::InstallWindowTranslators(*qApp, language::Language::English).isEmpty());
+        QVERIFY(language::InstallWindowTranslators(*QCoreApplication::instance(), language::Language::English).isEmpty());
         testing::Window w;
         const QStringList texts = AllTexts(w);
         QVERIFY(texts.size() > 200);

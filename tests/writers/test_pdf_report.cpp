@@ -382,11 +382,11 @@ private slots:
     // no Chinese but the logger's and points' own names.
     void englishReport()
     {
-        QVERIFY(language::InstallCommandLineTranslators(*qApp, language::Language::English).isEmpty());
+        QVERIFY(language::InstallCommandLineTranslators(*QCoreApplication::instance(), language::Language::English).isEmpty());
         const QString path = dir_.filePath(QStringLiteral("english.pdf"));
         QString error;
         const bool written = writers::WritePdfReport(path, fixture::ColdStoreReport(), &error);
-        language::RemoveTranslators(*qApp);
+        language::RemoveTranslators(*QCoreApplication::instance());
         QVERIFY2(written, qPrintable(error));
         QString text = Text(path);
         for (const char* line : {"Recorded Data Analysis Report", "Logger: 冷库 A (station 3)", "Record coverage: ",
