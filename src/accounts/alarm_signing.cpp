@@ -31,14 +31,22 @@ AcknowledgementDone AcknowledgeAlarm(archive::Archive& archive, const std::optio
         }
     }
     Wipe(ack.password);
+    return KeepAcknowledgement(archive, account, ack.alarm, ack.comment, ack.meaning, source, nowMs);
+}
+
+AcknowledgementDone KeepAcknowledgement(archive::Archive& archive, const std::optional<Account>& account, qint64 alarm,
+                                        const QString& comment, std::optional<Meaning> meaning, const QString& source,
+                                        qint64 nowMs)
+{
+    AcknowledgementDone out;
     archive::AuditEntry entry;
     entry.kind = archive::AuditKind::AlarmAck;
     entry.newValue = QStringLiteral("acknowledged");
-    entry.detail = ack.comment;
+    entry.detail = comment;
     entry.source = source;
     entry.account = account ? account->name : QString();
     const QString user = account ? account->name : archive::ComputerUser();
-    const auto acked = archive.acknowledgeAlarm(ack.alarm, user, ack.comment, entry);
+    const auto acked = archive.acknowledgeAlarm(alarm, user, comment, entry);
     if (!acked.ok()) {
         if (acked.problem.kind == archive::Problem::Kind::BadInput)
             out.refused = acked.problem.detail;
@@ -47,13 +55,13 @@ AcknowledgementDone AcknowledgeAlarm(archive::Archive& archive, const std::optio
         return out;
     }
     out.alarm = acked.value;
-    if (!ack.meaning)
+    if (!meaning || !account)
         return out;
     archive::SignatureRow row;
     row.atMs = nowMs;
     row.account = account->name;
     row.fullName = account->fullName;
-    row.meaning = MeaningWord(*ack.meaning);
+    row.meaning = MeaningWord(*meaning);
     row.documentKind = QStringLiteral("alarm");
     row.document = archive::AlarmDocument(acked.value.id);
     row.documentDigest = archive::AlarmAckDigest(acked.value);

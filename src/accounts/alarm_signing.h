@@ -35,4 +35,11 @@ AcknowledgementDone AcknowledgeAlarm(archive::Archive& archive, const std::optio
                                      AlarmAcknowledgement ack, const QString& source, qint64 nowMs,
                                      const LockoutPolicy& lockout = {});
 
+// The half of AcknowledgeAlarm after the rights and the password were checked
+// by the caller: the acknowledgement kept, then its signature when `meaning`
+// is given (which needs `account`).
+AcknowledgementDone KeepAcknowledgement(archive::Archive& archive, const std::optional<Account>& account, qint64 alarm,
+                                        const QString& comment, std::optional<Meaning> meaning, const QString& source,
+                                        qint64 nowMs);
+
 }  // namespace accounts

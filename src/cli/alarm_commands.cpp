@@ -7,6 +7,7 @@
 
 #include "alarms/alarm_book.h"
 #include "alarms/alarm_words.h"
+#include "accounts/alarm_signing.h"
 #include "accounts/meaning.h"
 #include "platform/clock.h"
 
@@ -98,45 +99,31 @@ ExitCode RunAlarmAck(Session& session, const AlarmOptions& options)
             return session.fail(*refused);
     }
     const QString user = session.account() ? session.account()->name : archive::ComputerUser();
-    archive::AuditEntry entry;
-    entry.kind = archive::AuditKind::AlarmAck;
-    entry.newValue = QStringLiteral("acknowledged");
-    entry.detail = options.comment;
-    entry.source = session.source;
-    const auto acked = opened.archive->acknowledgeAlarm(options.id, user, options.comment, entry);
-    if (!acked.ok())
-        return session.fail({acked.problem.kind == archive::Problem::Kind::BadInput ? ExitCode::Usage : ExitCode::File,
-                             acked.problem.kind == archive::Problem::Kind::BadInput ? acked.problem.detail
-                                                                                    : acked.problem.message()});
-    std::optional<archive::SignatureRow> signature;
-    if (signing) {
-        archive::SignatureRow row;
-        row.atMs = session.clock.localNow().toMSecsSinceEpoch();
-        row.account = session.account()->name;
-        row.fullName = session.account()->fullName;
-        row.meaning = options.meaning;
-        row.documentKind = QStringLiteral("alarm");
-        row.document = archive::AlarmDocument(acked.value.id);
-        row.documentDigest = archive::AlarmAckDigest(acked.value);
-        const auto kept = opened.archive->sign(row, session.source);
-        if (!kept.ok())
-            return session.fail({ExitCode::File, QCoreApplication::translate("cli::AlarmAck",
-                                                                             "alarm %1 is acknowledged, but its "
-                                                                             "signature could not be kept: %2")
-                                                     .arg(acked.value.id)
-                                                     .arg(kept.problem.message())});
-        signature = kept.value;
-    }
+    const accounts::AcknowledgementDone done =
+        accounts::KeepAcknowledgement(*opened.archive, session.account(), options.id, options.comment,
+                                      signing ? accounts::MeaningOfWord(options.meaning) : std::nullopt,
+                                      session.source, session.clock.localNow().toMSecsSinceEpoch());
+    if (!done.alarm)
+        return session.fail({done.refused.isEmpty() ? ExitCode::File : ExitCode::Usage,
+                             done.refused.isEmpty() ? done.problem.message() : done.refused});
+    const archive::AlarmRow& acked = *done.alarm;
+    const std::optional<archive::SignatureRow>& signature = done.signature;
+    if (signing && !signature)
+        return session.fail({ExitCode::File, QCoreApplication::translate("cli::AlarmAck",
+                                                                         "alarm %1 is acknowledged, but its "
+                                                                         "signature could not be kept: %2")
+                                                 .arg(acked.id)
+                                                 .arg(done.problem.message())});
     if (session.common.json) {
-        QJsonObject json = AlarmJson(acked.value);
+        QJsonObject json = AlarmJson(acked);
         json.insert(QStringLiteral("signature"), signature ? QJsonValue(signature->id) : QJsonValue());
         PrintJson(session.console.out, json);
     } else
         session.console.out << QStringLiteral("alarm %1 (%2) acknowledged by %3: %4\n")
-                                   .arg(acked.value.id)
-                                   .arg(alarms::KindOfWord(acked.value.kind)
-                                            ? alarms::KindText(*alarms::KindOfWord(acked.value.kind), acked.value.point)
-                                            : acked.value.kind,
+                                   .arg(acked.id)
+                                   .arg(alarms::KindOfWord(acked.kind)
+                                            ? alarms::KindText(*alarms::KindOfWord(acked.kind), acked.point)
+                                            : acked.kind,
                                         user,
                                         options.comment);
     if (signature && !session.common.json)
